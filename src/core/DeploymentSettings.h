@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// Settings fixed for the life of the program that belong to the deployment, read once at start.
+// Precedence: command line, environment, jianghu.conf, built-in defaults (the bundled demo server
+// on 127.0.0.1).
+struct DeploymentSettings
+{
+    QString ip;               // game server HTTP base, e.g. http://127.0.0.1:18080
+    QString ws;               // game server WebSocket base, path ending "/wsTest"
+    QString cardHost;         // identity service base (scheme and host)
+    QString cardAppcode;      // identity service application code (a secret; no default)
+    QString registrationMail; // e-mail address sent at character creation
+
+    static DeploymentSettings defaults();
+    // args: the program's arguments (argv[0] first); configFiles: INI files tried in order, the
+    // first existing one is used.
+    static DeploymentSettings load(const QStringList &args, const QProcessEnvironment &env,
+                                   const QStringList &configFiles);
+    // <AppConfigLocation>/jianghu.conf, then jianghu.conf beside the binary.
+    static QStringList defaultConfigFiles();
+};
+
+} // namespace core

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace core {
+
+class CredentialStore;
+class HttpClient;
+class Preferences;
+struct DeploymentSettings;
+
+// The only dependencies that are injected: created once at start (or by a test fixture) and
+// handed to the components that need them.
+struct Seams
+{
+    Preferences *preferences = nullptr;
+    CredentialStore *credentials = nullptr;
+    HttpClient *http = nullptr;
+    const DeploymentSettings *deployment = nullptr;
+};
+
+} // namespace core

@@ -1,0 +1,31 @@
+#include "ui/Button.h"
+
+#include "ui/Label.h"
+
+namespace ui {
+
+Button::Button(const QString &caption, bool withLabel, bool shown)
+    : Node(QStringLiteral("button"), shown)
+{
+    if (withLabel)
+        m_label = addChild(new Label(caption));
+}
+
+void Button::tap()
+{
+    // An action may destroy the button (a page closing itself); stop there.
+    QPointer<Button> self(this);
+    const Action own = m_own;
+    const QList<Action> added = m_added;
+    if (own)
+        own();
+    for (const Action &action : added) {
+        if (!self)
+            return;
+        action();
+    }
+    if (self)
+        emit tapped();
+}
+
+} // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/Label.h"
+#include "ui/Node.h"
+
+#include <functional>
+
+namespace ui {
+
+
+// A tappable control. Its own action (set by the template that built it) runs first, then the
+// actions added at run time, in the order they were added.
+class Button : public Node
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneButton)
+    QML_UNCREATABLE("Scene nodes are built in C++")
+    Q_PROPERTY(ui::Label *label READ label CONSTANT)
+
+public:
+    using Action = std::function<void()>;
+
+    // With a caption, the button gets a label as its first child.
+    explicit Button(const QString &caption = {}, bool withLabel = true, bool shown = true);
+
+    Label *label() const { return m_label; }
+    void setAction(Action action) { m_own = std::move(action); }
+    void addAction(Action action) { m_added.append(std::move(action)); }
+
+    Q_INVOKABLE void tap();
+
+signals:
+    void tapped();
+
+private:
+    Label *m_label = nullptr;
+    Action m_own;
+    QList<Action> m_added;
+};
+
+} // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/Node.h"
+
+namespace ui {
+
+class Template;
+
+// A node whose children are entries created from templates, kept in creation order.
+class Container : public Node
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneContainer)
+    QML_UNCREATABLE("Scene nodes are built in C++")
+
+public:
+    explicit Container(const QString &kind = QStringLiteral("container"), bool shown = true);
+
+    // Creates one entry from the template as the last child.
+    Node *create(Template *entryTemplate);
+    template <class T> T *create(Template *entryTemplate)
+    {
+        return qobject_cast<T *>(create(entryTemplate));
+    }
+    void destroyChildren();
+    // Removes the first count children (all of them when there are fewer).
+    void destroyFirst(int count);
+};
+
+} // namespace ui

@@ -1,0 +1,42 @@
+#include "ui/Dropdown.h"
+
+namespace ui {
+
+Dropdown::Dropdown(const QStringList &options, int currentIndex, bool shown)
+    : Dropdown(QStringLiteral("dropdown"), options, currentIndex, shown)
+{
+}
+
+Dropdown::Dropdown(const QString &kind, const QStringList &options, int currentIndex, bool shown)
+    : Node(kind, shown)
+    , m_options(options)
+    , m_currentIndex(currentIndex)
+{
+}
+
+void Dropdown::setOptions(const QStringList &options)
+{
+    if (m_options == options)
+        return;
+    m_options = options;
+    emit optionsChanged();
+}
+
+void Dropdown::setCurrentIndex(int index)
+{
+    if (m_currentIndex == index)
+        return;
+    m_currentIndex = index;
+    emit currentIndexChanged();
+}
+
+void Dropdown::copyOwnState(const Node &other)
+{
+    Node::copyOwnState(other);
+    if (auto *dropdown = qobject_cast<const Dropdown *>(&other)) {
+        setOptions(dropdown->m_options);
+        setCurrentIndex(dropdown->m_currentIndex);
+    }
+}
+
+} // namespace ui

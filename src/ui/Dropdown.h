@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/Node.h"
+
+#include <QStringList>
+
+namespace ui {
+
+// A drop-down with option texts and the index of the current one.
+class Dropdown : public Node
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneDropdown)
+    QML_UNCREATABLE("Scene nodes are built in C++")
+    Q_PROPERTY(QStringList options READ options NOTIFY optionsChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
+
+public:
+    explicit Dropdown(const QStringList &options = {}, int currentIndex = 0, bool shown = true);
+
+    QStringList options() const { return m_options; }
+    void setOptions(const QStringList &options);
+    int currentIndex() const { return m_currentIndex; }
+    void setCurrentIndex(int index);
+
+signals:
+    void optionsChanged();
+    void currentIndexChanged();
+
+protected:
+    Dropdown(const QString &kind, const QStringList &options, int currentIndex, bool shown);
+    void copyOwnState(const Node &other) override;
+
+private:
+    QStringList m_options;
+    int m_currentIndex;
+};
+
+} // namespace ui

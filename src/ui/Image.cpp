@@ -1,0 +1,26 @@
+#include "ui/Image.h"
+
+namespace ui {
+
+Image::Image(float width, bool shown)
+    : Node(QStringLiteral("image"), shown)
+    , m_width(width)
+{
+}
+
+void Image::setWidth(float width)
+{
+    if (m_width == width)
+        return;
+    m_width = width;
+    emit widthChanged();
+}
+
+void Image::copyOwnState(const Node &other)
+{
+    Node::copyOwnState(other);
+    if (auto *image = qobject_cast<const Image *>(&other))
+        setWidth(image->m_width);
+}
+
+} // namespace ui

@@ -1,0 +1,26 @@
+#include "ui/Label.h"
+
+namespace ui {
+
+Label::Label(const QString &text, bool shown)
+    : Node(QStringLiteral("label"), shown)
+    , m_text(text)
+{
+}
+
+void Label::setText(const QString &text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    emit textChanged();
+}
+
+void Label::copyOwnState(const Node &other)
+{
+    Node::copyOwnState(other);
+    if (auto *label = qobject_cast<const Label *>(&other))
+        setText(label->m_text);
+}
+
+} // namespace ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/Node.h"
+
+namespace ui {
+
+// A text label. QML draws it as plain text: server text is never rich text.
+class Label : public Node
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneLabel)
+    QML_UNCREATABLE("Scene nodes are built in C++")
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+
+public:
+    explicit Label(const QString &text = {}, bool shown = true);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+signals:
+    void textChanged();
+
+protected:
+    void copyOwnState(const Node &other) override;
+
+private:
+    QString m_text;
+};
+
+} // namespace ui

@@ -1,0 +1,135 @@
+#include "ui/Node.h"
+
+#include "ui/ChildModel.h"
+
+#include <QQmlEngine>
+
+namespace ui {
+
+Node::Node(const QString &kind, bool shown)
+    : m_kind(kind)
+    , m_shown(shown)
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+}
+
+Node::~Node()
+{
+    // Children go first and quietly: the parent is going away, so nobody watches its rows.
+    const QList<Node *> children = std::exchange(m_children, {});
+    for (Node *child : children) {
+        child->m_parent = nullptr;
+        delete child;
+    }
+    if (m_parent)
+        m_parent->detach(this);
+}
+
+void Node::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    updateActive();
+}
+
+void Node::makeSceneRoot()
+{
+    m_sceneRoot = true;
+    updateActive();
+}
+
+Node *Node::child(int index) const
+{
+    return index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
+}
+
+int Node::indexInParent() const { return m_parent ? int(m_parent->m_children.indexOf(this)) : -1; }
+
+void Node::destroy() { delete this; }
+
+Node *Node::findByKind(const QString &kind)
+{
+    if (m_kind == kind)
+        return this;
+    for (Node *child : std::as_const(m_children)) {
+        if (Node *found = child->findByKind(kind))
+            return found;
+    }
+    return nullptr;
+}
+
+void Node::copyStateFrom(const Node &other)
+{
+    copyOwnState(other);
+    const int n = int(qMin(m_children.size(), other.m_children.size()));
+    for (int i = 0; i < n; ++i)
+        m_children.at(i)->copyStateFrom(*other.m_children.at(i));
+}
+
+void Node::copyOwnState(const Node &other) { setShown(other.m_shown); }
+
+ChildModel *Node::childModel()
+{
+    if (!m_model)
+        m_model = new ChildModel(this);
+    return m_model;
+}
+
+void Node::attach(Node *child)
+{
+    Q_ASSERT(child && child != this);
+    if (child->m_parent)
+        child->m_parent->detach(child);
+    const int row = int(m_children.size());
+    if (m_model)
+        m_model->beginInsert(row);
+    m_children.append(child);
+    child->m_parent = this;
+    child->setParent(this);
+    if (m_model)
+        m_model->endInsert();
+    child->updateActive();
+}
+
+void Node::detach(Node *child)
+{
+    const int row = int(m_children.indexOf(child));
+    if (row < 0)
+        return;
+    if (m_model)
+        m_model->beginRemove(row);
+    m_children.removeAt(row);
+    child->m_parent = nullptr;
+    if (m_model)
+        m_model->endRemove();
+}
+
+void Node::updateActive()
+{
+    const bool active = m_shown && (m_parent ? m_parent->m_active : m_sceneRoot);
+    if (active == m_active)
+        return;
+    m_active = active;
+    QPointer<Node> self(this);
+    emit activeInHierarchyChanged();
+    if (!self)
+        return;
+    if (active && !m_started) {
+        m_started = true;
+        emit started();
+        if (!self)
+            return;
+    }
+    // Handlers may reshape the tree; walk a guarded copy.
+    const QList<QPointer<Node>> children(m_children.cbegin(), m_children.cend());
+    for (const QPointer<Node> &child : children) {
+        if (!self)
+            return;
+        if (child && child->m_parent == this)
+            child->updateActive();
+    }
+}
+
+} // namespace ui

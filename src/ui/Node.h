@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "ui/ChildModel.h"
+
+namespace ui {
+
+// One object of the retained scene. The game logic shows and hides nodes; QML only draws them.
+// A node is active in the hierarchy when it and all its scene ancestors are shown and the top
+// ancestor is a scene root. Template prototypes never have a scene root, so they never start.
+class Node : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneNode)
+    QML_UNCREATABLE("Scene nodes are built in C++")
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+    Q_PROPERTY(bool activeInHierarchy READ activeInHierarchy NOTIFY activeInHierarchyChanged)
+    Q_PROPERTY(QString kind READ kind CONSTANT)
+    Q_PROPERTY(ui::ChildModel *entries READ childModel CONSTANT)
+
+public:
+    explicit Node(const QString &kind = {}, bool shown = true);
+    ~Node() override;
+
+    QString kind() const { return m_kind; }
+
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+    void show() { setShown(true); }
+    void hide() { setShown(false); }
+    bool activeInHierarchy() const { return m_active; }
+    bool hasStarted() const { return m_started; }
+
+    // Makes this node the top of a live scene: it becomes active (and starts) when shown.
+    void makeSceneRoot();
+
+    Node *sceneParent() const { return m_parent; }
+    const QList<Node *> &sceneChildren() const { return m_children; }
+    int childCount() const { return int(m_children.size()); }
+    Node *child(int index) const;
+    int indexInParent() const;
+
+    // Appends child as the last scene child and takes ownership of it.
+    template <class T> T *addChild(T *child)
+    {
+        attach(child);
+        return child;
+    }
+
+    // Removes the node from the scene and deletes it; QPointers to it read empty afterwards.
+    Q_INVOKABLE void destroy();
+
+    template <class T> T *component() const
+    {
+        return findChild<T *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // The first node of the given kind in this subtree (depth first, this node included).
+    Node *findByKind(const QString &kind);
+
+    // Copies the displayed state (shown flag, texts, values) of other and of its children onto
+    // this node and its children; used when a template is instantiated.
+    void copyStateFrom(const Node &other);
+
+    ChildModel *childModel();
+
+signals:
+    void shownChanged();
+    void activeInHierarchyChanged();
+    // Fires once, the first time the node becomes active in the hierarchy.
+    void started();
+
+protected:
+    virtual void copyOwnState(const Node &other);
+
+private:
+    void attach(Node *child);
+    void detach(Node *child);
+    void updateActive();
+
+    QString m_kind;
+    bool m_shown;
+    bool m_active = false;
+    bool m_started = false;
+    bool m_sceneRoot = false;
+    Node *m_parent = nullptr;
+    QList<Node *> m_children;
+    ChildModel *m_model = nullptr;
+};
+
+// A live reference: empty when never set or when the node has been destroyed.
+template <class T> bool isLive(const QPointer<T> &p) { return !p.isNull(); }
+
+} // namespace ui

@@ -1,0 +1,20 @@
+#include "ui/PopupLayer.h"
+
+#include "ui/Template.h"
+
+namespace ui {
+
+PopupLayer::PopupLayer()
+    : Node(QStringLiteral("popups"))
+{
+}
+
+Node *PopupLayer::open(Template *pageTemplate) { return addChild(pageTemplate->instantiate()); }
+
+void PopupLayer::close(Node *page)
+{
+    if (page && page->sceneParent() == this)
+        page->destroy();
+}
+
+} // namespace ui

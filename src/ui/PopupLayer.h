@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/Node.h"
+
+namespace ui {
+
+class Template;
+
+// The open popup pages, top last. QML draws one page per child, above everything else.
+class PopupLayer : public Node
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ScenePopupLayer)
+    QML_UNCREATABLE("Scene nodes are built in C++")
+
+public:
+    PopupLayer();
+
+    // Opens a new page from the template over everything shown and returns it.
+    Node *open(Template *pageTemplate);
+    // Removes the page; it counts as closed from here on.
+    Q_INVOKABLE void close(ui::Node *page);
+};
+
+} // namespace ui

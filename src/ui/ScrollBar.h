@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/Node.h"
+
+namespace ui {
+
+// A vertical scroll bar; value 0 is the end at which the newest entries stand, 1 the oldest.
+class ScrollBar : public Node
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneScrollBar)
+    QML_UNCREATABLE("Scene nodes are built in C++")
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+
+public:
+    explicit ScrollBar(double value = 0, bool shown = true);
+
+    double value() const { return m_value; }
+    void setValue(double value);
+
+signals:
+    // Also emitted when the value is set again to what it already is, so a view that was
+    // scrolled away by the player follows a new "scroll to newest" request.
+    void valueChanged();
+
+protected:
+    void copyOwnState(const Node &other) override;
+
+private:
+    double m_value;
+};
+
+} // namespace ui

@@ -1,0 +1,68 @@
+#include "ui/Toggle.h"
+
+#include "ui/Label.h"
+#include "ui/ToggleGroup.h"
+
+namespace ui {
+
+Toggle::Toggle(const QString &caption, bool isOn, bool shown)
+    : Node(QStringLiteral("toggle"), shown)
+    , m_label(addChild(new Label(caption)))
+    , m_isOn(isOn)
+{
+}
+
+Toggle::~Toggle()
+{
+    if (m_group)
+        m_group->remove(this);
+}
+
+void Toggle::setGroup(ToggleGroup *group)
+{
+    if (m_group == group)
+        return;
+    if (m_group)
+        m_group->remove(this);
+    m_group = group;
+    if (m_group)
+        m_group->add(this);
+}
+
+void Toggle::setIsOn(bool on)
+{
+    if (on == m_isOn)
+        return;
+    if (on && m_group) {
+        for (Toggle *other : m_group->toggles()) {
+            if (other != this && other->isOn())
+                other->applyState(false);
+        }
+    }
+    applyState(on);
+}
+
+void Toggle::tap()
+{
+    if (m_group && m_isOn)
+        return;
+    setIsOn(!m_isOn);
+}
+
+void Toggle::applyState(bool on)
+{
+    if (on == m_isOn)
+        return;
+    m_isOn = on;
+    emit isOnChanged();
+    emit toggled(on);
+}
+
+void Toggle::copyOwnState(const Node &other)
+{
+    Node::copyOwnState(other);
+    if (auto *toggle = qobject_cast<const Toggle *>(&other))
+        m_isOn = toggle->m_isOn;
+}
+
+} // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/Label.h"
+#include "ui/Node.h"
+
+namespace ui {
+
+class ToggleGroup;
+
+// An on/off control, optionally one of a group in which at most one is on.
+class Toggle : public Node
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneToggle)
+    QML_UNCREATABLE("Scene nodes are built in C++")
+    Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY isOnChanged)
+    Q_PROPERTY(ui::Label *label READ label CONSTANT)
+
+public:
+    explicit Toggle(const QString &caption = {}, bool isOn = false, bool shown = true);
+    ~Toggle() override;
+
+    Label *label() const { return m_label; }
+    bool isOn() const { return m_isOn; }
+    // Switching on inside a group first switches the group's current toggle off.
+    void setIsOn(bool on);
+
+    ToggleGroup *group() const { return m_group; }
+    void setGroup(ToggleGroup *group);
+
+    // A tap flips the toggle; in a group, tapping the toggle that is on changes nothing.
+    Q_INVOKABLE void tap();
+
+signals:
+    void isOnChanged();
+    // The change handler: runs with the new state after every change.
+    void toggled(bool value);
+
+protected:
+    void copyOwnState(const Node &other) override;
+
+private:
+    friend class ToggleGroup;
+    void applyState(bool on);
+
+    Label *m_label;
+    bool m_isOn;
+    ToggleGroup *m_group = nullptr;
+};
+
+} // namespace ui
