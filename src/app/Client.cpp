@@ -1,0 +1,48 @@
+#include "app/Client.h"
+
+#include "app/PopupPages.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
+#include "core/MyWs.h"
+#include "core/WsController.h"
+#include "home/Home.h"
+#include "home/HomeScene.h"
+#include "ui/Notifier.h"
+#include "ui/PopupLayer.h"
+
+Client::Client(const core::Seams &seams, QObject *parent)
+    : QObject(parent)
+    , m_root(new ui::Node(QStringLiteral("root")))
+{
+    m_entiy = new Entiy(m_root, seams);
+    auto *info = new InfoMessage(m_root);
+    new MyWs(m_root);
+    new WsController(m_root, seams);
+
+    auto *login = m_root->addChild(new ui::Node(QStringLiteral("login"), true));
+    auto *creation = m_root->addChild(new ui::Node(QStringLiteral("creation"), false));
+    ui::Node *homeInterface = m_root->addChild(HomeScene::build());
+    m_home = homeInterface->component<Home::Home>();
+    m_entiy->setInterfaces(login, creation, homeInterface);
+
+    // Popups are drawn above every interface; the notifications above the popups.
+    m_popups = m_root->addChild(new ui::PopupLayer);
+    m_notifier = new ui::Notifier(m_root);
+
+    info->systemDetails = PopupPages::systemDetails(m_root);
+    info->BBSUI = PopupPages::forum(m_root);
+    info->BattleUi = PopupPages::battle(m_root);
+    info->CARDUI = PopupPages::plain(QStringLiteral("card"), QStringLiteral("实名认证"), m_root);
+    info->SettingUI = PopupPages::plain(QStringLiteral("settings"), QStringLiteral("设置"), m_root);
+    info->AiUI = PopupPages::plain(QStringLiteral("scripts"), QStringLiteral("脚本"), m_root);
+}
+
+Client::~Client()
+{
+    delete m_root;
+}
+
+void Client::start()
+{
+    m_root->makeSceneRoot();
+}

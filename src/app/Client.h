@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Entiy.h"
+#include "core/Seams.h"
+#include "home/Home.h"
+#include "ui/Notifier.h"
+#include "ui/PopupLayer.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The whole headless client: the scene with its root, interfaces and popup layer. main() hands it
+// to QML; tests drive it directly.
+class Client : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by main()")
+    Q_PROPERTY(Entiy *entiy READ entiy CONSTANT)
+    Q_PROPERTY(ui::PopupLayer *popups READ popups CONSTANT)
+    Q_PROPERTY(ui::Notifier *notifier READ notifier CONSTANT)
+    Q_PROPERTY(Home::Home *home READ home CONSTANT)
+
+public:
+    explicit Client(const core::Seams &seams, QObject *parent = nullptr);
+    ~Client() override;
+
+    // Makes the scene live: the root starts, opens its first pages and the first connection.
+    void start();
+
+    ui::Node *root() const { return m_root; }
+    Entiy *entiy() const { return m_entiy; }
+    ui::PopupLayer *popups() const { return m_popups; }
+    ui::Notifier *notifier() const { return m_notifier; }
+    Home::Home *home() const { return m_home; }
+
+private:
+    ui::Node *m_root;
+    Entiy *m_entiy;
+    ui::PopupLayer *m_popups;
+    ui::Notifier *m_notifier;
+    Home::Home *m_home;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+class Node;
+class Template;
+} // namespace ui
+class QObject;
+
+// The popup page templates that the root's InfoMessage opens.
+namespace PopupPages {
+
+// A page of the given kind with a title label (child 0), a content node (child 1) and a close
+// control "关闭" (child 2) that closes the page it sits on.
+ui::Node *closablePage(const QString &kind, const QString &title);
+
+// The system-details page: its content's first child is the message label.
+ui::Template *systemDetails(QObject *owner);
+// The forum page, which closes itself right after it shows.
+ui::Template *forum(QObject *owner);
+// A page whose screen is not drawn yet: title and close control only.
+ui::Template *plain(const QString &kind, const QString &title, QObject *owner);
+// The battle page of one fight.
+ui::Template *battle(QObject *owner);
+
+} // namespace PopupPages

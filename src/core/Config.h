@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPointer>
+
+class Entiy;
+
+// The static registry: the one way in to the root and through it to everything else.
+class Config
+{
+public:
+    Config() = delete;
+
+    // Set when the root first becomes active; reads empty again once the root is gone.
+    static inline QPointer<::Entiy> Entiy;
+};

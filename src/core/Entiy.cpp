@@ -1,0 +1,50 @@
+#include "core/Entiy.h"
+
+#include "core/Config.h"
+#include "core/InfoMessage.h"
+#include "core/MyWs.h"
+#include "core/Preferences.h"
+#include "core/WsController.h"
+#include "ui/Notifier.h"
+#include "ui/PopupLayer.h"
+
+Entiy::Entiy(ui::Node *root, const core::Seams &seams)
+    : ui::Component(root)
+    , m_seams(seams)
+{
+    connect(root, &ui::Node::started, this, &Entiy::start);
+}
+
+void Entiy::setInterfaces(ui::Node *login, ui::Node *createCharacter, ui::Node *home)
+{
+    LOGIN_INTERFACE = login;
+    CREATE_CHARACTER_UI = createCharacter;
+    HOME_PAGE_UI = home;
+    for (ui::Node *node : {login, createCharacter, home}) {
+        if (node)
+            connect(node, &QObject::destroyed, this, &Entiy::interfacesChanged);
+    }
+    emit interfacesChanged();
+}
+
+void Entiy::start()
+{
+    ui::Node *root = node();
+    MyWs = root->component<::MyWs>();
+    WsController = root->component<::WsController>();
+    m_popupOpener = root->findChild<ui::PopupLayer *>(QString(), Qt::FindDirectChildrenOnly);
+    m_notificationLauncher = root->findChild<ui::Notifier *>(QString(), Qt::FindDirectChildrenOnly);
+    // Registered before the first pages open: the openers reach the popup layer through it.
+    Config::Entiy = this;
+    InfoMessage = root->component<::InfoMessage>();
+    EnterTheLoginProcess();
+}
+
+void Entiy::EnterTheLoginProcess()
+{
+    if (m_seams.preferences->getInt(QStringLiteral("cardliness"), 0) != 1)
+        InfoMessage->OpenCard();
+    InfoMessage->OpenTheSystemDetailsPage(QStringLiteral(
+        "首次进入游戏，直接在输入框输入自己的账号密码，如果未注册游戏将会自动创建新用户。\n"
+        "点击关闭该页面。"));
+}

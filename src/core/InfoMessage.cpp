@@ -1,0 +1,61 @@
+#include "core/InfoMessage.h"
+
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "home/Home.h"
+#include "ui/Label.h"
+#include "ui/Notifier.h"
+#include "ui/PopupLayer.h"
+#include "ui/Template.h"
+
+InfoMessage::InfoMessage(ui::Node *root)
+    : ui::Component(root)
+{}
+
+void InfoMessage::PopUpSystemNotification(const QString &t, const QString &s)
+{
+    Config::Entiy->notificationLauncher()->launch(t, s);
+}
+
+void InfoMessage::OpenTheSystemDetailsPage(const QString &message)
+{
+    ui::Node *content = systemDetails->prototype()->child(1);
+    if (auto *label = qobject_cast<ui::Label *>(content ? content->child(0) : nullptr))
+        label->setText(message);
+    open(systemDetails);
+}
+
+void InfoMessage::OpenCard()
+{
+    open(CARDUI);
+}
+
+void InfoMessage::OpenTheAiScriptPage()
+{
+    open(AiUI);
+}
+
+void InfoMessage::OpenTheSettingsPage()
+{
+    open(SettingUI);
+}
+
+void InfoMessage::OpenTheBattlePage()
+{
+    ui::Node *page = open(BattleUi);
+    // An earlier battle page is not closed; the reference simply moves on.
+    if (Entiy *root = Config::Entiy; root && root->HOME_PAGE_UI) {
+        if (auto *home = root->HOME_PAGE_UI->component<Home::Home>())
+            home->MultiPageBattlePage = page;
+    }
+}
+
+void InfoMessage::OpenForum()
+{
+    open(BBSUI);
+}
+
+ui::Node *InfoMessage::open(ui::Template *pageTemplate)
+{
+    return Config::Entiy->popupOpener()->open(pageTemplate);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/Component.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace ui {
+class Template;
+}
+
+// The only place that opens popup pages and launches notifications.
+class InfoMessage : public ui::Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+
+public:
+    explicit InfoMessage(ui::Node *root);
+
+    // Page templates supplied by the scene.
+    ui::Template *systemDetails = nullptr; // its second child's first child is the message label
+    ui::Template *AiUI = nullptr;
+    ui::Template *SettingUI = nullptr;
+    ui::Template *BattleUi = nullptr;
+    ui::Template *BBSUI = nullptr;
+    ui::Template *CARDUI = nullptr;
+
+    Q_INVOKABLE void PopUpSystemNotification(const QString &t, const QString &s);
+    Q_INVOKABLE void OpenTheSystemDetailsPage(const QString &message);
+    Q_INVOKABLE void OpenCard();
+    Q_INVOKABLE void OpenTheAiScriptPage();
+    Q_INVOKABLE void OpenTheSettingsPage();
+    Q_INVOKABLE void OpenTheBattlePage();
+    Q_INVOKABLE void OpenForum();
+
+private:
+    ui::Node *open(ui::Template *pageTemplate);
+};

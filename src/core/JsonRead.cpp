@@ -1,0 +1,157 @@
+#include "core/JsonRead.h"
+
+#include "core/MalformedMessage.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+#include <limits>
+
+namespace core::json {
+
+namespace {
+[[noreturn]] void fail(const QString &reason)
+{
+    throw MalformedMessage(reason);
+}
+} // namespace
+
+QJsonValue parse(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        fail(QStringLiteral("not JSON: %1").arg(error.errorString()));
+    if (doc.isObject())
+        return doc.object();
+    if (doc.isArray())
+        return doc.array();
+    fail(QStringLiteral("not an object or array"));
+}
+
+QJsonObject parseObject(const QString &text)
+{
+    const QJsonValue value = parse(text);
+    if (!value.isObject())
+        fail(QStringLiteral("not a JSON object"));
+    return value.toObject();
+}
+
+QJsonArray parseArray(const QString &text)
+{
+    const QJsonValue value = parse(text);
+    if (!value.isArray())
+        fail(QStringLiteral("not a JSON array"));
+    return value.toArray();
+}
+
+QJsonValue member(const QJsonObject &object, const QString &name)
+{
+    const auto it = object.constFind(name);
+    if (it == object.constEnd())
+        fail(QStringLiteral("missing member \"%1\"").arg(name));
+    return it.value();
+}
+
+QString string(const QJsonObject &object, const QString &name)
+{
+    const QJsonValue value = member(object, name);
+    if (!value.isString())
+        fail(QStringLiteral("member \"%1\" is not a string").arg(name));
+    return value.toString();
+}
+
+QJsonObject object(const QJsonObject &object, const QString &name)
+{
+    return asObject(member(object, name));
+}
+
+QJsonArray array(const QJsonObject &object, const QString &name)
+{
+    const QJsonValue value = member(object, name);
+    if (!value.isArray())
+        fail(QStringLiteral("member \"%1\" is not an array").arg(name));
+    return value.toArray();
+}
+
+QJsonObject asObject(const QJsonValue &value)
+{
+    if (!value.isObject())
+        fail(QStringLiteral("not a JSON object"));
+    return value.toObject();
+}
+
+QString textOf(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double: {
+        const double d = value.toDouble();
+        double whole = 0;
+        if (std::modf(d, &whole) == 0.0 && std::abs(d) < 9.007199254740992e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 17);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return {};
+}
+
+QString text(const QJsonObject &object, const QString &name)
+{
+    return textOf(member(object, name));
+}
+
+int toInt(const QJsonValue &value)
+{
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        double whole = 0;
+        if (std::modf(d, &whole) != 0.0 || d < std::numeric_limits<int>::min() ||
+            d > std::numeric_limits<int>::max())
+            fail(QStringLiteral("not a 32-bit integer"));
+        return int(d);
+    }
+    if (value.isString()) {
+        const QString s = value.toString();
+        const qsizetype start = s.startsWith(u'-') ? 1 : 0;
+        bool digits = s.size() > start;
+        for (qsizetype i = start; i < s.size() && digits; ++i)
+            digits = s.at(i) >= u'0' && s.at(i) <= u'9';
+        bool ok = false;
+        const int result = digits ? s.toInt(&ok, 10) : 0;
+        if (!ok)
+            fail(QStringLiteral("not a 32-bit integer"));
+        return result;
+    }
+    fail(QStringLiteral("not an integer"));
+}
+
+int integer(const QJsonObject &object, const QString &name)
+{
+    return toInt(member(object, name));
+}
+
+int integerOrZero(const QJsonObject &object, const QString &name)
+{
+    const QJsonValue value = member(object, name);
+    if (value.isNull() || (value.isString() && value.toString() == QLatin1String("null")))
+        return 0;
+    return toInt(value);
+}
+
+QJsonValue dataJson(const QJsonObject &message)
+{
+    return parse(string(message, QStringLiteral("data")));
+}
+
+} // namespace core::json

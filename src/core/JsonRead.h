@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+// The reading rules for server payloads, in one place. Every reader throws
+// core::MalformedMessage at the first fault.
+namespace core::json {
+
+// Parses JSON text whose top level is an object or an array.
+QJsonValue parse(const QString &text);
+QJsonObject parseObject(const QString &text);
+QJsonArray parseArray(const QString &text);
+
+// The member, which must be present.
+QJsonValue member(const QJsonObject &object, const QString &name);
+QString string(const QJsonObject &object, const QString &name);     // must be a JSON string
+QJsonObject object(const QJsonObject &object, const QString &name); // must be a JSON object
+QJsonArray array(const QJsonObject &object, const QString &name);   // must be a JSON array
+QJsonObject asObject(const QJsonValue &value);                      // must be a JSON object
+
+// The text form of a value: a string as it is, a number in plain decimal (integers without a
+// fraction), true/false, an empty text for null, objects and arrays as compact JSON.
+QString textOf(const QJsonValue &value);
+QString text(const QJsonObject &object, const QString &name);
+
+// The integer rule: a JSON number without a fraction, or a string of decimal digits with an
+// optional minus sign, within the 32-bit signed range.
+int toInt(const QJsonValue &value);
+int integer(const QJsonObject &object, const QString &name);
+// The same, except that JSON null and the text "null" read as 0.
+int integerOrZero(const QJsonObject &object, const QString &name);
+
+// The second parse of a "data" member that carries JSON text inside a string.
+QJsonValue dataJson(const QJsonObject &message);
+
+} // namespace core::json

@@ -1,0 +1,37 @@
+#include "core/ServerMessage.h"
+
+#include "core/JsonRead.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+std::optional<ServerMessage> ServerMessage::parse(const QString &frame)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(frame.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return ServerMessage(doc.object());
+}
+
+ServerMessage::ServerMessage(QJsonObject object)
+    : m_object(std::move(object))
+{}
+
+std::optional<QString> ServerMessage::code() const
+{
+    const QJsonValue code = m_object.value(QLatin1String("code"));
+    if (!code.isString())
+        return std::nullopt;
+    return code.toString();
+}
+
+QString ServerMessage::text(const QString &member) const
+{
+    return core::json::text(m_object, member);
+}
+
+QJsonValue ServerMessage::dataJson() const
+{
+    return core::json::dataJson(m_object);
+}

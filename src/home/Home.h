@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/Component.h"
+
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace Home {
+
+// The home interface's component: a reference to every page and panel of the main screen.
+class Home : public ui::Component
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(HomeInterface)
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Node *HomePage READ homePage CONSTANT)
+    Q_PROPERTY(ui::Node *JIANGHU_PAGE READ jianghuPage CONSTANT)
+    Q_PROPERTY(ui::Node *LogInterface READ logInterface CONSTANT)
+    Q_PROPERTY(ui::Node *TOP_NAVIGATION_BAR READ topNavigationBar CONSTANT)
+
+public:
+    explicit Home(ui::Node *homeInterface);
+
+    QPointer<ui::Node> HomePage;
+    QPointer<ui::Node> JIANGHU_PAGE;
+    QPointer<ui::Node> LogInterface;
+    QPointer<ui::Node> PopUpInterface;
+    QPointer<ui::Node> CHARACTER_ATTRIBUTE_PANEL;
+    QPointer<ui::Node> PLAYER_SKILL_PANEL;
+    QPointer<ui::Node> TASK_PANEL;
+    QPointer<ui::Node> FACTION_LIST_PAGE;
+    QPointer<ui::Node> SECT_DETAILS_PAGE;
+    QPointer<ui::Node> MALL_PAGE;
+    QPointer<ui::Node> TOP_NAVIGATION_BAR;
+    QPointer<ui::Node> WORLD_MAP_PAGE;
+    // The battle page while one is open; a closed page reads empty.
+    QPointer<ui::Node> MultiPageBattlePage;
+
+    bool battlePageOpen() const { return !MultiPageBattlePage.isNull(); }
+
+    // Home page -> room view; then asks the server for the room.
+    void EnterTheArena();
+    void ListOfClosedMartialArts();
+    void CloseTheSectDetailsPage();
+
+    ui::Node *homePage() const { return HomePage; }
+    ui::Node *jianghuPage() const { return JIANGHU_PAGE; }
+    ui::Node *logInterface() const { return LogInterface; }
+    ui::Node *topNavigationBar() const { return TOP_NAVIGATION_BAR; }
+};
+
+} // namespace Home

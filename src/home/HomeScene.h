@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ui {
+class Node;
+}
+
+// Builds the home interface: every page and panel of the main screen with its components.
+namespace HomeScene {
+ui::Node *build();
+}

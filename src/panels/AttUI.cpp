@@ -1,0 +1,15 @@
+#include "panels/AttUI.h"
+
+namespace Att {
+
+AttUI::AttUI(ui::Node *page)
+    : ui::Component(page)
+{}
+
+void AttUI::OpenTheInterface(const ServerMessage &) {}
+
+void AttUI::modifyWeaponInterface(const ServerMessage &) {}
+
+void AttUI::UpdateBag(const ServerMessage &) {}
+
+} // namespace Att

@@ -1,0 +1,11 @@
+#include "panels/ShopUI.h"
+
+namespace Shop {
+
+ShopUI::ShopUI(ui::Node *page)
+    : ui::Component(page)
+{}
+
+void ShopUI::AddStore(const ServerMessage &) {}
+
+} // namespace Shop
