@@ -15,14 +15,17 @@ Node::Node(const QString &kind, bool shown)
 
 Node::~Node()
 {
-    // Children go first and quietly: the parent is going away, so nobody watches its rows.
+    // Leave the parent's rows while the children are still there for views to read.
+    if (m_parent)
+        m_parent->detach(this);
+    // This node's own model goes next, so no view sees its rows vanish without a removal.
+    delete std::exchange(m_model, nullptr);
+    // Children go last and quietly: nobody watches their rows any more.
     const QList<Node *> children = std::exchange(m_children, {});
     for (Node *child : children) {
         child->m_parent = nullptr;
         delete child;
     }
-    if (m_parent)
-        m_parent->detach(this);
 }
 
 void Node::setShown(bool shown)
@@ -30,8 +33,10 @@ void Node::setShown(bool shown)
     if (m_shown == shown)
         return;
     m_shown = shown;
+    QPointer<Node> self(this);
     emit shownChanged();
-    updateActive();
+    if (self)
+        updateActive();
 }
 
 void Node::makeSceneRoot()
@@ -45,9 +50,18 @@ Node *Node::child(int index) const
     return index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
 }
 
-int Node::indexInParent() const { return m_parent ? int(m_parent->m_children.indexOf(this)) : -1; }
+int Node::indexInParent() const
+{
+    return m_parent ? int(m_parent->m_children.indexOf(this)) : -1;
+}
 
-void Node::destroy() { delete this; }
+void Node::destroy()
+{
+    // Leave the parent's rows while still whole, so views never see a half-destroyed entry.
+    if (m_parent)
+        m_parent->detach(this);
+    delete this;
+}
 
 Node *Node::findByKind(const QString &kind)
 {
@@ -68,7 +82,10 @@ void Node::copyStateFrom(const Node &other)
         m_children.at(i)->copyStateFrom(*other.m_children.at(i));
 }
 
-void Node::copyOwnState(const Node &other) { setShown(other.m_shown); }
+void Node::copyOwnState(const Node &other)
+{
+    setShown(other.m_shown);
+}
 
 ChildModel *Node::childModel()
 {
@@ -116,7 +133,8 @@ void Node::updateActive()
     emit activeInHierarchyChanged();
     if (!self)
         return;
-    if (active && !m_started) {
+    // A handler of the change may already have hidden the node again.
+    if (m_active && !m_started) {
         m_started = true;
         emit started();
         if (!self)

@@ -1,18 +1,19 @@
 #include "ui/ScrollBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
 ScrollBar::ScrollBar(double value, bool shown)
     : Node(QStringLiteral("scrollbar"), shown)
     , m_value(value)
-{
-}
+{}
 
 void ScrollBar::setValue(double value)
 {
-    m_value = std::clamp(value, 0.0, 1.0);
+    // NaN (say 0/0 from an empty list) would escape the clamp; read it as the newest end.
+    m_value = std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 1.0);
     emit valueChanged();
 }
 

@@ -9,8 +9,7 @@ Toggle::Toggle(const QString &caption, bool isOn, bool shown)
     : Node(QStringLiteral("toggle"), shown)
     , m_label(addChild(new Label(caption)))
     , m_isOn(isOn)
-{
-}
+{}
 
 Toggle::~Toggle()
 {
@@ -33,13 +32,18 @@ void Toggle::setIsOn(bool on)
 {
     if (on == m_isOn)
         return;
+    // Change handlers may destroy toggles; guard every step.
+    QPointer<Toggle> self(this);
     if (on && m_group) {
-        for (Toggle *other : m_group->toggles()) {
-            if (other != this && other->isOn())
+        const QList<Toggle *> toggles = m_group->toggles();
+        const QList<QPointer<Toggle>> others(toggles.cbegin(), toggles.cend());
+        for (const QPointer<Toggle> &other : others) {
+            if (other && other != this && other->isOn())
                 other->applyState(false);
         }
     }
-    applyState(on);
+    if (self)
+        applyState(on);
 }
 
 void Toggle::tap()

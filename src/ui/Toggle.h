@@ -2,10 +2,9 @@
 
 #include "ui/Label.h"
 #include "ui/Node.h"
+#include "ui/ToggleGroup.h"
 
 namespace ui {
-
-class ToggleGroup;
 
 // An on/off control, optionally one of a group in which at most one is on.
 class Toggle : public Node
@@ -45,7 +44,8 @@ private:
 
     Label *m_label;
     bool m_isOn;
-    ToggleGroup *m_group = nullptr;
+    // Groups may be deleted before their toggles.
+    QPointer<ToggleGroup> m_group;
 };
 
 } // namespace ui
