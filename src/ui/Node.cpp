@@ -63,6 +63,16 @@ void Node::destroy()
     delete this;
 }
 
+QObject *Node::findComponent(const QString &className) const
+{
+    const QByteArray name = className.toLatin1();
+    for (QObject *child : children()) {
+        if (!qobject_cast<Node *>(child) && child->inherits(name.constData()))
+            return child;
+    }
+    return nullptr;
+}
+
 Node *Node::findByKind(const QString &kind)
 {
     if (m_kind == kind)
