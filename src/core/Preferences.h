@@ -26,6 +26,9 @@ public:
     QString filePath() const { return m_settings.fileName(); }
 
 private:
+    // Written through at once so that nothing is lost on a crash.
+    void sync();
+
     mutable QSettings m_settings;
 };
 

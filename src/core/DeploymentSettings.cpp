@@ -1,0 +1,107 @@
+#include "core/DeploymentSettings.h"
+
+#include "core/Logging.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace core {
+
+namespace {
+
+QString withoutTrailingSlash(QString url)
+{
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url;
+}
+
+// An empty value at any level counts as not given, so the next level decides.
+void take(QString &target, const QString &value)
+{
+    const QString trimmed = value.trimmed();
+    if (!trimmed.isEmpty())
+        target = trimmed;
+}
+
+} // namespace
+
+DeploymentSettings DeploymentSettings::defaults()
+{
+    DeploymentSettings s;
+    s.ip = QStringLiteral("http://127.0.0.1:18080");
+    s.ws = QStringLiteral("ws://127.0.0.1:18080/wsTest");
+    s.cardHost = QStringLiteral("http://127.0.0.1:18080");
+    s.registrationMail = QStringLiteral("player@jianghu.local");
+    return s;
+}
+
+DeploymentSettings DeploymentSettings::load(const QStringList &args, const QProcessEnvironment &env,
+                                            const QStringList &configFiles)
+{
+    DeploymentSettings s = defaults();
+
+    // Lowest precedence first: each later level overrides what it gives.
+    for (const QString &file : configFiles) {
+        const QFileInfo info(file);
+        if (!info.exists() || !info.isFile())
+            continue;
+        QSettings conf(file, QSettings::IniFormat);
+        if (conf.status() != QSettings::NoError)
+            qCWarning(lcNet) << "cannot read the deployment file" << file;
+        take(s.ip, conf.value(QStringLiteral("ip")).toString());
+        take(s.ws, conf.value(QStringLiteral("ws")).toString());
+        take(s.cardHost, conf.value(QStringLiteral("cardHost")).toString());
+        take(s.cardAppcode, conf.value(QStringLiteral("cardAppcode")).toString());
+        take(s.registrationMail, conf.value(QStringLiteral("registrationMail")).toString());
+        break;
+    }
+
+    take(s.ip, env.value(QStringLiteral("JIANGHU_IP")));
+    take(s.ws, env.value(QStringLiteral("JIANGHU_WS")));
+    take(s.cardHost, env.value(QStringLiteral("JIANGHU_CARD_HOST")));
+    take(s.cardAppcode, env.value(QStringLiteral("JIANGHU_CARD_APPCODE")));
+    take(s.registrationMail, env.value(QStringLiteral("JIANGHU_REGISTRATION_MAIL")));
+
+    QCommandLineParser parser;
+    const QCommandLineOption ip(QStringLiteral("ip"), {}, QStringLiteral("url"));
+    const QCommandLineOption ws(QStringLiteral("ws"), {}, QStringLiteral("url"));
+    const QCommandLineOption cardHost(QStringLiteral("card-host"), {}, QStringLiteral("url"));
+    const QCommandLineOption mail(QStringLiteral("registration-mail"), {},
+                                  QStringLiteral("address"));
+    // Known only to explain why it is ignored: other local users can read command lines.
+    const QCommandLineOption appcode(QStringLiteral("card-appcode"), {}, QStringLiteral("code"));
+    parser.addOptions({ip, ws, cardHost, mail, appcode});
+    // Other options (--self-test, Qt's own) belong to someone else; parse() leaves them alone.
+    parser.parse(args);
+    if (parser.isSet(ip))
+        take(s.ip, parser.value(ip));
+    if (parser.isSet(ws))
+        take(s.ws, parser.value(ws));
+    if (parser.isSet(cardHost))
+        take(s.cardHost, parser.value(cardHost));
+    if (parser.isSet(mail))
+        take(s.registrationMail, parser.value(mail));
+    if (parser.isSet(appcode))
+        qCWarning(lcNet) << "--card-appcode is ignored: set JIANGHU_CARD_APPCODE or cardAppcode "
+                            "in jianghu.conf";
+
+    s.ip = withoutTrailingSlash(s.ip);
+    s.ws = withoutTrailingSlash(s.ws);
+    s.cardHost = withoutTrailingSlash(s.cardHost);
+    return s;
+}
+
+QStringList DeploymentSettings::defaultConfigFiles()
+{
+    QStringList files{QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                      QStringLiteral("/jianghu.conf")};
+    if (QCoreApplication::instance())
+        files << QCoreApplication::applicationDirPath() + QStringLiteral("/jianghu.conf");
+    return files;
+}
+
+} // namespace core

@@ -1,0 +1,76 @@
+#include "core/Preferences.h"
+
+#include "core/Logging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace core {
+
+namespace {
+
+// QSettings writes the file on sync; the folder has to be there by then.
+QString withFolder(const QString &filePath)
+{
+    const QString dir = QFileInfo(filePath).absolutePath();
+    if (!QDir().mkpath(dir))
+        qCWarning(lcStore) << "cannot create the settings folder" << dir;
+    return filePath;
+}
+
+} // namespace
+
+Preferences::Preferences()
+    : Preferences(defaultFilePath())
+{}
+
+Preferences::Preferences(const QString &filePath)
+    : m_settings(withFolder(filePath), QSettings::IniFormat)
+{}
+
+QString Preferences::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/preferences.ini");
+}
+
+bool Preferences::hasKey(const QString &key) const
+{
+    return m_settings.contains(key);
+}
+
+int Preferences::getInt(const QString &key, int fallback) const
+{
+    // INI values come back as text; a list or a non-number reads as missing.
+    bool ok = false;
+    const int number = m_settings.value(key).toString().trimmed().toInt(&ok);
+    return ok ? number : fallback;
+}
+
+void Preferences::setInt(const QString &key, int value)
+{
+    m_settings.setValue(key, value);
+    sync();
+}
+
+QString Preferences::getString(const QString &key, const QString &fallback) const
+{
+    const QVariant value = m_settings.value(key);
+    return value.isValid() ? value.toString() : fallback;
+}
+
+void Preferences::setString(const QString &key, const QString &value)
+{
+    m_settings.setValue(key, value);
+    sync();
+}
+
+void Preferences::sync()
+{
+    m_settings.sync();
+    if (m_settings.status() != QSettings::NoError)
+        qCWarning(lcStore) << "cannot write the settings file" << m_settings.fileName();
+}
+
+} // namespace core
