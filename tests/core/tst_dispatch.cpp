@@ -1,0 +1,240 @@
+#include "core/ConstantConfiguration.h"
+#include "core/Entiy.h"
+#include "home/Ding.h"
+#include "home/Home.h"
+#include "support/ClientFixture.h"
+#include "ui/Label.h"
+#include "world/MainPage.h"
+
+#include <QTest>
+
+using GameMain::Config::ConstantConfiguration;
+
+namespace {
+const QString created = QStringLiteral(R"({"code":"202"})");
+const QString playing = QStringLiteral(R"({"code":"203"})");
+
+QString mapInfo(const QString &text)
+{
+    return QStringLiteral(R"({"code":"mapInfo","data":"%1"})").arg(text);
+}
+
+QString description(ClientFixture &f)
+{
+    return f.client->home()->JIANGHU_PAGE->component<MainPage::MainPage>()->mapDescription->text();
+}
+
+ui::Node *worldButtons(ClientFixture &f)
+{
+    return f.client->home()->TOP_NAVIGATION_BAR->component<Home::Ding>()->buttonGroup;
+}
+} // namespace
+
+class TestDispatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void creationReplacesLogin()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        Entiy *root = f.client->entiy();
+        f.feed(created);
+        QVERIFY(root->LOGIN_INTERFACE.isNull());
+        QVERIFY(root->CREATE_CHARACTER_UI->shown());
+        QVERIFY(!root->HOME_PAGE_UI->shown());
+        f.feed(created);
+        QVERIFY(root->CREATE_CHARACTER_UI->shown());
+        f.feed(playing);
+        QVERIFY(root->CREATE_CHARACTER_UI.isNull());
+        QVERIFY(root->HOME_PAGE_UI->shown());
+    }
+
+    void existingCharacterGoesStraightHome()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        Entiy *root = f.client->entiy();
+        QPointer<ui::Node> creation = root->CREATE_CHARACTER_UI;
+        f.feed(playing);
+        QVERIFY(root->LOGIN_INTERFACE.isNull());
+        QVERIFY(creation.isNull());
+        QVERIFY(root->HOME_PAGE_UI->shown());
+        // Late account codes change nothing once the home interface is shown.
+        f.feed(created);
+        f.feed(playing);
+        QVERIFY(root->HOME_PAGE_UI->shown());
+        QVERIFY(root->LOGIN_INTERFACE.isNull() && root->CREATE_CHARACTER_UI.isNull());
+    }
+
+    void serverNoticeKeepsTheCurrentInterface()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.feed(QStringLiteral(R"({"code":"201","data":"名字已被占用"})"));
+        const ui::Notification expected{QStringLiteral("通知"), QStringLiteral("名字已被占用")};
+        QCOMPARE(f.client->notifier()->launched().constLast(), expected);
+        QVERIFY(f.client->entiy()->LOGIN_INTERFACE->shown());
+    }
+
+    void gameCodesWaitForTheHomeInterface()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.feed(mapInfo(QStringLiteral("lost")));
+        f.feed(created);
+        f.feed(mapInfo(QStringLiteral("lost too")));
+        QCOMPARE(description(f), QString());
+        f.feed(playing);
+        f.feed(mapInfo(QStringLiteral("长安城")));
+        QCOMPARE(description(f), QStringLiteral("长安城"));
+    }
+
+    void enterMapAndReturnHome()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        Home::Home *home = f.client->home();
+        f.feed(QStringLiteral(R"({"code":"enterMap"})"));
+        QVERIFY(!home->HomePage->shown());
+        QVERIFY(home->JIANGHU_PAGE->shown());
+        QVERIFY(worldButtons(f)->shown());
+        QVERIFY(f.server.waitForFrames(0, 2));
+        QCOMPARE(f.server.peer(0).frames, (QStringList{"look", "combatcmd"}));
+
+        f.feed(QStringLiteral(R"({"code":"returnHome"})"));
+        QVERIFY(!worldButtons(f)->shown());
+        QVERIFY(!home->JIANGHU_PAGE->shown());
+        QVERIFY(home->HomePage->shown());
+    }
+
+    void closeSectPages_data()
+    {
+        QTest::addColumn<bool>("detailsShown");
+        QTest::addColumn<bool>("roomShown");
+        QTest::addColumn<bool>("homeAfter");
+        QTest::addColumn<bool>("detailsAfter");
+        QTest::newRow("details over the room view") << true << true << false << false;
+        QTest::newRow("details over the home page") << true << false << true << false;
+        QTest::newRow("details hidden") << false << true << false << false;
+    }
+    void closeSectPages()
+    {
+        QFETCH(bool, detailsShown);
+        QFETCH(bool, roomShown);
+        QFETCH(bool, homeAfter);
+        QFETCH(bool, detailsAfter);
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        Home::Home *home = f.client->home();
+        home->HomePage->hide();
+        home->SECT_DETAILS_PAGE->setShown(detailsShown);
+        home->JIANGHU_PAGE->setShown(roomShown);
+        f.feed(QStringLiteral(R"({"code":"close_f2"})"));
+        QCOMPARE(home->HomePage->shown(), homeAfter);
+        QCOMPARE(home->SECT_DETAILS_PAGE->shown(), detailsAfter);
+        QCOMPARE(home->JIANGHU_PAGE->shown(), roomShown);
+
+        home->FACTION_LIST_PAGE->show();
+        f.feed(QStringLiteral(R"({"code":"close_f1"})"));
+        QVERIFY(!home->FACTION_LIST_PAGE->shown());
+        QCOMPARE(home->HomePage->shown(), homeAfter);
+    }
+
+    void battlePageLifecycle()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        Home::Home *home = f.client->home();
+        const int before = f.client->popups()->childCount();
+        f.preferences->setInt(QStringLiteral("fight_plane"), 1);
+        // Without a battle page the battle page's messages have nowhere to go.
+        f.feed(QStringLiteral(R"({"code":"fight_object","data":"[]"})"));
+        f.feed(QStringLiteral(R"({"code":"fight_end"})"));
+        QCOMPARE(f.client->popups()->childCount(), before);
+
+        f.feed(QStringLiteral(R"({"code":"fight_start"})"));
+        QPointer<ui::Node> first = home->MultiPageBattlePage;
+        f.feed(QStringLiteral(R"({"code":"fight_start"})"));
+        QPointer<ui::Node> second = home->MultiPageBattlePage;
+        QVERIFY(first && second && first != second);
+        QCOMPARE(f.client->popups()->childCount(), before + 2);
+
+        f.feed(QStringLiteral(R"({"code":"fight_end"})"));
+        QVERIFY(second.isNull());
+        QVERIFY(home->MultiPageBattlePage.isNull());
+        QVERIFY(first);
+        QTest::qWait(50);
+        QVERIFY(f.sent().isEmpty());
+    }
+
+    void layoutFollowsTheSettingAtEachMessage()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        Home::Home *home = f.client->home();
+        f.preferences->setInt(QStringLiteral("fight_plane"), 1);
+        f.feed(QStringLiteral(R"({"code":"fight_start"})"));
+        QPointer<ui::Node> page = home->MultiPageBattlePage;
+        QVERIFY(page);
+        f.preferences->setInt(QStringLiteral("fight_plane"), 0);
+        f.feed(QStringLiteral(R"({"code":"fight_end"})"));
+        // The inline layout ends its fight by looking around; the battle page stays open.
+        QVERIFY(f.server.waitForFrames(0, 1));
+        QCOMPARE(f.server.peer(0).frames, QStringList{"look"});
+        QVERIFY(page);
+        QCOMPARE(home->MultiPageBattlePage.data(), page.data());
+    }
+
+    // Every bad frame is dropped without a crash or a freeze; the connection stays open and the
+    // next frame is handled.
+    void badFramesAreDropped_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<bool>("binary");
+        QTest::newRow("not JSON") << QByteArray("hello") << false;
+        QTest::newRow("truncated JSON") << QByteArray(R"({"code":"201","data":"x")") << false;
+        QTest::newRow("array") << QByteArray(R"([{"code":"201","data":"x"}])") << false;
+        QTest::newRow("JSON string") << QByteArray(R"("201")") << false;
+        QTest::newRow("no code") << QByteArray(R"({"data":"x"})") << false;
+        QTest::newRow("code as a number") << QByteArray(R"({"code":201,"data":"x"})") << false;
+        QTest::newRow("code as null") << QByteArray(R"({"code":null,"data":"x"})") << false;
+        QTest::newRow("code in other case")
+            << QByteArray(R"({"code":"MAPINFO","data":"x"})") << false;
+        QTest::newRow("code with blanks") << QByteArray(R"({"code":" 201 ","data":"x"})") << false;
+        QTest::newRow("notice without data") << QByteArray(R"({"code":"201"})") << false;
+        QTest::newRow("unknown code") << QByteArray(R"({"code":"teleport","data":"x"})") << false;
+        QTest::newRow("10 MB frame")
+            << (R"({"code":"zz","data":")" + QByteArray(10 * 1024 * 1024, 'a') + R"("})") << false;
+        QTest::newRow("nested 100000 deep")
+            << (QByteArray(100000, '[') + QByteArray(100000, ']')) << false;
+        QTest::newRow("invalid UTF-8 decoded")
+            << QByteArray("\xff\xfe\xc0\xaf{\"code\":\"201\",\"data\":\"x\"}") << false;
+        QTest::newRow("binary frame") << QByteArray(R"({"code":"201","data":"x"})") << true;
+    }
+    void badFramesAreDropped()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(bool, binary);
+        ClientFixture f;
+        QVERIFY(f.start());
+        if (binary)
+            f.server.sendBinary(0, frame);
+        else
+            f.server.send(0, QString::fromUtf8(frame));
+        f.server.send(0, QStringLiteral(R"({"code":"201","data":"next"})"));
+        QTRY_COMPARE(f.client->notifier()->launched().size(), 1);
+        const ui::Notification expected{QStringLiteral("通知"), QStringLiteral("next")};
+        QCOMPARE(f.client->notifier()->launched().constLast(), expected);
+        QVERIFY(f.client->entiy()->LOGIN_INTERFACE->shown());
+        QCOMPARE(ConstantConfiguration::WebSocket->state(), QAbstractSocket::ConnectedState);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDispatch)
+#include "tst_dispatch.moc"

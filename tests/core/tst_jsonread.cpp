@@ -1,0 +1,118 @@
+#include "core/JsonRead.h"
+#include "core/MalformedMessage.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace core;
+
+namespace {
+QJsonObject obj(const char *json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+} // namespace
+
+class TestJsonRead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void integerRule_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::newRow("number") << QByteArray(R"({"v":200})") << true << 200;
+        QTest::newRow("digits") << QByteArray(R"({"v":"200"})") << true << 200;
+        QTest::newRow("negative") << QByteArray(R"({"v":-5})") << true << -5;
+        QTest::newRow("negative text") << QByteArray(R"({"v":"-5"})") << true << -5;
+        QTest::newRow("int max") << QByteArray(R"({"v":2147483647})") << true << 2147483647;
+        QTest::newRow("past int max") << QByteArray(R"({"v":2147483648})") << false << 0;
+        QTest::newRow("text past int max") << QByteArray(R"({"v":"2147483648"})") << false << 0;
+        QTest::newRow("fraction") << QByteArray(R"({"v":1.5})") << false << 0;
+        QTest::newRow("blank text") << QByteArray(R"({"v":" 1"})") << false << 0;
+        QTest::newRow("plus sign") << QByteArray(R"({"v":"+1"})") << false << 0;
+        QTest::newRow("empty text") << QByteArray(R"({"v":""})") << false << 0;
+        QTest::newRow("hex text") << QByteArray(R"({"v":"0x10"})") << false << 0;
+        QTest::newRow("bool") << QByteArray(R"({"v":true})") << false << 0;
+        QTest::newRow("null") << QByteArray(R"({"v":null})") << false << 0;
+        QTest::newRow("missing") << QByteArray(R"({})") << false << 0;
+    }
+    void integerRule()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        const QJsonObject o = QJsonDocument::fromJson(input).object();
+        if (ok)
+            QCOMPARE(json::integer(o, "v"), value);
+        else
+            QVERIFY_THROWS_EXCEPTION(MalformedMessage, json::integer(o, "v"));
+    }
+
+    void nullCountsAsZeroWhereAsked()
+    {
+        QCOMPARE(json::integerOrZero(obj("{\"v\":null}"), "v"), 0);
+        QCOMPARE(json::integerOrZero(obj("{\"v\":\"null\"}"), "v"), 0);
+        QCOMPARE(json::integerOrZero(obj("{\"v\":\"7\"}"), "v"), 7);
+        QVERIFY_THROWS_EXCEPTION(MalformedMessage,
+                                 json::integerOrZero(obj("{\"v\":\"NULL\"}"), "v"));
+        QVERIFY_THROWS_EXCEPTION(MalformedMessage, json::integerOrZero(obj("{}"), "v"));
+    }
+
+    void textForm_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("string") << QByteArray(R"({"v":"你好"})") << QStringLiteral("你好");
+        QTest::newRow("integer") << QByteArray(R"({"v":200})") << QStringLiteral("200");
+        QTest::newRow("zero") << QByteArray(R"({"v":0})") << QStringLiteral("0");
+        QTest::newRow("fraction") << QByteArray(R"({"v":1.25})") << QStringLiteral("1.25");
+        QTest::newRow("bool") << QByteArray(R"({"v":false})") << QStringLiteral("false");
+        QTest::newRow("null") << QByteArray(R"({"v":null})") << QString();
+        QTest::newRow("array") << QByteArray(R"({"v":[1, "a"]})") << QStringLiteral(R"([1,"a"])");
+    }
+    void textForm()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, expected);
+        QCOMPARE(json::text(QJsonDocument::fromJson(input).object(), "v"), expected);
+    }
+
+    void secondParseOfData_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("array text") << QByteArray("{\"data\":\"[{\\\"a\\\":1}]\"}") << true;
+        QTest::newRow("object text") << QByteArray("{\"data\":\"{\\\"a\\\":1}\"}") << true;
+        QTest::newRow("array placed directly") << QByteArray(R"({"data":[{"a":1}]})") << false;
+        QTest::newRow("not JSON text") << QByteArray("{\"data\":\"[{\"}") << false;
+        QTest::newRow("scalar text") << QByteArray(R"({"data":"42"})") << false;
+        QTest::newRow("missing") << QByteArray(R"({})") << false;
+    }
+    void secondParseOfData()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(bool, ok);
+        const QJsonObject o = QJsonDocument::fromJson(input).object();
+        if (ok)
+            QVERIFY(!json::dataJson(o).isUndefined());
+        else
+            QVERIFY_THROWS_EXCEPTION(MalformedMessage, json::dataJson(o));
+    }
+
+    void strictKinds()
+    {
+        const QJsonObject o = obj("{\"s\":\"x\",\"n\":1,\"a\":[],\"o\":{}}");
+        QCOMPARE(json::string(o, "s"), QStringLiteral("x"));
+        QVERIFY_THROWS_EXCEPTION(MalformedMessage, json::string(o, "n"));
+        QVERIFY_THROWS_EXCEPTION(MalformedMessage, json::array(o, "o"));
+        QVERIFY_THROWS_EXCEPTION(MalformedMessage, json::object(o, "a"));
+        // Member names are case-sensitive.
+        QVERIFY_THROWS_EXCEPTION(MalformedMessage, json::string(o, "S"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJsonRead)
+#include "tst_jsonread.moc"

@@ -1,0 +1,122 @@
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
+#include "home/Home.h"
+#include "support/ClientFixture.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/PopupLayer.h"
+#include "ui/Template.h"
+
+#include <QTest>
+
+namespace {
+QString messageOf(ui::Node *systemDetailsPage)
+{
+    return qobject_cast<ui::Label *>(systemDetailsPage->child(1)->child(0))->text();
+}
+
+const QString startText = QStringLiteral(
+    "首次进入游戏，直接在输入框输入自己的账号密码，如果未注册游戏将会自动创建新用户。\n"
+    "点击关闭该页面。");
+} // namespace
+
+class TestRoot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpPages_data()
+    {
+        QTest::addColumn<int>("cardliness");
+        QTest::addColumn<QStringList>("pages");
+        const QStringList both{QStringLiteral("card"), QStringLiteral("systemDetails")};
+        QTest::newRow("verified") << 1 << QStringList{QStringLiteral("systemDetails")};
+        QTest::newRow("missing") << -1 << both;
+        QTest::newRow("zero") << 0 << both;
+        QTest::newRow("other value") << 2 << both;
+    }
+    void startUpPages()
+    {
+        QFETCH(int, cardliness);
+        QFETCH(QStringList, pages);
+        ClientFixture f(cardliness);
+        QVERIFY(f.start());
+        QCOMPARE(Config::Entiy.data(), f.client->entiy());
+        QCOMPARE(f.popupKinds(), pages);
+        QCOMPARE(messageOf(f.client->popups()->sceneChildren().constLast()), startText);
+        // Only the login interface is shown.
+        QVERIFY(f.client->entiy()->LOGIN_INTERFACE->shown());
+        QVERIFY(!f.client->entiy()->CREATE_CHARACTER_UI->shown());
+        QVERIFY(!f.client->entiy()->HOME_PAGE_UI->shown());
+    }
+
+    void systemDetailsPagesKeepTheirOwnText()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        InfoMessage *info = f.client->entiy()->InfoMessage;
+        info->OpenTheSystemDetailsPage(QStringLiteral("一"));
+        info->OpenTheSystemDetailsPage(QStringLiteral("二"));
+        const QList<ui::Node *> pages = f.client->popups()->sceneChildren();
+        QCOMPARE(pages.size(), 3);
+        QCOMPARE(messageOf(pages.at(1)), QStringLiteral("一"));
+        QCOMPARE(messageOf(pages.at(2)), QStringLiteral("二"));
+        QCOMPARE(messageOf(info->systemDetails->prototype()), QStringLiteral("二"));
+    }
+
+    void closeControlClosesItsOwnPage()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.client->entiy()->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("x"));
+        QPointer<ui::Node> first = f.client->popups()->child(0);
+        QPointer<ui::Node> second = f.client->popups()->child(1);
+        qobject_cast<ui::Button *>(first->child(2))->tap();
+        QVERIFY(first.isNull());
+        QCOMPARE(f.client->popups()->childCount(), 1);
+        QCOMPARE(f.client->popups()->child(0), second.data());
+    }
+
+    void secondBattlePageTakesTheReference()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        InfoMessage *info = f.client->entiy()->InfoMessage;
+        info->OpenTheBattlePage();
+        QPointer<ui::Node> first = f.client->home()->MultiPageBattlePage;
+        info->OpenTheBattlePage();
+        QPointer<ui::Node> second = f.client->home()->MultiPageBattlePage;
+        QVERIFY(first && second && first != second);
+        QCOMPARE(first->sceneParent(), f.client->popups());
+        // A closed battle page reads as not open.
+        f.client->popups()->close(second);
+        QVERIFY(!f.client->home()->battlePageOpen());
+        QVERIFY(first);
+    }
+
+    void forumClosesRightAfterItOpens()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.client->entiy()->InfoMessage->OpenForum();
+        QPointer<ui::Node> forum = f.client->popups()->sceneChildren().constLast();
+        QCOMPARE(forum->kind(), QStringLiteral("forum"));
+        QVERIFY(forum->activeInHierarchy());
+        QTRY_VERIFY(forum.isNull());
+        QCOMPARE(f.popupKinds(), QStringList{QStringLiteral("systemDetails")});
+    }
+
+    void notificationsCarryTitleAndTextUnchanged()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.client->entiy()->InfoMessage->PopUpSystemNotification(QStringLiteral("通知："),
+                                                                QStringLiteral("<b>x</b>"));
+        const ui::Notification expected{QStringLiteral("通知："), QStringLiteral("<b>x</b>")};
+        QCOMPARE(f.client->notifier()->launched().constLast(), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRoot)
+#include "tst_root.moc"

@@ -1,0 +1,64 @@
+#include "support/ClientFixture.h"
+
+#include "core/Config.h"
+#include "core/ConstantConfiguration.h"
+#include "core/Entiy.h"
+#include "core/WsController.h"
+#include "ui/PopupLayer.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+using GameMain::Config::ConstantConfiguration;
+
+ClientFixture::ClientFixture(int cardliness)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    preferences = std::make_unique<core::Preferences>(dir.filePath(QStringLiteral("prefs.ini")));
+    if (cardliness >= 0)
+        preferences->setInt(QStringLiteral("cardliness"), cardliness);
+    deployment = core::DeploymentSettings::defaults();
+    deployment.ws = server.wsBase();
+    deployment.ip = QStringLiteral("http://127.0.0.1:1");
+    deployment.cardHost = QStringLiteral("http://127.0.0.1:1");
+    deployment.cardAppcode = QStringLiteral("0123456789abcdef0123456789abcdef");
+    ConstantConfiguration::apply(deployment);
+    ConstantConfiguration::WebSocket = nullptr;
+}
+
+ClientFixture::~ClientFixture()
+{
+    client.reset();
+    ConstantConfiguration::WebSocket = nullptr;
+}
+
+core::Seams ClientFixture::seams()
+{
+    return {preferences.get(), &credentials, &http, &deployment};
+}
+
+bool ClientFixture::start()
+{
+    client = std::make_unique<Client>(seams());
+    client->start();
+    return server.waitForConnections(1) &&
+           QTest::qWaitFor([] { return !ConstantConfiguration::WebSocket.isNull(); }, 5000);
+}
+
+void ClientFixture::feed(const QString &frame)
+{
+    Config::Entiy->WsController->AnalyticalData(frame);
+}
+
+void ClientFixture::enterHome()
+{
+    feed(QStringLiteral(R"({"code":"203"})"));
+}
+
+QStringList ClientFixture::popupKinds() const
+{
+    QStringList kinds;
+    for (ui::Node *page : client->popups()->sceneChildren())
+        kinds.append(page->kind());
+    return kinds;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Client.h"
+#include "core/DeploymentSettings.h"
+#include "core/HttpClient.h"
+#include "core/MemoryCredentialStore.h"
+#include "core/Preferences.h"
+#include "support/TestGameServer.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class ServerMessage;
+
+// The whole headless client with test seams: preferences in a temporary file, credentials in
+// memory, and a real WebSocket game server on 127.0.0.1. Tests feed frames from the server (or
+// straight into the dispatcher), tap nodes, and read what was sent and shown.
+class ClientFixture
+{
+public:
+    // cardliness: the stored real-name result before start (-1 leaves the key missing).
+    explicit ClientFixture(int cardliness = 1);
+    ~ClientFixture();
+
+    TestGameServer server;
+    QTemporaryDir dir;
+    core::DeploymentSettings deployment;
+    std::unique_ptr<core::Preferences> preferences;
+    core::MemoryCredentialStore credentials;
+    core::HttpClient http;
+    std::unique_ptr<Client> client;
+
+    core::Seams seams();
+    // Builds and starts the client; waits for its first connection (under the DUI name).
+    bool start();
+    // Hands a frame to the dispatcher as the connection would.
+    void feed(const QString &frame);
+    // Switches to the home interface as a "203" would.
+    void enterHome();
+
+    QStringList popupKinds() const;
+    QStringList sent() const { return server.allFrames(); }
+};
