@@ -3,10 +3,13 @@
 namespace ui {
 
 Label::Label(const QString &text, bool shown)
-    : Node(QStringLiteral("label"), shown)
+    : Label(QStringLiteral("label"), text, shown)
+{}
+
+Label::Label(const QString &kind, const QString &text, bool shown)
+    : Node(kind, shown)
     , m_text(text)
-{
-}
+{}
 
 void Label::setText(const QString &text)
 {

@@ -22,6 +22,7 @@ signals:
     void textChanged();
 
 protected:
+    Label(const QString &kind, const QString &text, bool shown);
     void copyOwnState(const Node &other) override;
 
 private:

@@ -11,6 +11,32 @@
 
 using GameMain::Config::ConstantConfiguration;
 
+namespace {
+// Accepts and drops every connection, so each attempt to open one ends in an error.
+struct DroppingServer
+{
+    DroppingServer()
+    {
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            qFatal("cannot listen");
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                ++attempts;
+                s->abort();
+                s->deleteLater();
+            }
+        });
+    }
+    QString wsBase() const
+    {
+        return QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(server.serverPort());
+    }
+
+    QTcpServer server;
+    int attempts = 0;
+};
+} // namespace
+
 class TestConnection : public QObject
 {
     Q_OBJECT
@@ -133,25 +159,15 @@ private slots:
 
     void errorDuringCreationReopensWithAPause()
     {
-        // A server that accepts and drops every connection: each attempt ends in an error.
-        QTcpServer dropper;
-        QVERIFY(dropper.listen(QHostAddress::LocalHost, 0));
-        int attempts = 0;
-        connect(&dropper, &QTcpServer::newConnection, &dropper, [&] {
-            while (QTcpSocket *s = dropper.nextPendingConnection()) {
-                ++attempts;
-                s->abort();
-                s->deleteLater();
-            }
-        });
+        DroppingServer dropper;
+        const int &attempts = dropper.attempts;
 
         ClientFixture f;
         QVERIFY(f.start());
         f.feed(QStringLiteral(R"({"code":"202"})"));
         MyWs *ws = f.client->entiy()->MyWs;
         ws->Destroy();
-        ConstantConfiguration::ws =
-            QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(dropper.serverPort());
+        ConstantConfiguration::ws = dropper.wsBase();
         ws->Init(QStringLiteral("player"));
         QTRY_VERIFY_WITH_TIMEOUT(attempts >= 3, 5000);
         // Pauses of 0.5 s and 1 s lie between the first three attempts.
@@ -170,22 +186,13 @@ private slots:
 
     void errorOutsideCreationIsNotRepaired()
     {
-        QTcpServer dropper;
-        QVERIFY(dropper.listen(QHostAddress::LocalHost, 0));
-        int attempts = 0;
-        connect(&dropper, &QTcpServer::newConnection, &dropper, [&] {
-            while (QTcpSocket *s = dropper.nextPendingConnection()) {
-                ++attempts;
-                s->abort();
-                s->deleteLater();
-            }
-        });
+        DroppingServer dropper;
+        const int &attempts = dropper.attempts;
         ClientFixture f;
         QVERIFY(f.start());
         MyWs *ws = f.client->entiy()->MyWs;
         ws->Destroy();
-        ConstantConfiguration::ws =
-            QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(dropper.serverPort());
+        ConstantConfiguration::ws = dropper.wsBase();
         ws->Init(QStringLiteral("player"));
         QTRY_COMPARE(attempts, 1);
         QTest::qWait(1200);
