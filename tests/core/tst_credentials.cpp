@@ -4,6 +4,8 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <qt6keychain/keychain.h>
+
 #include <memory>
 
 using core::CredentialStore;
@@ -35,6 +37,18 @@ struct Answers
 QString uniqueKey()
 {
     return QStringLiteral("test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// Test entries must not stay behind when the bus is a developer's own session.
+void removeKey(const QString &key)
+{
+    auto *job = new QKeychain::DeletePasswordJob(KeychainCredentialStore::serviceName());
+    job->setKey(key);
+    job->setAutoDelete(true);
+    bool finished = false;
+    QObject::connect(job, &QKeychain::Job::finished, [&finished] { finished = true; });
+    job->start();
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 15000);
 }
 
 } // namespace
@@ -176,6 +190,7 @@ void TestCredentials::keychainRoundTrip()
 
     QTest::qWait(50);
     QCOMPARE(write.statuses.size() + read.statuses.size() + missing.statuses.size(), 3);
+    removeKey(key);
 }
 
 void TestCredentials::keychainTimeOutAnswersUnavailableOnce()
@@ -205,6 +220,7 @@ void TestCredentials::keychainTimeOutAnswersUnavailableOnce()
         QTRY_COMPARE_WITH_TIMEOUT(check.statuses.size(), 1, 15000);
         QCOMPARE(check.statuses.first(), Status::Ok);
         QCOMPARE(check.values.first(), QStringLiteral("late"));
+        removeKey(key);
     } else {
         QTest::qWait(500);
     }
