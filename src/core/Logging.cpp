@@ -1,7 +1,7 @@
 #include "core/Logging.h"
 
-Q_LOGGING_CATEGORY(lcNet, "jianghu.net")
-Q_LOGGING_CATEGORY(lcDispatch, "jianghu.dispatch")
-Q_LOGGING_CATEGORY(lcHttp, "jianghu.http")
-Q_LOGGING_CATEGORY(lcStore, "jianghu.store")
-Q_LOGGING_CATEGORY(lcUi, "jianghu.ui")
+Q_LOGGING_CATEGORY(lcNet, "jianghu.net", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcDispatch, "jianghu.dispatch", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcHttp, "jianghu.http", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcStore, "jianghu.store", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcUi, "jianghu.ui", QtWarningMsg)
