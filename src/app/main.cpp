@@ -1,7 +1,78 @@
+#include "app/Client.h"
+#include "app/SelfTestRunner.h"
+#include "core/ConstantConfiguration.h"
+#include "core/DeploymentSettings.h"
+#include "core/HttpClient.h"
+#include "core/KeychainCredentialStore.h"
+#include "core/Preferences.h"
+#include "core/Seams.h"
+
+#include <QCommandLineParser>
+#include <QFont>
 #include <QGuiApplication>
+#include <QProcessEnvironment>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Unattended runs work without a display (CI machines have none).
+    if (SelfTestRunner::requested(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QGuiApplication app(argc, argv);
-    return 0;
+    QGuiApplication::setOrganizationName(QStringLiteral("jianghu"));
+    QGuiApplication::setApplicationName(QStringLiteral("jianghu"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QFont font = QGuiApplication::font();
+    font.setFamily(QStringLiteral("Noto Sans CJK SC"));
+    QGuiApplication::setFont(font);
+
+    // Deployment options (--ip, --ws, ...) are read by DeploymentSettings; these two are ours.
+    QCommandLineParser parser;
+    const QCommandLineOption selfTest(QStringLiteral("self-test"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), {}, QStringLiteral("file"));
+    parser.addOptions({selfTest, screenshot});
+    parser.parse(QGuiApplication::arguments());
+
+    std::unique_ptr<SelfTestRunner> runner;
+    if (parser.isSet(selfTest))
+        runner = std::make_unique<SelfTestRunner>(SelfTestRunner::Mode::SelfTest);
+    else if (parser.isSet(screenshot))
+        runner = std::make_unique<SelfTestRunner>(SelfTestRunner::Mode::Screenshot,
+                                                  parser.value(screenshot));
+
+    const core::DeploymentSettings deployment = core::DeploymentSettings::load(
+        QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment(),
+        core::DeploymentSettings::defaultConfigFiles());
+    GameMain::Config::ConstantConfiguration::apply(deployment);
+
+    core::Preferences preferences;
+    core::KeychainCredentialStore credentials;
+    core::HttpClient http;
+    Client client({&preferences, &credentials, &http, &deployment});
+
+    // Declared after the client, so the QML is gone before the scene it draws.
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlEngine::setObjectOwnership(&client, QQmlEngine::CppOwnership);
+    engine.setInitialProperties({{QStringLiteral("client"), QVariant::fromValue(&client)}});
+    if (runner)
+        runner->watch(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        std::fprintf(stderr, "jianghu: the user interface could not be loaded\n");
+        return 1;
+    }
+
+    client.start();
+    if (runner)
+        runner->start(engine);
+    return QGuiApplication::exec();
 }

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import Jianghu
+
+// A control drawn for one scene button: its label, and a tap forwarded to the scene.
+Button {
+    id: control
+    required property SceneButton button
+
+    text: control.button?.label?.text ?? ""
+    visible: control.button?.shown ?? false
+    font.pixelSize: Theme.fontBody
+    Accessible.name: control.text
+    onClicked: control.button?.tap()
+
+    // Drawn flat, like a brush stroke on paper; this also renders on the software scene graph,
+    // where the elevation shadow of the default background does not.
+    background: Rectangle {
+        implicitWidth: 88
+        implicitHeight: 40
+        radius: Theme.radius
+        color: control.highlighted ? (control.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent)
+                                   : (control.down ? Theme.cardAlt : Theme.card)
+        border.color: control.highlighted ? "transparent" : Theme.line
+        border.width: 1
+    }
+}

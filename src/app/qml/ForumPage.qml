@@ -1,0 +1,8 @@
+import QtQuick
+import QtQuick.Controls
+import Jianghu
+
+// The forum page closes itself as soon as it shows; while it is up it is a frame with its title.
+PopupFrame {
+    contentHeight: 0
+}

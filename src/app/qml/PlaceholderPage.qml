@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls
+import Jianghu
+
+// A popup page whose screen is not drawn yet: its title and its close control.
+PopupFrame {
+    contentHeight: note.implicitHeight
+
+    Label {
+        id: note
+        width: parent.width
+        text: qsTr("此页面尚在筹备中。")
+        color: Theme.inkMuted
+        font.pixelSize: Theme.fontBody
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Jianghu
+
+// The common look of a popup page: a dimmed backdrop and a paper card with the page's title
+// (scene child 0), the content given by the page file, and the page's own close control (scene
+// child 2), so closing stays with the scene.
+Item {
+    id: frame
+    required property SceneNode page
+    // Only the topmost page dims, so stacked pages do not darken the screen twice.
+    property bool dimmed: true
+    // The height the content would like; the card shrinks it to fit the window.
+    property real contentHeight: 0
+    default property alias content: body.data
+
+    readonly property string title: (titleChild.node as SceneLabel)?.text ?? ""
+
+    visible: frame.page?.shown ?? false
+
+    SceneChild {
+        id: titleChild
+        parentNode: frame.page
+        row: 0
+    }
+    SceneChild {
+        id: closeChild
+        parentNode: frame.page
+        row: 2
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backdrop
+        visible: frame.dimmed
+    }
+    // Taps and scrolls beside the card must not reach the screens below.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Rectangle {
+        id: card
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.margin, 480)
+        height: Math.min(parent.height - 6 * Theme.margin, layout.implicitHeight)
+        radius: Theme.radius
+        color: Theme.card
+        border.color: Theme.line
+        Accessible.role: Accessible.Dialog
+        Accessible.name: frame.title
+
+        ColumnLayout {
+            id: layout
+            anchors.fill: parent
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.barHeight
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                spacing: Theme.spacing + Theme.spacingSmall
+
+                // A small vermilion seal beside the title.
+                Rectangle {
+                    Layout.preferredWidth: 6
+                    Layout.preferredHeight: 22
+                    radius: 2
+                    color: Theme.accent
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: frame.title
+                    textFormat: Text.PlainText
+                    color: Theme.ink
+                    font.family: Theme.serifFamily
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 1
+                color: Theme.line
+            }
+            Item {
+                id: body
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: frame.contentHeight
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                Layout.topMargin: Theme.margin
+                Layout.bottomMargin: Theme.spacing
+                clip: true
+            }
+            CommandButton {
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: Theme.margin
+                Layout.bottomMargin: Theme.margin
+                button: closeChild.node
+                highlighted: true
+                Material.accent: Theme.accent
+            }
+        }
+    }
+}
