@@ -1,0 +1,228 @@
+#include "Game.h"
+
+#include "Messages.h"
+#include "Panels.h"
+#include "RoomView.h"
+#include "Session.h"
+
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcGame, "jianghu.demo.game")
+
+namespace demo {
+
+namespace {
+
+const QString kCheck = QStringLiteral("\u2714");
+const int kMaxUserChars = 32;
+
+// The user name is the last path segment after "/wsTest/", percent-decoded as UTF-8.
+std::optional<QString> userFromPath(const QUrl &url)
+{
+    const QString path = url.path(QUrl::FullyEncoded);
+    const QString prefix = QStringLiteral("/wsTest/");
+    if (!path.startsWith(prefix))
+        return std::nullopt;
+    const QString segment = path.mid(prefix.size());
+    if (segment.isEmpty() || segment.contains(QLatin1Char('/')))
+        return std::nullopt;
+    const QString user = QUrl::fromPercentEncoding(segment.toLatin1());
+    if (user.isEmpty() || user.size() > kMaxUserChars || user.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return user;
+}
+
+QString systemLine(const QString &text)
+{
+    return Messages::json(QStringLiteral("messageInfo"),
+                          QJsonObject{{QLatin1String("id"), QLatin1String("root")},
+                                      {QLatin1String("changleName"), QStringLiteral("【系统】")},
+                                      {QLatin1String("nickName"), QString()},
+                                      {QLatin1String("message"), text}});
+}
+
+} // namespace
+
+Game::Game(World world, AccountStore *accounts, QObject *parent)
+    : QObject(parent)
+    , m_world(std::move(world))
+    , m_accounts(accounts)
+    , m_commands(*this)
+{}
+
+Game::~Game()
+{
+    for (Session *s : std::as_const(m_sessions))
+        s->disconnect(this);
+}
+
+void Game::addConnection(std::unique_ptr<QWebSocket> socket)
+{
+    const auto user = userFromPath(socket->requestUrl());
+    if (!user) {
+        qCDebug(lcGame) << "refused a connection to" << socket->requestUrl().path();
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+        socket.release()->deleteLater();
+        return;
+    }
+    const auto state = *user == kCheck ? Session::State::Watching : Session::State::AwaitLogin;
+    auto *session = new Session(std::move(socket), *user, state, this);
+    m_sessions.append(session);
+    connect(session, &Session::frameReceived, this, &Game::onFrame);
+    connect(session, &Session::closed, this, &Game::drop);
+}
+
+void Game::onFrame(Session *session, const QString &frame)
+{
+    switch (session->state()) {
+    case Session::State::Watching:
+    case Session::State::Closed:
+        return;
+    case Session::State::AwaitLogin:
+        login(session, frame);
+        return;
+    case Session::State::AwaitCreation:
+        create(session, frame);
+        return;
+    case Session::State::Playing:
+        m_commands.run(session, frame);
+        return;
+    }
+}
+
+void Game::login(Session *session, const QString &frame)
+{
+    // The connection names the user, so everything after "<user>✔" is the password, "✔" or not.
+    const QString head = session->user() + kCheck;
+    if (!frame.startsWith(head) ||
+        !m_accounts->checkPassword(session->user(), frame.mid(head.size()))) {
+        session->send(Messages::plain(QStringLiteral("201"), QStringLiteral("登录失败")));
+        return;
+    }
+    // A new login takes over from an older connection of the same account.
+    for (Session *other : m_sessions) {
+        if (other != session && other->user() == session->user() &&
+            (other->state() == Session::State::Playing ||
+             other->state() == Session::State::AwaitCreation)) {
+            other->send(Messages::text(QStringLiteral("你的账号在别处登录了。")));
+            drop(other);
+            break;
+        }
+    }
+    if (m_accounts->character(session->user())) {
+        startPlay(session);
+    } else {
+        session->setState(Session::State::AwaitCreation);
+        session->send(Messages::bare(QStringLiteral("202")));
+    }
+}
+
+void Game::create(Session *session, const QString &frame)
+{
+    QString reason;
+    auto character = Character::fromCreationFields(frame.split(kCheck), &reason);
+    if (character && m_accounts->characterNameTaken(character->name)) {
+        reason = QStringLiteral("这个名字已经有人用了。");
+        character.reset();
+    }
+    if (!character) {
+        session->send(Messages::plain(QStringLiteral("201"), reason));
+        return;
+    }
+    m_accounts->setCharacter(session->user(), *character);
+    startPlay(session);
+}
+
+void Game::startPlay(Session *session)
+{
+    Session &s = *session;
+    s.character = *m_accounts->character(s.user());
+    s.room = m_world.room(s.character.room) ? s.character.room : m_world.startRoom();
+    s.hp = s.character.maxHp();
+    s.nei = s.character.maxNei();
+    s.jing = s.character.maxJing();
+    s.visited.insert(s.room);
+    s.setState(Session::State::Playing);
+    s.send(Messages::bare(QStringLiteral("203")));
+    s.send(Panels::hp(s));
+    s.send(Messages::text(
+        QStringLiteral("欢迎来到%1，%2！点「闯荡江湖」四处走走，点「任务」看看能做些什么。")
+            .arg(m_world.title(), s.character.name)));
+    sendToRoom(s.room, RoomView::occupant(QStringLiteral("mapDataUser"), s.character.name, s.id()),
+               &s);
+    sendToRoom(s.room, Messages::text(QStringLiteral("%1走了过来。").arg(s.character.name)), &s);
+    broadcast(systemLine(QStringLiteral("%1进入了江湖。").arg(s.character.name)));
+}
+
+void Game::drop(Session *session)
+{
+    const qsizetype index = m_sessions.indexOf(session);
+    if (index < 0)
+        return;
+    m_sessions.removeAt(index);
+    const bool wasPlaying = session->state() == Session::State::Playing;
+    session->close();
+    if (wasPlaying) {
+        save(session);
+        sendToRoom(session->room, Messages::plain(QStringLiteral("remove"), session->id()),
+                   session);
+        sendToRoom(session->room,
+                   Messages::text(QStringLiteral("%1离开了。").arg(session->character.name)),
+                   session);
+        broadcast(systemLine(QStringLiteral("%1离开了江湖。").arg(session->character.name)));
+    }
+    session->deleteLater();
+}
+
+QList<Session *> Game::players() const
+{
+    QList<Session *> out;
+    for (Session *s : m_sessions) {
+        if (s->state() == Session::State::Playing)
+            out.append(s);
+    }
+    return out;
+}
+
+QList<const Session *> Game::playersIn(const QString &room, const Session *except) const
+{
+    QList<const Session *> out;
+    for (const Session *s : players()) {
+        if (s != except && s->room == room)
+            out.append(s);
+    }
+    return out;
+}
+
+Session *Game::player(const QString &id) const
+{
+    for (Session *s : players()) {
+        if (s->id() == id)
+            return s;
+    }
+    return nullptr;
+}
+
+void Game::sendToRoom(const QString &room, const QString &message, const Session *except)
+{
+    for (Session *s : players()) {
+        if (s != except && s->room == room)
+            s->send(message);
+    }
+}
+
+void Game::broadcast(const QString &message)
+{
+    for (Session *s : players())
+        s->send(message);
+}
+
+void Game::save(Session *player)
+{
+    player->character.room = player->room;
+    m_accounts->setCharacter(player->user(), player->character);
+}
+
+} // namespace demo

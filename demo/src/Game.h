@@ -1,0 +1,53 @@
+#pragma once
+
+#include "AccountStore.h"
+#include "Commands.h"
+#include "World.h"
+
+#include <QList>
+#include <QObject>
+#include <QWebSocket>
+
+#include <memory>
+
+namespace demo {
+
+class Session;
+
+// The WebSocket side: connections, the login and creation frames, who is where.
+class Game : public QObject
+{
+    Q_OBJECT
+
+public:
+    Game(World world, AccountStore *accounts, QObject *parent = nullptr);
+    ~Game() override;
+
+    void addConnection(std::unique_ptr<QWebSocket> socket);
+    void setFightRoundMs(int ms) { m_fightRoundMs = ms; }
+    int fightRoundMs() const { return m_fightRoundMs; }
+
+    const World &world() const { return m_world; }
+    QList<Session *> players() const;
+    QList<const Session *> playersIn(const QString &room, const Session *except) const;
+    Session *player(const QString &id) const;
+    void sendToRoom(const QString &room, const QString &message, const Session *except);
+    void broadcast(const QString &message);
+    void save(Session *player);
+    int connectionCount() const { return int(m_sessions.size()); }
+
+private:
+    void onFrame(Session *session, const QString &frame);
+    void login(Session *session, const QString &frame);
+    void create(Session *session, const QString &frame);
+    void startPlay(Session *session);
+    void drop(Session *session);
+
+    World m_world;
+    AccountStore *m_accounts;
+    QList<Session *> m_sessions;
+    Commands m_commands;
+    int m_fightRoundMs = 1200;
+};
+
+} // namespace demo

@@ -1,0 +1,57 @@
+#include "Messages.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace demo {
+
+namespace {
+
+QString serialize(const QJsonObject &o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+QString Messages::text(const QString &msg)
+{
+    return serialize({{QLatin1String("code"), QLatin1String("0")}, {QLatin1String("msg"), msg}});
+}
+
+QString Messages::text(const QString &msg, const QJsonArray &buttons)
+{
+    return serialize({{QLatin1String("code"), QLatin1String("0")},
+                      {QLatin1String("msg"), msg},
+                      {QLatin1String("data"), buttons}});
+}
+
+QString Messages::bare(const QString &code)
+{
+    return serialize({{QLatin1String("code"), code}});
+}
+
+QString Messages::plain(const QString &code, const QString &data)
+{
+    return serialize({{QLatin1String("code"), code}, {QLatin1String("data"), data}});
+}
+
+QString Messages::json(const QString &code, const QJsonValue &payload)
+{
+    QByteArray inner;
+    if (payload.isArray())
+        inner = QJsonDocument(payload.toArray()).toJson(QJsonDocument::Compact);
+    else
+        inner = QJsonDocument(payload.toObject()).toJson(QJsonDocument::Compact);
+    return plain(code, QString::fromUtf8(inner));
+}
+
+QJsonArray Messages::buttons(std::initializer_list<std::pair<QString, QString>> nameCmd)
+{
+    QJsonArray out;
+    for (const auto &[name, cmd] : nameCmd)
+        out.append(QJsonObject{{QLatin1String("name"), name}, {QLatin1String("cmd"), cmd}});
+    return out;
+}
+
+} // namespace demo

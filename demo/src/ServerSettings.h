@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <optional>
+
+namespace demo {
+
+// Where the demo server finds its files and the identity stand-in's application code. A file in
+// the data folder overrides the bundled copy; JIANGHU_DEMO_APPCODE overrides settings.json.
+class ServerSettings
+{
+public:
+    static std::optional<ServerSettings> load(const QString &dataDir,
+                                              const QProcessEnvironment &env, QString *error);
+
+    QString dataDir;
+    QString worldPath;
+    QString accountsPath;
+    QString appcode;
+};
+
+} // namespace demo

@@ -1,0 +1,54 @@
+#include "Session.h"
+
+namespace demo {
+
+namespace {
+
+// Commands are short; anything bigger is not a client of this game.
+const qint64 kMaxFrameBytes = 8 * 1024;
+
+} // namespace
+
+Session::Session(std::unique_ptr<QWebSocket> socket, const QString &user, State state,
+                 QObject *parent)
+    : QObject(parent)
+    , m_socket(std::move(socket))
+    , m_user(user)
+    , m_state(state)
+{
+    m_socket->setParent(nullptr);
+    m_socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
+    m_socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
+    connect(m_socket.get(), &QWebSocket::textMessageReceived, this, [this](const QString &frame) {
+        if (m_state != State::Closed)
+            emit frameReceived(this, frame);
+    });
+    connect(m_socket.get(), &QWebSocket::disconnected, this, [this] {
+        if (m_state == State::Closed)
+            return;
+        m_state = State::Closed;
+        emit closed(this);
+    });
+}
+
+Session::~Session()
+{
+    if (m_socket)
+        m_socket->disconnect(this);
+}
+
+void Session::send(const QString &message)
+{
+    if (m_state != State::Closed)
+        m_socket->sendTextMessage(message);
+}
+
+void Session::close()
+{
+    if (m_state == State::Closed)
+        return;
+    m_state = State::Closed;
+    m_socket->close(QWebSocketProtocol::CloseCodeNormal);
+}
+
+} // namespace demo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Character.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QWebSocket>
+
+#include <memory>
+
+namespace demo {
+
+class Sparring;
+
+// One WebSocket connection and, once logged in, the player playing on it.
+class Session : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State {
+        Watching,      // the client's first connection, under "✔"
+        AwaitLogin,    // under a user name, before a correct login frame
+        AwaitCreation, // logged in, no character yet
+        Playing,
+        Closed,
+    };
+
+    Session(std::unique_ptr<QWebSocket> socket, const QString &user, State state,
+            QObject *parent = nullptr);
+    ~Session() override;
+
+    const QString &user() const { return m_user; }
+    // The occupant id of the player; the prefix keeps it apart from world ids and "root".
+    QString id() const { return QStringLiteral("@") + m_user; }
+    State state() const { return m_state; }
+    void setState(State state) { m_state = state; }
+
+    void send(const QString &message);
+    void close();
+
+    // Play state, valid while Playing.
+    Character character;
+    QString room;
+    int hp = 0;
+    int nei = 0;
+    int jing = 0;
+    QSet<QString> visited;
+    QPointer<Sparring> fight;
+
+signals:
+    void frameReceived(demo::Session *session, const QString &frame);
+    void closed(demo::Session *session);
+
+private:
+    std::unique_ptr<QWebSocket> m_socket;
+    QString m_user;
+    State m_state;
+};
+
+} // namespace demo
