@@ -1,5 +1,8 @@
 #include "app/Client.h"
 
+#include "account/CardScene.h"
+#include "account/CreationScene.h"
+#include "account/LoginScene.h"
 #include "app/PopupPages.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
@@ -19,8 +22,8 @@ Client::Client(const core::Seams &seams, QObject *parent)
     new MyWs(m_root);
     new WsController(m_root, seams);
 
-    auto *login = m_root->addChild(new ui::Node(QStringLiteral("login"), true));
-    auto *creation = m_root->addChild(new ui::Node(QStringLiteral("creation"), false));
+    ui::Node *login = m_root->addChild(LoginScene::build(seams));
+    ui::Node *creation = m_root->addChild(CreationScene::build(seams));
     ui::Node *homeInterface = m_root->addChild(HomeScene::build());
     m_home = homeInterface->component<Home::Home>();
     m_entiy->setInterfaces(login, creation, homeInterface);
@@ -32,7 +35,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
     info->systemDetails = PopupPages::systemDetails(m_root);
     info->BBSUI = PopupPages::forum(m_root);
     info->BattleUi = PopupPages::battle(m_root);
-    info->CARDUI = PopupPages::plain(QStringLiteral("card"), QStringLiteral("实名认证"), m_root);
+    info->CARDUI = CardScene::make(seams, m_root);
     info->SettingUI = PopupPages::plain(QStringLiteral("settings"), QStringLiteral("设置"), m_root);
     info->AiUI = PopupPages::plain(QStringLiteral("scripts"), QStringLiteral("脚本"), m_root);
 }

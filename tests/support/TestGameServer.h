@@ -38,6 +38,9 @@ public:
     void closeAll();
     // Stops accepting: later connections are refused.
     void stopListening();
+    // New connections wait unanswered until resumed (their opening handshake is held back).
+    void pauseAccepting() { m_server.pauseAccepting(); }
+    void resumeAccepting() { m_server.resumeAccepting(); }
 
 signals:
     void frameReceived(int peer, const QString &frame);

@@ -1,0 +1,33 @@
+#include "account/CardScene.h"
+
+#include "account/CardLinesUI.h"
+#include "app/PopupPages.h"
+#include "core/Seams.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/Template.h"
+
+namespace CardScene {
+
+ui::Template *make(const core::Seams &seams, QObject *owner)
+{
+    CardLinesUI::configure(*seams.deployment);
+    return new ui::Template(
+        [seams] {
+            ui::Node *page =
+                PopupPages::closablePage(QStringLiteral("card"), QStringLiteral("实名认证"));
+            ui::Node *content = page->child(1);
+            content->addChild(new ui::Label(
+                QStringLiteral("进入游戏前请完成实名认证，填写本人的姓名和身份证号码。")));
+            auto *card = new CardLinesUI(page, seams);
+            card->namei = content->addChild(new ui::InputField);
+            card->cardi = content->addChild(new ui::InputField);
+            card->confirmButton = content->addChild(new ui::Button(QStringLiteral("认证")));
+            card->confirmButton->setAction([card] { card->Onclick(); });
+            return page;
+        },
+        owner);
+}
+
+} // namespace CardScene

@@ -1,0 +1,68 @@
+#include "account/CreationScene.h"
+
+#include "account/CreateUI.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/SelectionSlider.h"
+#include "ui/Toggle.h"
+#include "ui/ToggleGroup.h"
+
+namespace CreationScene {
+
+namespace {
+
+// A panel of toggles in one group; the first one starts on.
+ui::Node *togglePanel(ui::Node *parent, const QString &kind, const QStringList &captions)
+{
+    auto *panel = parent->addChild(new ui::Node(kind));
+    auto *group = new ui::ToggleGroup(panel);
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        auto *toggle = panel->addChild(new ui::Toggle(captions.at(i), i == 0));
+        toggle->setGroup(group);
+    }
+    return panel;
+}
+
+// One veterans' row: the attribute's name (child 0) and its slider (child 1).
+ui::SelectionSlider *sliderRow(ui::Node *panel, const QString &caption)
+{
+    QStringList options;
+    for (int v = SliderMin; v <= SliderMax; ++v)
+        options.append(QString::number(v));
+    auto *row = panel->addChild(new ui::Node(QStringLiteral("attributeRow")));
+    row->addChild(new ui::Label(caption));
+    return row->addChild(new ui::SelectionSlider(options, SliderDefault - SliderMin));
+}
+
+} // namespace
+
+ui::Node *build(const core::Seams &seams)
+{
+    auto *interface = new ui::Node(QStringLiteral("creation"), false);
+    auto *create = new CreatePlayer::CreateUI(interface, seams);
+
+    create->playerName = interface->addChild(new ui::InputField);
+    create->selectTheSexPanel = togglePanel(interface, QStringLiteral("sexPanel"),
+                                            {QStringLiteral("男"), QStringLiteral("女")});
+    create->selectTheXinggePanel =
+        togglePanel(interface, QStringLiteral("xinggePanel"),
+                    {QStringLiteral("胆识"), QStringLiteral("定力"), QStringLiteral("容貌"),
+                     QStringLiteral("灵性"), QStringLiteral("耐力"), QStringLiteral("随缘")});
+    create->newPanel = togglePanel(interface, QStringLiteral("modePanel"),
+                                   {QStringLiteral("新手模式"), QStringLiteral("老手模式")});
+    create->new_panel = togglePanel(interface, QStringLiteral("newcomerPanel"),
+                                    {QStringLiteral("推荐一"), QStringLiteral("推荐二"),
+                                     QStringLiteral("推荐三"), QStringLiteral("推荐四")});
+    create->old_bird_panel =
+        interface->addChild(new ui::Node(QStringLiteral("veteranPanel"), false));
+    create->biligame = sliderRow(create->old_bird_panel, QStringLiteral("臂力"));
+    create->wuxinggame = sliderRow(create->old_bird_panel, QStringLiteral("悟性"));
+    create->genggugame = sliderRow(create->old_bird_panel, QStringLiteral("根骨"));
+    create->shenfagame = sliderRow(create->old_bird_panel, QStringLiteral("身法"));
+    create->createButton = interface->addChild(new ui::Button(QStringLiteral("创建角色")));
+    create->createButton->setAction([create] { create->CreatingARole(); });
+    return interface;
+}
+
+} // namespace CreationScene

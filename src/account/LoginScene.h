@@ -1,0 +1,14 @@
+#pragma once
+
+namespace core {
+struct Seams;
+}
+namespace ui {
+class Node;
+}
+
+// Builds the login interface: the user name and password fields and the login button, with the
+// Login component on the interface node. Shown at start.
+namespace LoginScene {
+ui::Node *build(const core::Seams &seams);
+}

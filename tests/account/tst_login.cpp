@@ -1,0 +1,364 @@
+#include "account/Login.h"
+#include "core/ConstantConfiguration.h"
+#include "core/Entiy.h"
+#include "support/ClientFixture.h"
+#include "support/FormParser.h"
+#include "support/TestHttpServer.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using GameMain::Config::ConstantConfiguration;
+using testsupport::FormParser;
+
+namespace {
+
+const QString loginPath = QStringLiteral("/tavo/login/login");
+const QString httpTitle = QStringLiteral("通知：");
+const QString updating = QStringLiteral("服务器正在更新，请稍后再试！");
+
+QString userPath(const QString &user)
+{
+    return QStringLiteral("/wsTest/") + QString::fromLatin1(QUrl::toPercentEncoding(user));
+}
+
+// The client with a login server beside its game server.
+struct LoginRig
+{
+    TestHttpServer http;
+    ClientFixture f;
+
+    explicit LoginRig(bool reachable = true)
+    {
+        f.deployment.ip = reachable ? http.base() : TestHttpServer::refusedBase();
+        ConstantConfiguration::apply(f.deployment);
+    }
+    Scenes::Login *login() const
+    {
+        return f.client->entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
+    }
+    void type(const QString &user, const QString &password)
+    {
+        login()->userNameInputField->setText(user);
+        login()->passWordInputField->setText(password);
+    }
+    void press() { login()->loginButton->tap(); }
+    // Every value of the preferences file: the password must never be among them.
+    QStringList storedPreferenceValues() const
+    {
+        QSettings file(f.preferences->filePath(), QSettings::IniFormat);
+        QStringList values;
+        for (const QString &key : file.allKeys())
+            values << file.value(key).toString();
+        return values;
+    }
+};
+
+QList<ui::Notification> notifications(const ClientFixture &f)
+{
+    return f.client->notifier()->launched();
+}
+
+} // namespace
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldsStartFromRememberedValues_data()
+    {
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QString>("storedPassword");
+        QTest::addColumn<bool>("secureStore");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("first start") << QString() << QString() << true << ""
+                                     << "";
+        QTest::newRow("name without password") << "hero" << QString() << true << "hero"
+                                               << "";
+        QTest::newRow("both") << "张三"
+                              << "s3cret" << true << "张三"
+                              << "s3cret";
+        QTest::newRow("no secure store") << "hero"
+                                         << "s3cret" << false << "hero"
+                                         << "";
+    }
+    void fieldsStartFromRememberedValues()
+    {
+        QFETCH(QString, storedName);
+        QFETCH(QString, storedPassword);
+        QFETCH(bool, secureStore);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        LoginRig rig;
+        if (!storedName.isNull())
+            rig.f.preferences->setString(QStringLiteral("userName"), storedName);
+        if (!storedPassword.isNull())
+            rig.f.credentials.insert(QStringLiteral("passWord"), storedPassword);
+        rig.f.credentials.setAvailable(secureStore);
+        QVERIFY(rig.f.start());
+        QTRY_COMPARE(rig.f.credentials.readCount(), 1);
+        QTest::qWait(20);
+        QCOMPARE(rig.login()->userNameInputField->text(), name);
+        QCOMPARE(rig.login()->passWordInputField->text(), password);
+    }
+
+    void typingBeforeThePasswordArrivesIsKept()
+    {
+        LoginRig rig;
+        rig.f.credentials.insert(QStringLiteral("passWord"), QStringLiteral("old"));
+        rig.f.client = std::make_unique<Client>(rig.f.seams());
+        rig.f.client->start();
+        rig.login()->passWordInputField->setText(QStringLiteral("typed"));
+        QTest::qWait(50);
+        QCOMPARE(rig.login()->passWordInputField->text(), QStringLiteral("typed"));
+    }
+
+    void acceptedLoginReconnectsAndSendsTheFrame_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("200") << "hero"
+                             << "secret" << QByteArray(R"({"code":"200"})");
+        QTest::newRow("202") << "hero"
+                             << "secret" << QByteArray(R"({"code":"202","x":1})");
+        QTest::newRow("number 200") << "hero"
+                                    << "secret" << QByteArray(R"({"code":200})");
+        QTest::newRow("form specials") << "a&b=c+d e"
+                                       << "p&w=+ %2B" << QByteArray(R"({"code":"200"})");
+        QTest::newRow("chinese and path characters")
+            << "张三/丰?#"
+            << "武当 派" << QByteArray(R"({"code":"200"})");
+        QTest::newRow("empty fields") << ""
+                                      << "" << QByteArray(R"({"code":"200"})");
+    }
+    void acceptedLoginReconnectsAndSendsTheFrame()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QByteArray, answer);
+        LoginRig rig;
+        rig.http.setAnswer(loginPath, answer);
+        QVERIFY(rig.f.start());
+        rig.type(user, password);
+        rig.press();
+        QVERIFY(rig.login()->busy());
+
+        QVERIFY(rig.f.server.waitForConnections(2));
+        QVERIFY(rig.f.server.waitForFrames(1, 1));
+        QCOMPARE(rig.f.server.peer(1).path, userPath(user));
+        QCOMPARE(rig.f.server.peer(1).frames, QStringList{user + QStringLiteral("✔") + password});
+        QVERIFY(rig.f.server.peer(0).frames.isEmpty());
+        QTRY_VERIFY(!rig.login()->busy());
+
+        QCOMPARE(rig.http.requests().size(), 1);
+        const TestHttpServer::Request &request = rig.http.requests().first();
+        QCOMPARE(request.method, QStringLiteral("POST"));
+        QCOMPARE(request.url.path(), loginPath);
+        QCOMPARE(request.header("contentType"),
+                 QByteArray("application/x-www-form-urlencoded;charset=UTF-8"));
+        const FormParser::Fields expected{{QStringLiteral("userName"), user},
+                                          {QStringLiteral("passWord"), password}};
+        QCOMPARE(FormParser::parse(request.body), expected);
+
+        QCOMPARE(rig.f.preferences->getString(QStringLiteral("userName")), user);
+        QCOMPARE(rig.f.credentials.value(QStringLiteral("passWord")), password);
+        if (!password.isEmpty())
+            QVERIFY(!rig.storedPreferenceValues().contains(password));
+        QVERIFY(notifications(rig.f).isEmpty());
+    }
+
+    void refusedOrUnreadableAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("shown"); // null: nothing shown
+        QTest::newRow("400") << QByteArray(R"({"code":"400","message":"密码错误"})") << true
+                             << "密码错误";
+        QTest::newRow("400 as number")
+            << QByteArray(R"({"code":400,"message":"<b>用户名</b>已被占用"})") << true
+            << "<b>用户名</b>已被占用";
+        QTest::newRow("other code") << QByteArray(R"({"code":"500"})") << true << updating;
+        QTest::newRow("code in other case") << QByteArray(R"({"code":" 200"})") << true << updating;
+        QTest::newRow("code null") << QByteArray(R"({"code":null})") << true << updating;
+        QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << true << QString();
+        QTest::newRow("empty body") << QByteArray() << true << QString();
+        QTest::newRow("array") << QByteArray(R"([{"code":"200"}])") << true << QString();
+        QTest::newRow("no code") << QByteArray(R"({"message":"x"})") << true << QString();
+        QTest::newRow("400 without message")
+            << QByteArray(R"({"code":"400"})") << true << QString();
+        QTest::newRow("no answer") << QByteArray() << false << QString();
+    }
+    void refusedOrUnreadableAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, reachable);
+        QFETCH(QString, shown);
+        LoginRig rig(reachable);
+        rig.http.setAnswer(loginPath, answer);
+        QVERIFY(rig.f.start());
+        rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
+        rig.press();
+        QTRY_VERIFY(!rig.login()->busy());
+        QTest::qWait(Scenes::Login::FrameDelayMs + 100);
+
+        QList<ui::Notification> expected;
+        if (!shown.isNull())
+            expected.append({httpTitle, shown});
+        QCOMPARE(notifications(rig.f), expected);
+        QCOMPARE(rig.f.server.connectionCount(), 1);
+        QVERIFY(rig.f.sent().isEmpty());
+        QVERIFY(!rig.f.preferences->hasKey(QStringLiteral("userName")));
+        QCOMPARE(rig.f.credentials.writeCount(), 0);
+        QCOMPARE(rig.login()->passWordInputField->text(), QStringLiteral("secret"));
+    }
+
+    void twoPressesGiveTwoReconnectsAndTwoFrames()
+    {
+        LoginRig rig;
+        rig.http.setAnswer(loginPath, R"({"code":"200"})");
+        QVERIFY(rig.f.start());
+        QSignalSpy accepted(rig.login(), &Scenes::Login::loginAccepted);
+        rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
+        rig.press();
+        rig.press();
+        QTRY_COMPARE(accepted.size(), 2);
+        QTRY_COMPARE(rig.f.sent().size(), 2);
+        QTest::qWait(Scenes::Login::FrameDelayMs);
+        QCOMPARE(rig.http.requests().size(), 2);
+        QCOMPARE(rig.f.sent(), QStringList(2, QStringLiteral("hero✔secret")));
+        QVERIFY(rig.f.server.peer(0).frames.isEmpty());
+        // Both frames went on the connection that is open now, under the user name.
+        QCOMPARE(rig.f.server.last().path, userPath(QStringLiteral("hero")));
+        QCOMPARE(rig.f.server.last().frames.size(), 2);
+        QCOMPARE(ConstantConfiguration::WebSocket->state(), QAbstractSocket::ConnectedState);
+    }
+
+    void passwordChangedDuringTheDelayTravelsButIsNotRemembered()
+    {
+        LoginRig rig;
+        rig.http.setAnswer(loginPath, R"({"code":"200"})");
+        QVERIFY(rig.f.start());
+        rig.type(QStringLiteral("hero"), QStringLiteral("old"));
+        connect(rig.login(), &Scenes::Login::loginAccepted, this,
+                [&rig] { rig.login()->passWordInputField->setText(QStringLiteral("new")); });
+        rig.press();
+        QVERIFY(rig.f.server.waitForFrames(1, 1));
+        QCOMPARE(rig.f.server.peer(1).frames, QStringList{QStringLiteral("hero✔new")});
+        QCOMPARE(rig.f.credentials.value(QStringLiteral("passWord")), QStringLiteral("old"));
+    }
+
+    void frameWaitsForASlowConnection()
+    {
+        LoginRig rig;
+        rig.http.setAnswer(loginPath, R"({"code":"200"})");
+        QVERIFY(rig.f.start());
+        rig.f.server.pauseAccepting();
+        QSignalSpy accepted(rig.login(), &Scenes::Login::loginAccepted);
+        rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
+        rig.press();
+        QVERIFY(accepted.wait());
+        QTest::qWait(Scenes::Login::FrameDelayMs * 2);
+        QVERIFY(rig.f.sent().isEmpty());
+        QVERIFY(rig.login()->busy());
+
+        rig.f.server.resumeAccepting();
+        QVERIFY(rig.f.server.waitForFrames(1, 1));
+        QCOMPARE(rig.f.server.peer(1).frames, QStringList{QStringLiteral("hero✔secret")});
+        QVERIFY(rig.f.server.peer(0).frames.isEmpty());
+        QTRY_VERIFY(!rig.login()->busy());
+        QVERIFY(notifications(rig.f).isEmpty());
+    }
+
+    void newConnectionThatFailsIsReported_data()
+    {
+        QTest::addColumn<bool>("whileWaiting");
+        QTest::newRow("refused at once") << false;
+        QTest::newRow("fails after the delay") << true;
+    }
+    void newConnectionThatFailsIsReported()
+    {
+        QFETCH(bool, whileWaiting);
+        LoginRig rig;
+        rig.http.setAnswer(loginPath, R"({"code":"200"})");
+        QVERIFY(rig.f.start());
+        if (whileWaiting)
+            rig.f.server.pauseAccepting();
+        else
+            rig.f.server.stopListening();
+        QSignalSpy accepted(rig.login(), &Scenes::Login::loginAccepted);
+        rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
+        rig.press();
+        QVERIFY(accepted.wait());
+        if (whileWaiting) {
+            QTest::qWait(Scenes::Login::FrameDelayMs * 2);
+            QVERIFY(notifications(rig.f).isEmpty());
+            // Closing the listening socket resets the connection that waits in its backlog.
+            rig.f.server.stopListening();
+        }
+        QTRY_COMPARE(notifications(rig.f).size(), 1);
+        QCOMPARE(notifications(rig.f).first().title, httpTitle);
+        QVERIFY(notifications(rig.f).first().text.contains(QStringLiteral("无法连接游戏服务器")));
+        QVERIFY(!rig.login()->busy());
+        QVERIFY(rig.f.sent().isEmpty());
+        // The login itself was accepted: the player may press again.
+        QCOMPARE(rig.f.credentials.value(QStringLiteral("passWord")), QStringLiteral("secret"));
+        QVERIFY(rig.f.client->entiy()->LOGIN_INTERFACE);
+    }
+
+    void withoutSecureStoreThePasswordIsNotRememberedAndThePlayerToldOnce()
+    {
+        LoginRig rig;
+        rig.http.setAnswer(loginPath, R"({"code":"200"})");
+        rig.f.credentials.setAvailable(false);
+        QVERIFY(rig.f.start());
+        rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
+        for (int i = 1; i <= 2; ++i) {
+            rig.press();
+            QTRY_COMPARE(rig.f.sent().size(), i);
+        }
+        QCOMPARE(rig.f.sent().last(), QStringLiteral("hero✔secret"));
+        QCOMPARE(notifications(rig.f).size(), 1);
+        QCOMPARE(notifications(rig.f).first().title, httpTitle);
+        QVERIFY(notifications(rig.f).first().text.contains(QStringLiteral("无法记住密码")));
+        QVERIFY(rig.f.credentials.values().isEmpty());
+        QCOMPARE(rig.f.preferences->getString(QStringLiteral("userName")), QStringLiteral("hero"));
+        QVERIFY(!rig.storedPreferenceValues().contains(QStringLiteral("secret")));
+    }
+
+    void passwordNeverReachesTheLog()
+    {
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &context, const QString &line) {
+                // The test's own server logs what it received; only the client's lines count.
+                if (!QByteArray(context.category).startsWith("qt.httpserver"))
+                    lines << line;
+            });
+        {
+            LoginRig rig;
+            rig.http.setAnswer(loginPath, R"({"code":"200"})");
+            rig.f.credentials.setAvailable(false);
+            QVERIFY(rig.f.start());
+            rig.type(QStringLiteral("hero"), QStringLiteral("Zq9pw-unique"));
+            rig.press();
+            QVERIFY(rig.f.server.waitForFrames(1, 1));
+        }
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(!lines.isEmpty());
+        for (const QString &line : std::as_const(lines))
+            QVERIFY2(!line.contains(QStringLiteral("Zq9pw-unique")), qPrintable(line));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogin)
+#include "tst_login.moc"

@@ -1,0 +1,63 @@
+#include "support/TestHttpServer.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QTcpServer>
+#include <QTest>
+
+QByteArray TestHttpServer::Request::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+int TestHttpServer::Request::headerCount(const QByteArray &name) const
+{
+    int n = 0;
+    for (const auto &header : headers)
+        n += header.first.compare(name, Qt::CaseInsensitive) == 0 ? 1 : 0;
+    return n;
+}
+
+TestHttpServer::TestHttpServer()
+{
+    m_server.route("/<arg>", [this](const QUrl &, const QHttpServerRequest &request) {
+        Request r;
+        r.method = request.method() == QHttpServerRequest::Method::Post ? QStringLiteral("POST")
+                                                                        : QStringLiteral("other");
+        r.url = request.url();
+        r.headers = request.headers();
+        r.body = request.body();
+        m_requests.append(r);
+        const auto it = m_answers.constFind(request.url().path());
+        if (it == m_answers.constEnd())
+            return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+        return QHttpServerResponse("application/json", *it);
+    });
+    m_port = m_server.listen(QHostAddress::LocalHost, 0);
+    if (m_port == 0)
+        qFatal("test HTTP server cannot listen");
+}
+
+QString TestHttpServer::base() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+QString TestHttpServer::refusedBase()
+{
+    // A port that was free a moment ago and is closed again.
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+bool TestHttpServer::waitForRequests(int count, int timeoutMs) const
+{
+    return QTest::qWaitFor([&] { return m_requests.size() >= count; }, timeoutMs);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHttpServer>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+// A real HTTP server on 127.0.0.1 with a free port. Every request is recorded; each path answers
+// with the body set for it (status 200), or 404 when none is set.
+class TestHttpServer
+{
+public:
+    struct Request
+    {
+        QString method;
+        QUrl url;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+
+        // Header names are case-insensitive; a missing header reads as null.
+        QByteArray header(const QByteArray &name) const;
+        int headerCount(const QByteArray &name) const;
+    };
+
+    TestHttpServer();
+
+    QString base() const;
+    // A base URL on which nothing listens: requests to it get no answer.
+    static QString refusedBase();
+
+    void setAnswer(const QString &path, const QByteArray &body) { m_answers.insert(path, body); }
+    const QList<Request> &requests() const { return m_requests; }
+    bool waitForRequests(int count, int timeoutMs = 5000) const;
+
+private:
+    QHttpServer m_server;
+    quint16 m_port = 0;
+    QHash<QString, QByteArray> m_answers;
+    QList<Request> m_requests;
+};
