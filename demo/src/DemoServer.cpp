@@ -4,6 +4,7 @@
 #include "HttpApi.h"
 
 #include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QLoggingCategory>
 
@@ -58,6 +59,13 @@ bool DemoServer::start(const QHostAddress &host, quint16 port, QString *error)
 
 void DemoServer::routes()
 {
+    // Qt 6.4 hands an upgrade over only when a route takes it and writes nothing back.
+    m_http.route(
+        QStringLiteral("/wsTest/<arg>"),
+        [](const QString &, const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+                responder.write(QHttpServerResponder::StatusCode::BadRequest);
+        });
     m_http.route(QStringLiteral("/tavo/login/login"), QHttpServerRequest::Method::Post,
                  [this](const QHttpServerRequest &request) {
                      if (request.body().size() > kMaxBodyBytes)

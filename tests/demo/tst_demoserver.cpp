@@ -1,0 +1,562 @@
+#include "DemoServer.h"
+#include "Game.h"
+#include "World.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+
+#include <memory>
+
+using demo::DemoServer;
+
+namespace {
+
+const QString kCheck = QStringLiteral("\u2714");
+
+QByteArray enc(const QString &s)
+{
+    return QUrl::toPercentEncoding(s);
+}
+
+QByteArray loginBody(const QString &user, const QString &password)
+{
+    return "userName=" + enc(user) + "&passWord=" + enc(password);
+}
+
+// One WebSocket client that keeps every message the server sent, parsed.
+struct Player
+{
+    QWebSocket socket;
+    QList<QJsonObject> received;
+
+    Player()
+    {
+        QObject::connect(
+            &socket, &QWebSocket::textMessageReceived, &socket,
+            [this](const QString &m) { received << QJsonDocument::fromJson(m.toUtf8()).object(); });
+    }
+    bool open(quint16 port, const QString &user)
+    {
+        QSignalSpy connected(&socket, &QWebSocket::connected);
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/wsTest/").arg(port) +
+                             QString::fromLatin1(enc(user)),
+                         QUrl::StrictMode));
+        return connected.wait(5000);
+    }
+    // Sends a command and waits until a message with code arrives; returns its index or -1.
+    int command(const QString &frame, const QString &code)
+    {
+        const qsizetype from = received.size();
+        socket.sendTextMessage(frame);
+        return waitFor(code, from);
+    }
+    int waitFor(const QString &code, qsizetype from = 0, int timeoutMs = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            for (qsizetype i = from; i < received.size(); ++i) {
+                if (received.at(i).value(QLatin1String("code")).toString() == code)
+                    return int(i);
+            }
+            if (timer.elapsed() > timeoutMs)
+                return -1;
+            QTest::qWait(5);
+        }
+    }
+    QString text(int i) const { return received.at(i).value(QLatin1String("msg")).toString(); }
+    QString data(int i) const { return received.at(i).value(QLatin1String("data")).toString(); }
+    QJsonValue payload(int i) const
+    {
+        return QJsonDocument::fromJson(data(i).toUtf8()).isArray()
+                   ? QJsonValue(QJsonDocument::fromJson(data(i).toUtf8()).array())
+                   : QJsonValue(QJsonDocument::fromJson(data(i).toUtf8()).object());
+    }
+    bool sawText(const QString &needle, qsizetype from = 0) const
+    {
+        for (qsizetype i = from; i < received.size(); ++i) {
+            if (received.at(i).value(QLatin1String("msg")).toString().contains(needle))
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestDemoServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void login_data();
+    void login();
+    void passwordsAreStoredHashed();
+    void identity_data();
+    void identity();
+    void creation_data();
+    void creation();
+    void roomRunStartsWithNameAndMovesFollowExits();
+    void playersSeeEachOtherAndChat();
+    void sparringRunsToAnEnd();
+    void badFramesNeverBreakTheServer_data();
+    void badFramesNeverBreakTheServer();
+    void badWorldFilesAreRejected_data();
+    void badWorldFilesAreRejected();
+
+private:
+    QJsonObject post(const QString &pathAndQuery, const QByteArray &body,
+                     const QByteArray &authorization = {}, int *status = nullptr);
+    // Logs in over HTTP and WebSocket and creates a character; the player is then in play.
+    std::unique_ptr<Player> enter(const QString &user, const QString &name);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DemoServer> m_server;
+    QNetworkAccessManager m_http;
+};
+
+void TestDemoServer::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestDemoServer::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QString error;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("JIANGHU_DEMO_APPCODE"),
+               QStringLiteral("0123456789abcdef0123456789abcdef"));
+    auto settings = demo::ServerSettings::load(m_dir->path(), env, &error);
+    QVERIFY2(settings, qPrintable(error));
+    m_server = std::make_unique<DemoServer>(*settings);
+    QVERIFY2(m_server->start(QHostAddress::LocalHost, 0, &error), qPrintable(error));
+    m_server->game()->setFightRoundMs(5);
+}
+
+void TestDemoServer::cleanup()
+{
+    m_server.reset();
+    m_dir.reset();
+}
+
+QJsonObject TestDemoServer::post(const QString &pathAndQuery, const QByteArray &body,
+                                 const QByteArray &authorization, int *status)
+{
+    QNetworkRequest request(
+        QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()) + pathAndQuery,
+             QUrl::StrictMode));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
+    if (!authorization.isEmpty())
+        request.setRawHeader("Authorization", authorization);
+    std::unique_ptr<QNetworkReply> reply(m_http.post(request, body));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (!finished.wait(5000))
+        return {};
+    if (status)
+        *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return QJsonDocument::fromJson(reply->readAll()).object();
+}
+
+std::unique_ptr<Player> TestDemoServer::enter(const QString &user, const QString &name)
+{
+    if (post(QStringLiteral("/tavo/login/login"), loginBody(user, QStringLiteral("pw")))
+            .value(QLatin1String("code")) != QLatin1String("200"))
+        return {};
+    auto p = std::make_unique<Player>();
+    if (!p->open(m_server->port(), user) || p->command(user + kCheck + "pw", "202") < 0)
+        return {};
+    if (p->command(name + kCheck + "1✔13✔30✔24✔13✔1✔a@b.c✔m", "203") < 0)
+        return {};
+    return p;
+}
+
+void TestDemoServer::login_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QString>("firstCode");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    const QString user = QStringLiteral("张三&李四+王五");
+    const QString password = QStringLiteral("密&码+ x=1");
+    QTest::newRow("the same password again")
+        << loginBody(user, password) << "200" << loginBody(user, password) << "200"
+        << "";
+    QTest::newRow("a wrong password") << loginBody(user, password) << "200"
+                                      << loginBody(user, QStringLiteral("密&码+ x=2")) << "400"
+                                      << "密码错误";
+    QTest::newRow("%2B is a plus, not a blank") << loginBody(user, QStringLiteral("a+b")) << "200"
+                                                << loginBody(user, QStringLiteral("a b")) << "400"
+                                                << "密码错误";
+    QTest::newRow("a raw + is a blank")
+        << QByteArray("userName=li+si&passWord=a+b") << "200"
+        << loginBody(QStringLiteral("li si"), QStringLiteral("a b")) << "200"
+        << "";
+    QTest::newRow("an empty user name")
+        << loginBody(QString(), password) << "400" << loginBody(QString(), password) << "400"
+        << "用户名不能为空";
+}
+
+void TestDemoServer::login()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QString, firstCode);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+
+    const QJsonObject registered = post(QStringLiteral("/tavo/login/login"), first);
+    QCOMPARE(registered.value(QLatin1String("code")).toString(), firstCode);
+    const QJsonObject answer = post(QStringLiteral("/tavo/login/login"), second);
+    QCOMPARE(answer.value(QLatin1String("code")).toString(), code);
+    QCOMPARE(answer.value(QLatin1String("message")).toString(), message);
+}
+
+void TestDemoServer::passwordsAreStoredHashed()
+{
+    const QString password = QStringLiteral("秘密-open-sesame");
+    QCOMPARE(post(QStringLiteral("/tavo/login/login"), loginBody(QStringLiteral("a"), password))
+                 .value(QLatin1String("code")),
+             QStringLiteral("200"));
+    QCOMPARE(post(QStringLiteral("/tavo/login/login"), loginBody(QStringLiteral("b"), password))
+                 .value(QLatin1String("code")),
+             QStringLiteral("200"));
+    QFile file(m_dir->filePath(QStringLiteral("accounts.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    QVERIFY(!stored.contains(password.toUtf8()));
+    const QJsonArray accounts =
+        QJsonDocument::fromJson(stored).object().value("accounts").toArray();
+    QCOMPARE(accounts.size(), 2);
+    // Same password, different salt, different hash.
+    QVERIFY(accounts.at(0)["hash"].toString() != accounts.at(1)["hash"].toString());
+    QCOMPARE(accounts.at(0)["hash"].toString().size(), 64);
+}
+
+void TestDemoServer::identity_data()
+{
+    QTest::addColumn<QByteArray>("authorization");
+    QTest::addColumn<QString>("idcard");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("res");
+    QTest::addColumn<QString>("birthday");
+
+    const QByteArray good = "APPCODE 0123456789abcdef0123456789abcdef";
+    QTest::newRow("match") << good << "11010119900307123X"
+                           << "张 三" << 200 << "0"
+                           << "1"
+                           << "19900307";
+    QTest::newRow("no name") << good << "110101199003071234"
+                             << "" << 200 << "0"
+                             << "2"
+                             << "19900307";
+    QTest::newRow("not a date") << good << "110101199013071234"
+                                << "张三" << 200 << "400"
+                                << ""
+                                << "";
+    QTest::newRow("17 digits") << good << "11010119900307123"
+                               << "张三" << 200 << "400"
+                               << ""
+                               << "";
+    QTest::newRow("wrong code") << QByteArray("APPCODE 0123456789abcdef0123456789abcdee")
+                                << "110101199003071234"
+                                << "张三" << 401 << "400"
+                                << ""
+                                << "";
+    QTest::newRow("no header") << QByteArray() << "110101199003071234"
+                               << "张三" << 401 << "400"
+                               << ""
+                               << "";
+    QTest::newRow("the bundled demo code is replaced by the setting")
+        << QByteArray("APPCODE demo-appcode-0000000000000000000") << "110101199003071234"
+        << "张三" << 401 << "400"
+        << ""
+        << "";
+}
+
+void TestDemoServer::identity()
+{
+    QFETCH(QByteArray, authorization);
+    QFETCH(QString, idcard);
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QString, code);
+    QFETCH(QString, res);
+    QFETCH(QString, birthday);
+
+    int httpStatus = 0;
+    const QJsonObject answer = post(QStringLiteral("/eid/check?idcard=") + enc(idcard) +
+                                        QStringLiteral("&name=") + enc(name),
+                                    {}, authorization, &httpStatus);
+    QCOMPARE(httpStatus, status);
+    QCOMPARE(answer.value(QLatin1String("code")).toString(), code);
+    const QJsonObject result = answer.value(QLatin1String("result")).toObject();
+    QCOMPARE(result.value(QLatin1String("res")).toString(), res);
+    QCOMPARE(result.value(QLatin1String("birthday")).toString(), birthday);
+}
+
+void TestDemoServer::creation_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("default") << "小虾米✔1✔13✔30✔24✔13✔1✔a@b.c✔m"
+                             << "203";
+    QTest::newRow("twelve characters, female") << "一二三四五六七八九十一二✔1✔24✔13✔30✔13✔6✔a@b.c✔f"
+                                               << "203";
+    QTest::newRow("thirteen characters") << "一二三四五六七八九十一二三✔1✔13✔30✔24✔13✔1✔m✔m"
+                                         << "201";
+    QTest::newRow("empty name") << "✔1✔13✔30✔24✔13✔1✔a@b.c✔m"
+                                << "201";
+    QTest::newRow("sum 81") << "虾米✔1✔14✔30✔24✔13✔1✔a@b.c✔m"
+                            << "201";
+    QTest::newRow("attribute 31") << "虾米✔1✔31✔9✔27✔13✔1✔a@b.c✔m"
+                                  << "201";
+    QTest::newRow("temperament 7") << "虾米✔1✔13✔30✔24✔13✔7✔a@b.c✔m"
+                                   << "201";
+    QTest::newRow("sex x") << "虾米✔1✔13✔30✔24✔13✔1✔a@b.c✔x"
+                           << "201";
+    QTest::newRow("signed number") << "虾米✔1✔+13✔30✔24✔13✔1✔a@b.c✔m"
+                                   << "201";
+    QTest::newRow("eight fields") << "虾米✔1✔13✔30✔24✔13✔1✔m"
+                                  << "201";
+    QTest::newRow("the login frame again") << "u✔pw"
+                                           << "201";
+}
+
+void TestDemoServer::creation()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, code);
+
+    QCOMPARE(post(QStringLiteral("/tavo/login/login"), loginBody("u", "pw")).value("code"),
+             QStringLiteral("200"));
+    Player p;
+    QVERIFY(p.open(m_server->port(), QStringLiteral("u")));
+    const int refused = p.command(QStringLiteral("u✔wrong"), QStringLiteral("201"));
+    QVERIFY(refused >= 0);
+    QCOMPARE(p.data(refused), QStringLiteral("登录失败"));
+    QVERIFY(p.command(QStringLiteral("u✔pw"), QStringLiteral("202")) >= 0);
+    const int answer = p.command(frame, code);
+    QVERIFY(answer >= 0);
+    if (code == QLatin1String("201")) {
+        QVERIFY(!p.data(answer).isEmpty());
+        // The player may try again.
+        QVERIFY(p.command(QStringLiteral("虾米✔1✔13✔30✔24✔13✔1✔a@b.c✔m"), "203") >= 0);
+    }
+
+    // The character is kept: a new connection goes straight to play.
+    Player again;
+    QVERIFY(again.open(m_server->port(), QStringLiteral("u")));
+    QVERIFY(again.command(QStringLiteral("u✔pw"), QStringLiteral("203")) >= 0);
+}
+
+void TestDemoServer::roomRunStartsWithNameAndMovesFollowExits()
+{
+    auto p = enter(QStringLiteral("walker"), QStringLiteral("行者"));
+    QVERIFY(p);
+    const int nav = p->command(QStringLiteral("mycmds"), QStringLiteral("new_navigation"));
+    QVERIFY(nav >= 0);
+    QCOMPARE(p->payload(nav).toArray().at(0)["cmds"].toString(), QStringLiteral("enterMap"));
+    QVERIFY(p->command(QStringLiteral("enterMap"), QStringLiteral("enterMap")) >= 0);
+
+    qsizetype from = p->received.size();
+    p->socket.sendTextMessage(QStringLiteral("look"));
+    const int text = p->waitFor(QStringLiteral("0"), from);
+    QVERIFY(text >= 0);
+    QStringList codes;
+    for (qsizetype i = from; i <= text; ++i)
+        codes << p->received.at(i)["code"].toString();
+    QCOMPARE(codes.first(), QStringLiteral("mapName"));
+    QCOMPARE(p->data(int(from)), QStringLiteral("中央广场"));
+    QCOMPARE(codes.mid(1, 3), QStringList({"mapOut", "mapOtherOut", "mapInfo"}));
+    QVERIFY(codes.contains(QStringLiteral("mapDataNpc")));
+    const QJsonArray exits = p->payload(int(from) + 1).toArray();
+    QCOMPARE(exits.size(), 4);
+    QCOMPARE(exits.at(0)["cmd"].toString(), QStringLiteral("north"));
+    QCOMPARE(exits.at(0)["name"].toString(), QStringLiteral("北大街"));
+    QCOMPARE(p->data(int(from) + 2), QStringLiteral("[]"));
+
+    from = p->received.size();
+    const int moved = p->command(QStringLiteral("north"), QStringLiteral("mapName"));
+    QVERIFY(moved >= 0);
+    QCOMPARE(p->data(moved), QStringLiteral("北大街"));
+    QVERIFY(p->sawText(QStringLiteral("你向北走去。"), from));
+
+    const int blocked = p->command(QStringLiteral("west"), QStringLiteral("0"));
+    QCOMPARE(p->text(blocked), QStringLiteral("这个方向没有出路。"));
+    const int unknown = p->command(QStringLiteral("dance wildly"), QStringLiteral("0"));
+    QCOMPARE(p->text(unknown), QStringLiteral("什么？"));
+
+    // An exit without a compass cell comes as an other exit and works as a command.
+    const int tavern = p->command(QStringLiteral("east"), QStringLiteral("mapName"));
+    QVERIFY(tavern >= 0);
+    const int inTavern = p->waitFor(QStringLiteral("mapOtherOut"), tavern);
+    QVERIFY(inTavern >= 0);
+    QCOMPARE(p->payload(inTavern).toArray().at(0)["cmd"].toString(), QStringLiteral("up"));
+    const int upstairs = p->command(QStringLiteral("up"), QStringLiteral("mapName"));
+    QCOMPARE(p->data(upstairs), QStringLiteral("醉仙楼二楼"));
+
+    QVERIFY(p->command(QStringLiteral("returnHome"), QStringLiteral("returnHome")) >= 0);
+}
+
+void TestDemoServer::playersSeeEachOtherAndChat()
+{
+    auto a = enter(QStringLiteral("a"), QStringLiteral("阿甲"));
+    auto b = enter(QStringLiteral("b"), QStringLiteral("阿乙"));
+    QVERIFY(a && b);
+
+    // Both start on the square: b's look lists a.
+    qsizetype from = b->received.size();
+    b->socket.sendTextMessage(QStringLiteral("look"));
+    QVERIFY(b->waitFor(QStringLiteral("0"), from) >= 0);
+    bool listed = false;
+    for (qsizetype i = from; i < b->received.size(); ++i) {
+        if (b->received.at(i)["code"] == QLatin1String("mapDataUser"))
+            listed =
+                b->payload(int(i)).toArray().at(0)["name"].toString() == QStringLiteral("阿甲");
+    }
+    QVERIFY(listed);
+
+    from = b->received.size();
+    a->socket.sendTextMessage(QStringLiteral("north"));
+    const int removed = b->waitFor(QStringLiteral("remove"), from);
+    QVERIFY(removed >= 0);
+    QCOMPARE(b->data(removed), QStringLiteral("@a"));
+
+    from = b->received.size();
+    a->socket.sendTextMessage(QStringLiteral("chat 大家好 & \"你好\""));
+    const int chat = b->waitFor(QStringLiteral("messageInfo"), from);
+    QVERIFY(chat >= 0);
+    const QJsonObject line = b->payload(chat).toObject();
+    QCOMPARE(line["id"].toString(), QStringLiteral("@a"));
+    QCOMPARE(line["changleName"].toString(), QStringLiteral("【闲聊】"));
+    QCOMPARE(line["nickName"].toString(), QStringLiteral("阿甲"));
+    QCOMPARE(line["message"].toString(), QStringLiteral("大家好 & \"你好\""));
+
+    // Tapping the sender looks at that player.
+    const int looked = b->command(QStringLiteral("look @a"), QStringLiteral("0"));
+    QVERIFY(b->text(looked).contains(QStringLiteral("阿甲")));
+}
+
+void TestDemoServer::sparringRunsToAnEnd()
+{
+    auto p = enter(QStringLiteral("fighter"), QStringLiteral("武痴"));
+    QVERIFY(p);
+    for (const char *step : {"east", "enter", "north"})
+        QVERIFY(p->command(QString::fromLatin1(step), QStringLiteral("mapName")) >= 0);
+    const qsizetype from = p->received.size();
+    p->socket.sendTextMessage(QStringLiteral("fight peilian"));
+    const int end = p->waitFor(QStringLiteral("fight_end"), from, 10000);
+    QVERIFY(end >= 0);
+    QStringList codes;
+    for (qsizetype i = from; i <= end; ++i)
+        codes << p->received.at(i)["code"].toString();
+    QCOMPARE(codes.first(), QStringLiteral("fight_start"));
+    QCOMPARE(codes.at(1), QStringLiteral("fight_object"));
+    const QJsonArray fighters = p->payload(int(from) + 1).toArray();
+    QCOMPARE(fighters.at(0)["id"].toString(), QStringLiteral("peilian"));
+    QCOMPARE(fighters.at(0)["status"].toInt(), 1);
+    QVERIFY(codes.contains(QStringLiteral("fight_skill")));
+    QVERIFY(p->waitFor(QStringLiteral("hp"), end) > end);
+    // Back in the room, moving works again.
+    QVERIFY(p->command(QStringLiteral("south"), QStringLiteral("mapName")) >= 0);
+}
+
+void TestDemoServer::badFramesNeverBreakTheServer_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("only separators") << "✔✔✔✔✔✔✔✔✔✔" << false;
+    QTest::newRow("look at nothing") << "look " << false;
+    QTest::newRow("long id") << "look " + QString(4000, QLatin1Char('x')) << false;
+    QTest::newRow("json") << R"({"code":"203"})" << false;
+    QTest::newRow("control characters") << QStringLiteral("chat \u0000\u0001\r\n") << false;
+    QTest::newRow("perform outside a fight") << "perform changquan" << false;
+    QTest::newRow("exit of another room") << "northup" << false;
+    QTest::newRow("too big") << QString(20000, QChar(0x6c5f)) << true;
+}
+
+void TestDemoServer::badFramesNeverBreakTheServer()
+{
+    QFETCH(QString, frame);
+    QFETCH(bool, closes);
+    QCOMPARE(post(QStringLiteral("/tavo/login/login"), loginBody("x", "pw")).value("code"),
+             QStringLiteral("200"));
+    // The same frame at every stage: before the login, during creation, in play.
+    Player early;
+    QVERIFY(early.open(m_server->port(), QStringLiteral("x")));
+    QSignalSpy closed(&early.socket, &QWebSocket::disconnected);
+    early.socket.sendTextMessage(frame);
+    early.socket.sendBinaryMessage(frame.toUtf8());
+    if (closes) {
+        QVERIFY(closed.wait(5000));
+        QCOMPARE(early.socket.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+    } else {
+        QVERIFY(early.command(QStringLiteral("x✔pw"), QStringLiteral("202")) >= 0);
+        early.socket.sendTextMessage(frame);
+        QVERIFY(early.command(QStringLiteral("虾✔1✔13✔30✔24✔13✔1✔a@b.c✔m"), "203") >= 0);
+        early.socket.sendTextMessage(frame);
+        QVERIFY(early.command(QStringLiteral("look"), QStringLiteral("mapName")) >= 0);
+        QCOMPARE(closed.size(), 0);
+    }
+
+    // The server still serves everybody else.
+    auto other = enter(QStringLiteral("y"), QStringLiteral("路人"));
+    QVERIFY(other);
+    QVERIFY(other->command(QStringLiteral("look"), QStringLiteral("mapName")) >= 0);
+}
+
+void TestDemoServer::badWorldFilesAreRejected_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("error");
+    const QByteArray room =
+        R"({"id":"a","name":"甲","desc":"d","exits":[{"cmd":"north","to":"a"}]})";
+    QTest::newRow("not json") << QByteArray("{rooms:") << "not a JSON object";
+    QTest::newRow("no rooms") << QByteArray(R"({"start":"a","rooms":[]})") << "\"rooms\"";
+    QTest::newRow("unknown start")
+        << QByteArray(R"({"start":"b","rooms":[)" + room + "]}") << "start room \"b\"";
+    QTest::newRow("dangling exit")
+        << QByteArray(
+               R"({"start":"a","rooms":[{"id":"a","name":"甲","desc":"d","exits":[{"cmd":"east","to":"zz"}]}]})")
+        << "unknown room \"zz\"";
+    QTest::newRow("npc without a name")
+        << QByteArray(R"({"start":"a","rooms":[)" + room +
+                      R"(],"npcs":[{"id":"n","room":"a","desc":"d"}]})")
+        << "npc \"n\": \"name\"";
+    QTest::newRow("valid") << QByteArray(R"({"start":"a","rooms":[)" + room + "]}") << "";
+}
+
+void TestDemoServer::badWorldFilesAreRejected()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, error);
+    QString message;
+    const auto world = demo::World::fromJson(json, &message);
+    QCOMPARE(world.has_value(), error.isEmpty());
+    QVERIFY2(message.contains(error), qPrintable(message));
+}
+
+QTEST_GUILESS_MAIN(TestDemoServer)
+#include "tst_demoserver.moc"
