@@ -1,8 +1,190 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until the real-name page is drawn.
+// The real-name page: a full page over the login with the name and ID-card fields, the confirm
+// button and the close control of the page.
 Item {
+    id: cardPage
     required property Client client
     required property SceneNode page
+
+    readonly property CardLinesUI card: cardPage.page ? cardPage.page.findComponent("CardLinesUI") as CardLinesUI : null
+    readonly property bool busy: cardPage.card?.busy ?? false
+
+    visible: cardPage.page?.shown ?? false
+
+    SceneChild {
+        id: titleChild
+        parentNode: cardPage.page
+        row: 0
+    }
+    SceneChild {
+        id: contentChild
+        parentNode: cardPage.page
+        row: 1
+    }
+    SceneChild {
+        id: noteChild
+        parentNode: contentChild.node
+        row: 0
+    }
+    SceneChild {
+        id: closeChild
+        parentNode: cardPage.page
+        row: 2
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+    }
+    // Taps must not reach the login below.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Rectangle {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: Theme.barHeight
+        color: Theme.bar
+
+        Label {
+            anchors.centerIn: parent
+            text: (titleChild.node as SceneLabel)?.text ?? ""
+            textFormat: Text.PlainText
+            color: Theme.barText
+            font.family: Theme.serifFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
+        ToolButton {
+            id: closeButton
+            readonly property SceneButton button: closeChild.node
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.rightMargin: Theme.spacingSmall
+            visible: closeButton.button?.shown ?? false
+            text: closeButton.button?.label?.text ?? ""
+            font.pixelSize: Theme.fontBody
+            Material.foreground: Theme.barText
+            Accessible.name: "关闭实名认证"
+            onClicked: closeButton.button?.tap()
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: form.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: form
+            x: Theme.margin
+            y: Theme.margin * 2
+            width: flick.width - 2 * Theme.margin
+            spacing: Theme.spacing
+
+            Label {
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.spacingLarge
+                text: (noteChild.node as SceneLabel)?.text ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.inkMuted
+                font.pixelSize: Theme.fontBody
+                lineHeight: 1.3
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: fields.implicitHeight + 2 * Theme.margin
+                radius: Theme.radius
+                color: Theme.card
+                border.color: Theme.line
+
+                ColumnLayout {
+                    id: fields
+                    anchors.fill: parent
+                    anchors.margins: Theme.margin
+                    spacing: Theme.spacing
+
+                    Label {
+                        text: qsTr("姓名")
+                        color: Theme.inkMuted
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    TextField {
+                        id: nameField
+                        Layout.fillWidth: true
+                        text: cardPage.card?.namei?.text ?? ""
+                        onTextEdited: cardPage.card.namei.text = nameField.text
+                        placeholderText: qsTr("与身份证一致的姓名")
+                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                        font.pixelSize: Theme.fontBody
+                        Accessible.name: "姓名"
+                        onAccepted: numberField.forceActiveFocus()
+                    }
+                    Label {
+                        Layout.topMargin: Theme.spacingSmall
+                        text: qsTr("身份证号")
+                        color: Theme.inkMuted
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    TextField {
+                        id: numberField
+                        Layout.fillWidth: true
+                        text: cardPage.card?.cardi?.text ?? ""
+                        onTextEdited: cardPage.card.cardi.text = numberField.text
+                        placeholderText: qsTr("18 位身份证号码")
+                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                          | Qt.ImhPreferUppercase
+                        font.pixelSize: Theme.fontBody
+                        Accessible.name: "身份证号"
+                        onAccepted: cardPage.card?.confirmButton?.tap()
+                    }
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacingLarge
+                implicitHeight: confirm.implicitHeight
+
+                CommandButton {
+                    id: confirm
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    button: cardPage.card?.confirmButton ?? null
+                    highlighted: true
+                    Material.accent: Theme.accent
+                    font.pixelSize: Theme.fontTitle
+                }
+                BusyIndicator {
+                    anchors.right: confirm.right
+                    anchors.rightMargin: Theme.spacing
+                    anchors.verticalCenter: confirm.verticalCenter
+                    width: 32
+                    height: 32
+                    running: cardPage.busy
+                    visible: cardPage.busy
+                    Material.accent: Theme.accentText
+                    Accessible.name: qsTr("正在认证")
+                }
+            }
+        }
+    }
 }

@@ -1,8 +1,266 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until the account screens are drawn.
+// The character-creation form: name, sex, temperament, mode with its presets or sliders, and the
+// create button, all drawn from the creation interface.
 Item {
+    id: view
     required property Client client
     required property SceneNode node
+
+    readonly property CreateUI create: view.node ? view.node.findComponent("CreatePlayer::CreateUI") as CreateUI : null
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+    }
+
+    Rectangle {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: Theme.barHeight
+        color: Theme.bar
+        Label {
+            anchors.centerIn: parent
+            text: qsTr("创建角色")
+            color: Theme.barText
+            font.family: Theme.serifFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
+    }
+
+    component SectionTitle: Label {
+        Layout.topMargin: Theme.spacingLarge
+        color: Theme.ink
+        font.family: Theme.serifFamily
+        font.pixelSize: Theme.fontBody
+        font.bold: true
+    }
+
+    // The toggles under one scene node, as chips in a grid.
+    component ChipGrid: GridLayout {
+        id: grid
+        property SceneNode panel
+        Layout.fillWidth: true
+        columnSpacing: Theme.spacing
+        rowSpacing: Theme.spacing
+        Repeater {
+            model: grid.panel?.entries ?? null
+            delegate: ChoiceChip {
+                required property SceneNode entry
+                toggle: entry
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
+        contentWidth: width
+        contentHeight: form.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: form
+            x: Theme.margin
+            y: Theme.margin
+            width: flick.width - 2 * Theme.margin
+            spacing: Theme.spacing
+
+            Label {
+                text: qsTr("角色名称")
+                color: Theme.ink
+                font.family: Theme.serifFamily
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+            }
+            TextField {
+                id: playerName
+                Layout.fillWidth: true
+                text: view.create?.playerName?.text ?? ""
+                onTextEdited: view.create.playerName.text = playerName.text
+                placeholderText: qsTr("为你的角色取个名字")
+                font.pixelSize: Theme.fontBody
+                Accessible.name: "角色名称"
+            }
+
+            SectionTitle {
+                text: qsTr("性别")
+            }
+            ChipGrid {
+                columns: 2
+                panel: view.create?.selectTheSexPanel ?? null
+            }
+
+            SectionTitle {
+                text: qsTr("性格")
+            }
+            ChipGrid {
+                columns: 3
+                panel: view.create?.selectTheXinggePanel ?? null
+            }
+
+            SectionTitle {
+                text: qsTr("天赋")
+            }
+            ChipGrid {
+                columns: 2
+                panel: view.create?.newPanel ?? null
+            }
+
+            // Newcomers pick one of the presets.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing
+                visible: view.create?.new_panel?.shown ?? false
+                spacing: Theme.spacing
+
+                ChipGrid {
+                    columns: 4
+                    panel: view.create?.new_panel ?? null
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: attributes.implicitHeight + 2 * Theme.spacingLarge
+                    radius: Theme.radius
+                    color: Theme.card
+                    border.color: Theme.line
+
+                    Row {
+                        id: attributes
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        Repeater {
+                            model: [
+                                { name: qsTr("臂力"), value: view.create?.bili ?? 0 },
+                                { name: qsTr("悟性"), value: view.create?.wuxing ?? 0 },
+                                { name: qsTr("根骨"), value: view.create?.gengu ?? 0 },
+                                { name: qsTr("身法"), value: view.create?.shenfa ?? 0 }
+                            ]
+                            delegate: Column {
+                                id: attribute
+                                required property var modelData
+                                width: attributes.width / 4
+                                spacing: 2
+                                Label {
+                                    width: attribute.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: attribute.modelData.value
+                                    color: Theme.accent
+                                    font.pixelSize: Theme.fontHeading
+                                    font.bold: true
+                                }
+                                Label {
+                                    width: attribute.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: attribute.modelData.name
+                                    color: Theme.inkMuted
+                                    font.pixelSize: Theme.fontSmall
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Veterans set each attribute on its slider.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing
+                visible: view.create?.old_bird_panel?.shown ?? false
+                spacing: 0
+
+                Repeater {
+                    model: view.create?.old_bird_panel?.entries ?? null
+                    delegate: RowLayout {
+                        id: row
+                        required property SceneNode entry
+                        readonly property string caption: (nameChild.node as SceneLabel)?.text ?? ""
+                        readonly property SceneSelectionSlider choice: sliderChild.node
+                        Layout.fillWidth: true
+                        spacing: Theme.spacing
+
+                        SceneChild {
+                            id: nameChild
+                            parentNode: row.entry
+                            row: 0
+                        }
+                        SceneChild {
+                            id: sliderChild
+                            parentNode: row.entry
+                            row: 1
+                        }
+                        Label {
+                            text: row.caption
+                            color: Theme.ink
+                            font.pixelSize: Theme.fontBody
+                        }
+                        Slider {
+                            id: slider
+                            Layout.fillWidth: true
+                            from: 0
+                            to: Math.max(0, (row.choice?.options.length ?? 1) - 1)
+                            stepSize: 1
+                            snapMode: Slider.SnapAlways
+                            value: row.choice?.currentIndex ?? 0
+                            onMoved: row.choice.currentIndex = Math.round(slider.value)
+                            Material.accent: Theme.accent
+                            Accessible.name: row.caption
+                        }
+                        Label {
+                            Layout.preferredWidth: 32
+                            horizontalAlignment: Text.AlignRight
+                            text: row.choice?.options[row.choice.currentIndex] ?? ""
+                            textFormat: Text.PlainText
+                            color: Theme.accent
+                            font.pixelSize: Theme.fontTitle
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: createButton.implicitHeight + 2 * Theme.spacing + Theme.spacingSmall
+        color: Theme.paper
+        Rectangle {
+            anchors.top: parent.top
+            width: parent.width
+            height: 1
+            color: Theme.line
+        }
+        CommandButton {
+            id: createButton
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+            button: view.create?.createButton ?? null
+            highlighted: true
+            Material.accent: Theme.accent
+            font.pixelSize: Theme.fontTitle
+        }
+    }
 }

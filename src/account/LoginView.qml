@@ -1,8 +1,141 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until the account screens are drawn.
+// The login screen: user name, masked password and the login button of the login interface.
 Item {
+    id: view
     required property Client client
     required property SceneNode node
+
+    readonly property Login login: view.node ? view.node.findComponent("Scenes::Login") as Login : null
+    readonly property bool busy: view.login?.busy ?? false
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -parent.height * 0.06
+        anchors.margins: Theme.margin * 2
+        spacing: Theme.spacingLarge
+
+        // A vermilion seal with the game's name.
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 88
+            Layout.preferredHeight: 88
+            radius: Theme.radius
+            color: Theme.accent
+            Label {
+                anchors.centerIn: parent
+                text: qsTr("江湖")
+                color: Theme.accentText
+                font.family: Theme.serifFamily
+                font.pixelSize: 34
+                font.bold: true
+            }
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("一剑一江湖")
+            color: Theme.inkMuted
+            font.family: Theme.serifFamily
+            font.pixelSize: Theme.fontTitle
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacingLarge
+            implicitHeight: form.implicitHeight + 2 * Theme.margin
+            radius: Theme.radius
+            color: Theme.card
+            border.color: Theme.line
+
+            ColumnLayout {
+                id: form
+                anchors.fill: parent
+                anchors.margins: Theme.margin
+                spacing: Theme.spacing
+
+                Label {
+                    text: qsTr("用户名")
+                    color: Theme.inkMuted
+                    font.pixelSize: Theme.fontSmall
+                }
+                TextField {
+                    id: userName
+                    Layout.fillWidth: true
+                    text: view.login?.userNameInputField?.text ?? ""
+                    onTextEdited: view.login.userNameInputField.text = userName.text
+                    placeholderText: qsTr("输入账号")
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                    font.pixelSize: Theme.fontBody
+                    Accessible.name: "用户名"
+                    onAccepted: passWord.forceActiveFocus()
+                }
+                Label {
+                    Layout.topMargin: Theme.spacingSmall
+                    text: qsTr("密码")
+                    color: Theme.inkMuted
+                    font.pixelSize: Theme.fontSmall
+                }
+                TextField {
+                    id: passWord
+                    Layout.fillWidth: true
+                    text: view.login?.passWordInputField?.text ?? ""
+                    onTextEdited: view.login.passWordInputField.text = passWord.text
+                    placeholderText: qsTr("输入密码")
+                    echoMode: TextInput.Password
+                    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                      | Qt.ImhNoAutoUppercase | Qt.ImhHiddenText
+                    font.pixelSize: Theme.fontBody
+                    Accessible.name: "密码"
+                    onAccepted: view.login?.loginButton?.tap()
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.spacing
+                    implicitHeight: loginButton.implicitHeight
+
+                    CommandButton {
+                        id: loginButton
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        button: view.login?.loginButton ?? null
+                        highlighted: true
+                        Material.accent: Theme.accent
+                        font.pixelSize: Theme.fontTitle
+                    }
+                    BusyIndicator {
+                        anchors.right: loginButton.right
+                        anchors.rightMargin: Theme.spacing
+                        anchors.verticalCenter: loginButton.verticalCenter
+                        width: 32
+                        height: 32
+                        running: view.busy
+                        visible: view.busy
+                        Material.accent: Theme.accentText
+                        Accessible.name: qsTr("正在登录")
+                    }
+                }
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("未注册的账号会在首次登录时自动创建")
+            color: Theme.inkFaint
+            font.pixelSize: Theme.fontSmall
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+    }
 }

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Jianghu
+
+// One scene toggle drawn as a selectable chip; a tap goes to the scene, which keeps the state.
+Button {
+    id: chip
+    required property SceneToggle toggle
+
+    text: chip.toggle?.label?.text ?? ""
+    visible: chip.toggle?.shown ?? false
+    highlighted: chip.toggle?.isOn ?? false
+    font.pixelSize: Theme.fontBody
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: chip.text
+    Accessible.checkable: true
+    Accessible.checked: chip.highlighted
+    onClicked: chip.toggle?.tap()
+
+    background: Rectangle {
+        implicitHeight: Theme.touchTarget
+        radius: Theme.radius
+        color: chip.highlighted ? Theme.accent : (chip.down ? Theme.cardAlt : Theme.card)
+        border.color: chip.highlighted ? Theme.accent : Theme.line
+    }
+    contentItem: Label {
+        text: chip.text
+        font: chip.font
+        color: chip.highlighted ? Theme.accentText : Theme.ink
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+}
