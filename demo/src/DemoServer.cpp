@@ -5,7 +5,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QHttpServerResponse>
+#include <QJsonDocument>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcServer, "jianghu.demo.server")
@@ -29,7 +29,7 @@ QByteArray header(const QHttpServerRequest &request, const QByteArray &name)
 } // namespace
 
 DemoServer::DemoServer(ServerSettings settings, QObject *parent)
-    : QObject(parent)
+    : QAbstractHttpServer(parent)
     , m_settings(std::move(settings))
     , m_accounts(m_settings.accountsPath)
 {}
@@ -44,10 +44,9 @@ bool DemoServer::start(const QHostAddress &host, quint16 port, QString *error)
     if (!m_accounts.load(error))
         return false;
     m_game = std::make_unique<Game>(std::move(*world), &m_accounts);
-    routes();
-    connect(&m_http, &QAbstractHttpServer::newWebSocketConnection, this,
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this,
             &DemoServer::acceptWebSockets);
-    m_port = m_http.listen(host, port);
+    m_port = listen(host, port);
     if (m_port == 0) {
         *error = QStringLiteral("cannot listen on %1:%2").arg(host.toString()).arg(port);
         return false;
@@ -57,38 +56,50 @@ bool DemoServer::start(const QHostAddress &host, quint16 port, QString *error)
     return true;
 }
 
-void DemoServer::routes()
+bool DemoServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    // Qt 6.4 hands an upgrade over only when a route takes it and writes nothing back.
-    m_http.route(
-        QStringLiteral("/wsTest/<arg>"),
-        [](const QString &, const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-            if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
-                responder.write(QHttpServerResponder::StatusCode::BadRequest);
-        });
-    m_http.route(QStringLiteral("/tavo/login/login"), QHttpServerRequest::Method::Post,
-                 [this](const QHttpServerRequest &request) {
-                     if (request.body().size() > kMaxBodyBytes)
-                         return QHttpServerResponse(
-                             QHttpServerResponder::StatusCode::PayloadTooLarge);
-                     return QHttpServerResponse(HttpApi::login(m_accounts, request.body()));
-                 });
-    m_http.route(QStringLiteral("/eid/check"), QHttpServerRequest::Method::Post,
-                 [this](const QHttpServerRequest &request) {
-                     bool authorized = false;
-                     const QJsonObject answer = HttpApi::identityCheck(
-                         m_settings.appcode, header(request, "Authorization"),
-                         request.url().query(QUrl::FullyEncoded).toUtf8(), &authorized);
-                     return QHttpServerResponse(
-                         answer, authorized ? QHttpServerResponder::StatusCode::Ok
-                                            : QHttpServerResponder::StatusCode::Unauthorized);
-                 });
+    const QString path = request.url().path(QUrl::FullyEncoded);
+    const bool post = request.method() == QHttpServerRequest::Method::Post;
+
+    if (path.startsWith(QLatin1String("/wsTest/"))) {
+        // Qt 6.4 hands an upgrade over only when it was handled and nothing was written.
+        if (header(request, "upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+            return true;
+        makeResponder(request, socket).write(QHttpServerResponder::StatusCode::BadRequest);
+        return true;
+    }
+    if (path == QLatin1String("/tavo/login/login") && post) {
+        auto responder = makeResponder(request, socket);
+        if (request.body().size() > kMaxBodyBytes) {
+            responder.write(QHttpServerResponder::StatusCode::PayloadTooLarge);
+            return true;
+        }
+        responder.write(QJsonDocument(HttpApi::login(m_accounts, request.body())));
+        return true;
+    }
+    if (path == QLatin1String("/eid/check") && post) {
+        bool authorized = false;
+        const QJsonObject answer =
+            HttpApi::identityCheck(m_settings.appcode, header(request, "authorization"),
+                                   request.url().query(QUrl::FullyEncoded).toUtf8(), &authorized);
+        makeResponder(request, socket)
+            .write(QJsonDocument(answer), authorized
+                                              ? QHttpServerResponder::StatusCode::Ok
+                                              : QHttpServerResponder::StatusCode::Unauthorized);
+        return true;
+    }
+    return false;
+}
+
+void DemoServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
 
 void DemoServer::acceptWebSockets()
 {
-    while (m_http.hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> socket = m_http.nextPendingWebSocketConnection();
+    while (hasPendingWebSocketConnections()) {
+        std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection();
         if (socket)
             m_game->addConnection(std::move(socket));
     }

@@ -3,9 +3,8 @@
 #include "AccountStore.h"
 #include "ServerSettings.h"
 
+#include <QAbstractHttpServer>
 #include <QHostAddress>
-#include <QHttpServer>
-#include <QObject>
 
 #include <memory>
 
@@ -13,8 +12,9 @@ namespace demo {
 
 class Game;
 
-// HTTP and the WebSocket upgrade on one port.
-class DemoServer : public QObject
+// HTTP and the WebSocket upgrade on one port. Requests are matched by hand rather than by
+// QHttpServer's router, whose 6.4 patterns refuse a user name segment holding "%2F".
+class DemoServer : public QAbstractHttpServer
 {
     Q_OBJECT
 
@@ -27,13 +27,15 @@ public:
     quint16 port() const { return m_port; }
     Game *game() const { return m_game.get(); }
 
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
 private:
-    void routes();
     void acceptWebSockets();
 
     ServerSettings m_settings;
     AccountStore m_accounts;
-    QHttpServer m_http;
     std::unique_ptr<Game> m_game;
     quint16 m_port = 0;
 };

@@ -421,8 +421,9 @@ void TestDemoServer::roomRunStartsWithNameAndMovesFollowExits()
 
 void TestDemoServer::playersSeeEachOtherAndChat()
 {
-    auto a = enter(QStringLiteral("a"), QStringLiteral("阿甲"));
-    auto b = enter(QStringLiteral("b"), QStringLiteral("阿乙"));
+    // User names travel as one percent-encoded path segment.
+    auto a = enter(QStringLiteral("a/甲 1"), QStringLiteral("阿甲"));
+    auto b = enter(QStringLiteral("b+乙%2F"), QStringLiteral("阿乙"));
     QVERIFY(a && b);
 
     // Both start on the square: b's look lists a.
@@ -441,20 +442,20 @@ void TestDemoServer::playersSeeEachOtherAndChat()
     a->socket.sendTextMessage(QStringLiteral("north"));
     const int removed = b->waitFor(QStringLiteral("remove"), from);
     QVERIFY(removed >= 0);
-    QCOMPARE(b->data(removed), QStringLiteral("@a"));
+    QCOMPARE(b->data(removed), QStringLiteral("@a/甲 1"));
 
     from = b->received.size();
     a->socket.sendTextMessage(QStringLiteral("chat 大家好 & \"你好\""));
     const int chat = b->waitFor(QStringLiteral("messageInfo"), from);
     QVERIFY(chat >= 0);
     const QJsonObject line = b->payload(chat).toObject();
-    QCOMPARE(line["id"].toString(), QStringLiteral("@a"));
+    QCOMPARE(line["id"].toString(), QStringLiteral("@a/甲 1"));
     QCOMPARE(line["changleName"].toString(), QStringLiteral("【闲聊】"));
     QCOMPARE(line["nickName"].toString(), QStringLiteral("阿甲"));
     QCOMPARE(line["message"].toString(), QStringLiteral("大家好 & \"你好\""));
 
     // Tapping the sender looks at that player.
-    const int looked = b->command(QStringLiteral("look @a"), QStringLiteral("0"));
+    const int looked = b->command(QStringLiteral("look @a/甲 1"), QStringLiteral("0"));
     QVERIFY(b->text(looked).contains(QStringLiteral("阿甲")));
 }
 
