@@ -135,29 +135,31 @@ void Node::detach(Node *child)
 
 void Node::updateActive()
 {
+    // Settle the whole subtree first, so a started() handler sees its children's real state;
+    // then announce the changes, parents before children.
+    QList<QPointer<Node>> changed;
+    collectActiveChanges(changed);
+    for (const QPointer<Node> &node : std::as_const(changed)) {
+        if (!node)
+            continue;
+        emit node->activeInHierarchyChanged();
+        // A handler may already have hidden or destroyed the node again.
+        if (node && node->m_active && !node->m_started) {
+            node->m_started = true;
+            emit node->started();
+        }
+    }
+}
+
+void Node::collectActiveChanges(QList<QPointer<Node>> &changed)
+{
     const bool active = m_shown && (m_parent ? m_parent->m_active : m_sceneRoot);
     if (active == m_active)
         return;
     m_active = active;
-    QPointer<Node> self(this);
-    emit activeInHierarchyChanged();
-    if (!self)
-        return;
-    // A handler of the change may already have hidden the node again.
-    if (m_active && !m_started) {
-        m_started = true;
-        emit started();
-        if (!self)
-            return;
-    }
-    // Handlers may reshape the tree; walk a guarded copy.
-    const QList<QPointer<Node>> children(m_children.cbegin(), m_children.cend());
-    for (const QPointer<Node> &child : children) {
-        if (!self)
-            return;
-        if (child && child->m_parent == this)
-            child->updateActive();
-    }
+    changed.append(this);
+    for (Node *child : std::as_const(m_children))
+        child->collectActiveChanges(changed);
 }
 
 } // namespace ui

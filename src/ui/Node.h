@@ -85,6 +85,7 @@ private:
     void attach(Node *child);
     void detach(Node *child);
     void updateActive();
+    void collectActiveChanges(QList<QPointer<Node>> &changed);
 
     QString m_kind;
     bool m_shown;
@@ -97,6 +98,9 @@ private:
 };
 
 // A live reference: empty when never set or when the node has been destroyed.
-template <class T> bool isLive(const QPointer<T> &p) { return !p.isNull(); }
+template <class T> bool isLive(const QPointer<T> &p)
+{
+    return !p.isNull();
+}
 
 } // namespace ui

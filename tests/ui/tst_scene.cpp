@@ -90,6 +90,7 @@ private slots:
     void startedOnceWhenActive_data();
     void startedOnceWhenActive();
     void addedUnderActiveParentStartsAtOnce();
+    void startedHandlerSeesSettledChildren();
     void startedHandlerMayReshapeTree_data();
     void startedHandlerMayReshapeTree();
     void changeHandlersMayUndoTheChange_data();
@@ -198,6 +199,22 @@ void TestScene::addedUnderActiveParentStartsAtOnce()
     QVERIFY(!hiddenTwig->hasStarted());
     hiddenTwig->show();
     QCOMPARE(log, (QStringList{"branch", "twig", "hidden"}));
+}
+
+void TestScene::startedHandlerSeesSettledChildren()
+{
+    // A component that collects the active toggles of its page when the page first starts.
+    Node root(QStringLiteral("root"), false);
+    root.makeSceneRoot();
+    auto *page = root.addChild(new Node(QStringLiteral("page")));
+    auto *shownChild = page->addChild(new Node(QStringLiteral("shown")));
+    auto *hiddenChild = page->addChild(new Node(QStringLiteral("hidden"), false));
+    QList<bool> seen;
+    connect(page, &Node::started, page, [&] {
+        seen = {shownChild->activeInHierarchy(), hiddenChild->activeInHierarchy()};
+    });
+    root.show();
+    QCOMPARE(seen, (QList<bool>{true, false}));
 }
 
 void TestScene::startedHandlerMayReshapeTree_data()
