@@ -396,6 +396,15 @@ void TestDemoServer::roomRunStartsWithNameAndMovesFollowExits()
     QCOMPARE(exits.at(0)["name"].toString(), QStringLiteral("北大街"));
     QCOMPARE(p->data(int(from) + 2), QStringLiteral("[]"));
 
+    // An occupant's id leads to its description and its buttons.
+    const int npc = p->command(QStringLiteral("look shuoshu"), QStringLiteral("0"));
+    QVERIFY(npc >= 0);
+    QVERIFY(p->text(npc).startsWith(QStringLiteral("说书先生")));
+    QCOMPARE(p->received.at(npc)["data"].toArray().at(0)["cmd"].toString(),
+             QStringLiteral("ask shuoshu"));
+    const int elsewhere = p->command(QStringLiteral("look peilian"), QStringLiteral("0"));
+    QCOMPARE(p->text(elsewhere), QStringLiteral("你要看什么？"));
+
     from = p->received.size();
     const int moved = p->command(QStringLiteral("north"), QStringLiteral("mapName"));
     QVERIFY(moved >= 0);
