@@ -39,10 +39,22 @@ core::Seams ClientFixture::seams()
 
 bool ClientFixture::start()
 {
+    return startClient() && server.waitForConnections(1);
+}
+
+void ClientFixture::useServer(const QString &httpBase, const QString &wsBase)
+{
+    deployment.ip = httpBase;
+    deployment.cardHost = httpBase;
+    deployment.ws = wsBase;
+    ConstantConfiguration::apply(deployment);
+}
+
+bool ClientFixture::startClient()
+{
     client = std::make_unique<Client>(seams());
     client->start();
-    return server.waitForConnections(1) &&
-           QTest::qWaitFor([] { return !ConstantConfiguration::WebSocket.isNull(); }, 5000);
+    return QTest::qWaitFor([] { return !ConstantConfiguration::WebSocket.isNull(); }, 5000);
 }
 
 void ClientFixture::feed(const QString &frame)

@@ -34,6 +34,10 @@ public:
     core::Seams seams();
     // Builds and starts the client; waits for its first connection (under the DUI name).
     bool start();
+    // Points the client at another game server (HTTP and WebSocket on one base).
+    void useServer(const QString &httpBase, const QString &wsBase);
+    // Builds and starts the client; waits until its first connection, wherever, is open.
+    bool startClient();
     // Hands a frame to the dispatcher as the connection would.
     void feed(const QString &frame);
     // Switches to the home interface as a "203" would.

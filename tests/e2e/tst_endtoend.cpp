@@ -1,0 +1,139 @@
+#include "DemoServer.h"
+#include "account/CardLinesUI.h"
+#include "account/CreateUI.h"
+#include "account/Login.h"
+#include "core/ConstantConfiguration.h"
+#include "core/Entiy.h"
+#include "core/SendCommand.h"
+#include "support/ClientFixture.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/PopupLayer.h"
+#include "world/MainPage.h"
+
+#include <QTest>
+
+using GameMain::Config::ConstantConfiguration;
+
+namespace {
+const QString appcode = QStringLiteral("fedcba9876543210fedcba9876543210");
+} // namespace
+
+// The real headless client against the bundled demo server, both on 127.0.0.1.
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_data = std::make_unique<QTemporaryDir>();
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("JIANGHU_DEMO_APPCODE"), appcode);
+        QString error;
+        auto settings = demo::ServerSettings::load(m_data->path(), env, &error);
+        QVERIFY2(settings, qPrintable(error));
+        m_server = std::make_unique<demo::DemoServer>(*settings);
+        QVERIFY2(m_server->start(QHostAddress::LocalHost, 0, &error), qPrintable(error));
+    }
+    void cleanup() { m_server.reset(); }
+
+    void newPlayerCreatesACharacterAndWalksIn()
+    {
+        ClientFixture f;
+        useDemo(f);
+        QVERIFY(f.startClient());
+        Entiy *root = f.client->entiy();
+
+        auto *login = root->LOGIN_INTERFACE->component<Scenes::Login>();
+        login->userNameInputField->setText(QStringLiteral("江湖 客&1"));
+        login->passWordInputField->setText(QStringLiteral("p+w=d &"));
+        login->loginButton->tap();
+        QTRY_VERIFY_WITH_TIMEOUT(root->CREATE_CHARACTER_UI && root->CREATE_CHARACTER_UI->shown(),
+                                 5000);
+        QVERIFY(root->LOGIN_INTERFACE.isNull());
+
+        auto *creation = root->CREATE_CHARACTER_UI->component<CreatePlayer::CreateUI>();
+        creation->playerName->setText(QStringLiteral("令狐冲"));
+        creation->createButton->tap();
+        QTRY_VERIFY_WITH_TIMEOUT(root->HOME_PAGE_UI->shown(), 5000);
+        QVERIFY(root->CREATE_CHARACTER_UI.isNull());
+
+        SendCommand(QStringLiteral("enterMap"));
+        Home::Home *home = f.client->home();
+        QTRY_VERIFY_WITH_TIMEOUT(home->JIANGHU_PAGE->shown(), 5000);
+        auto *room = home->JIANGHU_PAGE->component<MainPage::MainPage>();
+        QTRY_VERIFY_WITH_TIMEOUT(!room->mapDescription->text().isEmpty(), 5000);
+        QVERIFY(!home->HomePage->shown());
+
+        // The credentials were remembered for the next start.
+        QCOMPARE(f.preferences->getString(QStringLiteral("userName")), QStringLiteral("江湖 客&1"));
+        QCOMPARE(f.credentials.value(QStringLiteral("passWord")), QStringLiteral("p+w=d &"));
+    }
+
+    void returningPlayerGoesStraightHomeWithRememberedCredentials()
+    {
+        ClientFixture first;
+        useDemo(first);
+        QVERIFY(first.startClient());
+        auto *login = first.client->entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
+        login->userNameInputField->setText(QStringLiteral("掌门"));
+        login->passWordInputField->setText(QStringLiteral("secret"));
+        login->loginButton->tap();
+        QTRY_VERIFY_WITH_TIMEOUT(first.client->entiy()->CREATE_CHARACTER_UI->shown(), 5000);
+        first.client->entiy()
+            ->CREATE_CHARACTER_UI->component<CreatePlayer::CreateUI>()
+            ->playerName->setText(QStringLiteral("岳不群"));
+        first.client->entiy()
+            ->CREATE_CHARACTER_UI->component<CreatePlayer::CreateUI>()
+            ->createButton->tap();
+        QTRY_VERIFY_WITH_TIMEOUT(first.client->entiy()->HOME_PAGE_UI->shown(), 5000);
+        const QString remembered = first.credentials.value(QStringLiteral("passWord"));
+        first.client.reset();
+
+        // A new start on the same device: the fields fill themselves, one tap plays.
+        ClientFixture again;
+        again.preferences->setString(QStringLiteral("userName"), QStringLiteral("掌门"));
+        again.credentials.insert(QStringLiteral("passWord"), remembered);
+        useDemo(again);
+        QVERIFY(again.startClient());
+        auto *login2 = again.client->entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
+        QTRY_COMPARE(login2->passWordInputField->text(), QStringLiteral("secret"));
+        QCOMPARE(login2->userNameInputField->text(), QStringLiteral("掌门"));
+        login2->loginButton->tap();
+        QTRY_VERIFY_WITH_TIMEOUT(again.client->entiy()->HOME_PAGE_UI->shown(), 5000);
+    }
+
+    void realNameCheckPassesAgainstTheStandIn()
+    {
+        ClientFixture f(-1);
+        useDemo(f);
+        QVERIFY(f.startClient());
+        ui::Node *page = f.client->popups()->child(0);
+        QCOMPARE(page->kind(), QStringLiteral("card"));
+        auto *card = page->component<CardLinesUI>();
+        card->namei->setText(QStringLiteral("王 五"));
+        card->cardi->setText(QStringLiteral("110101199003071234"));
+        card->confirmButton->tap();
+        QTRY_COMPARE_WITH_TIMEOUT(f.preferences->getInt(QStringLiteral("cardliness")), 1, 5000);
+        const ui::Notification passed{QStringLiteral("通知："), QStringLiteral("实名认证成功！")};
+        QCOMPARE(f.client->notifier()->launched().constLast(), passed);
+        QCOMPARE(f.popupKinds(), QStringList{QStringLiteral("systemDetails")});
+    }
+
+private:
+    void useDemo(ClientFixture &f)
+    {
+        const QString port = QString::number(m_server->port());
+        f.deployment.cardAppcode = appcode;
+        f.useServer(QStringLiteral("http://127.0.0.1:") + port,
+                    QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(port));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<demo::DemoServer> m_server;
+};
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
