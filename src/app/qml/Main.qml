@@ -77,6 +77,12 @@ ApplicationWindow {
                             return forum;
                         case "card":
                             return card;
+                        case "battle":
+                            return battle;
+                        case "settings":
+                            return settings;
+                        case "scripts":
+                            return scripts;
                         default:
                             return placeholder;
                         }
@@ -100,6 +106,27 @@ ApplicationWindow {
                 Component {
                     id: card
                     CardPage {
+                        client: window.client
+                        page: slot.entry
+                    }
+                }
+                Component {
+                    id: battle
+                    BattlePage {
+                        client: window.client
+                        page: slot.entry
+                    }
+                }
+                Component {
+                    id: settings
+                    SettingsPage {
+                        client: window.client
+                        page: slot.entry
+                    }
+                }
+                Component {
+                    id: scripts
+                    ScriptsPage {
                         client: window.client
                         page: slot.entry
                     }

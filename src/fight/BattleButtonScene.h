@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ui {
+class Node;
+}
+
+// The room view's movement and combat-skill button panels.
+namespace BattleButtonScene {
+// Fills the page with its nodes and attaches its components.
+void build(ui::Node *page);
+} // namespace BattleButtonScene

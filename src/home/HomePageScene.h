@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ui {
+class Node;
+}
+
+// The home page: the navigation bar and the character's status.
+namespace HomePageScene {
+// Fills the page with its nodes and attaches its components.
+void build(ui::Node *page);
+} // namespace HomePageScene

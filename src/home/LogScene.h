@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ui {
+class Node;
+}
+
+// The log and chat area with the command line.
+namespace LogScene {
+// Fills the page with its nodes and attaches its components.
+void build(ui::Node *page);
+} // namespace LogScene

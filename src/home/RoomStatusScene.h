@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ui {
+class Node;
+}
+
+// The room view's status bars and potential.
+namespace RoomStatusScene {
+// Fills the page with its nodes and attaches its components.
+void build(ui::Node *page);
+} // namespace RoomStatusScene

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ui {
+class Node;
+}
+
+// The room view: name, exits, description and occupants.
+namespace RoomScene {
+// Fills the page with its nodes and attaches its components.
+void build(ui::Node *page);
+} // namespace RoomScene
