@@ -7,7 +7,6 @@
 
 namespace ui {
 
-
 // A tappable control. Its own action (set by the template that built it) runs first, then the
 // actions added at run time, in the order they were added.
 class Button : public Node

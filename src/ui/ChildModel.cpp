@@ -7,15 +7,17 @@ namespace ui {
 ChildModel::ChildModel(Node *owner)
     : QAbstractListModel(owner)
     , m_owner(owner)
-{
-}
+{}
 
 int ChildModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_owner->childCount();
 }
 
-int ChildModel::count() const { return m_owner->childCount(); }
+int ChildModel::count() const
+{
+    return m_owner->childCount();
+}
 
 QVariant ChildModel::data(const QModelIndex &index, int role) const
 {
@@ -37,7 +39,10 @@ QHash<int, QByteArray> ChildModel::roleNames() const
     return {{EntryRole, "entry"}, {KindRole, "kind"}};
 }
 
-void ChildModel::beginInsert(int row) { beginInsertRows({}, row, row); }
+void ChildModel::beginInsert(int row)
+{
+    beginInsertRows({}, row, row);
+}
 
 void ChildModel::endInsert()
 {
@@ -45,7 +50,10 @@ void ChildModel::endInsert()
     emit countChanged();
 }
 
-void ChildModel::beginRemove(int row) { beginRemoveRows({}, row, row); }
+void ChildModel::beginRemove(int row)
+{
+    beginRemoveRows({}, row, row);
+}
 
 void ChildModel::endRemove()
 {

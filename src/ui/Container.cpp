@@ -6,15 +6,17 @@ namespace ui {
 
 Container::Container(const QString &kind, bool shown)
     : Node(kind, shown)
-{
-}
+{}
 
 Node *Container::create(Template *entryTemplate)
 {
     return addChild(entryTemplate->instantiate());
 }
 
-void Container::destroyChildren() { destroyFirst(childCount()); }
+void Container::destroyChildren()
+{
+    destroyFirst(childCount());
+}
 
 void Container::destroyFirst(int count)
 {

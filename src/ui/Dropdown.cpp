@@ -4,15 +4,13 @@ namespace ui {
 
 Dropdown::Dropdown(const QStringList &options, int currentIndex, bool shown)
     : Dropdown(QStringLiteral("dropdown"), options, currentIndex, shown)
-{
-}
+{}
 
 Dropdown::Dropdown(const QString &kind, const QStringList &options, int currentIndex, bool shown)
     : Node(kind, shown)
     , m_options(options)
     , m_currentIndex(currentIndex)
-{
-}
+{}
 
 void Dropdown::setOptions(const QStringList &options)
 {

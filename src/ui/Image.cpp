@@ -5,8 +5,7 @@ namespace ui {
 Image::Image(float width, bool shown)
     : Node(QStringLiteral("image"), shown)
     , m_width(width)
-{
-}
+{}
 
 void Image::setWidth(float width)
 {

@@ -9,8 +9,7 @@ constexpr int MaxVisible = 4;
 
 Notifier::Notifier(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{}
 
 void Notifier::launch(const QString &title, const QString &text)
 {

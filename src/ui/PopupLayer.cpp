@@ -6,10 +6,12 @@ namespace ui {
 
 PopupLayer::PopupLayer()
     : Node(QStringLiteral("popups"))
-{
-}
+{}
 
-Node *PopupLayer::open(Template *pageTemplate) { return addChild(pageTemplate->instantiate()); }
+Node *PopupLayer::open(Template *pageTemplate)
+{
+    return addChild(pageTemplate->instantiate());
+}
 
 void PopupLayer::close(Node *page)
 {

@@ -7,10 +7,12 @@ namespace ui {
 Template::Template(Factory factory, QObject *parent)
     : QObject(parent)
     , m_factory(std::move(factory))
-{
-}
+{}
 
-Template::~Template() { delete m_prototype; }
+Template::~Template()
+{
+    delete m_prototype;
+}
 
 Node *Template::prototype()
 {

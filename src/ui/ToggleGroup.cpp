@@ -6,8 +6,7 @@ namespace ui {
 
 ToggleGroup::ToggleGroup(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 QList<Toggle *> ToggleGroup::toggles() const
 {
@@ -34,6 +33,9 @@ void ToggleGroup::add(Toggle *toggle)
         m_toggles.append(toggle);
 }
 
-void ToggleGroup::remove(Toggle *toggle) { m_toggles.removeAll(toggle); }
+void ToggleGroup::remove(Toggle *toggle)
+{
+    m_toggles.removeAll(toggle);
+}
 
 } // namespace ui
