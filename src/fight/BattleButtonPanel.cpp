@@ -12,4 +12,6 @@ void BattleButtonPanel::SwitchToSkillPanel() {}
 
 void BattleButtonPanel::SwitchToMobilePage() {}
 
+void BattleButtonPanel::SwitchPanel() {}
+
 } // namespace Fight

@@ -18,6 +18,7 @@ public:
     void AddButton(const ServerMessage &message);
     void SwitchToSkillPanel();
     void SwitchToMobilePage();
+    void SwitchPanel();
 };
 
 } // namespace Fight

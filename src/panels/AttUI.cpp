@@ -12,4 +12,6 @@ void AttUI::modifyWeaponInterface(const ServerMessage &) {}
 
 void AttUI::UpdateBag(const ServerMessage &) {}
 
+void AttUI::Close() {}
+
 } // namespace Att

@@ -18,6 +18,7 @@ public:
     void OpenTheInterface(const ServerMessage &message);
     void modifyWeaponInterface(const ServerMessage &message);
     void UpdateBag(const ServerMessage &message);
+    void Close();
 };
 
 } // namespace Att

@@ -5,3 +5,5 @@ MartialArtDetailsUi::MartialArtDetailsUi(ui::Node *page)
 {}
 
 void MartialArtDetailsUi::UpdatePageInformation(const ServerMessage &) {}
+
+void MartialArtDetailsUi::Close() {}

@@ -14,4 +14,5 @@ public:
     explicit MartialArtDetailsUi(ui::Node *page);
 
     void UpdatePageInformation(const ServerMessage &message);
+    void Close();
 };

@@ -5,3 +5,5 @@ MartialArtsListUi::MartialArtsListUi(ui::Node *page)
 {}
 
 void MartialArtsListUi::AddButton(const ServerMessage &) {}
+
+void MartialArtsListUi::Close() {}

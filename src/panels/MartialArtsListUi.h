@@ -14,4 +14,5 @@ public:
     explicit MartialArtsListUi(ui::Node *page);
 
     void AddButton(const ServerMessage &message);
+    void Close();
 };

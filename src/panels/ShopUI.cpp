@@ -8,4 +8,6 @@ ShopUI::ShopUI(ui::Node *page)
 
 void ShopUI::AddStore(const ServerMessage &) {}
 
+void ShopUI::Close() {}
+
 } // namespace Shop

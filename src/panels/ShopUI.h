@@ -16,6 +16,7 @@ public:
     explicit ShopUI(ui::Node *page);
 
     void AddStore(const ServerMessage &message);
+    void Close();
 };
 
 } // namespace Shop

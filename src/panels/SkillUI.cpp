@@ -10,4 +10,6 @@ void SkillUI::UpdatePotentialText(const ServerMessage &) {}
 
 void SkillUI::UpdateSkillPanel(const ServerMessage &) {}
 
+void SkillUI::Close() {}
+
 } // namespace skill

@@ -17,6 +17,7 @@ public:
 
     void UpdatePotentialText(const ServerMessage &message);
     void UpdateSkillPanel(const ServerMessage &message);
+    void Close();
 };
 
 } // namespace skill

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/Button.h"
+#include "ui/Component.h"
+#include "ui/Label.h"
+
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace Home {
+
+// A button of the log: sends its command unchanged when tapped, even an empty one.
+class InfoButtonUI : public ui::Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+
+public:
+    explicit InfoButtonUI(ui::Button *button);
+
+    // A button with its label whose tap runs Onclick.
+    static ui::Button *create();
+
+    QPointer<ui::Label> nameText;
+    QString cmd;
+
+    Q_INVOKABLE void Onclick();
+};
+
+} // namespace Home

@@ -1,0 +1,35 @@
+#include "home/NavButtonUI.h"
+
+#include "core/SendCommand.h"
+
+namespace Home {
+
+NavButtonUI::NavButtonUI(ui::Button *button)
+    : ui::Component(button)
+    , text(button->label())
+{
+    button->setAction([this] { SendInstructions(); });
+}
+
+ui::Button *NavButtonUI::create(bool shown)
+{
+    auto *button = new ui::Button(QString(), true, shown);
+    new NavButtonUI(button);
+    return button;
+}
+
+void NavButtonUI::setCmd(const QString &command)
+{
+    if (cmd == command)
+        return;
+    cmd = command;
+    emit cmdChanged();
+}
+
+void NavButtonUI::SendInstructions()
+{
+    if (!cmd.isEmpty())
+        SendCommand(cmd);
+}
+
+} // namespace Home
