@@ -149,6 +149,26 @@ int integerOrZero(const QJsonObject &object, const QString &name)
     return toInt(value);
 }
 
+QString recordString(const QJsonObject &object, const QString &name)
+{
+    const QJsonValue value = object.value(name);
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (!value.isString())
+        fail(QStringLiteral("record member \"%1\" is not a string").arg(name));
+    return value.toString();
+}
+
+QJsonArray recordList(const QJsonObject &object, const QString &name)
+{
+    const QJsonValue value = object.value(name);
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (!value.isArray())
+        fail(QStringLiteral("record member \"%1\" is not a list").arg(name));
+    return value.toArray();
+}
+
 QJsonValue dataJson(const QJsonObject &message)
 {
     return parse(string(message, QStringLiteral("data")));

@@ -33,6 +33,12 @@ int integer(const QJsonObject &object, const QString &name);
 // The same, except that JSON null and the text "null" read as 0.
 int integerOrZero(const QJsonObject &object, const QString &name);
 
+// Mapping onto plain records: member names are exact and case-sensitive, members a record does
+// not declare are ignored, a declared member that is absent (or null) stays empty, and a value of
+// another kind fails the whole mapping.
+QString recordString(const QJsonObject &object, const QString &name);
+QJsonArray recordList(const QJsonObject &object, const QString &name);
+
 // The second parse of a "data" member that carries JSON text inside a string.
 QJsonValue dataJson(const QJsonObject &message);
 

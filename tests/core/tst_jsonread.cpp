@@ -112,6 +112,18 @@ private slots:
         // Member names are case-sensitive.
         QVERIFY_THROWS_EXCEPTION(MalformedMessage, json::string(o, "S"));
     }
+
+    void recordMembers()
+    {
+        const QJsonObject o = obj("{\"name\":\"x\",\"Name\":1,\"none\":null,\"n\":2,\"list\":[1]}");
+        QCOMPARE(json::recordString(o, "name"), QStringLiteral("x"));
+        QCOMPARE(json::recordString(o, "absent"), QString());
+        QCOMPARE(json::recordString(o, "none"), QString());
+        QVERIFY_THROWS_EXCEPTION(MalformedMessage, json::recordString(o, "n"));
+        QCOMPARE(json::recordList(o, "list").size(), 1);
+        QVERIFY(json::recordList(o, "absent").isEmpty());
+        QVERIFY_THROWS_EXCEPTION(MalformedMessage, json::recordList(o, "name"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJsonRead)
