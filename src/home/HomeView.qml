@@ -1,19 +1,15 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Jianghu
 
-// The home interface: the top bar, the page in front (home page or room view) and the log area.
-// The panels inside are drawn by their own files; this is the frame they sit in.
+// The home interface: the top bar, one main area where the shown page is drawn (panels over the
+// home page and the room view), the alert over it, and the log and chat below.
 Rectangle {
     id: homeView
     required property Client client
     required property SceneNode node
 
     readonly property HomeInterface home: homeView.client.home
-    readonly property Ding ding: homeView.home?.TOP_NAVIGATION_BAR?.findComponent("Home::Ding") as Ding
-    readonly property RoomDescription room: homeView.home?.JIANGHU_PAGE?.findComponent(
-                                                "MainPage::MainPage") as RoomDescription
 
     color: Theme.paper
 
@@ -21,154 +17,89 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        // Top bar.
-        Rectangle {
+        TopBar {
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.barHeight
-            color: Theme.bar
+            client: homeView.client
+            page: homeView.home.TOP_NAVIGATION_BAR
             visible: homeView.home?.TOP_NAVIGATION_BAR?.shown ?? false
-
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: Theme.margin
-                anchors.rightMargin: Theme.spacing
-                spacing: Theme.spacing
-
-                Rectangle {
-                    Layout.preferredWidth: 26
-                    Layout.preferredHeight: 26
-                    radius: 3
-                    color: Theme.accent
-                    Label {
-                        anchors.centerIn: parent
-                        text: qsTr("武")
-                        color: Theme.accentText
-                        font.family: Theme.serifFamily
-                        font.pixelSize: Theme.fontSmall + 1
-                        font.bold: true
-                    }
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: qsTr("江湖")
-                    color: Theme.barText
-                    font.family: Theme.serifFamily
-                    font.pixelSize: Theme.fontTitle + 2
-                    font.bold: true
-                }
-                ToolButton {
-                    text: qsTr("设置")
-                    Accessible.name: qsTr("设置")
-                    font.pixelSize: Theme.fontBody
-                    Material.foreground: Theme.barText
-                    onClicked: homeView.ding?.OpenTheSettingsPage()
-                }
-            }
         }
 
-        // The page in front.
         Item {
+            id: mainArea
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: 160
+            clip: true
 
-            // Home page: its navigation bar and character panel are drawn here.
-            Rectangle {
+            HomePageView {
                 anchors.fill: parent
-                anchors.margins: Theme.margin
+                client: homeView.client
+                page: homeView.home.HomePage
                 visible: homeView.home?.HomePage?.shown ?? false
-                radius: Theme.radius
-                color: Theme.card
-                border.color: Theme.line
-
-                Column {
-                    anchors.centerIn: parent
-                    width: parent.width - 2 * Theme.margin
-                    spacing: Theme.spacing
-
-                    Label {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: qsTr("江湖")
-                        color: Theme.ink
-                        font.family: Theme.serifFamily
-                        font.pixelSize: Theme.fontHeading + 12
-                        font.bold: true
-                    }
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 48
-                        height: 2
-                        color: Theme.accent
-                    }
-                    Label {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: qsTr("静候号令")
-                        color: Theme.inkMuted
-                        font.pixelSize: Theme.fontBody
-                    }
-                }
             }
-
-            // Room view: the description of where the player stands.
-            Rectangle {
+            RoomView {
                 anchors.fill: parent
-                anchors.margins: Theme.margin
+                client: homeView.client
+                page: homeView.home.JIANGHU_PAGE
                 visible: homeView.home?.JIANGHU_PAGE?.shown ?? false
-                radius: Theme.radius
-                color: Theme.card
-                border.color: Theme.line
-
-                Flickable {
-                    id: roomFlick
-                    anchors.fill: parent
-                    anchors.margins: Theme.margin
-                    contentWidth: width
-                    contentHeight: description.implicitHeight
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
-
-                    Label {
-                        id: description
-                        width: roomFlick.width
-                        text: homeView.room?.mapDescription?.text ?? ""
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Theme.ink
-                        font.pixelSize: Theme.fontBody
-                        lineHeight: 1.35
-                    }
-                }
-                Label {
-                    anchors.centerIn: parent
-                    visible: description.text.length === 0
-                    text: qsTr("四下寂静，尚无描述。")
-                    color: Theme.inkFaint
-                    font.pixelSize: Theme.fontSmall
-                }
+            }
+            AttributesView {
+                anchors.fill: parent
+                client: homeView.client
+                page: homeView.home.CHARACTER_ATTRIBUTE_PANEL
+                visible: homeView.home?.CHARACTER_ATTRIBUTE_PANEL?.shown ?? false
+            }
+            SkillsView {
+                anchors.fill: parent
+                client: homeView.client
+                page: homeView.home.PLAYER_SKILL_PANEL
+                visible: homeView.home?.PLAYER_SKILL_PANEL?.shown ?? false
+            }
+            TasksView {
+                anchors.fill: parent
+                client: homeView.client
+                page: homeView.home.TASK_PANEL
+                visible: homeView.home?.TASK_PANEL?.shown ?? false
+            }
+            SectListView {
+                anchors.fill: parent
+                client: homeView.client
+                page: homeView.home.FACTION_LIST_PAGE
+                visible: homeView.home?.FACTION_LIST_PAGE?.shown ?? false
+            }
+            SectDetailsView {
+                anchors.fill: parent
+                client: homeView.client
+                page: homeView.home.SECT_DETAILS_PAGE
+                visible: homeView.home?.SECT_DETAILS_PAGE?.shown ?? false
+            }
+            ShopView {
+                anchors.fill: parent
+                client: homeView.client
+                page: homeView.home.MALL_PAGE
+                visible: homeView.home?.MALL_PAGE?.shown ?? false
+            }
+            WorldMapView {
+                anchors.fill: parent
+                client: homeView.client
+                page: homeView.home.WORLD_MAP_PAGE
+                visible: homeView.home?.WORLD_MAP_PAGE?.shown ?? false
+            }
+            AlertView {
+                anchors.fill: parent
+                client: homeView.client
+                page: homeView.home.PopUpInterface
+                visible: homeView.home?.PopUpInterface?.shown ?? false
             }
         }
 
-        // Log and chat area: its lines and command line are drawn here.
-        Rectangle {
+        LogChatView {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.round(homeView.height * 0.38)
-            Layout.leftMargin: Theme.margin
-            Layout.rightMargin: Theme.margin
-            Layout.bottomMargin: Theme.margin
+            Layout.preferredHeight: Math.round(homeView.height * 0.4)
+            client: homeView.client
+            page: homeView.home.LogInterface
             visible: homeView.home?.LogInterface?.shown ?? false
-            radius: Theme.radius
-            color: Theme.cardAlt
-            border.color: Theme.line
-
-            Label {
-                anchors.centerIn: parent
-                text: qsTr("江湖传闻，将在此处记下。")
-                color: Theme.inkFaint
-                font.pixelSize: Theme.fontSmall
-            }
         }
     }
 }

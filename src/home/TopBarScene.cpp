@@ -1,6 +1,7 @@
 #include "home/TopBarScene.h"
 
 #include "home/Ding.h"
+#include "ui/Button.h"
 #include "ui/Node.h"
 
 namespace TopBarScene {
@@ -9,6 +10,8 @@ void build(ui::Node *page)
 {
     auto *ding = new Home::Ding(page);
     ding->buttonGroup = page->addChild(new ui::Node(QStringLiteral("worldButtons"), false));
+    auto *switchPanel = ding->buttonGroup->addChild(new ui::Button(QStringLiteral("切换")));
+    switchPanel->setAction([ding] { ding->SwitchPanel(); });
 }
 
 } // namespace TopBarScene

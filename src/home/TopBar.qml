@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Jianghu
+
+// The top bar: back, the world controls while out in the world, and the settings opener.
+Rectangle {
+    id: topBar
+    required property Client client
+    required property SceneNode page
+
+    readonly property Ding ding: topBar.page?.findComponent("Home::Ding") ?? null
+
+    implicitHeight: Theme.barHeight
+    color: Theme.bar
+
+    // Once per press: a held key must not repeat the back action (it would flood the server).
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        autoRepeat: false
+        enabled: topBar.visible
+        onActivated: topBar.ding?.Backtrack()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.spacingSmall
+        anchors.rightMargin: Theme.spacingSmall
+        spacing: Theme.spacingSmall
+
+        ToolButton {
+            Layout.preferredWidth: Theme.touchTarget
+            Layout.preferredHeight: Theme.touchTarget
+            text: "‹"
+            font.pixelSize: Theme.fontHeading + 4
+            Accessible.name: qsTr("返回")
+            Material.foreground: Theme.barText
+            onClicked: topBar.ding?.Backtrack()
+        }
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("江湖")
+            color: Theme.barText
+            font.family: Theme.serifFamily
+            font.pixelSize: Theme.fontTitle + 2
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        Repeater {
+            model: topBar.ding?.buttonGroup?.entries ?? null
+
+            delegate: ToolButton {
+                id: worldButton
+                required property SceneNode entry
+                readonly property SceneButton button: worldButton.entry
+                visible: (topBar.ding?.buttonGroup?.shown ?? false) && (worldButton.button?.shown ?? false)
+                text: worldButton.button?.label?.text ?? ""
+                font.pixelSize: Theme.fontBody
+                Accessible.name: worldButton.text
+                Material.foreground: Theme.barText
+                onClicked: worldButton.button?.tap()
+            }
+        }
+        ToolButton {
+            text: qsTr("设置")
+            Accessible.name: qsTr("设置")
+            font.pixelSize: Theme.fontBody
+            Material.foreground: Theme.barText
+            onClicked: topBar.ding?.OpenTheSettingsPage()
+        }
+    }
+}
