@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import Jianghu
+
+// One resource bar. The scene keeps the exact width (it may be negative or wider than full);
+// only the drawing is clamped to the track. fullWidth is the scene's width of a full bar.
+Item {
+    id: statBar
+    required property SceneImage bar
+    property real fullWidth: 0
+    // current/max as the scene's label shows it; empty draws no text.
+    property string text: ""
+    property color color: Theme.accent
+
+    readonly property real fraction: statBar.fullWidth > 0 && statBar.bar
+                                     ? Math.max(0, Math.min(1, statBar.bar.width / statBar.fullWidth)) : 0
+
+    implicitWidth: 160
+    implicitHeight: 16
+
+    Rectangle {
+        id: track
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.cardAlt
+        border.color: Theme.line
+        border.width: 1
+    }
+    Rectangle {
+        anchors.left: track.left
+        anchors.top: track.top
+        anchors.bottom: track.bottom
+        width: Math.round(track.width * statBar.fraction)
+        visible: width > 0
+        radius: track.radius
+        color: statBar.color
+    }
+    Label {
+        anchors.centerIn: parent
+        text: statBar.text
+        textFormat: Text.PlainText
+        color: Theme.ink
+        font.pixelSize: Math.max(10, Math.round(statBar.height * 0.72))
+        style: Text.Outline
+        styleColor: Theme.card
+    }
+}
