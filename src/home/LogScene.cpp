@@ -1,13 +1,74 @@
 #include "home/LogScene.h"
 
+#include "home/ChatLog.h"
+#include "home/InfoButtonUI.h"
 #include "home/LogAndChat.h"
+#include "ui/Button.h"
+#include "ui/Container.h"
+#include "ui/Dropdown.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
 #include "ui/Node.h"
+#include "ui/ScrollBar.h"
+#include "ui/Template.h"
 
 namespace LogScene {
 
+namespace {
+
+ui::Node *chatLine()
+{
+    auto *line = new ui::Node(QStringLiteral("chatLine"));
+    auto *log = new Home::ChatLog(line);
+    log->chat = line->addChild(new ui::Label);
+    // The sender is a control: a tap looks at who spoke.
+    auto *sender = line->addChild(new ui::Button);
+    sender->setAction([log] { log->LookUser(); });
+    log->userName = sender->label();
+    log->lOGText = line->addChild(new ui::Label);
+    return line;
+}
+
+ui::Button *commandButton(const QString &caption, const QString &cmd)
+{
+    ui::Button *button = Home::InfoButtonUI::create();
+    auto *info = button->component<Home::InfoButtonUI>();
+    info->nameText->setText(caption);
+    info->cmd = cmd;
+    return button;
+}
+
+} // namespace
+
 void build(ui::Node *page)
 {
-    new Home::LogAndChat(page);
+    auto *lac = new Home::LogAndChat(page);
+
+    lac->logPanel = page->addChild(new ui::Node(QStringLiteral("logPanel")));
+    lac->logInformation = new ui::Template([] { return new ui::Label; }, lac);
+    lac->logItemUI =
+        new ui::Template([] { return new ui::Container(QStringLiteral("logRow")); }, lac);
+    lac->logButtonUI = new ui::Template([] { return Home::InfoButtonUI::create(); }, lac);
+    lac->logInformationContainer = lac->logPanel->addChild(new ui::Container);
+    lac->logScrollBar = lac->logPanel->addChild(new ui::ScrollBar);
+
+    lac->ChatPanel = page->addChild(new ui::Node(QStringLiteral("chatPanel"), false));
+    lac->chatGroup = lac->ChatPanel->addChild(new ui::Container);
+    lac->chatScrollBar = lac->ChatPanel->addChild(new ui::ScrollBar);
+    lac->chatLogItem = new ui::Template(chatLine, lac);
+
+    lac->messageInfoNumber = page->addChild(new ui::Label(QString(), false));
+
+    lac->ChDropdown =
+        page->addChild(new ui::Dropdown({QStringLiteral("闲聊"), QStringLiteral("门派"),
+                                         QStringLiteral("谣言"), QStringLiteral("命令")}));
+    QObject::connect(lac->ChDropdown, &ui::Dropdown::currentIndexChanged, lac,
+                     [lac] { lac->DropDowSelect(lac->ChDropdown->currentIndex()); });
+    lac->CmdInputField = page->addChild(new ui::InputField);
+
+    lac->functionButtons = page->addChild(new ui::Node(QStringLiteral("functionButtons"), false));
+    lac->functionButtons->addChild(commandButton(QStringLiteral("观察"), QStringLiteral("look")));
+    lac->functionButtons->addChild(commandButton(QStringLiteral("背包"), QStringLiteral("newBag")));
 }
 
 } // namespace LogScene

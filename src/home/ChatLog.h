@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/Component.h"
+#include "ui/Label.h"
+#include "ui/Node.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace Home {
+
+// One line of the chat: channel, sender and text; the sender's id answers a tap on the sender.
+class ChatLog : public ui::Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Label *chat MEMBER chat CONSTANT)
+    Q_PROPERTY(ui::Label *userName MEMBER userName CONSTANT)
+    Q_PROPERTY(ui::Label *lOGText MEMBER lOGText CONSTANT)
+    // The control that holds the sender's name; hidden on system lines.
+    Q_PROPERTY(ui::Node *sender READ sender CONSTANT)
+
+public:
+    explicit ChatLog(ui::Node *line);
+
+    ui::Label *chat = nullptr;
+    ui::Label *userName = nullptr;
+    ui::Label *lOGText = nullptr;
+    QString cmd;
+
+    Q_INVOKABLE void LookUser();
+
+    ui::Node *sender() const { return userName ? userName->sceneParent() : nullptr; }
+};
+
+} // namespace Home
