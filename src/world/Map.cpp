@@ -1,11 +1,56 @@
 #include "world/Map.h"
 
+#include "core/JsonRead.h"
+#include "core/MalformedMessage.h"
+#include "world/NpcButtonUI.h"
+
 namespace Map {
+
+namespace {
+// A place's label and command must be there and not null; their text form is used.
+QString requiredText(const QJsonObject &cell, const QString &name)
+{
+    const QJsonValue value = core::json::member(cell, name);
+    if (value.isNull())
+        throw core::MalformedMessage(QStringLiteral("member \"%1\" is null").arg(name));
+    return core::json::textOf(value);
+}
+} // namespace
 
 Map::Map(ui::Node *page)
     : ui::Component(page)
 {}
 
-void Map::UpdateButton(const ServerMessage &) {}
+void Map::UpdateButton(const ServerMessage &message)
+{
+    node()->show();
+    const QJsonArray cells =
+        core::json::parseArray(core::json::string(message.object(), QStringLiteral("data")));
+    for (const QJsonValue &value : cells) {
+        const QJsonObject cell = core::json::asObject(value);
+        const QString name = requiredText(cell, QStringLiteral("name"));
+        const QString cmd = requiredText(cell, QStringLiteral("cmd"));
+        const int kind = core::json::integer(cell, QStringLiteral("status"));
+        // Unknown kinds make no cell; the cells after them move up one place.
+        if (kind < 0 || kind >= KindCount)
+            continue;
+        ui::Node *entry = _cont->create(_status.at(std::size_t(kind)));
+        if (kind != 1)
+            continue;
+        auto *place = qobject_cast<ui::Button *>(entry);
+        auto *button = place->component<MainPage::NpcButtonUI>();
+        button->cmd = cmd;
+        button->text->setText(name);
+        place->addAction([this] { Close(); });
+    }
+    _x->setValue(0.5);
+    _y->setValue(0.5);
+}
+
+void Map::Close()
+{
+    node()->hide();
+    _cont->destroyChildren();
+}
 
 } // namespace Map

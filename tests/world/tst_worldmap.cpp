@@ -1,0 +1,278 @@
+#include "core/SendCommand.h"
+#include "support/ClientFixture.h"
+#include "ui/Button.h"
+#include "ui/Container.h"
+#include "ui/ScrollBar.h"
+#include "world/Map.h"
+#include "world/NpcButtonUI.h"
+
+#include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QJsonObject cell(const QJsonValue &status, const QString &name = {}, const QString &cmd = {})
+{
+    return {{QStringLiteral("status"), status},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("cmd"), cmd}};
+}
+
+QString json(const QJsonArray &array)
+{
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+// A "new_map" frame whose "data" is the given value (normally the array's JSON text).
+QString mapFrame(const QJsonValue &data)
+{
+    const QJsonObject message{{QStringLiteral("code"), QStringLiteral("new_map")},
+                              {QStringLiteral("data"), data}};
+    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+// Each cell as its kind, places as "button:<label>:<command>".
+QStringList describe(const ui::Container *grid)
+{
+    QStringList cells;
+    for (ui::Node *entry : grid->sceneChildren()) {
+        if (auto *place = entry->component<MainPage::NpcButtonUI>())
+            cells.append(QStringLiteral("button:%1:%2").arg(place->text->text(), place->cmd));
+        else
+            cells.append(entry->kind());
+    }
+    return cells;
+}
+
+} // namespace
+
+class TestWorldMap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<ClientFixture>(1);
+        QVERIFY(m_fixture->start());
+        m_fixture->enterHome();
+        QVERIFY(map());
+        QVERIFY(!page()->shown());
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void cellsKeepTheArrayOrder_data()
+    {
+        QTest::addColumn<QJsonArray>("cells");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("places between pictures")
+            << QJsonArray{cell(0), cell(1, "扬州", "goto yangzhou"),
+                          cell(2), cell(1, "少林寺", "goto shaolin"),
+                          cell(9), cell(0)}
+            << QStringList{"cell0", "button:扬州:goto yangzhou",
+                           "cell2", "button:少林寺:goto shaolin",
+                           "cell9", "cell0"};
+        QTest::newRow("unknown kinds make no cell")
+            << QJsonArray{cell(3), cell(10, "x", "x"), cell(-1), cell(1, "客栈", "goto inn"),
+                          cell(8)}
+            << QStringList{"cell3", "button:客栈:goto inn", "cell8"};
+        QTest::newRow("kind as text, every picture kind")
+            << QJsonArray{cell("4"), cell("1", "渡口", " ferry  go "), cell(5), cell(6), cell(7)}
+            << QStringList{"cell4", "button:渡口: ferry  go ", "cell5", "cell6", "cell7"};
+        QTest::newRow("a number as a place's text")
+            << QJsonArray{QJsonObject{{"status", 1}, {"name", 7}, {"cmd", 12}}}
+            << QStringList{"button:7:12"};
+        QTest::newRow("empty map") << QJsonArray{} << QStringList{};
+    }
+    void cellsKeepTheArrayOrder()
+    {
+        QFETCH(QJsonArray, cells);
+        QFETCH(QStringList, expected);
+        QAbstractItemModelTester tester(map()->_cont->childModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        map()->_x->setValue(0.1);
+        map()->_y->setValue(0.9);
+
+        m_fixture->feed(mapFrame(json(cells)));
+
+        QVERIFY(page()->activeInHierarchy());
+        QCOMPARE(describe(map()->_cont), expected);
+        QCOMPARE(map()->_x->value(), 0.5);
+        QCOMPARE(map()->_y->value(), 0.5);
+    }
+
+    void tappingAPlaceSendsItsCommandAndCloses()
+    {
+        m_fixture->feed(mapFrame(json({cell(0), cell(1, "扬州", "goto yangzhou"), cell(2),
+                                       cell(1, "少林寺", "goto  shaolin ")})));
+        auto *place = qobject_cast<ui::Button *>(map()->_cont->child(3));
+        QVERIFY(place);
+
+        QCOMPARE(sentBy([place] { place->tap(); }), QStringList{"goto  shaolin "});
+        QVERIFY(!page()->shown());
+        QCOMPARE(map()->_cont->childCount(), 0);
+    }
+
+    void closeControlClosesWithoutSending()
+    {
+        m_fixture->feed(mapFrame(json({cell(1, "扬州", "goto yangzhou"), cell(2)})));
+        QCOMPARE(sentBy([this] { map()->_close->tap(); }), QStringList{});
+        QVERIFY(!page()->shown());
+        QCOMPARE(map()->_cont->childCount(), 0);
+
+        // The next map starts from an empty grid.
+        m_fixture->feed(mapFrame(json({cell(3)})));
+        QVERIFY(page()->shown());
+        QCOMPARE(describe(map()->_cont), QStringList{"cell3"});
+    }
+
+    void secondMapAppends()
+    {
+        m_fixture->feed(mapFrame(json({cell(0), cell(1, "扬州", "goto yangzhou")})));
+        map()->_x->setValue(0);
+        m_fixture->feed(mapFrame(json({cell(2), cell(1, "客栈", "goto inn")})));
+        QCOMPARE(describe(map()->_cont), (QStringList{"cell0", "button:扬州:goto yangzhou", "cell2",
+                                                      "button:客栈:goto inn"}));
+        QCOMPARE(map()->_x->value(), 0.5);
+
+        // A place from the first map still closes everything.
+        auto *first = qobject_cast<ui::Button *>(map()->_cont->child(1));
+        QCOMPARE(sentBy([first] { first->tap(); }), QStringList{"goto yangzhou"});
+        QCOMPARE(map()->_cont->childCount(), 0);
+    }
+
+    void malformedMapStopsAtTheFault_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::addColumn<QStringList>("kept");
+
+        const QJsonObject noName{{"status", 2}, {"cmd", ""}};
+        const QJsonObject noCmd{{"status", 2}, {"name", ""}};
+        const QJsonObject noStatus{{"name", ""}, {"cmd", ""}};
+        const QJsonObject nullName{{"status", 0}, {"name", QJsonValue::Null}, {"cmd", ""}};
+        const QJsonObject nullCmd{{"status", 1}, {"name", "x"}, {"cmd", QJsonValue::Null}};
+
+        QTest::newRow("not JSON") << QJsonValue("[{\"status\":0") << QStringList{};
+        QTest::newRow("an object") << QJsonValue("{\"status\":0}") << QStringList{};
+        QTest::newRow("array in place of its text")
+            << QJsonValue(QJsonArray{cell(0)}) << QStringList{};
+        QTest::newRow("no data") << QJsonValue(QJsonValue::Undefined) << QStringList{};
+        QTest::newRow("cell not an object")
+            << QJsonValue(json({cell(0), 5, cell(2)})) << QStringList{"cell0"};
+        QTest::newRow("missing name") << QJsonValue(json({cell(1, "扬州", "go"), noName, cell(0)}))
+                                      << QStringList{"button:扬州:go"};
+        QTest::newRow("missing cmd") << QJsonValue(json({cell(0), noCmd})) << QStringList{"cell0"};
+        QTest::newRow("missing status")
+            << QJsonValue(json({cell(4), cell(5), noStatus})) << QStringList{"cell4", "cell5"};
+        QTest::newRow("null name") << QJsonValue(json({cell(6), nullName})) << QStringList{"cell6"};
+        QTest::newRow("null cmd") << QJsonValue(json({nullCmd})) << QStringList{};
+        QTest::newRow("fractional status")
+            << QJsonValue(json({cell(7), cell(1.5)})) << QStringList{"cell7"};
+        QTest::newRow("status not digits")
+            << QJsonValue(json({cell(8), cell("1a")})) << QStringList{"cell8"};
+        QTest::newRow("status beyond 32 bits")
+            << QJsonValue(json({cell(9), cell("4294967297")})) << QStringList{"cell9"};
+    }
+    void malformedMapStopsAtTheFault()
+    {
+        QFETCH(QJsonValue, data);
+        QFETCH(QStringList, kept);
+        map()->_x->setValue(0.25);
+        map()->_y->setValue(0.75);
+
+        m_fixture->feed(mapFrame(data));
+
+        // The page is already open, the cells made before the fault stay, the view is not moved.
+        QVERIFY(page()->shown());
+        QCOMPARE(describe(map()->_cont), kept);
+        QCOMPARE(map()->_x->value(), 0.25);
+        QCOMPARE(map()->_y->value(), 0.75);
+
+        // The next message is handled normally.
+        m_fixture->feed(mapFrame(json({cell(3)})));
+        QCOMPARE(describe(map()->_cont), kept + QStringList{"cell3"});
+        QCOMPARE(map()->_x->value(), 0.5);
+    }
+
+    void mapBeforeTheHomeInterfaceIsDropped()
+    {
+        ClientFixture fresh(1);
+        QVERIFY(fresh.start());
+        fresh.feed(mapFrame(json({cell(0)})));
+        auto *early = fresh.client->home()->WORLD_MAP_PAGE->component<Map::Map>();
+        QVERIFY(!early->node()->shown());
+        QCOMPARE(early->_cont->childCount(), 0);
+    }
+
+    // A full-size map is built and torn down in well under a second.
+    void largeMapIsFast()
+    {
+        QJsonArray cells;
+        for (int i = 0; i < 10000; ++i) {
+            const int kind = i % Map::Map::KindCount;
+            cells.append(
+                kind == 1 ? cell(1, QStringLiteral("地%1").arg(i), QStringLiteral("goto %1").arg(i))
+                          : cell(kind));
+        }
+        const QString frame = mapFrame(json(cells));
+
+        QElapsedTimer timer;
+        timer.start();
+        m_fixture->feed(frame);
+        const qint64 build = timer.restart();
+        map()->Close();
+        const qint64 close = timer.restart();
+        m_fixture->feed(frame);
+        const qint64 rebuild = timer.restart();
+        QCOMPARE(map()->_cont->childCount(), 10000);
+        map()->Close();
+        const qint64 closeAgain = timer.elapsed();
+        qInfo("10000 cells: build %lld ms, close %lld ms, rebuild %lld ms, close %lld ms", build,
+              close, rebuild, closeAgain);
+
+        QCOMPARE(map()->_cont->childCount(), 0);
+        QVERIFY2(build + close < 1000, "building and closing a full map took a second or more");
+        QVERIFY2(rebuild + closeAgain < 1000, "rebuilding a full map took a second or more");
+    }
+
+private:
+    Map::Map *map() const
+    {
+        ui::Node *node = page();
+        return node ? node->component<Map::Map>() : nullptr;
+    }
+    ui::Node *page() const { return m_fixture->client->home()->WORLD_MAP_PAGE; }
+
+    // The frames that step sent, fenced off by marker frames.
+    QStringList sentBy(const std::function<void()> &step)
+    {
+        if (!sync())
+            return {QStringLiteral("<no sync>")};
+        const qsizetype before = m_fixture->sent().size();
+        step();
+        if (!sync())
+            return {QStringLiteral("<no sync>")};
+        QStringList frames = m_fixture->sent().mid(before);
+        frames.removeLast();
+        return frames;
+    }
+    bool sync()
+    {
+        const QString marker = QStringLiteral("#sync %1").arg(++m_syncs);
+        SendCommand(marker);
+        return QTest::qWaitFor([&] { return m_fixture->sent().contains(marker); }, 5000);
+    }
+
+    std::unique_ptr<ClientFixture> m_fixture;
+    int m_syncs = 0;
+};
+
+QTEST_MAIN(TestWorldMap)
+#include "tst_worldmap.moc"
