@@ -1,17 +1,167 @@
 #include "panels/AttUI.h"
 
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/JsonRead.h"
+#include "core/MalformedMessage.h"
+#include "core/SendCommand.h"
+#include "home/Home.h"
+#include "panels/PropertyComponentUI.h"
+#include "panels/WeaponComponentUi.h"
+#include "panels/bean/BeanRoot.h"
+#include "world/NpcButtonUI.h"
+
 namespace Att {
+
+namespace {
+
+Home::Home &home()
+{
+    return *Config::Entiy->HOME_PAGE_UI->component<Home::Home>();
+}
+
+void collectToggles(ui::Node *node, QList<ui::Toggle *> &out)
+{
+    for (ui::Node *child : node->sceneChildren()) {
+        if (auto *toggle = qobject_cast<ui::Toggle *>(child))
+            out.append(toggle);
+        collectToggles(child, out);
+    }
+}
+
+} // namespace
 
 AttUI::AttUI(ui::Node *page)
     : ui::Component(page)
-{}
+{
+    connect(page, &ui::Node::started, this, &AttUI::start);
+}
 
-void AttUI::OpenTheInterface(const ServerMessage &) {}
+void AttUI::start()
+{
+    toggles.clear();
+    if (tooglesGroup)
+        collectToggles(tooglesGroup, toggles);
+    for (int i = 0; i < toggles.size(); ++i) {
+        connect(toggles.at(i), &ui::Toggle::toggled, this,
+                [this, i](bool value) { SetBirthAddress(value, i); });
+    }
+}
 
-void AttUI::modifyWeaponInterface(const ServerMessage &) {}
+void AttUI::OpenTheInterface(const ServerMessage &jsonData)
+{
+    using namespace core::json;
+    Home::Home &h = home();
+    h.HomePage->hide();
+    h.CHARACTER_ATTRIBUTE_PANEL->show();
+    Open();
+    propertyContainer->destroyChildren();
 
-void AttUI::UpdateBag(const ServerMessage &) {}
+    const QJsonArray items = array(asObject(jsonData.dataJson()), QStringLiteral("items"));
+    for (const QJsonValue &element : items) {
+        // Read the whole element first, so a faulty one leaves no half-filled row behind.
+        const QJsonObject item = asObject(element);
+        const QJsonValue rawValue = member(item, QStringLiteral("value"));
+        QString valueText = QStringLiteral("0");
+        if (!rawValue.isNull() && !textOf(rawValue).isEmpty())
+            valueText = textOf(rawValue);
+        const QString name = text(item, QStringLiteral("name"));
+        const bool explained = item.contains(QStringLiteral("explain"));
+        QString explanation;
+        if (explained) {
+            const QJsonValue explain = item.value(QStringLiteral("explain"));
+            if (explain.isNull())
+                throw core::MalformedMessage(QStringLiteral("\"explain\" is null"));
+            explanation = textOf(explain);
+        }
 
-void AttUI::Close() {}
+        ui::Node *row = propertyContainer->create(propertyComponent);
+        auto *property = row->component<PropertyComponentUI>();
+        property->value->setText(name + QLatin1Char(':') + valueText);
+        if (explained)
+            property->info = explanation;
+        else
+            property->button->hide();
+    }
+}
+
+void AttUI::UpdateBag(const ServerMessage &jsonData)
+{
+    using namespace core::json;
+    ClearItemGroup();
+    const QJsonObject bag = asObject(jsonData.dataJson());
+    _money->setText(text(bag, QStringLiteral("money")));
+    for (const QJsonValue &element : array(bag, QStringLiteral("items"))) {
+        const QJsonObject item = asObject(element);
+        const QString name = string(item, QStringLiteral("name"));
+        const QString cmd = string(item, QStringLiteral("cmd"));
+        ui::Node *button = _contItem->create(itemButton);
+        auto *command = button->component<MainPage::NpcButtonUI>();
+        command->cmd = cmd;
+        command->text->setText(name);
+    }
+}
+
+void AttUI::modifyWeaponInterface(const ServerMessage &jsonData)
+{
+    ClearWeaponButton();
+    const bean::Root root =
+        bean::Root::fromJson(core::json::string(jsonData.object(), QStringLiteral("data")));
+    weaponText->setText(root.text);
+    if (!root.items)
+        throw core::MalformedMessage(QStringLiteral("equipment without \"items\""));
+    for (const bean::ItemsItem &item : *root.items) {
+        ui::Node *row = _itemgGroup->create(_itemg);
+        auto *weapon = row->component<WeaponComponentUi>();
+        weapon->position->setText(item.name);
+        weapon->info->setText(item.info);
+        weapon->cmd = item.cmds;
+    }
+}
+
+void AttUI::Open()
+{
+    Home::Home &h = home();
+    if (h.JIANGHU_PAGE->shown()) {
+        h.JIANGHU_PAGE->hide();
+        status = 1;
+    }
+}
+
+void AttUI::Close()
+{
+    Home::Home &h = home();
+    if (status == 1) {
+        h.JIANGHU_PAGE->show();
+        h.CHARACTER_ATTRIBUTE_PANEL->hide();
+        status = 0;
+    } else {
+        h.HomePage->show();
+        h.CHARACTER_ATTRIBUTE_PANEL->hide();
+    }
+}
+
+void AttUI::SetBirthAddress(bool value, int i)
+{
+    if (!value)
+        return;
+    propertiesPanel->setShown(i == 0);
+    backpackPanel->setShown(i == 1);
+    equipmentPanel->setShown(i != 0 && i != 1);
+    if (i == 1)
+        SendCommand(QStringLiteral("newBag"));
+    else if (i != 0)
+        SendCommand(QStringLiteral("newEqu"));
+}
+
+void AttUI::ClearItemGroup()
+{
+    _contItem->destroyChildren();
+}
+
+void AttUI::ClearWeaponButton()
+{
+    _itemgGroup->destroyChildren();
+}
 
 } // namespace Att

@@ -1,9 +1,60 @@
 #include "panels/MartialArtDetailsUi.h"
 
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/JsonRead.h"
+#include "core/MalformedMessage.h"
+#include "home/Home.h"
+#include "panels/bean/MartialStationRecord.h"
+#include "world/NpcButtonUI.h"
+
+namespace {
+
+Home::Home &home()
+{
+    return *Config::Entiy->HOME_PAGE_UI->component<Home::Home>();
+}
+
+void addButton(ui::Container *group, ui::Template *buttonTemplate, const QString &label,
+               const QString &cmd)
+{
+    auto *button = group->create(buttonTemplate)->component<MainPage::NpcButtonUI>();
+    button->cmd = cmd;
+    button->text->setText(label);
+}
+
+} // namespace
+
 MartialArtDetailsUi::MartialArtDetailsUi(ui::Node *page)
     : ui::Component(page)
 {}
 
-void MartialArtDetailsUi::UpdatePageInformation(const ServerMessage &) {}
+void MartialArtDetailsUi::UpdatePageInformation(const ServerMessage &jsonData)
+{
+    namespace station = bean::martialStation;
+    _buttonGroup->destroyChildren();
+    _buttonNpcGroup->destroyChildren();
+    Home::Home &h = home();
+    h.SECT_DETAILS_PAGE->show();
+    h.HomePage->hide();
 
-void MartialArtDetailsUi::Close() {}
+    const station::MartialStation sect = station::MartialStation::fromJson(
+        core::json::string(jsonData.object(), QStringLiteral("data")));
+    _title->setText(sect.name);
+    if (!sect.buttons)
+        throw core::MalformedMessage(QStringLiteral("sect without \"buttons\""));
+    for (const station::ButtonsItem &item : *sect.buttons)
+        addButton(_buttonGroup, _button, item.name, item.cmd);
+    if (!sect.npcs)
+        throw core::MalformedMessage(QStringLiteral("sect without \"npcs\""));
+    for (const station::NpcsItem &item : *sect.npcs)
+        addButton(_buttonNpcGroup, _buttonNpc, item.name, item.cmd);
+    _info->setText(sect.info);
+}
+
+void MartialArtDetailsUi::Close()
+{
+    Home::Home &h = home();
+    h.SECT_DETAILS_PAGE->hide();
+    h.HomePage->show();
+}

@@ -2,17 +2,28 @@
 
 #include "core/ServerMessage.h"
 #include "ui/Component.h"
+#include "ui/Container.h"
+#include "ui/Template.h"
 
-// The list of sects.
-// The dispatcher routes its messages here; the panel itself is not drawn yet, so the operations
-// accept their messages and show nothing.
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+// The list of sects: one tappable row per sect, drawn like a task row.
 class MartialArtsListUi : public ui::Component
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Container *cont READ rows CONSTANT)
 
 public:
     explicit MartialArtsListUi(ui::Node *page);
 
-    void AddButton(const ServerMessage &message);
-    void Close();
+    QPointer<ui::Container> cont;
+    ui::Template *buttonUI = nullptr;
+
+    void AddButton(const ServerMessage &jsonData);
+    Q_INVOKABLE void Close();
+
+    ui::Container *rows() const { return cont; }
 };

@@ -2,21 +2,32 @@
 
 #include "core/ServerMessage.h"
 #include "ui/Component.h"
+#include "ui/Container.h"
+#include "ui/Template.h"
+
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace Task {
 
-// The task panel.
-// The dispatcher routes its messages here; the panel itself is not drawn yet, so the operations
-// accept their messages and show nothing.
+// The task panel: the server's list of tasks, one tappable row each.
 class TaskUI : public ui::Component
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Container *cont READ rows CONSTANT)
 
 public:
     explicit TaskUI(ui::Node *page);
 
-    void AddButton(const ServerMessage &message);
-    void Close();
+    QPointer<ui::Container> cont;
+    ui::Template *buttonUI = nullptr;
+
+    void AddButton(const ServerMessage &jsonData);
+    Q_INVOKABLE void Close();
+
+    ui::Container *rows() const { return cont; }
 };
 
 } // namespace Task

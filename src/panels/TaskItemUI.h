@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/Button.h"
+#include "ui/Component.h"
+#include "ui/Label.h"
+
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace Task {
+
+// One row of the task list (and of the sect list): a name, a description, and the command a tap
+// sends.
+class TaskItemUI : public ui::Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Label *taskName READ nameLabel CONSTANT)
+    Q_PROPERTY(ui::Label *taskInfo READ infoLabel CONSTANT)
+
+public:
+    explicit TaskItemUI(ui::Button *row);
+
+    // A tappable row with the name (child 0) and the description (child 1).
+    static ui::Button *create();
+
+    QPointer<ui::Label> taskName;
+    QPointer<ui::Label> taskInfo;
+    QString cmd;
+
+    Q_INVOKABLE void Onclick();
+
+    ui::Label *nameLabel() const { return taskName; }
+    ui::Label *infoLabel() const { return taskInfo; }
+};
+
+} // namespace Task

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/Button.h"
+#include "ui/Component.h"
+#include "ui/Label.h"
+
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace Att {
+
+// One equipment slot: its name and description; a tap sends the slot's command.
+class WeaponComponentUi : public ui::Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Label *position READ positionLabel CONSTANT)
+    Q_PROPERTY(ui::Label *info READ infoLabel CONSTANT)
+
+public:
+    explicit WeaponComponentUi(ui::Button *row);
+
+    // A tappable row with the slot's name (child 0) and description (child 1).
+    static ui::Button *create();
+
+    QPointer<ui::Label> position;
+    QPointer<ui::Label> info;
+    QString cmd;
+
+    Q_INVOKABLE void Onclick();
+
+    ui::Label *positionLabel() const { return position; }
+    ui::Label *infoLabel() const { return info; }
+};
+
+} // namespace Att

@@ -1,0 +1,389 @@
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "home/Home.h"
+#include "panels/AttUI.h"
+#include "panels/PanelFrames.h"
+#include "panels/PropertyComponentUI.h"
+#include "panels/WeaponComponentUi.h"
+#include "ui/Button.h"
+#include "ui/PopupLayer.h"
+#include "world/NpcButtonUI.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using panels::frame;
+using panels::json;
+using panels::rawFrame;
+
+namespace {
+
+struct Panel
+{
+    ClientFixture f;
+    Home::Home *home = nullptr;
+    Att::AttUI *att = nullptr;
+
+    bool start()
+    {
+        if (!f.start())
+            return false;
+        f.enterHome();
+        home = f.client->home();
+        att = home->CHARACTER_ATTRIBUTE_PANEL->component<Att::AttUI>();
+        return att != nullptr;
+    }
+
+    Att::PropertyComponentUI *property(int i) const
+    {
+        return att->propertyContainer->child(i)->component<Att::PropertyComponentUI>();
+    }
+    QStringList propertyTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < att->propertyContainer->childCount(); ++i)
+            texts.append(property(i)->value->text());
+        return texts;
+    }
+    MainPage::NpcButtonUI *bagItem(int i) const
+    {
+        return att->_contItem->child(i)->component<MainPage::NpcButtonUI>();
+    }
+    QStringList bagLabels() const
+    {
+        QStringList labels;
+        for (int i = 0; i < att->_contItem->childCount(); ++i)
+            labels.append(bagItem(i)->text->text());
+        return labels;
+    }
+    Att::WeaponComponentUi *weapon(int i) const
+    {
+        return att->_itemgGroup->child(i)->component<Att::WeaponComponentUi>();
+    }
+    QStringList weaponNames() const
+    {
+        QStringList names;
+        for (int i = 0; i < att->_itemgGroup->childCount(); ++i)
+            names.append(weapon(i)->position->text());
+        return names;
+    }
+    ui::Toggle *tab(int i) const { return att->toggles.at(i); }
+};
+
+const char *twoAttributes = "{'items':[{'name':'臂力','value':20,'explain':'臂力决定攻击。'},"
+                            "{'name':'悟性','value':'30'}]}";
+const char *bag = "{'money':'1两银子','items':[{'name':'干粮','cmd':'eat gan liang'},"
+                  "{'name':'长剑','cmd':'wield sword'}]}";
+const char *equipment = "{'text':'你身上穿戴着：','items':["
+                        "{'name':'武器','info':'长剑','cmds':'unwield sword','cmd':'ignored'},"
+                        "{'name':'衣服','info':'布衣','cmds':'remove cloth'}]}";
+
+} // namespace
+
+class TestAttributes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void attributeRowShowsNameAndValue_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("explained");
+        QTest::newRow("number") << "{'name':'臂力','value':12}"
+                                << "臂力:12" << false;
+        QTest::newRow("digits") << "{'name':'悟性','value':'30'}"
+                                << "悟性:30" << false;
+        QTest::newRow("null value") << "{'name':'A','value':null}"
+                                    << "A:0" << false;
+        QTest::newRow("empty value") << "{'name':'A','value':''}"
+                                     << "A:0" << false;
+        QTest::newRow("zero") << "{'name':'A','value':0}"
+                              << "A:0" << false;
+        QTest::newRow("null name") << "{'name':null,'value':5}"
+                                   << ":5" << false;
+        QTest::newRow("text value") << "{'name':'门派','value':'华山派'}"
+                                    << "门派:华山派" << false;
+        QTest::newRow("explained") << "{'name':'A','value':1,'explain':'说明'}"
+                                   << "A:1" << true;
+        QTest::newRow("empty explanation") << "{'name':'A','value':1,'explain':''}"
+                                           << "A:1" << true;
+    }
+    void attributeRowShowsNameAndValue()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, text);
+        QFETCH(bool, explained);
+        Panel p;
+        QVERIFY(p.start());
+        const QByteArray items = "{'items':[" + element.toUtf8() + "]}";
+        p.f.feed(frame(QStringLiteral("newScore"), json(items.constData())));
+        QCOMPARE(p.propertyTexts(), QStringList{text});
+        QCOMPARE(p.property(0)->button->shown(), explained);
+    }
+
+    void explanationOpensTheDetailsPage_data()
+    {
+        QTest::addColumn<QString>("explain");
+        QTest::newRow("text") << QStringLiteral("臂力决定攻击。");
+        QTest::newRow("empty") << QString();
+    }
+    void explanationOpensTheDetailsPage()
+    {
+        QFETCH(QString, explain);
+        Panel p;
+        QVERIFY(p.start());
+        const QByteArray items =
+            "{'items':[{'name':'A','value':1,'explain':'" + explain.toUtf8() + "'}]}";
+        p.f.feed(frame(QStringLiteral("newScore"), json(items.constData())));
+        const int before = int(p.f.popupKinds().size());
+        p.property(0)->button->tap();
+        QCOMPARE(p.f.popupKinds().size(), before + 1);
+        QCOMPARE(p.f.popupKinds().constLast(), QStringLiteral("systemDetails"));
+        ui::Node *page = p.f.client->popups()->sceneChildren().constLast();
+        QCOMPARE(qobject_cast<ui::Label *>(page->child(1)->child(0))->text(), explain);
+    }
+
+    void newScoreOpensThePanelAndRebuildsTheList()
+    {
+        Panel p;
+        QVERIFY(p.start());
+        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
+        QAbstractItemModelTester tester(p.att->propertyContainer->childModel());
+        p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
+        QVERIFY(p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
+        QVERIFY(!p.home->HomePage->shown());
+        QCOMPARE(p.propertyTexts(),
+                 (QStringList{QStringLiteral("臂力:20"), QStringLiteral("悟性:30")}));
+        QCOMPARE(p.property(0)->info, QStringLiteral("臂力决定攻击。"));
+
+        p.f.feed(frame(QStringLiteral("newScore"), json("{'items':[{'name':'B','value':2}]}")));
+        QCOMPARE(p.propertyTexts(), QStringList{QStringLiteral("B:2")});
+        p.f.feed(frame(QStringLiteral("newScore"), json("{'items':[]}")));
+        QVERIFY(p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
+        QCOMPARE(p.att->propertyContainer->childCount(), 0);
+    }
+
+    void closeReturnsToThePageItOpenedOver_data()
+    {
+        QTest::addColumn<bool>("fromRoom");
+        QTest::addColumn<int>("scores");
+        QTest::newRow("home page") << false << 1;
+        QTest::newRow("room view") << true << 1;
+        QTest::newRow("room view, second newScore") << true << 2;
+    }
+    void closeReturnsToThePageItOpenedOver()
+    {
+        QFETCH(bool, fromRoom);
+        QFETCH(int, scores);
+        Panel p;
+        QVERIFY(p.start());
+        if (fromRoom) {
+            p.home->HomePage->hide();
+            p.home->JIANGHU_PAGE->show();
+        }
+        for (int i = 0; i < scores; ++i)
+            p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
+        QVERIFY(!p.home->JIANGHU_PAGE->shown());
+        QVERIFY(!p.home->HomePage->shown());
+        QCOMPARE(p.att->status, fromRoom ? 1 : 0);
+
+        p.att->Close();
+        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
+        QCOMPARE(p.home->JIANGHU_PAGE->shown(), fromRoom);
+        QCOMPARE(p.home->HomePage->shown(), !fromRoom);
+        QCOMPARE(p.att->status, 0);
+
+        // Opened again from the home page, it returns there.
+        if (fromRoom) {
+            p.home->JIANGHU_PAGE->hide();
+            p.home->HomePage->show();
+            p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
+            p.att->Close();
+            QVERIFY(p.home->HomePage->shown());
+            QVERIFY(!p.home->JIANGHU_PAGE->shown());
+        }
+    }
+
+    void tabsSwitchPagesAndAskForTheirLists()
+    {
+        Panel p;
+        QVERIFY(p.start());
+        p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
+        QCOMPARE(p.att->toggles.size(), 3);
+        QVERIFY(p.att->propertiesPanel->shown());
+
+        int from = panels::mark(p.f);
+        p.tab(1)->tap();
+        QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("newBag")});
+        QVERIFY(!p.att->propertiesPanel->shown());
+        QVERIFY(p.att->backpackPanel->shown());
+        QVERIFY(!p.att->equipmentPanel->shown());
+
+        // Tapping the tab that is on changes nothing; the tab turned off sends nothing.
+        from = panels::mark(p.f);
+        p.tab(1)->tap();
+        p.tab(2)->tap();
+        QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("newEqu")});
+        QVERIFY(!p.att->propertiesPanel->shown());
+        QVERIFY(!p.att->backpackPanel->shown());
+        QVERIFY(p.att->equipmentPanel->shown());
+
+        from = panels::mark(p.f);
+        p.tab(0)->tap();
+        QCOMPARE(panels::sentSince(p.f, from), QStringList());
+        QVERIFY(p.att->propertiesPanel->shown());
+        QVERIFY(!p.att->backpackPanel->shown());
+        QVERIFY(!p.att->equipmentPanel->shown());
+    }
+
+    void panelReopensOnTheLastTab()
+    {
+        Panel p;
+        QVERIFY(p.start());
+        p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
+        p.tab(2)->tap();
+        p.att->Close();
+        p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
+        QVERIFY(p.tab(2)->isOn());
+        QVERIFY(p.att->equipmentPanel->shown());
+        QVERIFY(!p.att->propertiesPanel->shown());
+        QCOMPARE(p.att->propertyContainer->childCount(), 2);
+    }
+
+    void bagShowsMoneyAndItemButtons()
+    {
+        Panel p;
+        QVERIFY(p.start());
+        p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QCOMPARE(p.att->_money->text(), QStringLiteral("1两银子"));
+        QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
+        // Refilled in place: the panel stays hidden.
+        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
+        QVERIFY(p.home->HomePage->shown());
+
+        const int from = panels::mark(p.f);
+        qobject_cast<ui::Button *>(p.att->_contItem->child(1))->tap();
+        QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("wield sword")});
+
+        p.f.feed(frame(QStringLiteral("newBag"),
+                       json("{'money':250,'items':[{'name':'铜板','cmd':''}]}")));
+        QCOMPARE(p.att->_money->text(), QStringLiteral("250"));
+        QCOMPARE(p.bagLabels(), QStringList{QStringLiteral("铜板")});
+    }
+
+    void equipmentReadsCmdsAndTheSummary()
+    {
+        Panel p;
+        QVERIFY(p.start());
+        p.f.feed(frame(QStringLiteral("newEqu"), json(equipment)));
+        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
+        QCOMPARE(p.att->weaponText->text(), QStringLiteral("你身上穿戴着："));
+        QCOMPARE(p.weaponNames(), (QStringList{QStringLiteral("武器"), QStringLiteral("衣服")}));
+        QCOMPARE(p.weapon(0)->info->text(), QStringLiteral("长剑"));
+        QCOMPARE(p.weapon(0)->cmd, QStringLiteral("unwield sword"));
+
+        const int from = panels::mark(p.f);
+        qobject_cast<ui::Button *>(p.att->_itemgGroup->child(0))->tap();
+        QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("unwield sword")});
+
+        // Absent record members stay empty; a slot with only a "cmd" has no command.
+        p.f.feed(frame(QStringLiteral("newEqu"), json("{'items':[{'cmd':'wear hat'}]}")));
+        QCOMPARE(p.att->weaponText->text(), QString());
+        QCOMPARE(p.weaponNames(), QStringList{QString()});
+        QCOMPARE(p.weapon(0)->cmd, QString());
+    }
+
+    // Each bad message stops at its first fault; what came before it stays.
+    void badPayloadStopsAtTheFirstFault_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("attributes");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QStringList>("bagItems");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("weapons");
+
+        const QStringList attrs{QStringLiteral("臂力:20"), QStringLiteral("悟性:30")};
+        const QStringList items{QStringLiteral("干粮"), QStringLiteral("长剑")};
+        const QString summary = QStringLiteral("你身上穿戴着：");
+        const QStringList weapons{QStringLiteral("武器"), QStringLiteral("衣服")};
+        const QString score = QStringLiteral("newScore");
+        const QString bagCode = QStringLiteral("newBag");
+        const QString equ = QStringLiteral("newEqu");
+
+        QTest::newRow("score without items") << frame(score, json("{'list':[]}")) << QStringList()
+                                             << "1两银子" << items << summary << weapons;
+        QTest::newRow("score element without value")
+            << frame(score, json("{'items':[{'name':'A','value':1},{'name':'B'},"
+                                 "{'name':'C','value':3}]}"))
+            << QStringList{"A:1"} << "1两银子" << items << summary << weapons;
+        QTest::newRow("score element without name")
+            << frame(score, json("{'items':[{'value':1}]}")) << QStringList() << "1两银子" << items
+            << summary << weapons;
+        QTest::newRow("score explain null")
+            << frame(score, json("{'items':[{'name':'A','value':1},"
+                                 "{'name':'B','value':2,'explain':null}]}"))
+            << QStringList{"A:1"} << "1两银子" << items << summary << weapons;
+        QTest::newRow("score data not a string")
+            << rawFrame(score, json("{'items':[{'name':'A','value':1}]}")) << QStringList()
+            << "1两银子" << items << summary << weapons;
+        QTest::newRow("score data not JSON")
+            << rawFrame(score, QStringLiteral("items")) << QStringList() << "1两银子" << items
+            << summary << weapons;
+        QTest::newRow("bag without money")
+            << frame(bagCode, json("{'items':[{'name':'X','cmd':'x'}]}")) << attrs << "1两银子"
+            << QStringList() << summary << weapons;
+        QTest::newRow("bag without items") << frame(bagCode, json("{'money':7}")) << attrs << "7"
+                                           << QStringList() << summary << weapons;
+        QTest::newRow("bag element without cmd")
+            << frame(bagCode, json("{'money':7,'items':[{'name':'X','cmd':'x'},{'name':'Y'}]}"))
+            << attrs << "7" << QStringList{"X"} << summary << weapons;
+        QTest::newRow("bag data is an array")
+            << frame(bagCode, json("[{'name':'X','cmd':'x'}]")) << attrs << "1两银子"
+            << QStringList() << summary << weapons;
+        QTest::newRow("equipment member of the wrong kind")
+            << frame(equ, json("{'text':'新','items':[{'name':'A','cmds':'a'},"
+                               "{'name':3,'cmds':'b'}]}"))
+            << attrs << "1两银子" << items << summary << QStringList();
+        QTest::newRow("equipment text of the wrong kind")
+            << frame(equ, json("{'text':1,'items':[]}")) << attrs << "1两银子" << items << summary
+            << QStringList();
+        QTest::newRow("equipment without items") << frame(equ, json("{'text':'新'}")) << attrs
+                                                 << "1两银子" << items << "新" << QStringList();
+        QTest::newRow("equipment items not a list")
+            << frame(equ, json("{'text':'新','items':{}}")) << attrs << "1两银子" << items
+            << summary << QStringList();
+    }
+    void badPayloadStopsAtTheFirstFault()
+    {
+        QFETCH(QString, message);
+        QFETCH(QStringList, attributes);
+        QFETCH(QString, money);
+        QFETCH(QStringList, bagItems);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, weapons);
+        Panel p;
+        QVERIFY(p.start());
+        p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
+        p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        p.f.feed(frame(QStringLiteral("newEqu"), json(equipment)));
+        const int toasts = p.f.client->notifier()->rowCount();
+
+        p.f.feed(message);
+        QCOMPARE(p.propertyTexts(), attributes);
+        QCOMPARE(p.att->_money->text(), money);
+        QCOMPARE(p.bagLabels(), bagItems);
+        QCOMPARE(p.att->weaponText->text(), summary);
+        QCOMPARE(p.weaponNames(), weapons);
+        QCOMPARE(p.f.client->notifier()->rowCount(), toasts);
+
+        // The next message is handled normally.
+        p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
+    }
+};
+
+QTEST_MAIN(TestAttributes)
+#include "tst_attributes.moc"
