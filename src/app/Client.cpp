@@ -10,6 +10,7 @@
 #include "core/WsController.h"
 #include "home/Home.h"
 #include "home/HomeScene.h"
+#include "scripts/ScriptStoreScene.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 
@@ -37,7 +38,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
     info->BattleUi = PopupPages::battle(m_root);
     info->CARDUI = CardScene::make(seams, m_root);
     info->SettingUI = PopupPages::plain(QStringLiteral("settings"), QStringLiteral("设置"), m_root);
-    info->AiUI = PopupPages::plain(QStringLiteral("scripts"), QStringLiteral("脚本"), m_root);
+    info->AiUI = ScriptStoreScene::make(seams, m_root);
 }
 
 Client::~Client()

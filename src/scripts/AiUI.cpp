@@ -1,0 +1,116 @@
+#include "scripts/AiUI.h"
+
+#include "core/HttpClient.h"
+#include "core/JsonRead.h"
+#include "core/Logging.h"
+#include "core/MalformedMessage.h"
+#include "scripts/AllItemUI.h"
+#include "scripts/Result.h"
+#include "scripts/StoreRequests.h"
+#include "ui/Label.h"
+
+namespace Ai {
+
+namespace Store = StoreRequests;
+
+namespace {
+
+void collectToggles(ui::Node *node, QList<ui::Toggle *> &found)
+{
+    for (ui::Node *child : node->sceneChildren()) {
+        if (auto *toggle = qobject_cast<ui::Toggle *>(child))
+            found.append(toggle);
+        collectToggles(child, found);
+    }
+}
+
+} // namespace
+
+AiUI::AiUI(ui::Node *page, const core::Seams &seams)
+    : ui::Component(page)
+    , m_seams(seams)
+{
+    connect(page, &ui::Node::started, this, &AiUI::start);
+}
+
+void AiUI::start()
+{
+    RequestData();
+    toggles.clear();
+    collectToggles(tooglesGroup, toggles);
+    for (qsizetype i = 0; i < toggles.size(); ++i) {
+        connect(toggles.at(i), &ui::Toggle::toggled, this,
+                [this, i](bool value) { SetBirthAddress(value, int(i)); });
+    }
+}
+
+void AiUI::RequestData()
+{
+    m_seams.http->get(Store::listUrl(NameInputField->text(), Store::Shared, std::nullopt), {}, this,
+                      [this](const std::optional<QByteArray> &body) {
+                          rebuild(body, allRobotGroups, AllIteamUI);
+                      });
+}
+
+void AiUI::MyRequestData()
+{
+    m_seams.http->get(
+        Store::listUrl(MyNameInputField->text(), Store::Private, Store::userName(m_seams)), {},
+        this,
+        [this](const std::optional<QByteArray> &body) { rebuild(body, myRobotGroups, MyIteamUI); });
+}
+
+void AiUI::AddScript()
+{
+    m_seams.http->postForm(Store::url(QStringLiteral("/tavo/tavoAi/addVesk")),
+                           {{QStringLiteral("userName"), Store::userName(m_seams)},
+                            {QStringLiteral("name"), addNameInputField->text()},
+                            {QStringLiteral("info"), addInfoInputField->text()},
+                            {QStringLiteral("cmds"), addCmdInputField->text()},
+                            {QStringLiteral("status"), QString::number(Store::Private)}},
+                           {}, Store::answerContext(), [](const std::optional<QByteArray> &body) {
+                               Store::report(body, QStringLiteral("添加成功！"));
+                           });
+}
+
+void AiUI::SetBirthAddress(bool value, int i)
+{
+    if (!value)
+        return;
+    allP->setShown(i == 0);
+    myP->setShown(i == 1);
+    addP->setShown(i != 0 && i != 1);
+    if (i == 0)
+        RequestData();
+    else if (i == 1)
+        MyRequestData();
+}
+
+void AiUI::rebuild(const std::optional<QByteArray> &body, ui::Container *list,
+                   ui::Template *rowTemplate)
+{
+    const std::optional<Store::Answer> answer = Store::read(body);
+    if (!answer)
+        return;
+    if (!answer->ok()) {
+        Store::notify(QStringLiteral("数据请求错误！"));
+        return;
+    }
+    Result page;
+    try {
+        page = Result::fromJson(core::json::object(answer->object, QStringLiteral("result")));
+    } catch (const core::MalformedMessage &fault) {
+        // A broken list changes nothing: the rows shown stay.
+        qCDebug(lcHttp) << "script list dropped:" << fault.reason();
+        return;
+    }
+    list->destroyChildren();
+    for (const RecordsItem &record : page.records) {
+        auto *row = list->create(rowTemplate)->component<AllItemUI>();
+        row->_name->setText(record.name);
+        row->_info->setText(record.info);
+        row->id = record.id;
+    }
+}
+
+} // namespace Ai

@@ -1,0 +1,77 @@
+#include "scripts/AllItemUI.h"
+
+#include "core/CredentialStore.h"
+#include "core/HttpClient.h"
+#include "scripts/StoreRequests.h"
+
+#include <QPointer>
+
+namespace Ai {
+
+namespace Store = StoreRequests;
+
+AllItemUI::AllItemUI(ui::Node *row, const core::Seams &seams)
+    : ui::Component(row)
+    , m_seams(seams)
+{}
+
+void AllItemUI::DownloadToMy()
+{
+    changeStatus(Store::Private, QStringLiteral("下载成功！"));
+}
+
+void AllItemUI::UploadAndShare()
+{
+    // The store's own text for both directions.
+    changeStatus(Store::Shared, QStringLiteral("下载成功！"));
+}
+
+void AllItemUI::changeStatus(int status, const QString &success)
+{
+    m_seams.http->postForm(
+        Store::url(QStringLiteral("/tavo/tavoAi/veskStatus")),
+        {{QStringLiteral("status"), QString::number(status)},
+         {QStringLiteral("id"), id},
+         {QStringLiteral("userName"), Store::userName(m_seams)}},
+        {}, Store::answerContext(),
+        [success](const std::optional<QByteArray> &body) { Store::report(body, success); });
+}
+
+void AllItemUI::DeleteData()
+{
+    // The user name lets the server check that the script is the player's own.
+    const QUrl url = core::HttpClient::withQuery(
+        Store::url(QStringLiteral("/tavo/tavoAi/veskDeleteById")).toString(QUrl::FullyEncoded),
+        {{QStringLiteral("id"), id}, {QStringLiteral("userName"), Store::userName(m_seams)}});
+    QPointer<AllItemUI> self(this);
+    m_seams.http->get(url, {}, Store::answerContext(),
+                      [self](const std::optional<QByteArray> &body) {
+                          if (Store::report(body, QStringLiteral("删除成功！")) && self)
+                              self->node()->destroy();
+                      });
+}
+
+void AllItemUI::StartOffHook()
+{
+    const QString scriptId = id;
+    const QString user = Store::userName(m_seams);
+    core::HttpClient *http = m_seams.http;
+    m_seams.credentials->read(
+        QStringLiteral("passWord"), Store::answerContext(),
+        [http, scriptId, user](core::CredentialStore::Status status, const QString &password) {
+            if (status != core::CredentialStore::Status::Ok || password.isEmpty()) {
+                // Without the remembered password the server could only refuse.
+                Store::notifyLocal(QStringLiteral("没有保存的密码，请重新登录后再试！"));
+                return;
+            }
+            http->postForm(Store::url(QStringLiteral("/tavo/tavoAi/startVesk")),
+                           {{QStringLiteral("userName"), user},
+                            {QStringLiteral("passWord"), password},
+                            {QStringLiteral("id"), scriptId}},
+                           {}, Store::answerContext(), [](const std::optional<QByteArray> &body) {
+                               Store::report(body, QStringLiteral("离线挂机成功！"));
+                           });
+        });
+}
+
+} // namespace Ai

@@ -1,0 +1,93 @@
+#include "scripts/ScriptStoreScene.h"
+
+#include "app/PopupPages.h"
+#include "core/Seams.h"
+#include "scripts/AiUI.h"
+#include "scripts/AllItemUI.h"
+#include "ui/Button.h"
+#include "ui/Container.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/Template.h"
+#include "ui/Toggle.h"
+#include "ui/ToggleGroup.h"
+
+#include <functional>
+
+namespace ScriptStoreScene {
+
+namespace {
+
+using RowAction = void (Ai::AllItemUI::*)();
+
+// A row: name (child 0), description (child 1) and its controls (child 2).
+ui::Template *rowTemplate(const core::Seams &seams,
+                          const QList<QPair<QString, RowAction>> &operations, QObject *owner)
+{
+    return new ui::Template(
+        [seams, operations] {
+            auto *row = new ui::Node(QStringLiteral("scriptRow"));
+            auto *item = new Ai::AllItemUI(row, seams);
+            item->_name = row->addChild(new ui::Label);
+            item->_info = row->addChild(new ui::Label);
+            item->actions = row->addChild(new ui::Node(QStringLiteral("actions")));
+            for (const auto &[caption, operation] : operations) {
+                auto *button = item->actions->addChild(new ui::Button(caption));
+                button->setAction([item, operation] { (item->*operation)(); });
+            }
+            return row;
+        },
+        owner);
+}
+
+} // namespace
+
+ui::Template *make(const core::Seams &seams, QObject *owner)
+{
+    return new ui::Template(
+        [seams] {
+            ui::Node *page =
+                PopupPages::closablePage(QStringLiteral("scripts"), QStringLiteral("脚本商店"));
+            ui::Node *content = page->child(1);
+            auto *ai = new Ai::AiUI(page, seams);
+
+            ai->tooglesGroup = content->addChild(new ui::Node(QStringLiteral("tabs")));
+            auto *group = new ui::ToggleGroup(ai->tooglesGroup);
+            const QStringList tabs{QStringLiteral("全部脚本"), QStringLiteral("我的脚本"),
+                                   QStringLiteral("添加脚本")};
+            for (qsizetype i = 0; i < tabs.size(); ++i)
+                ai->tooglesGroup->addChild(new ui::Toggle(tabs.at(i), i == 0))->setGroup(group);
+
+            ai->allP = content->addChild(new ui::Node(QStringLiteral("allScripts")));
+            ai->NameInputField = ai->allP->addChild(new ui::InputField);
+            ai->searchButton = ai->allP->addChild(new ui::Button(QStringLiteral("搜索")));
+            ai->searchButton->setAction([ai] { ai->RequestData(); });
+            ai->allRobotGroups = ai->allP->addChild(new ui::Container);
+
+            ai->myP = content->addChild(new ui::Node(QStringLiteral("myScripts"), false));
+            ai->MyNameInputField = ai->myP->addChild(new ui::InputField);
+            ai->mySearchButton = ai->myP->addChild(new ui::Button(QStringLiteral("搜索")));
+            ai->mySearchButton->setAction([ai] { ai->MyRequestData(); });
+            ai->myRobotGroups = ai->myP->addChild(new ui::Container);
+
+            ai->addP = content->addChild(new ui::Node(QStringLiteral("addScript"), false));
+            ai->addNameInputField = ai->addP->addChild(new ui::InputField);
+            ai->addInfoInputField = ai->addP->addChild(new ui::InputField);
+            ai->addCmdInputField = ai->addP->addChild(new ui::InputField);
+            ai->addButton = ai->addP->addChild(new ui::Button(QStringLiteral("添加")));
+            ai->addButton->setAction([ai] { ai->AddScript(); });
+
+            ai->AllIteamUI =
+                rowTemplate(seams, {{QStringLiteral("下载"), &Ai::AllItemUI::DownloadToMy}}, ai);
+            ai->MyIteamUI =
+                rowTemplate(seams,
+                            {{QStringLiteral("分享"), &Ai::AllItemUI::UploadAndShare},
+                             {QStringLiteral("删除"), &Ai::AllItemUI::DeleteData},
+                             {QStringLiteral("离线挂机"), &Ai::AllItemUI::StartOffHook}},
+                            ai);
+            return page;
+        },
+        owner);
+}
+
+} // namespace ScriptStoreScene

@@ -1,0 +1,87 @@
+#include "scripts/StoreRequests.h"
+
+#include "core/Config.h"
+#include "core/ConstantConfiguration.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
+#include "core/JsonRead.h"
+#include "core/Logging.h"
+#include "core/MalformedMessage.h"
+#include "core/Preferences.h"
+
+namespace Ai::StoreRequests {
+
+using GameMain::Config::ConstantConfiguration;
+
+QUrl url(const QString &path)
+{
+    return QUrl(ConstantConfiguration::ip + path, QUrl::StrictMode);
+}
+
+QUrl listUrl(const QString &search, int status, const std::optional<QString> &userName)
+{
+    // The asterisks stay literal; only the typed text is encoded.
+    QByteArray query =
+        "?name=*" + QUrl::toPercentEncoding(search) + "*&status=" + QByteArray::number(status);
+    if (userName)
+        query += "&userName=" + QUrl::toPercentEncoding(*userName);
+    return QUrl(ConstantConfiguration::ip + QStringLiteral("/tavo/tavoAi/list") +
+                    QString::fromLatin1(query),
+                QUrl::StrictMode);
+}
+
+QString userName(const core::Seams &seams)
+{
+    return seams.preferences->getString(QStringLiteral("userName"));
+}
+
+QObject *answerContext()
+{
+    return Config::Entiy ? Config::Entiy->InfoMessage : nullptr;
+}
+
+void notify(const QString &text)
+{
+    if (Config::Entiy)
+        Config::Entiy->InfoMessage->PopUpSystemNotification(QStringLiteral("通知："), text);
+}
+
+void notifyLocal(const QString &text)
+{
+    if (Config::Entiy)
+        Config::Entiy->InfoMessage->PopUpSystemNotification(QStringLiteral("通知"), text);
+}
+
+std::optional<Answer> read(const std::optional<QByteArray> &body)
+{
+    if (!body)
+        return std::nullopt;
+    try {
+        Answer answer;
+        answer.object = core::json::parseObject(QString::fromUtf8(*body));
+        answer.code = core::json::text(answer.object, QStringLiteral("code"));
+        return answer;
+    } catch (const core::MalformedMessage &fault) {
+        qCDebug(lcHttp) << "script store answer dropped:" << fault.reason();
+        return std::nullopt;
+    }
+}
+
+bool report(const std::optional<QByteArray> &body, const QString &success)
+{
+    const std::optional<Answer> answer = read(body);
+    if (!answer)
+        return false;
+    if (answer->ok()) {
+        notify(success);
+        return true;
+    }
+    try {
+        notify(core::json::text(answer->object, QStringLiteral("message")));
+    } catch (const core::MalformedMessage &fault) {
+        qCDebug(lcHttp) << "script store failure without message:" << fault.reason();
+    }
+    return false;
+}
+
+} // namespace Ai::StoreRequests

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Seams.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QObject;
+
+// What the script store's requests share: addresses, the user name, reading and reporting the
+// answers. Every outcome the player sees is a notification titled "通知：".
+namespace Ai::StoreRequests {
+
+// The script status the server keeps: shared with everybody, or private to its owner.
+inline constexpr int Shared = 0;
+inline constexpr int Private = 1;
+
+// The game server's HTTP base followed by path.
+QUrl url(const QString &path);
+// The list query: the search text between literal asterisks, then the status, then the user
+// name when one is given; every value percent-encoded as UTF-8.
+QUrl listUrl(const QString &search, int status, const std::optional<QString> &userName);
+// The user name of the last accepted login.
+QString userName(const core::Seams &seams);
+
+// Answers that outlive their page or row (a notification is still due) use the root's message
+// service as their context, so they are dropped only when the whole client goes.
+QObject *answerContext();
+
+void notify(const QString &text);
+// A check made on the device, not an answer of the server: titled "通知".
+void notifyLocal(const QString &text);
+
+struct Answer
+{
+    QString code;
+    QJsonObject object;
+    bool ok() const { return code == QLatin1String("200"); }
+};
+// The answer when it is a JSON object with a "code"; nullopt when none came or it is malformed.
+std::optional<Answer> read(const std::optional<QByteArray> &body);
+// Shows success on "200" and the server's "message" otherwise; true on success.
+bool report(const std::optional<QByteArray> &body, const QString &success);
+
+} // namespace Ai::StoreRequests

@@ -1,0 +1,494 @@
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
+#include "scripts/AiUI.h"
+#include "scripts/AllItemUI.h"
+#include "support/ClientFixture.h"
+#include "support/FormParser.h"
+#include "support/TestHttpServer.h"
+#include "ui/Button.h"
+#include "ui/Container.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/PopupLayer.h"
+#include "ui/Toggle.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using testsupport::FormParser;
+
+namespace {
+
+const QString listPath = QStringLiteral("/tavo/tavoAi/list");
+const QString userName = QStringLiteral("张 三&#");
+const QString password = QStringLiteral("p+w=d &");
+
+QByteArray listAnswer(const QStringList &names)
+{
+    QByteArray records;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            records += ',';
+        records += "{\"id\":\"id-" + names.at(i).toUtf8() + "\",\"name\":\"" +
+                   names.at(i).toUtf8() + "\",\"info\":\"说明" + names.at(i).toUtf8() +
+                   "\",\"userName\":\"x\",\"cmds\":\"look\",\"status\":0}";
+    }
+    return "{\"code\":\"200\",\"result\":{\"records\":[" + records +
+           "],\"total\":" + QByteArray::number(names.size()) + ",\"size\":10,\"current\":1}}";
+}
+
+QStringList rowNames(ui::Container *list)
+{
+    QStringList names;
+    for (ui::Node *row : list->sceneChildren())
+        names.append(row->component<Ai::AllItemUI>()->_name->text());
+    return names;
+}
+
+ui::Button *rowButton(ui::Node *row, const QString &caption)
+{
+    auto *item = row->component<Ai::AllItemUI>();
+    for (ui::Node *node : item->actions->sceneChildren()) {
+        auto *button = qobject_cast<ui::Button *>(node);
+        if (button && button->label()->text() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+QList<ui::Notification> notices(const QString &text)
+{
+    if (text.isNull())
+        return {};
+    return {{QStringLiteral("通知："), text}};
+}
+
+// The client after a login, with the script store open against a recording HTTP server.
+struct StoreRig
+{
+    TestHttpServer store;
+    ClientFixture f;
+    QPointer<ui::Node> page;
+
+    bool open(const QByteArray &firstList = listAnswer({}))
+    {
+        store.setAnswer(listPath, firstList);
+        f.preferences->setString(QStringLiteral("userName"), userName);
+        f.credentials.insert(QStringLiteral("passWord"), password);
+        f.useServer(store.base(), f.server.wsBase());
+        if (!f.start())
+            return false;
+        Config::Entiy->InfoMessage->OpenTheAiScriptPage();
+        page = f.client->popups()->child(f.client->popups()->childCount() - 1);
+        return page && page->kind() == QLatin1String("scripts") && store.waitForRequests(1);
+    }
+    Ai::AiUI *ai() const { return page->component<Ai::AiUI>(); }
+    const TestHttpServer::Request &last() const { return store.requests().last(); }
+    // Waits for the next request and lets its answer be handled.
+    bool settle(qsizetype before)
+    {
+        if (!store.waitForRequests(int(before) + 1))
+            return false;
+        QTest::qWait(150);
+        return true;
+    }
+    const QList<ui::Notification> &launched() const { return f.client->notifier()->launched(); }
+};
+
+// Answers GET requests only when told to, so a test chooses the order in which they arrive.
+class HeldHttpServer
+{
+public:
+    HeldHttpServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                auto *buffer = new QByteArray;
+                QObject::connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    *buffer += socket->readAll();
+                    if (buffer->contains("\r\n\r\n") && !m_held.contains(socket)) {
+                        m_held.append(socket);
+                        m_targets.append(QString::fromLatin1(buffer->split(' ').value(1)));
+                    }
+                });
+            }
+        });
+    }
+    QString base() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
+    }
+    qsizetype count() const { return m_held.size(); }
+    QString target(qsizetype i) const { return m_targets.at(i); }
+    void answer(qsizetype i, const QByteArray &body)
+    {
+        QTcpSocket *socket = m_held.at(i);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+private:
+    QTcpServer m_server;
+    QList<QTcpSocket *> m_held;
+    QStringList m_targets;
+};
+
+} // namespace
+
+class TestScripts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openingFetchesTheSharedListWithTwoAsterisks()
+    {
+        StoreRig rig;
+        QVERIFY(rig.open());
+        const TestHttpServer::Request &request = rig.store.requests().first();
+        QCOMPARE(request.method, QStringLiteral("other"));
+        QCOMPARE(request.url.path(), listPath);
+        QCOMPARE(request.url.query(QUrl::FullyEncoded), QStringLiteral("name=**&status=0"));
+        QCOMPARE(request.header("contentType"),
+                 QByteArray("application/x-www-form-urlencoded;charset=UTF-8"));
+        QVERIFY(rig.ai()->allP->shown());
+        QVERIFY(!rig.ai()->myP->shown());
+        QVERIFY(!rig.ai()->addP->shown());
+        QCOMPARE(rig.ai()->toggles.size(), 3);
+    }
+
+    void searchTextArrivesBetweenTheAsterisks_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("search");
+        for (const bool own : {false, true}) {
+            const char *tab = own ? "own" : "shared";
+            QTest::addRow("%s empty", tab) << own << "";
+            QTest::addRow("%s blanks", tab) << own << " 挂 机 ";
+            QTest::addRow("%s ampersand", tab) << own << "a&status=1";
+            QTest::addRow("%s hash", tab) << own << "x#y";
+            QTest::addRow("%s plus and percent", tab) << own << "1+1=%2";
+            QTest::addRow("%s asterisk", tab) << own << "*";
+        }
+    }
+    void searchTextArrivesBetweenTheAsterisks()
+    {
+        QFETCH(bool, own);
+        QFETCH(QString, search);
+        StoreRig rig;
+        QVERIFY(rig.open());
+        const qsizetype before = rig.store.requests().size();
+        if (own) {
+            rig.ai()->MyNameInputField->setText(search);
+            rig.ai()->mySearchButton->tap();
+        } else {
+            rig.ai()->NameInputField->setText(search);
+            rig.ai()->searchButton->tap();
+        }
+        QVERIFY(rig.store.waitForRequests(int(before) + 1));
+        QCOMPARE(rig.last().url.path(), listPath);
+        FormParser::Fields expected{{QStringLiteral("name"), QLatin1Char('*') + search + u'*'},
+                                    {QStringLiteral("status"), own ? "1" : "0"}};
+        if (own)
+            expected.append({QStringLiteral("userName"), userName});
+        QCOMPARE(FormParser::parseQuery(rig.last().url), expected);
+    }
+
+    void tabSwitchesShowTheirPageAndFetchOnce()
+    {
+        StoreRig rig;
+        QVERIFY(rig.open());
+        Ai::AiUI *ai = rig.ai();
+        QVERIFY(rig.settle(0));
+        const qsizetype opened = rig.store.requests().size();
+        QCOMPARE(opened, 1);
+
+        ai->toggles.at(1)->tap();
+        QVERIFY(rig.settle(opened));
+        QCOMPARE(rig.store.requests().size(), opened + 1);
+        QVERIFY(FormParser::parseQuery(rig.last().url).contains({"status", "1"}));
+        QVERIFY(!ai->allP->shown());
+        QVERIFY(ai->myP->shown());
+        QVERIFY(!ai->addP->shown());
+
+        ai->toggles.at(2)->tap();
+        QTest::qWait(150);
+        QCOMPARE(rig.store.requests().size(), opened + 1);
+        QVERIFY(!ai->allP->shown());
+        QVERIFY(!ai->myP->shown());
+        QVERIFY(ai->addP->shown());
+
+        // Coming back fetches the shared list again, with the search text of that moment.
+        ai->NameInputField->setText(QStringLiteral("剑"));
+        ai->toggles.at(0)->tap();
+        QVERIFY(rig.settle(opened + 1));
+        QCOMPARE(rig.store.requests().size(), opened + 2);
+        QCOMPARE(FormParser::parseQuery(rig.last().url).first().second, QStringLiteral("*剑*"));
+        QVERIFY(ai->allP->shown());
+        QVERIFY(!ai->addP->shown());
+        QVERIFY(rig.launched().isEmpty());
+    }
+
+    void listAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("shown");
+        const QStringList old{QStringLiteral("甲"), QStringLiteral("乙")};
+        QTest::newRow("rebuilt") << listAnswer({QStringLiteral("丙")})
+                                 << QStringList{QStringLiteral("丙")} << QString();
+        QTest::newRow("emptied") << listAnswer({}) << QStringList() << QString();
+        QTest::newRow("code as number")
+            << QByteArray(R"({"code":200,"result":{"records":[{"id":7,"name":"丁","info":""}]}})")
+            << QStringList{QStringLiteral("丁")} << QString();
+        QTest::newRow("refused") << QByteArray(R"({"code":"500","message":"库坏了"})") << old
+                                 << QStringLiteral("数据请求错误！");
+        QTest::newRow("refused without message")
+            << QByteArray(R"({"code":"400"})") << old << QStringLiteral("数据请求错误！");
+        QTest::newRow("not JSON") << QByteArray("<html>502</html>") << old << QString();
+        QTest::newRow("no code") << QByteArray(R"({"result":{"records":[]}})") << old << QString();
+        QTest::newRow("no result") << QByteArray(R"({"code":"200"})") << old << QString();
+        QTest::newRow("records not a list")
+            << QByteArray(R"({"code":"200","result":{"records":{}}})") << old << QString();
+        QTest::newRow("record without id")
+            << QByteArray(
+                   R"({"code":"200","result":{"records":[{"id":"1","name":"丙","info":""},{"name":"丁","info":""}]}})")
+            << old << QString();
+    }
+    void listAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, shown);
+        StoreRig rig;
+        QVERIFY(rig.open(listAnswer({QStringLiteral("甲"), QStringLiteral("乙")})));
+        ui::Container *list = rig.ai()->allRobotGroups;
+        QTRY_COMPARE(rowNames(list), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+        auto *first = list->child(0)->component<Ai::AllItemUI>();
+        QCOMPARE(first->_info->text(), QStringLiteral("说明甲"));
+        QCOMPARE(first->id, QStringLiteral("id-甲"));
+
+        rig.store.setAnswer(listPath, answer);
+        rig.ai()->searchButton->tap();
+        QVERIFY(rig.settle(1));
+        QCOMPARE(rowNames(list), rows);
+        QCOMPARE(rig.launched(), notices(shown));
+        if (QTest::currentDataTag() == QByteArray("code as number"))
+            QCOMPARE(list->child(0)->component<Ai::AllItemUI>()->id, QStringLiteral("7"));
+    }
+
+    void eachListKeepsItsOwnRows()
+    {
+        StoreRig rig;
+        QVERIFY(rig.open(listAnswer({QStringLiteral("共享")})));
+        QTRY_COMPARE(rowNames(rig.ai()->allRobotGroups), QStringList{QStringLiteral("共享")});
+        rig.store.setAnswer(listPath, listAnswer({QStringLiteral("自己的")}));
+        rig.ai()->toggles.at(1)->tap();
+        QTRY_COMPARE(rowNames(rig.ai()->myRobotGroups), QStringList{QStringLiteral("自己的")});
+        QCOMPARE(rowNames(rig.ai()->allRobotGroups), QStringList{QStringLiteral("共享")});
+        // Only the own rows offer sharing, deleting and running off line.
+        QVERIFY(rowButton(rig.ai()->allRobotGroups->child(0), QStringLiteral("下载")));
+        QVERIFY(!rowButton(rig.ai()->allRobotGroups->child(0), QStringLiteral("删除")));
+        for (const char *caption : {"分享", "删除", "离线挂机"})
+            QVERIFY(rowButton(rig.ai()->myRobotGroups->child(0), QString::fromUtf8(caption)));
+        QVERIFY(!rowButton(rig.ai()->myRobotGroups->child(0), QStringLiteral("下载")));
+    }
+
+    void rowOperations_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("post");
+        QTest::addColumn<QStringList>("fields"); // name, value, name, value ...
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("rowStays");
+
+        const QString id = QStringLiteral("id-a&b #");
+        const QByteArray ok = R"({"code":"200","message":"ok"})";
+        const QByteArray refused = R"({"code":"400","message":"不是你的脚本"})";
+        const QStringList download{"status", "1", "id", id, "userName", userName};
+        const QStringList share{"status", "0", "id", id, "userName", userName};
+        const QStringList remove{"id", id, "userName", userName};
+        const QStringList run{"userName", userName, "passWord", password, "id", id};
+        QTest::newRow("download") << false << "下载"
+                                  << "/tavo/tavoAi/veskStatus" << true << download << ok
+                                  << "下载成功！" << true;
+        QTest::newRow("download refused")
+            << false << "下载"
+            << "/tavo/tavoAi/veskStatus" << true << download << refused << "不是你的脚本" << true;
+        QTest::newRow("share") << true << "分享"
+                               << "/tavo/tavoAi/veskStatus" << true << share << ok << "下载成功！"
+                               << true;
+        QTest::newRow("delete") << true << "删除"
+                                << "/tavo/tavoAi/veskDeleteById" << false << remove << ok
+                                << "删除成功！" << false;
+        QTest::newRow("delete refused") << true << "删除"
+                                        << "/tavo/tavoAi/veskDeleteById" << false << remove
+                                        << refused << "不是你的脚本" << true;
+        QTest::newRow("delete not JSON") << true << "删除"
+                                         << "/tavo/tavoAi/veskDeleteById" << false << remove
+                                         << QByteArray("OK") << QString() << true;
+        QTest::newRow("run off line")
+            << true << "离线挂机"
+            << "/tavo/tavoAi/startVesk" << true << run << ok << "离线挂机成功！" << true;
+        QTest::newRow("run off line refused")
+            << true << "离线挂机"
+            << "/tavo/tavoAi/startVesk" << true << run << refused << "不是你的脚本" << true;
+    }
+    void rowOperations()
+    {
+        QFETCH(bool, own);
+        QFETCH(QString, caption);
+        QFETCH(QString, path);
+        QFETCH(bool, post);
+        QFETCH(QStringList, fields);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, shown);
+        QFETCH(bool, rowStays);
+        StoreRig rig;
+        const QByteArray list =
+            R"({"code":"200","result":{"records":[{"id":"id-a&b #","name":"挂机","info":"i"}]}})";
+        QVERIFY(rig.open(list));
+        if (own)
+            rig.ai()->toggles.at(1)->tap();
+        ui::Container *rows = own ? rig.ai()->myRobotGroups : rig.ai()->allRobotGroups;
+        QTRY_COMPARE(rows->childCount(), 1);
+        QPointer<ui::Node> row = rows->child(0);
+        rig.store.setAnswer(path, answer);
+        const qsizetype before = rig.store.requests().size();
+        rowButton(row, caption)->tap();
+        QVERIFY(rig.settle(before));
+
+        const TestHttpServer::Request &request = rig.last();
+        QCOMPARE(request.url.path(), path);
+        QCOMPARE(request.method, post ? QStringLiteral("POST") : QStringLiteral("other"));
+        FormParser::Fields expected;
+        for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
+            expected.append({fields.at(i), fields.at(i + 1)});
+        QCOMPARE(post ? FormParser::parse(request.body) : FormParser::parseQuery(request.url),
+                 expected);
+        QCOMPARE(request.header("contentType"),
+                 QByteArray("application/x-www-form-urlencoded;charset=UTF-8"));
+        QCOMPARE(rig.launched(), notices(shown));
+        QCOMPARE(!row.isNull(), rowStays);
+        QCOMPARE(rows->childCount(), rowStays ? 1 : 0);
+    }
+
+    void offLineNeedsTheRememberedPassword_data()
+    {
+        QTest::addColumn<bool>("available");
+        QTest::newRow("nothing remembered") << true;
+        QTest::newRow("no secure store") << false;
+    }
+    void offLineNeedsTheRememberedPassword()
+    {
+        QFETCH(bool, available);
+        StoreRig rig;
+        QVERIFY(rig.open(
+            R"({"code":"200","result":{"records":[{"id":"1","name":"挂机","info":""}]}})"));
+        rig.f.credentials.clear();
+        rig.f.credentials.setAvailable(available);
+        rig.ai()->toggles.at(1)->tap();
+        QVERIFY(rig.store.waitForRequests(2));
+        QTRY_COMPARE(rig.ai()->myRobotGroups->childCount(), 1);
+        rowButton(rig.ai()->myRobotGroups->child(0), QStringLiteral("离线挂机"))->tap();
+        const QList<ui::Notification> expected{
+            {QStringLiteral("通知"), QStringLiteral("没有保存的密码，请重新登录后再试！")}};
+        QTRY_COMPARE(rig.launched(), expected);
+        QTest::qWait(100);
+        QCOMPARE(rig.store.requests().size(), 2);
+    }
+
+    void addPostsTheFieldsAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("cmds");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed") << "练 功&"
+                               << "说明=1+1"
+                               << "dazuo;\nlook #1" << QByteArray(R"({"code":"200"})")
+                               << "添加成功！";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "" << QByteArray(R"({"code":"400","message":"脚本名称不能为空"})")
+                               << "脚本名称不能为空";
+    }
+    void addPostsTheFieldsAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, info);
+        QFETCH(QString, cmds);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, shown);
+        StoreRig rig;
+        QVERIFY(rig.open());
+        QVERIFY(rig.settle(0));
+        rig.ai()->toggles.at(2)->tap();
+        rig.store.setAnswer(QStringLiteral("/tavo/tavoAi/addVesk"), answer);
+        rig.ai()->addNameInputField->setText(name);
+        rig.ai()->addInfoInputField->setText(info);
+        rig.ai()->addCmdInputField->setText(cmds);
+        rig.ai()->addButton->tap();
+        QVERIFY(rig.settle(1));
+        QCOMPARE(rig.last().method, QStringLiteral("POST"));
+        QCOMPARE(rig.last().url.path(), QStringLiteral("/tavo/tavoAi/addVesk"));
+        const FormParser::Fields expected{{"userName", userName},
+                                          {"name", name},
+                                          {"info", info},
+                                          {"cmds", cmds},
+                                          {"status", "1"}};
+        QCOMPARE(FormParser::parse(rig.last().body), expected);
+        QCOMPARE(rig.launched(), notices(shown));
+        // Nothing is cleared and no list is fetched afterwards.
+        QCOMPARE(rig.ai()->addCmdInputField->text(), cmds);
+        QCOMPARE(rig.store.requests().size(), 2);
+    }
+
+    void theLastAnswerToArriveWins()
+    {
+        HeldHttpServer held;
+        ClientFixture f;
+        f.useServer(held.base(), f.server.wsBase());
+        QVERIFY(f.start());
+        Config::Entiy->InfoMessage->OpenTheAiScriptPage();
+        auto *ai = f.client->popups()->child(1)->component<Ai::AiUI>();
+        QTRY_COMPARE(held.count(), 1);
+        ai->NameInputField->setText(QStringLiteral("乙"));
+        ai->searchButton->tap();
+        QTRY_COMPARE(held.count(), 2);
+        QVERIFY(held.target(1).contains(QStringLiteral("%E4%B9%99")));
+
+        held.answer(1, listAnswer({QStringLiteral("乙")}));
+        QTRY_COMPARE(rowNames(ai->allRobotGroups), QStringList{QStringLiteral("乙")});
+        held.answer(0, listAnswer({QStringLiteral("甲"), QStringLiteral("丙")}));
+        QTRY_COMPARE(rowNames(ai->allRobotGroups),
+                     (QStringList{QStringLiteral("甲"), QStringLiteral("丙")}));
+    }
+
+    void answerAfterThePageClosedIsDropped()
+    {
+        HeldHttpServer held;
+        ClientFixture f;
+        f.useServer(held.base(), f.server.wsBase());
+        QVERIFY(f.start());
+        Config::Entiy->InfoMessage->OpenTheAiScriptPage();
+        QPointer<ui::Node> page = f.client->popups()->child(1);
+        QTRY_COMPARE(held.count(), 1);
+        qobject_cast<ui::Button *>(page->child(2))->tap();
+        QVERIFY(page.isNull());
+        held.answer(0, R"({"code":"500"})");
+        QTest::qWait(150);
+        QVERIFY(f.client->notifier()->launched().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestScripts)
+#include "tst_scripts.moc"
