@@ -1,0 +1,380 @@
+#include "core/SendCommand.h"
+#include "home/Home.h"
+#include "panels/AttUI.h"
+#include "support/ClientFixture.h"
+#include "ui/Button.h"
+#include "ui/Container.h"
+#include "ui/InputField.h"
+#include "world/AlertUI.h"
+#include "world/NpcButtonUI.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QJsonObject choice(const QString &text, const QString &cmds)
+{
+    return {{QStringLiteral("text"), text}, {QStringLiteral("cmds"), cmds}};
+}
+
+QString json(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// An "alert" frame whose "data" is the given value (normally the object's JSON text).
+QString alertFrame(const QJsonValue &data)
+{
+    const QJsonObject message{{QStringLiteral("code"), QStringLiteral("alert")},
+                              {QStringLiteral("data"), data}};
+    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+QString alertFrame(const QJsonObject &alert)
+{
+    return alertFrame(QJsonValue(json(alert)));
+}
+
+} // namespace
+
+class TestAlert : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<ClientFixture>(1);
+        QVERIFY(m_fixture->start());
+        m_fixture->enterHome();
+        QVERIFY(alert());
+        QVERIFY(!layer()->shown());
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void typeChoosesTheParts_data()
+    {
+        QTest::addColumn<QJsonValue>("type");
+        QTest::addColumn<bool>("choices");
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("cmds");
+
+        const QStringList labels{"拜师", "离开", "再想想"};
+        QTest::newRow("1 input") << QJsonValue("1") << false << true << QStringList{}
+                                 << "give $text";
+        QTest::newRow("2 choices") << QJsonValue("2") << true << false << labels << "";
+        QTest::newRow("3 both") << QJsonValue("3") << true << true << labels << "give $text";
+        QTest::newRow("4 text") << QJsonValue("4") << false << false << QStringList{} << "";
+        QTest::newRow("number 2") << QJsonValue(2) << true << false << labels << "";
+    }
+    void typeChoosesTheParts()
+    {
+        QFETCH(QJsonValue, type);
+        QFETCH(bool, choices);
+        QFETCH(bool, input);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, cmds);
+
+        m_fixture->feed(alertFrame(QJsonObject{
+            {"type", type},
+            {"title", "<b>老者</b>看着你。\n第二行"},
+            {"cmds", "give $text"},
+            {"buttonData", QJsonArray{choice("拜师", "bai laozhe"), choice("离开", "leave"),
+                                      choice("再想想", "")}}}));
+
+        QVERIFY(layer()->activeInHierarchy());
+        QCOMPARE(alert()->_text->text(), QStringLiteral("<b>老者</b>看着你。\n第二行"));
+        QCOMPARE(alert()->buttonGroup->shown(), choices);
+        QCOMPARE(alert()->inputGroup->shown(), input);
+        QCOMPARE(buttonLabels(), labels);
+        QCOMPARE(alert()->cmds, cmds);
+    }
+
+    void choiceSendsItsCommandAndCloses_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("second") << 1 << "bai  laozhe ";
+        QTest::newRow("empty command is sent too") << 2 << "";
+    }
+    void choiceSendsItsCommandAndCloses()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, command);
+        m_fixture->feed(alertFrame(QJsonObject{
+            {"type", "2"},
+            {"title", "拜师？"},
+            {"buttonData", QJsonArray{choice("问路", "ask road"), choice("拜师", "bai  laozhe "),
+                                      choice("离开", "")}}}));
+        auto *button = qobject_cast<ui::Button *>(alert()->buttonGroup->child(index));
+        QVERIFY(button);
+
+        QCOMPARE(sentBy([button] { button->tap(); }), QStringList{command});
+        QVERIFY(!layer()->shown());
+        QCOMPARE(alert()->buttonGroup->childCount(), 0);
+    }
+
+    void inputReplacesEveryPlaceholder_data()
+    {
+        QTest::addColumn<QString>("cmds");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("twice") << "give $text to $text"
+                               << "长剑"
+                               << "give 长剑 to 长剑";
+        QTest::newRow("empty input removes it") << "give $text to $text"
+                                                << ""
+                                                << "give  to ";
+        QTest::newRow("no placeholder") << "name confirm"
+                                        << "张三"
+                                        << "name confirm";
+        QTest::newRow("typed placeholder is not expanded again") << "say $text!"
+                                                                 << "$text $TEXT"
+                                                                 << "say $text $TEXT!";
+        QTest::newRow("only the exact text") << "$Text $tex $text"
+                                             << "a"
+                                             << "$Text $tex a";
+    }
+    void inputReplacesEveryPlaceholder()
+    {
+        QFETCH(QString, cmds);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        m_fixture->feed(alertFrame(QJsonObject{{"type", "1"}, {"title", "输入"}, {"cmds", cmds}}));
+        alert()->_input->setText(typed);
+
+        QCOMPARE(sentBy([this] { alert()->_confirm->tap(); }), QStringList{sent});
+        QCOMPARE(alert()->_input->text(), QString());
+        QVERIFY(!layer()->shown());
+    }
+
+    void inputAndChoicesTogether()
+    {
+        m_fixture->feed(
+            alertFrame(QJsonObject{{"type", "3"},
+                                   {"title", "买多少？"},
+                                   {"cmds", "buy $text"},
+                                   {"buttonData", QJsonArray{choice("十个", "buy 10")}}}));
+        alert()->_input->setText("3");
+        QCOMPARE(sentBy([this] { alert()->_confirm->tap(); }), QStringList{"buy 3"});
+        QVERIFY(!layer()->shown());
+        // Closing by the input also removes the choices.
+        QCOMPARE(alert()->buttonGroup->childCount(), 0);
+    }
+
+    void closingRefreshesAnOpenBag_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<bool>("bag");
+        QTest::addColumn<QStringList>("sent");
+
+        QTest::newRow("choice, bag open")
+            << "choice" << true << true << QStringList{"buy", "newBag"};
+        QTest::newRow("input, bag open")
+            << "input" << true << true << QStringList{"sell 2", "newBag"};
+        QTest::newRow("close, bag open") << "close" << true << true << QStringList{"newBag"};
+        QTest::newRow("choice, other tab") << "choice" << true << false << QStringList{"buy"};
+        QTest::newRow("close, panel hidden") << "close" << false << true << QStringList{};
+        QTest::newRow("input, panel hidden") << "input" << false << false << QStringList{"sell 2"};
+    }
+    void closingRefreshesAnOpenBag()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, panel);
+        QFETCH(bool, bag);
+        QFETCH(QStringList, sent);
+        Home::Home *home = m_fixture->client->home();
+        auto *att = home->CHARACTER_ATTRIBUTE_PANEL->component<Att::AttUI>();
+        QVERIFY(att && att->backpackPanel);
+        home->CHARACTER_ATTRIBUTE_PANEL->setShown(panel);
+        att->backpackPanel->setShown(bag);
+        m_fixture->feed(alertFrame(QJsonObject{{"type", "3"},
+                                               {"title", "当铺"},
+                                               {"cmds", "sell $text"},
+                                               {"buttonData", QJsonArray{choice("买", "buy")}}}));
+        alert()->_input->setText("2");
+
+        QCOMPARE(sentBy([&] {
+                     if (way == QLatin1String("choice"))
+                         qobject_cast<ui::Button *>(alert()->buttonGroup->child(0))->tap();
+                     else if (way == QLatin1String("input"))
+                         alert()->_confirm->tap();
+                     else
+                         alert()->_close->tap();
+                 }),
+                 sent);
+        QVERIFY(!layer()->shown());
+    }
+
+    void secondAlertAppendsItsChoices()
+    {
+        m_fixture->feed(alertFrame(QJsonObject{
+            {"type", "2"}, {"title", "一"}, {"buttonData", QJsonArray{choice("甲", "a")}}}));
+        m_fixture->feed(alertFrame(QJsonObject{{"type", "3"},
+                                               {"title", "二"},
+                                               {"cmds", "c $text"},
+                                               {"buttonData", QJsonArray{choice("乙", "b")}}}));
+        QCOMPARE(alert()->_text->text(), QStringLiteral("二"));
+        QCOMPARE(buttonLabels(), (QStringList{"甲", "乙"}));
+        QVERIFY(alert()->inputGroup->shown());
+
+        // A text-only alert hides both parts but keeps the buttons until the dialog closes.
+        m_fixture->feed(alertFrame(QJsonObject{{"type", "4"}, {"title", "三"}}));
+        QVERIFY(!alert()->buttonGroup->shown());
+        QVERIFY(!alert()->inputGroup->shown());
+        QCOMPARE(alert()->buttonGroup->childCount(), 2);
+        QCOMPARE(sentBy([this] { alert()->_close->tap(); }), QStringList{});
+        QCOMPARE(alert()->buttonGroup->childCount(), 0);
+    }
+
+    void unknownTypeOnlyShowsTheLayer_data()
+    {
+        QTest::addColumn<QJsonValue>("type");
+        QTest::newRow("5") << QJsonValue("5");
+        QTest::newRow("blank around") << QJsonValue(" 2");
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+    }
+    void unknownTypeOnlyShowsTheLayer()
+    {
+        QFETCH(QJsonValue, type);
+        m_fixture->feed(alertFrame(QJsonObject{{"type", "1"}, {"title", "旧"}, {"cmds", "old"}}));
+        alert()->Close();
+        QVERIFY(!layer()->shown());
+
+        m_fixture->feed(alertFrame(QJsonObject{{"type", type},
+                                               {"title", "新"},
+                                               {"cmds", "new"},
+                                               {"buttonData", QJsonArray{choice("甲", "a")}}}));
+        QVERIFY(layer()->shown());
+        QCOMPARE(alert()->_text->text(), QStringLiteral("旧"));
+        QVERIFY(alert()->inputGroup->shown());
+        QVERIFY(!alert()->buttonGroup->shown());
+        QCOMPARE(alert()->cmds, QStringLiteral("old"));
+        QCOMPARE(alert()->buttonGroup->childCount(), 0);
+    }
+
+    void malformedAlertStopsAtTheFault_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("choices");
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("cmds");
+
+        const QJsonArray two{choice("甲", "a"), choice("乙", "b")};
+        // Before each row: a type "1" alert with text "旧" and cmds "old", then closed.
+        QTest::newRow("not JSON") << QJsonValue("{\"type\":\"4\"") << "旧" << false << true
+                                  << QStringList{} << "old";
+        QTest::newRow("an array") << QJsonValue("[]") << "旧" << false << true << QStringList{}
+                                  << "old";
+        QTest::newRow("object in place of its text")
+            << QJsonValue(QJsonObject{{"type", "4"}, {"title", "新"}}) << "旧" << false << true
+            << QStringList{} << "old";
+        QTest::newRow("no type") << QJsonValue(json({{"title", "新"}})) << "旧" << false << true
+                                 << QStringList{} << "old";
+        QTest::newRow("2 without title") << QJsonValue(json({{"type", "2"}, {"buttonData", two}}))
+                                         << "旧" << true << false << QStringList{} << "old";
+        QTest::newRow("1 without cmds") << QJsonValue(json({{"type", "1"}, {"title", "新"}}))
+                                        << "新" << false << true << QStringList{} << "old";
+        QTest::newRow("3 without cmds")
+            << QJsonValue(json({{"type", "3"}, {"title", "新"}, {"buttonData", two}})) << "新"
+            << true << true << QStringList{} << "old";
+        QTest::newRow("2 without buttonData") << QJsonValue(json({{"type", "2"}, {"title", "新"}}))
+                                              << "新" << true << false << QStringList{} << "old";
+        QTest::newRow("buttonData as text")
+            << QJsonValue(json({{"type", "2"}, {"title", "新"}, {"buttonData", "[]"}})) << "新"
+            << true << false << QStringList{} << "old";
+        QTest::newRow("choice without cmds")
+            << QJsonValue(
+                   json({{"type", "3"},
+                         {"title", "新"},
+                         {"cmds", "new"},
+                         {"buttonData", QJsonArray{choice("甲", "a"), QJsonObject{{"text", "乙"}},
+                                                   choice("丙", "c")}}}))
+            << "新" << true << true << QStringList{"甲"} << "new";
+        QTest::newRow("choice without text")
+            << QJsonValue(json({{"type", "2"},
+                                {"title", "新"},
+                                {"buttonData", QJsonArray{QJsonObject{{"cmds", "a"}}}}}))
+            << "新" << true << false << QStringList{} << "old";
+        QTest::newRow("choice not an object")
+            << QJsonValue(json({{"type", "2"},
+                                {"title", "新"},
+                                {"buttonData", QJsonArray{choice("甲", "a"), "b"}}}))
+            << "新" << true << false << QStringList{"甲"} << "old";
+    }
+    void malformedAlertStopsAtTheFault()
+    {
+        QFETCH(QJsonValue, data);
+        QFETCH(QString, text);
+        QFETCH(bool, choices);
+        QFETCH(bool, input);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, cmds);
+        m_fixture->feed(alertFrame(QJsonObject{{"type", "1"}, {"title", "旧"}, {"cmds", "old"}}));
+        alert()->Close();
+
+        m_fixture->feed(alertFrame(data));
+
+        QVERIFY(layer()->shown());
+        QCOMPARE(alert()->_text->text(), text);
+        QCOMPARE(alert()->buttonGroup->shown(), choices);
+        QCOMPARE(alert()->inputGroup->shown(), input);
+        QCOMPARE(buttonLabels(), labels);
+        QCOMPARE(alert()->cmds, cmds);
+
+        // The next alert is handled normally.
+        m_fixture->feed(alertFrame(QJsonObject{{"type", "4"}, {"title", "再"}}));
+        QCOMPARE(alert()->_text->text(), QStringLiteral("再"));
+    }
+
+private:
+    MainPage::AlertUI *alert() const
+    {
+        ui::Node *node = layer();
+        return node ? node->component<MainPage::AlertUI>() : nullptr;
+    }
+    ui::Node *layer() const { return m_fixture->client->home()->PopUpInterface; }
+
+    QStringList buttonLabels() const
+    {
+        QStringList labels;
+        for (ui::Node *entry : alert()->buttonGroup->sceneChildren())
+            labels.append(entry->component<MainPage::NpcButtonUI>()->text->text());
+        return labels;
+    }
+
+    // The frames that step sent, fenced off by marker frames.
+    QStringList sentBy(const std::function<void()> &step)
+    {
+        if (!sync())
+            return {QStringLiteral("<no sync>")};
+        const qsizetype before = m_fixture->sent().size();
+        step();
+        if (!sync())
+            return {QStringLiteral("<no sync>")};
+        QStringList frames = m_fixture->sent().mid(before);
+        frames.removeLast();
+        return frames;
+    }
+    bool sync()
+    {
+        const QString marker = QStringLiteral("#sync %1").arg(++m_syncs);
+        SendCommand(marker);
+        return QTest::qWaitFor([&] { return m_fixture->sent().contains(marker); }, 5000);
+    }
+
+    std::unique_ptr<ClientFixture> m_fixture;
+    int m_syncs = 0;
+};
+
+QTEST_MAIN(TestAlert)
+#include "tst_alert.moc"
