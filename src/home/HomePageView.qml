@@ -1,8 +1,159 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
+// The home page: the character's card with its three bars, and the navigation bar the server
+// sends as a grid of command buttons.
 Item {
+    id: homePage
     required property Client client
     required property SceneNode page
+
+    readonly property CharacterAttributePanel panel: homePage.page?.findComponent(
+                                                         "Home::CharacterAttributePanel") ?? null
+    readonly property NavUI nav: homePage.page?.findComponent("Home::NavUI") ?? null
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacingLarge
+
+        // Character card.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: card.implicitHeight + 2 * Theme.margin
+            radius: Theme.radius
+            color: Theme.card
+            border.color: Theme.line
+
+            ColumnLayout {
+                id: card
+                anchors.fill: parent
+                anchors.margins: Theme.margin
+                spacing: Theme.spacing
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingSmall
+
+                    Label {
+                        text: homePage.panel?.nickName?.text ?? ""
+                        textFormat: Text.PlainText
+                        color: Theme.ink
+                        font.family: Theme.serifFamily
+                        font.pixelSize: Theme.fontHeading
+                        font.bold: true
+                        elide: Text.ElideRight
+                        Layout.maximumWidth: card.width * 0.6
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: homePage.panel?.nickTitle?.text ?? ""
+                        textFormat: Text.PlainText
+                        color: Theme.accent
+                        font.family: Theme.serifFamily
+                        font.pixelSize: Theme.fontBody
+                        elide: Text.ElideRight
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: homePage.panel?.exp?.text ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    color: Theme.inkMuted
+                    font.pixelSize: Theme.fontSmall
+                }
+                GridLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.spacingSmall
+                    columns: 2
+                    columnSpacing: Theme.spacing
+                    rowSpacing: Theme.spacing
+
+                    Label {
+                        text: qsTr("气血")
+                        color: Theme.ink
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    StatBar {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 18
+                        name: qsTr("气血")
+                        bar: homePage.panel?.hpLine ?? null
+                        fullWidth: homePage.panel?.withSize ?? 0
+                        text: homePage.panel?.hpText?.text ?? ""
+                        color: Theme.accent
+                    }
+                    Label {
+                        text: qsTr("内力")
+                        color: Theme.ink
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    StatBar {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 18
+                        name: qsTr("内力")
+                        bar: homePage.panel?.neiLine ?? null
+                        fullWidth: homePage.panel?.withSize ?? 0
+                        text: homePage.panel?.neiText?.text ?? ""
+                        color: "#46698c"
+                    }
+                    Label {
+                        text: qsTr("精神")
+                        color: Theme.ink
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    StatBar {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 18
+                        name: qsTr("精神")
+                        bar: homePage.panel?.jingLine ?? null
+                        fullWidth: homePage.panel?.withSize ?? 0
+                        text: homePage.panel?.jingText?.text ?? ""
+                        color: Theme.gold
+                    }
+                }
+            }
+        }
+
+        // Navigation bar.
+        GridView {
+            id: navGrid
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            cellWidth: Math.floor(navGrid.width / 3)
+            cellHeight: Theme.touchTarget + Theme.spacing
+            boundsBehavior: Flickable.StopAtBounds
+            model: homePage.nav?.container?.entries ?? null
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: Item {
+                id: navCell
+                required property SceneNode entry
+                width: navGrid.cellWidth
+                height: navGrid.cellHeight
+
+                CommandButton {
+                    anchors.fill: parent
+                    anchors.rightMargin: Theme.spacing
+                    anchors.bottomMargin: Theme.spacing
+                    button: navCell.entry
+                }
+            }
+
+            Label {
+                anchors.centerIn: parent
+                visible: navGrid.count === 0
+                text: qsTr("等候江湖指引……")
+                color: Theme.inkFaint
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+    }
 }

@@ -1,8 +1,55 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
+// The room view's status strip: three compact bars and the potential.
 Item {
+    id: roomStatus
     required property Client client
     required property SceneNode page
+
+    readonly property Hp hp: roomStatus.page?.findComponent("MainPage::Hp") ?? null
+
+    implicitWidth: 360
+    implicitHeight: 22
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.spacingSmall
+
+        StatBar {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            name: qsTr("气血")
+            bar: roomStatus.hp?.hpLine ?? null
+            fullWidth: roomStatus.hp?.withSize ?? 0
+            text: roomStatus.hp?.hpText?.text ?? ""
+            color: Theme.accent
+        }
+        StatBar {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            name: qsTr("内力")
+            bar: roomStatus.hp?.neiLine ?? null
+            fullWidth: roomStatus.hp?.withSize ?? 0
+            text: roomStatus.hp?.neiText?.text ?? ""
+            color: "#46698c"
+        }
+        StatBar {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            name: qsTr("精神")
+            bar: roomStatus.hp?.jingLine ?? null
+            fullWidth: roomStatus.hp?.withSize ?? 0
+            text: roomStatus.hp?.jingText?.text ?? ""
+            color: Theme.gold
+        }
+        Label {
+            text: roomStatus.hp?.pon?.text ?? ""
+            textFormat: Text.PlainText
+            color: Theme.inkMuted
+            font.pixelSize: Theme.fontSmall
+        }
+    }
 }

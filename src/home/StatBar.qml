@@ -11,12 +11,16 @@ Item {
     // current/max as the scene's label shows it; empty draws no text.
     property string text: ""
     property color color: Theme.accent
+    // What the bar measures, for the accessible name (e.g. "气血").
+    property string name: ""
 
     readonly property real fraction: statBar.fullWidth > 0 && statBar.bar
                                      ? Math.max(0, Math.min(1, statBar.bar.width / statBar.fullWidth)) : 0
 
     implicitWidth: 160
     implicitHeight: 16
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: statBar.text.length > 0 ? statBar.name + " " + statBar.text : statBar.name
 
     Rectangle {
         id: track

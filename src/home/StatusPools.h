@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonObject>
+
+namespace ui {
+class Image;
+class Label;
+} // namespace ui
+
+// The three resource pools of an "hp" status object, shared by the home page and the room view.
+namespace StatusPools {
+
+struct Pool
+{
+    ui::Image *line;
+    ui::Label *text;
+};
+
+// The status object inside the message's "data" text.
+QJsonObject status(const QJsonObject &message);
+
+// Sets each pool's text to "current/max" and its bar to the fill times fullWidth, in the order
+// hp, nei, jing. Throws core::MalformedMessage at the first fault; pools set before it stay.
+void update(const QJsonObject &status, Pool hp, Pool nei, Pool jing, float fullWidth);
+
+} // namespace StatusPools
