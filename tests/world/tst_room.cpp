@@ -1,0 +1,267 @@
+#include "home/NavButtonUI.h"
+#include "ui/Button.h"
+#include "ui/Container.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "world/MainPage.h"
+#include "world/MapData.h"
+#include "world/NpcButtonUI.h"
+#include "world/RoomRig.h"
+
+#include <QTest>
+
+namespace {
+
+QJsonObject exitTo(const QString &name, const QString &cmd)
+{
+    return RoomRig::entry(name, QStringLiteral("cmd"), cmd);
+}
+
+} // namespace
+
+// The room's name, compass grid, side marks and other-exits panel.
+class TestRoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_rig = std::make_unique<RoomRig>();
+        QVERIFY(m_rig->start());
+        m_rig->feed(QStringLiteral("mapName"), QStringLiteral("扬州客栈"));
+    }
+    void cleanup() { m_rig.reset(); }
+
+    void compassExit_data()
+    {
+        QTest::addColumn<QString>("cmd");
+        QTest::addColumn<int>("cell");     // -1: not in the grid
+        QTest::addColumn<QString>("mark"); // the side mark shown, if any
+        QTest::newRow("northdown") << "northdown" << 1 << "S";
+        QTest::newRow("north") << "north" << 1 << "S";
+        QTest::newRow("southup") << "southup" << 7 << "X";
+        QTest::newRow("west") << "west" << 3 << "Z";
+        QTest::newRow("eastdown") << "eastdown" << 5 << "Y";
+        QTest::newRow("northeastup") << "northeastup" << 2 << "";
+        QTest::newRow("northwest") << "northwest" << 0 << "";
+        QTest::newRow("southwestup") << "southwestup" << 6 << "";
+        QTest::newRow("southeast") << "southeast" << 8 << "";
+        QTest::newRow("up") << "up" << -1 << "";
+        QTest::newRow("down") << "down" << -1 << "";
+        QTest::newRow("northeastdown") << "northeastdown" << -1 << "";
+        QTest::newRow("southwestdown") << "southwestdown" << -1 << "";
+        QTest::newRow("capitalised") << "North" << -1 << "";
+        QTest::newRow("padded") << " east" << -1 << "";
+    }
+    void compassExit()
+    {
+        QFETCH(QString, cmd);
+        QFETCH(int, cell);
+        QFETCH(QString, mark);
+        m_rig->feed(QStringLiteral("mapOut"), QJsonArray{exitTo(QStringLiteral("青石阶"), cmd)});
+
+        for (int i = 0; i < 9; ++i) {
+            if (i == MainPage::MapData::CentreCell)
+                continue;
+            QCOMPARE(button(i)->shown(), i == cell);
+        }
+        QCOMPARE(marks(), mark);
+        if (cell < 0)
+            return;
+        QCOMPARE(button(cell)->label()->text(), QStringLiteral("青石阶"));
+        QCOMPARE(nav(cell)->cmd, cmd);
+        // The command goes out exactly as the server wrote it.
+        QCOMPARE(m_rig->sentBy([&] { button(cell)->tap(); }), QStringList{cmd});
+    }
+
+    void laterExitInTheSameCellWins()
+    {
+        m_rig->feed(QStringLiteral("mapOut"),
+                    QJsonArray{exitTo(QStringLiteral("小巷"), QStringLiteral("west")),
+                               exitTo(QStringLiteral("城墙"), QStringLiteral("westup"))});
+        QVERIFY(button(3)->shown());
+        QCOMPARE(button(3)->label()->text(), QStringLiteral("城墙"));
+        QCOMPARE(nav(3)->cmd, QStringLiteral("westup"));
+        QCOMPARE(marks(), QStringLiteral("Z"));
+    }
+
+    void exitsAccumulateUntilTheNextRoomName()
+    {
+        m_rig->f.feed(QStringLiteral("{\"code\":\"mapInfo\",\"data\":\"人声鼎沸。\"}"));
+        m_rig->feed(QStringLiteral("mapOut"),
+                    QJsonArray{exitTo(QStringLiteral("大街"), QStringLiteral("north"))});
+        m_rig->feed(QStringLiteral("mapOut"),
+                    QJsonArray{exitTo(QStringLiteral("马厩"), QStringLiteral("southeast")),
+                               exitTo(QStringLiteral("后院"), QStringLiteral("east"))});
+        m_rig->feed(QStringLiteral("mapOtherOut"),
+                    QJsonArray{exitTo(QStringLiteral("地窖"), QStringLiteral("down"))});
+        QVERIFY(button(1)->shown() && button(8)->shown() && button(5)->shown());
+        QCOMPARE(marks(), QStringLiteral("SY"));
+        QVERIFY(map()->otherExitsButton->shown());
+
+        m_rig->feed(QStringLiteral("mapName"), QStringLiteral("后院"));
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(button(i)->shown(), i == MainPage::MapData::CentreCell);
+        QCOMPARE(button(MainPage::MapData::CentreCell)->label()->text(), QStringLiteral("后院"));
+        QCOMPARE(marks(), QString());
+        QVERIFY(!map()->otherExitsButton->shown());
+        // The description waits for the next room's own.
+        QCOMPARE(description(), QStringLiteral("人声鼎沸。"));
+        // The other exits wait for the next list too.
+        QCOMPARE(map()->outButtonGroup->childCount(), 1);
+    }
+
+    void roomNameFillsTheCentreCell()
+    {
+        QCOMPARE(button(MainPage::MapData::CentreCell)->label()->text(),
+                 QStringLiteral("扬州客栈"));
+        QVERIFY(button(MainPage::MapData::CentreCell)->shown());
+        // No message gives the name a command, so tapping it sends nothing.
+        QCOMPARE(m_rig->sentBy([&] { button(MainPage::MapData::CentreCell)->tap(); }),
+                 QStringList());
+    }
+
+    void otherExits_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<bool>("opener");
+        QTest::newRow("exactly []") << "[]" << QStringList() << false;
+        QTest::newRow("empty array with a blank") << "[ ]" << QStringList() << true;
+        QTest::newRow("one exit") << "[{\"name\":\"密道\",\"cmd\":\"enter\"}]"
+                                  << QStringList{"密道"} << true;
+        QTest::newRow("two exits in order")
+            << "[{\"name\":\"上楼\",\"cmd\":\"up\"},{\"name\":\"下楼\",\"cmd\":\"down\"}]"
+            << QStringList{"上楼", "下楼"} << true;
+    }
+    void otherExits()
+    {
+        QFETCH(QString, data);
+        QFETCH(QStringList, labels);
+        QFETCH(bool, opener);
+        // An older list, replaced by every new one.
+        m_rig->f.feed(QStringLiteral("{\"code\":\"mapOtherOut\",\"data\":\"[{\\\"name\\\":"
+                                     "\\\"旧门\\\",\\\"cmd\\\":\\\"out\\\"}]\"}"));
+        QCOMPARE(otherLabels(), QStringList{QStringLiteral("旧门")});
+        m_rig->feed(QStringLiteral("mapName"), QStringLiteral("客房"));
+
+        m_rig->feed(QStringLiteral("mapOtherOut"), data);
+        QCOMPARE(otherLabels(), labels);
+        QCOMPARE(map()->otherExitsButton->shown(), opener);
+    }
+
+    void otherExitSendsItsCommandThenLooksAndCloses()
+    {
+        m_rig->feed(QStringLiteral("mapOtherOut"),
+                    QJsonArray{exitTo(QStringLiteral("暗门"), QStringLiteral("enter door")),
+                               exitTo(QStringLiteral("井"), QStringLiteral("jump well"))});
+        QVERIFY(!map()->otherEventPopupPages->shown());
+        map()->otherExitsButton->tap();
+        QVERIFY(map()->otherEventPopupPages->activeInHierarchy());
+
+        auto *second = qobject_cast<ui::Button *>(map()->outButtonGroup->child(1));
+        QCOMPARE(m_rig->sentBy([&] { second->tap(); }),
+                 (QStringList{QStringLiteral("jump well"), QStringLiteral("look")}));
+        QVERIFY(!map()->otherEventPopupPages->shown());
+    }
+
+    void closeControlHidesTheOtherExitsPanel()
+    {
+        map()->OpenOtherPanel();
+        QVERIFY(map()->otherEventPopupPages->shown());
+        QCOMPARE(m_rig->sentBy([&] { map()->outCloseButton->tap(); }), QStringList());
+        QVERIFY(!map()->otherEventPopupPages->shown());
+    }
+
+    // A bad exit ends its message there: what came before stays, the rest is dropped, and the
+    // next message is handled normally.
+    void badExitsStopAtTheFirstFault_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QList<int>>("shownCells");
+        const QString ok = QStringLiteral("{\\\"name\\\":\\\"北门\\\",\\\"cmd\\\":\\\"north\\\"}");
+        const QString later =
+            QStringLiteral("{\\\"name\\\":\\\"南门\\\",\\\"cmd\\\":\\\"south\\\"}");
+        const auto frame = [](const QString &data) {
+            return QStringLiteral("{\"code\":\"mapOut\",\"data\":\"%1\"}").arg(data);
+        };
+        QTest::newRow("exit without cmd")
+            << frame("[" + ok + ",{\\\"name\\\":\\\"东门\\\"}," + later + "]") << QList<int>{1};
+        QTest::newRow("exit without name")
+            << frame("[" + ok + ",{\\\"cmd\\\":\\\"east\\\"}," + later + "]") << QList<int>{1};
+        QTest::newRow("cmd not a string")
+            << frame("[" + ok + ",{\\\"name\\\":\\\"东门\\\",\\\"cmd\\\":5}," + later + "]")
+            << QList<int>{1};
+        QTest::newRow("exit not an object")
+            << frame("[" + ok + ",\\\"east\\\"," + later + "]") << QList<int>{1};
+        QTest::newRow("not JSON") << frame("north") << QList<int>{};
+        QTest::newRow("an object, not an array") << frame(ok) << QList<int>{};
+        QTest::newRow("array placed directly")
+            << QStringLiteral(
+                   "{\"code\":\"mapOut\",\"data\":[{\"name\":\"北门\",\"cmd\":\"north\"}]}")
+            << QList<int>{};
+        QTest::newRow("no data") << QStringLiteral("{\"code\":\"mapOut\"}") << QList<int>{};
+    }
+    void badExitsStopAtTheFirstFault()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QList<int>, shownCells);
+        m_rig->f.feed(frame);
+        for (int i = 0; i < 9; ++i) {
+            if (i != MainPage::MapData::CentreCell)
+                QCOMPARE(button(i)->shown(), shownCells.contains(i));
+        }
+        m_rig->feed(QStringLiteral("mapOut"),
+                    QJsonArray{exitTo(QStringLiteral("西门"), QStringLiteral("west"))});
+        QVERIFY(button(3)->shown());
+    }
+
+    void badOtherExitKeepsWhatCameBefore()
+    {
+        m_rig->feed(QStringLiteral("mapOtherOut"),
+                    QJsonArray{exitTo(QStringLiteral("旧门"), QStringLiteral("out"))});
+        m_rig->feed(QStringLiteral("mapName"), QStringLiteral("地牢"));
+        m_rig->feed(QStringLiteral("mapOtherOut"),
+                    QJsonArray{exitTo(QStringLiteral("绳梯"), QStringLiteral("climb")),
+                               QJsonObject{{QStringLiteral("name"), QStringLiteral("铁门")}},
+                               exitTo(QStringLiteral("狗洞"), QStringLiteral("crawl"))});
+        QCOMPARE(otherLabels(), QStringList{QStringLiteral("绳梯")});
+        QVERIFY(!map()->otherExitsButton->shown());
+    }
+
+private:
+    MainPage::MapData *map() const { return m_rig->component<MainPage::MapData>(); }
+    ui::Button *button(int cell) const { return map()->cellButton(cell); }
+    Home::NavButtonUI *nav(int cell) const { return button(cell)->component<Home::NavButtonUI>(); }
+    QString description() const
+    {
+        return m_rig->component<MainPage::MainPage>()->mapDescription->text();
+    }
+    // The side marks shown, as letters in the order S, X, Z, Y.
+    QString marks() const
+    {
+        QString shown;
+        if (map()->SImage->shown())
+            shown += u'S';
+        if (map()->XImage->shown())
+            shown += u'X';
+        if (map()->ZImage->shown())
+            shown += u'Z';
+        if (map()->YImage->shown())
+            shown += u'Y';
+        return shown;
+    }
+    QStringList otherLabels() const
+    {
+        QStringList labels;
+        for (ui::Node *child : map()->outButtonGroup->sceneChildren())
+            labels.append(child->component<MainPage::NpcButtonUI>()->text->text());
+        return labels;
+    }
+
+    std::unique_ptr<RoomRig> m_rig;
+};
+
+QTEST_MAIN(TestRoom)
+#include "tst_room.moc"
