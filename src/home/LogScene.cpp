@@ -61,7 +61,7 @@ void build(ui::Node *page)
 
     lac->ChDropdown =
         page->addChild(new ui::Dropdown({QStringLiteral("闲聊"), QStringLiteral("门派"),
-                                         QStringLiteral("谣言"), QStringLiteral("命令")}));
+                                         QStringLiteral("谣言"), QStringLiteral("指令")}));
     QObject::connect(lac->ChDropdown, &ui::Dropdown::currentIndexChanged, lac,
                      [lac] { lac->DropDowSelect(lac->ChDropdown->currentIndex()); });
     lac->CmdInputField = page->addChild(new ui::InputField);

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import Jianghu
+
+// One chat line: the channel, the sender (a tap looks at them) and the text, which wraps under
+// itself so the channel and sender stay a column of their own.
+Row {
+    id: line
+    required property SceneNode entry
+    readonly property ChatLog log: line.entry ? line.entry.findComponent("Home::ChatLog") as ChatLog : null
+
+    spacing: Theme.spacingSmall
+    bottomPadding: Theme.spacing
+
+    Rectangle {
+        id: badge
+        width: channel.implicitWidth + 2 * Theme.spacingSmall + 2
+        height: channel.implicitHeight + 2
+        y: 1
+        radius: 3
+        color: Theme.cardAlt
+        border.color: Theme.line
+
+        Label {
+            id: channel
+            anchors.centerIn: parent
+            text: line.log?.chat?.text ?? ""
+            textFormat: Text.PlainText
+            color: Theme.gold
+            font.pixelSize: Theme.fontSmall
+        }
+    }
+
+    AbstractButton {
+        id: sender
+        visible: line.log?.sender?.shown ?? false
+        text: line.log?.userName?.text ?? ""
+        Accessible.role: Accessible.Button
+        Accessible.name: sender.text.trim()
+        onClicked: (line.log.sender as SceneButton)?.tap()
+
+        contentItem: Label {
+            text: sender.text
+            textFormat: Text.PlainText
+            color: sender.down ? Qt.darker(Theme.accent, 1.3) : Theme.accent
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+        }
+    }
+
+    Label {
+        width: Math.max(0, line.width - badge.width - (sender.visible ? sender.width + line.spacing : 0)
+                           - line.spacing)
+        text: line.log?.lOGText?.text ?? ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.ink
+        font.pixelSize: Theme.fontBody
+        lineHeight: 1.2
+    }
+}

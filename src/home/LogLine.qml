@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import Jianghu
+
+// One entry of the log: a line of game text, or a row of the server's command buttons.
+Column {
+    id: line
+    required property SceneNode entry
+    required property string kind
+    readonly property bool isRow: line.kind === "logRow"
+
+    bottomPadding: Theme.spacingSmall
+
+    Label {
+        width: line.width
+        visible: !line.isRow
+        text: line.isRow ? "" : ((line.entry as SceneLabel)?.text ?? "")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.ink
+        font.pixelSize: Theme.fontBody
+        lineHeight: 1.25
+    }
+
+    Flow {
+        width: line.width
+        visible: line.isRow
+        spacing: Theme.spacingSmall
+
+        Repeater {
+            model: line.isRow ? line.entry.entries : null
+            delegate: CommandButton {
+                required property SceneNode entry
+                button: entry
+                topInset: 2
+                bottomInset: 2
+                leftPadding: Theme.spacing + 4
+                rightPadding: Theme.spacing + 4
+                font.pixelSize: Theme.fontSmall + 1
+            }
+        }
+    }
+}
