@@ -1,8 +1,188 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
-Item {
+// The character panel: tabs for the attributes, the bag and the equipment, each drawn from its
+// scene page.
+Rectangle {
+    id: view
     required property Client client
     required property SceneNode page
+
+    readonly property AttUI att: view.page ? view.page.findComponent("Att::AttUI") as AttUI : null
+
+    objectName: "attributesView"
+    color: Theme.paper
+
+    component EmptyNote: Label {
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.spacingLarge
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.inkFaint
+        font.pixelSize: Theme.fontSmall
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        AttPanelHeader {
+            Layout.fillWidth: true
+            title: qsTr("人物")
+            onBack: view.att?.Close()
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Repeater {
+                model: view.att?.tooglesGroup?.entries ?? null
+                delegate: AttTabButton {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: Theme.line
+        }
+
+        // Attributes, two to a line.
+        GridView {
+            id: properties
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: Theme.spacing
+            visible: view.att?.propertiesPanel?.shown ?? false
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            cellWidth: Math.floor(width / 2)
+            cellHeight: Theme.touchTarget + Theme.spacing
+            model: view.att?.propertyContainer?.entries ?? null
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Item {
+                id: cell
+                required property var entry
+                width: properties.cellWidth
+                height: properties.cellHeight
+                AttPropertyRow {
+                    anchors.fill: parent
+                    anchors.margins: Theme.spacingSmall
+                    entry: cell.entry
+                }
+            }
+            EmptyNote {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                visible: properties.count === 0
+                text: qsTr("尚无属性")
+            }
+        }
+
+        // The bag: money, then one button per item.
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: view.att?.backpackPanel?.shown ?? false
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: Theme.margin
+                Layout.bottomMargin: Theme.spacing
+                spacing: Theme.spacing
+                Label {
+                    text: qsTr("银两")
+                    color: Theme.inkMuted
+                    font.pixelSize: Theme.fontBody
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: view.att?.money?.text ?? ""
+                    textFormat: Text.PlainText
+                    color: Theme.gold
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                    elide: Text.ElideRight
+                    Accessible.name: qsTr("银两 %1").arg(text)
+                }
+            }
+            Flickable {
+                id: bag
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                contentWidth: width
+                contentHeight: items.implicitHeight + Theme.margin
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                Flow {
+                    id: items
+                    width: bag.width
+                    spacing: Theme.spacing
+                    Repeater {
+                        id: bagItems
+                        model: view.att?.bagList?.entries ?? null
+                        delegate: CommandButton {
+                            required property SceneNode entry
+                            button: entry
+                        }
+                    }
+                }
+                EmptyNote {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    visible: bagItems.count === 0
+                    text: qsTr("行囊空空")
+                }
+            }
+        }
+
+        // The equipment: its summary, then one row per slot.
+        ListView {
+            id: equipment
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: view.att?.equipmentPanel?.shown ?? false
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: view.att?.equipmentList?.entries ?? null
+            ScrollBar.vertical: ScrollBar {}
+            header: Item {
+                width: equipment.width
+                height: summary.text.length > 0 ? summary.implicitHeight : 0
+                Label {
+                    id: summary
+                    width: parent.width
+                    visible: text.length > 0
+                    padding: Theme.margin
+                    text: view.att?.weaponText?.text ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.inkMuted
+                    font.pixelSize: Theme.fontSmall
+                    lineHeight: 1.2
+                }
+            }
+            delegate: AttEquipmentRow {
+                width: equipment.width
+            }
+            footer: Item {
+                width: equipment.width
+                height: equipment.count === 0 ? noEquipment.implicitHeight + 2 * Theme.spacingLarge : 0
+                EmptyNote {
+                    id: noEquipment
+                    width: parent.width
+                    y: Theme.spacingLarge
+                    visible: equipment.count === 0
+                    text: qsTr("未着装备")
+                }
+            }
+        }
+    }
 }

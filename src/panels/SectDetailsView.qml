@@ -1,8 +1,78 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
-Item {
+// One sect: its name and description, its action buttons and its people.
+Rectangle {
+    id: view
     required property Client client
     required property SceneNode page
+
+    readonly property MartialArtDetailsUi details: view.page ? view.page.findComponent(
+                                                                   "MartialArtDetailsUi") as MartialArtDetailsUi : null
+
+    objectName: "sectDetailsView"
+    color: Theme.paper
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        AttPanelHeader {
+            Layout.fillWidth: true
+            title: qsTr("门派")
+            onBack: view.details?.Close()
+        }
+        Flickable {
+            id: flick
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: width
+            contentHeight: body.implicitHeight + 2 * Theme.margin
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: body
+                x: Theme.margin
+                y: Theme.margin
+                width: flick.width - 2 * Theme.margin
+                spacing: Theme.spacingLarge
+
+                Label {
+                    Layout.fillWidth: true
+                    text: view.details?.title?.text ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.ink
+                    font.family: Theme.serifFamily
+                    font.pixelSize: Theme.fontHeading
+                    font.bold: true
+                }
+                Label {
+                    Layout.fillWidth: true
+                    Layout.topMargin: -Theme.spacing
+                    visible: text.length > 0
+                    text: view.details?.info?.text ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.ink
+                    font.pixelSize: Theme.fontBody
+                    lineHeight: 1.3
+                }
+                SectButtonFlow {
+                    Layout.fillWidth: true
+                    caption: qsTr("门派事务")
+                    container: view.details?.actions ?? null
+                }
+                SectButtonFlow {
+                    Layout.fillWidth: true
+                    caption: qsTr("门中人物")
+                    container: view.details?.people ?? null
+                }
+            }
+        }
+    }
 }

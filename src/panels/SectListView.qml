@@ -1,8 +1,48 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
-Item {
+// The list of sects: one row per sect, drawn like a task row.
+Rectangle {
+    id: view
     required property Client client
     required property SceneNode page
+
+    readonly property MartialArtsListUi sects: view.page ? view.page.findComponent(
+                                                               "MartialArtsListUi") as MartialArtsListUi : null
+
+    objectName: "sectListView"
+    color: Theme.paper
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        AttPanelHeader {
+            Layout.fillWidth: true
+            title: qsTr("门派")
+            onBack: view.sects?.Close()
+        }
+        ListView {
+            id: list
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: view.sects?.cont?.entries ?? null
+            ScrollBar.vertical: ScrollBar {}
+            delegate: TaskRow {
+                width: list.width
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Theme.spacingLarge * 2
+                visible: list.count === 0
+                text: qsTr("江湖门派，尚无音讯")
+                color: Theme.inkFaint
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+    }
 }

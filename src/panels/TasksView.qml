@@ -1,8 +1,47 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
-Item {
+// The task panel: one row per task the server listed.
+Rectangle {
+    id: view
     required property Client client
     required property SceneNode page
+
+    readonly property TaskUI tasks: view.page ? view.page.findComponent("Task::TaskUI") as TaskUI : null
+
+    objectName: "tasksView"
+    color: Theme.paper
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        AttPanelHeader {
+            Layout.fillWidth: true
+            title: qsTr("任务")
+            onBack: view.tasks?.Close()
+        }
+        ListView {
+            id: list
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: view.tasks?.cont?.entries ?? null
+            ScrollBar.vertical: ScrollBar {}
+            delegate: TaskRow {
+                width: list.width
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Theme.spacingLarge * 2
+                visible: list.count === 0
+                text: qsTr("暂无任务")
+                color: Theme.inkFaint
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+    }
 }

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Jianghu
+
+// One attribute: its text and, when the server explains it, the button that opens the
+// explanation.
+Rectangle {
+    id: row
+    required property var entry
+    readonly property PropertyComponentUI property: row.entry ? row.entry.findComponent(
+                                                                    "Att::PropertyComponentUI") as PropertyComponentUI : null
+
+    implicitHeight: Theme.touchTarget
+    radius: Theme.radius
+    color: Theme.card
+    border.color: Theme.line
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.spacing + Theme.spacingSmall
+        anchors.rightMargin: Theme.spacingSmall
+        spacing: Theme.spacingSmall
+
+        Label {
+            Layout.fillWidth: true
+            text: row.property?.value?.text ?? ""
+            textFormat: Text.PlainText
+            color: Theme.ink
+            font.pixelSize: Theme.fontBody
+            elide: Text.ElideRight
+        }
+        CommandButton {
+            Layout.preferredWidth: 52
+            Layout.preferredHeight: 32
+            button: row.property?.button ?? null
+            font.pixelSize: Theme.fontSmall
+            Accessible.description: row.property?.value?.text ?? ""
+        }
+    }
+}
