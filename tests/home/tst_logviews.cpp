@@ -171,7 +171,7 @@ private slots:
 
     void longLogShowsTheNewestAndItsButtonsSend()
     {
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 90; ++i) {
             f->feed(gameText(
                 QStringLiteral("第%1回：你沿着青石小路向前走去，两旁的柳树在风中摇曳。").arg(i)));
             if (i % 10 == 9)
@@ -183,7 +183,7 @@ private slots:
                           entry("离开", "west")}));
         QQuickItem *log = list(QStringLiteral("日志内容"));
         QVERIFY(log);
-        QCOMPARE(log->property("count").toInt(), 68);
+        QCOMPARE(log->property("count").toInt(), 101);
         // Only what is on screen (and a little around it) has a delegate.
         QVERIFY(log->property("contentItem").value<QQuickItem *>()->childItems().size() < 40);
 
@@ -195,13 +195,30 @@ private slots:
         click(window, buy);
         QTRY_COMPARE(lastSent(), QStringLiteral("buy jiu from xiao er"));
 
+        // Dragging the log back writes the position into the scroll bar.
+        QCOMPARE(lac->logScrollBar->value(), 0.0);
+        const QPoint centre =
+            log->mapToScene(QPointF(log->width() / 2, log->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, centre);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window, centre + QPoint(0, step * 12), 16);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, centre + QPoint(0, 120), 16);
+        QTRY_VERIFY(!log->property("moving").toBool());
+        QVERIFY(lac->logScrollBar->value() > 0.0);
+        QVERIFY(lac->logScrollBar->value() < 1.0);
+
         // The scroll bar's value moves the view; 1 is the oldest end.
         lac->logScrollBar->setValue(1);
         QTRY_VERIFY(log->property("atYBeginning").toBool());
         QVERIFY(onlyItemNamed(
             window, QStringLiteral("第0回：你沿着青石小路向前走去，两旁的柳树在风中摇曳。")));
+
+        // Game text at 100 or more entries cuts the oldest 100 and scrolls to the newest.
         f->feed(gameText(QStringLiteral("一阵风吹过。")));
-        QTRY_VERIFY(log->property("atYEnd").toBool());
+        QCOMPARE(log->property("count").toInt(), 2);
+        QTRY_COMPARE(lac->logScrollBar->value(), 0.0);
+        QVERIFY(log->property("atYEnd").toBool());
+        QVERIFY(onlyItemNamed(window, QStringLiteral("一阵风吹过。")));
     }
 
     void markupInServerTextStaysText()
