@@ -1,15 +1,150 @@
 #include "panels/SkillUI.h"
 
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/JsonRead.h"
+#include "core/MalformedMessage.h"
+#include "core/SendCommand.h"
+#include "home/Home.h"
+#include "panels/SkillIteamUI.h"
+#include "panels/SkillRecord.h"
+#include "ui/Button.h"
+#include "world/NpcButtonUI.h"
+
 namespace skill {
+
+namespace {
+constexpr int tabCount = 6;
+}
 
 SkillUI::SkillUI(ui::Node *page)
     : ui::Component(page)
-{}
+{
+    connect(page, &ui::Node::started, this, &SkillUI::attachTabHandlers);
+}
 
-void SkillUI::UpdatePotentialText(const ServerMessage &) {}
+Home::Home &SkillUI::home()
+{
+    Home::Home *home = Config::Entiy && Config::Entiy->HOME_PAGE_UI
+                           ? Config::Entiy->HOME_PAGE_UI->component<Home::Home>()
+                           : nullptr;
+    if (!home)
+        throw core::MalformedMessage(QStringLiteral("no home interface"));
+    return *home;
+}
 
-void SkillUI::UpdateSkillPanel(const ServerMessage &) {}
+void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
+{
+    Home::Home &h = home();
+    h.PLAYER_SKILL_PANEL->show();
+    h.HomePage->hide();
+    Open();
+    Clear();
 
-void SkillUI::Close() {}
+    const bean::skill::Skill skill =
+        bean::skill::Skill::fromJson(core::json::asObject(jsonData.dataJson()));
+
+    for (const bean::skill::SkillsItem &item : skill.requireSkills()) {
+        auto *row = skillItemGroup->create(skillItem)->component<SkillIteamUI>();
+        row->skillName->setText(item.name);
+        row->skillInfo->setText(item.info);
+        row->skillLev->setText(item.lev);
+        row->cmd = item.cmd;
+    }
+    for (const bean::skill::ButtonsItem &item : skill.requireButtons()) {
+        auto *button = skillButtonGroup->create(skillButton)->component<MainPage::NpcButtonUI>();
+        button->cmd = item.cmd;
+        button->text->setText(item.name);
+    }
+    if (skill.requireType() == QStringLiteral("空手")) {
+        // Runs the first tab's handler when it was off: it asks again with the command the
+        // previous message left, before this message's commands are stored below.
+        collectToggles();
+        if (!toggles.isEmpty() && toggles.first())
+            toggles.first()->setIsOn(true);
+    }
+    const QList<bean::skill::TypesItem> &types = skill.requireTypes();
+    for (int i = 0; i < tabCount; ++i) {
+        if (i >= types.size())
+            throw core::MalformedMessage(QStringLiteral("fewer than six skill types"));
+        *tabCommand(i) = types.at(i).cmd;
+    }
+}
+
+void SkillUI::UpdatePotentialText(const ServerMessage &jsonData)
+{
+    const QJsonObject data = core::json::asObject(jsonData.dataJson());
+    const int pot = core::json::integerOrZero(data, QStringLiteral("pot"));
+    ponText->setText(QStringLiteral("潜能:") + QString::number(pot));
+}
+
+void SkillUI::Open()
+{
+    Home::Home &h = home();
+    if (h.SECT_DETAILS_PAGE && h.SECT_DETAILS_PAGE->shown()) {
+        h.SECT_DETAILS_PAGE->hide();
+        status = 1;
+    } else if (h.JIANGHU_PAGE && h.JIANGHU_PAGE->shown()) {
+        h.JIANGHU_PAGE->hide();
+        status = 2;
+    }
+}
+
+void SkillUI::Close()
+{
+    Home::Home &h = home();
+    if (status == 1) {
+        h.SECT_DETAILS_PAGE->show();
+        h.PLAYER_SKILL_PANEL->hide();
+        status = 0;
+    } else if (status == 2) {
+        h.JIANGHU_PAGE->show();
+        h.PLAYER_SKILL_PANEL->hide();
+        status = 0;
+    } else {
+        h.PLAYER_SKILL_PANEL->hide();
+        h.HomePage->show();
+    }
+}
+
+void SkillUI::Clear()
+{
+    skillItemGroup->destroyChildren();
+    skillButtonGroup->destroyChildren();
+}
+
+void SkillUI::SetBirthAddress(bool value, int i)
+{
+    if (!value)
+        return;
+    const QString *command = tabCommand(i);
+    if (command && !command->isEmpty())
+        SendCommand(*command);
+}
+
+void SkillUI::collectToggles()
+{
+    toggles.clear();
+    if (!tooglesGroup)
+        return;
+    for (ui::Node *child : tooglesGroup->sceneChildren()) {
+        if (auto *toggle = qobject_cast<ui::Toggle *>(child))
+            toggles.append(toggle);
+    }
+}
+
+void SkillUI::attachTabHandlers()
+{
+    collectToggles();
+    for (int i = 0; i < toggles.size(); ++i)
+        connect(toggles.at(i), &ui::Toggle::toggled, this,
+                [this, i](bool value) { SetBirthAddress(value, i); });
+}
+
+QString *SkillUI::tabCommand(int i)
+{
+    QString *const commands[tabCount] = {&s1, &s2, &s3, &s4, &s5, &s6};
+    return i >= 0 && i < tabCount ? commands[i] : nullptr;
+}
 
 } // namespace skill
