@@ -1,13 +1,103 @@
 #include "panels/ShopUI.h"
 
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/JsonRead.h"
+#include "core/MalformedMessage.h"
+#include "core/SendCommand.h"
+#include "home/Home.h"
+#include "panels/ShopItemUI.h"
+
+#include <iterator>
+
 namespace Shop {
+
+namespace {
+
+// The tab commands, by toggle index.
+const char *const tabCommands[] = {"new_shop type huodong", "new_shop type tiejianpu",
+                                   "new_shop type yaopu", "new_shop type zhahuopu"};
+
+// A price is shown as its text: a string as it is, a number in plain decimal.
+QString priceText(const QJsonValue &money)
+{
+    if (!money.isString() && !money.isDouble())
+        throw core::MalformedMessage(QStringLiteral("member \"money\" is not a string or number"));
+    return core::json::textOf(money);
+}
+
+} // namespace
 
 ShopUI::ShopUI(ui::Node *page)
     : ui::Component(page)
-{}
+{
+    connect(page, &ui::Node::started, this, &ShopUI::attachTabHandlers);
+}
 
-void ShopUI::AddStore(const ServerMessage &) {}
+Home::Home &ShopUI::home()
+{
+    Home::Home *home = Config::Entiy && Config::Entiy->HOME_PAGE_UI
+                           ? Config::Entiy->HOME_PAGE_UI->component<Home::Home>()
+                           : nullptr;
+    if (!home)
+        throw core::MalformedMessage(QStringLiteral("no home interface"));
+    return *home;
+}
 
-void ShopUI::Close() {}
+void ShopUI::AddStore(const ServerMessage &jsonData)
+{
+    Clear();
+    Home::Home &h = home();
+    h.MALL_PAGE->show();
+    h.HomePage->hide();
+
+    using namespace core::json;
+    const QJsonArray goods = array(asObject(jsonData.dataJson()), QStringLiteral("items"));
+    for (const QJsonValue &element : goods) {
+        const QJsonObject item = asObject(element);
+        const QString name = string(item, QStringLiteral("name"));
+        const QString cmd = string(item, QStringLiteral("cmd"));
+        const QString money = priceText(member(item, QStringLiteral("money")));
+        const QString info = string(item, QStringLiteral("info"));
+        auto *row = _itemCont->create(_itemUI)->component<ShopItemUI>();
+        row->nameText->setText(name);
+        row->infoText->setText(info);
+        row->moneyText->setText(money);
+        row->cmd = cmd;
+    }
+}
+
+void ShopUI::Clear()
+{
+    _itemCont->destroyChildren();
+}
+
+void ShopUI::Close()
+{
+    Home::Home &h = home();
+    h.MALL_PAGE->hide();
+    h.HomePage->show();
+}
+
+void ShopUI::SetBirthAddress(bool value, int i)
+{
+    if (!value || i < 0 || i >= int(std::size(tabCommands)))
+        return;
+    SendCommand(QString::fromLatin1(tabCommands[i]));
+}
+
+void ShopUI::attachTabHandlers()
+{
+    toggles.clear();
+    if (!tooglesGroup)
+        return;
+    for (ui::Node *child : tooglesGroup->sceneChildren()) {
+        if (auto *toggle = qobject_cast<ui::Toggle *>(child))
+            toggles.append(toggle);
+    }
+    for (int i = 0; i < toggles.size(); ++i)
+        connect(toggles.at(i), &ui::Toggle::toggled, this,
+                [this, i](bool value) { SetBirthAddress(value, i); });
+}
 
 } // namespace Shop

@@ -1,0 +1,282 @@
+#include "core/SendCommand.h"
+#include "home/Home.h"
+#include "panels/ShopItemUI.h"
+#include "panels/ShopUI.h"
+#include "support/ClientFixture.h"
+#include "ui/Button.h"
+#include "ui/Toggle.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString compact(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString shopFrame(const QString &data)
+{
+    return compact(
+        {{QStringLiteral("code"), QStringLiteral("new_shop")}, {QStringLiteral("data"), data}});
+}
+
+QJsonObject goods(const QString &name, const QJsonValue &money)
+{
+    return {{QStringLiteral("name"), name},
+            {QStringLiteral("cmd"), QStringLiteral("buy ") + name},
+            {QStringLiteral("money"), money},
+            {QStringLiteral("info"), name + QStringLiteral("，童叟无欺。")}};
+}
+
+QString items(const QJsonArray &list)
+{
+    return compact({{QStringLiteral("items"), list}});
+}
+
+} // namespace
+
+// The shop page against the real dispatcher and a real WebSocket peer.
+class TestShop : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ClientFixture> f;
+    int m_seen = 0;
+
+    Home::Home *home() const { return f->client->home(); }
+    Shop::ShopUI *shop() const { return home()->MALL_PAGE->component<Shop::ShopUI>(); }
+    Shop::ShopItemUI *row(int i) const
+    {
+        return shop()->_itemCont->child(i)->component<Shop::ShopItemUI>();
+    }
+    ui::Toggle *tab(int i) const
+    {
+        return qobject_cast<ui::Toggle *>(shop()->tooglesGroup->child(i));
+    }
+    QStringList names() const
+    {
+        QStringList list;
+        for (int i = 0; i < shop()->_itemCont->childCount(); ++i)
+            list.append(row(i)->nameText->text());
+        return list;
+    }
+
+    // The frames the server received since the last call: a marker sent after them proves that
+    // nothing else is still on its way.
+    QStringList sentSinceLast()
+    {
+        const QString marker = QStringLiteral("marker-%1").arg(m_seen);
+        SendCommand(marker);
+        if (!QTest::qWaitFor([&] { return f->sent().contains(marker); }, 5000))
+            return {QStringLiteral("marker lost")};
+        QStringList frames = f->sent().mid(m_seen);
+        m_seen = int(f->sent().size());
+        frames.removeAll(marker);
+        return frames;
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<ClientFixture>(1);
+        QVERIFY(f->start());
+        f->enterHome();
+        m_seen = 0;
+        // What entering the home interface sends is not this panel's.
+        QVERIFY(!sentSinceLast().contains(QStringLiteral("marker lost")));
+        QVERIFY(home()->HomePage->shown());
+        QVERIFY(!home()->MALL_PAGE->shown());
+    }
+    void cleanup() { f.reset(); }
+
+    void newShopOpensThePageWithItsGoods()
+    {
+        QAbstractItemModelTester tester(shop()->_itemCont->childModel());
+        f->feed(shopFrame(items({goods(QStringLiteral("金创药"), QStringLiteral("50")),
+                                 goods(QStringLiteral("<i>铁剑</i>"), 120)})));
+
+        QVERIFY(home()->MALL_PAGE->shown());
+        QVERIFY(!home()->HomePage->shown());
+        QCOMPARE(names(), (QStringList{QStringLiteral("金创药"), QStringLiteral("<i>铁剑</i>")}));
+        QCOMPARE(row(0)->moneyText->text(), QStringLiteral("50"));
+        QCOMPARE(row(0)->infoText->text(), QStringLiteral("金创药，童叟无欺。"));
+        QCOMPARE(row(1)->moneyText->text(), QStringLiteral("120"));
+        // Opening the page neither selects a tab nor asks for one.
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!tab(i)->isOn());
+        QCOMPARE(sentSinceLast(), QStringList());
+
+        qobject_cast<ui::Button *>(shop()->_itemCont->child(1))->tap();
+        QCOMPARE(sentSinceLast(), QStringList{QStringLiteral("buy <i>铁剑</i>")});
+    }
+
+    void priceIsShownAsItsText_data()
+    {
+        QTest::addColumn<QJsonValue>("money");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("number") << QJsonValue(120) << QStringLiteral("120");
+        QTest::newRow("string") << QJsonValue(QStringLiteral("120")) << QStringLiteral("120");
+        QTest::newRow("fraction") << QJsonValue(2.5) << QStringLiteral("2.5");
+        QTest::newRow("words") << QJsonValue(QStringLiteral("一两银子"))
+                               << QStringLiteral("一两银子");
+    }
+    void priceIsShownAsItsText()
+    {
+        QFETCH(QJsonValue, money);
+        QFETCH(QString, shown);
+        f->feed(shopFrame(items({goods(QStringLiteral("草鞋"), money)})));
+        QCOMPARE(row(0)->moneyText->text(), shown);
+    }
+
+    void emptyShopOpensAnEmptyPage()
+    {
+        f->feed(shopFrame(items({goods(QStringLiteral("草鞋"), 3)})));
+        home()->MALL_PAGE->hide();
+        home()->HomePage->show();
+        f->feed(shopFrame(items({})));
+        QVERIFY(home()->MALL_PAGE->shown());
+        QVERIFY(!home()->HomePage->shown());
+        QCOMPARE(shop()->_itemCont->childCount(), 0);
+    }
+
+    void nextShopReplacesEveryRow()
+    {
+        f->feed(
+            shopFrame(items({goods(QStringLiteral("草鞋"), 3), goods(QStringLiteral("布衣"), 8)})));
+        QAbstractItemModelTester tester(shop()->_itemCont->childModel());
+        QSignalSpy removed(shop()->_itemCont->childModel(), &QAbstractItemModel::rowsRemoved);
+        f->feed(shopFrame(items({goods(QStringLiteral("火折"), 1)})));
+        QCOMPARE(names(), QStringList{QStringLiteral("火折")});
+        QCOMPARE(removed.size(), 2);
+        QCOMPARE(row(0)->cmd, QStringLiteral("buy 火折"));
+    }
+
+    void tabSendsItsShopCommandOnce_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("events") << 0 << QStringLiteral("new_shop type huodong");
+        QTest::newRow("blacksmith") << 1 << QStringLiteral("new_shop type tiejianpu");
+        QTest::newRow("apothecary") << 2 << QStringLiteral("new_shop type yaopu");
+        QTest::newRow("general store") << 3 << QStringLiteral("new_shop type zhahuopu");
+    }
+    void tabSendsItsShopCommandOnce()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, command);
+        f->feed(shopFrame(items({})));
+        QCOMPARE(shop()->toggles.size(), 4);
+
+        tab(index)->tap();
+        tab(index)->tap();
+        QCOMPARE(sentSinceLast(), QStringList{command});
+        // Switching to another tab sends only the new one's command.
+        const int other = (index + 1) % 4;
+        tab(other)->tap();
+        QVERIFY(!tab(index)->isOn());
+        QCOMPARE(
+            sentSinceLast(),
+            QStringList{QStringLiteral("new_shop type %1")
+                            .arg(QStringList{QStringLiteral("huodong"), QStringLiteral("tiejianpu"),
+                                             QStringLiteral("yaopu"), QStringLiteral("zhahuopu")}
+                                     .at(other))});
+        // A shop message keeps the selected tab.
+        f->feed(shopFrame(items({goods(QStringLiteral("草鞋"), 3)})));
+        QVERIFY(tab(other)->isOn());
+    }
+
+    void tabIndexOutsideTheShopsSendsNothing()
+    {
+        shop()->SetBirthAddress(true, 4);
+        shop()->SetBirthAddress(true, -1);
+        shop()->SetBirthAddress(false, 1);
+        QCOMPARE(sentSinceLast(), QStringList());
+    }
+
+    void closeReturnsToTheHomePage_data()
+    {
+        QTest::addColumn<bool>("inRoom");
+        QTest::newRow("from the home page") << false;
+        QTest::newRow("with the room view shown") << true;
+    }
+    void closeReturnsToTheHomePage()
+    {
+        QFETCH(bool, inRoom);
+        home()->JIANGHU_PAGE->setShown(inRoom);
+        home()->HomePage->setShown(!inRoom);
+        f->feed(shopFrame(items({goods(QStringLiteral("草鞋"), 3)})));
+        QVERIFY(home()->MALL_PAGE->shown());
+
+        shop()->Close();
+        QVERIFY(!home()->MALL_PAGE->shown());
+        QVERIFY(home()->HomePage->shown());
+        QCOMPARE(home()->JIANGHU_PAGE->shown(), inRoom);
+        // Closing keeps the rows for the next opening to replace.
+        QCOMPARE(shop()->_itemCont->childCount(), 1);
+    }
+
+    void badPayloadStopsAtTheFirstFault_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QStringList>("rows");
+
+        const QJsonObject first = goods(QStringLiteral("草鞋"), 3);
+        const auto secondWith = [&](const QString &member, const QJsonValue &value) {
+            QJsonObject second = goods(QStringLiteral("布衣"), 8);
+            if (value.isUndefined())
+                second.remove(member);
+            else
+                second[member] = value;
+            return items({first, second, goods(QStringLiteral("火折"), 1)});
+        };
+        const QStringList one{QStringLiteral("草鞋")};
+        QTest::newRow("not JSON") << QStringLiteral("{items") << QStringList();
+        QTest::newRow("no items") << QStringLiteral("{\"goods\":[]}") << QStringList();
+        QTest::newRow("items not a list") << QStringLiteral("{\"items\":{}}") << QStringList();
+        QTest::newRow("top level a list") << QStringLiteral("[]") << QStringList();
+        QTest::newRow("element not an object") << items({first, QStringLiteral("布衣")}) << one;
+        for (const QString &member : {QStringLiteral("name"), QStringLiteral("cmd"),
+                                      QStringLiteral("money"), QStringLiteral("info")})
+            QTest::addRow("no %s", qPrintable(member)) << secondWith(member, QJsonValue()) << one;
+        QTest::newRow("money true") << secondWith(QStringLiteral("money"), true) << one;
+        QTest::newRow("money null")
+            << secondWith(QStringLiteral("money"), QJsonValue(QJsonValue::Null)) << one;
+        QTest::newRow("name a number") << secondWith(QStringLiteral("name"), 7) << one;
+    }
+    void badPayloadStopsAtTheFirstFault()
+    {
+        QFETCH(QString, data);
+        QFETCH(QStringList, rows);
+        f->feed(shopFrame(items({goods(QStringLiteral("旧货"), 1)})));
+        home()->MALL_PAGE->hide();
+        home()->HomePage->show();
+
+        f->feed(shopFrame(data));
+        QCOMPARE(names(), rows);
+        QVERIFY(home()->MALL_PAGE->shown());
+        QVERIFY(!home()->HomePage->shown());
+
+        // The next message is handled normally.
+        f->feed(shopFrame(items({goods(QStringLiteral("火折"), 1)})));
+        QCOMPARE(names(), QStringList{QStringLiteral("火折")});
+    }
+
+    void dataMustBeText()
+    {
+        f->feed(shopFrame(items({goods(QStringLiteral("旧货"), 1)})));
+        f->feed(compact(
+            {{QStringLiteral("code"), QStringLiteral("new_shop")},
+             {QStringLiteral("data"), QJsonObject{{QStringLiteral("items"), QJsonArray{}}}}}));
+        QCOMPARE(names(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestShop)
+#include "tst_shop.moc"
