@@ -1,8 +1,53 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
-Item {
+// The shop page: header, the four shop tabs and the goods of the shop the server sent.
+Rectangle {
+    id: view
     required property Client client
     required property SceneNode page
+
+    readonly property ShopUI shop: view.page ? view.page.findComponent("Shop::ShopUI") : null
+
+    color: Theme.paper
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SkillShopHeader {
+            Layout.fillWidth: true
+            title: qsTr("商店")
+            onBack: view.shop?.Close()
+        }
+        SkillShopTabs {
+            Layout.fillWidth: true
+            tabs: view.shop?.tooglesGroup ?? null
+        }
+
+        ListView {
+            id: goods
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: view.shop?._itemCont?.entries ?? null
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ShopRow {
+                width: ListView.view.width
+            }
+
+            Label {
+                anchors.centerIn: parent
+                visible: goods.count === 0
+                text: qsTr("店中暂无货物。")
+                color: Theme.inkFaint
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+    }
 }

@@ -1,8 +1,88 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
-Item {
+// The skill panel: header with the potential points, the six category tabs, the skill rows and
+// the server's command buttons.
+Rectangle {
+    id: view
     required property Client client
     required property SceneNode page
+
+    readonly property SkillUI skills: view.page ? view.page.findComponent("skill::SkillUI") : null
+
+    color: Theme.paper
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SkillShopHeader {
+            Layout.fillWidth: true
+            title: qsTr("武学")
+            trailing: view.skills?.ponText?.text ?? ""
+            onBack: view.skills?.Close()
+        }
+        SkillShopTabs {
+            Layout.fillWidth: true
+            tabs: view.skills?.tooglesGroup ?? null
+        }
+
+        ListView {
+            id: rows
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: view.skills?.skillItemGroup?.entries ?? null
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: SkillRow {
+                width: ListView.view.width
+            }
+
+            Label {
+                anchors.centerIn: parent
+                visible: rows.count === 0
+                text: qsTr("此类武功尚未习得。")
+                color: Theme.inkFaint
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+
+        // The server's command buttons.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: commands.implicitHeight + 2 * Theme.spacing
+            visible: commandRepeater.count > 0
+            color: Theme.cardAlt
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 1
+                color: Theme.line
+            }
+            Flow {
+                id: commands
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: Theme.margin
+                anchors.rightMargin: Theme.margin
+                spacing: Theme.spacing
+
+                Repeater {
+                    id: commandRepeater
+                    model: view.skills?.skillButtonGroup?.entries ?? null
+                    delegate: CommandButton {
+                        required property SceneNode entry
+                        button: entry
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,330 @@
+#include "core/ServerMessage.h"
+#include "home/Home.h"
+#include "panels/SkillUI.h"
+#include "support/ClientFixture.h"
+#include "ui/PopupLayer.h"
+#include "ui/Toggle.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+namespace {
+
+QStringList s_qmlWarnings;
+QtMessageHandler s_previousHandler = nullptr;
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
+        s_qmlWarnings.append(message);
+    s_previousHandler(type, context, message);
+}
+
+QString accessibleName(QQuickItem *item)
+{
+    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+        .read()
+        .toString();
+}
+
+// Every visible item in the window whose accessible name is name.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root->isVisible())
+        return found;
+    if (qmlContext(root) && accessibleName(root) == name)
+        found.append(root);
+    for (QQuickItem *child : root->childItems())
+        found += itemsNamed(child, name);
+    return found;
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+QString compact(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString frame(const QString &code, const QJsonObject &data)
+{
+    return compact({{QStringLiteral("code"), code}, {QStringLiteral("data"), compact(data)}});
+}
+
+// A phone-sized window holding one panel view over its page, shown while the page is.
+QByteArray host(const char *view)
+{
+    return QByteArray("import QtQuick\n"
+                      "import QtQuick.Controls\n"
+                      "import QtQuick.Controls.Material\n"
+                      "import Jianghu\n"
+                      "ApplicationWindow {\n"
+                      "    id: window\n"
+                      "    required property Client client\n"
+                      "    required property SceneNode page\n"
+                      "    width: 390\n"
+                      "    height: 844\n"
+                      "    visible: true\n"
+                      "    color: Theme.paper\n"
+                      "    Material.theme: Material.Light\n"
+                      "    Material.accent: Theme.accent\n"
+                      "    Material.foreground: Theme.ink\n"
+                      "    ") +
+           view +
+           " {\n"
+           "        anchors.fill: parent\n"
+           "        visible: window.page.shown\n"
+           "        client: window.client\n"
+           "        page: window.page\n"
+           "    }\n"
+           "}\n";
+}
+
+QJsonObject skillsPayload()
+{
+    QJsonArray rows;
+    const QList<std::pair<QString, QString>> skills = {
+        {QStringLiteral("基本拳脚"),
+         QStringLiteral("江湖人人都会的拳脚功夫，出手朴实，胜在稳健。")},
+        {QStringLiteral("太祖长拳"), QStringLiteral("<b>刚猛</b>有力的拳法。")},
+        {QStringLiteral("罗汉拳"), QStringLiteral("少林入门拳法，一招一式，端凝厚重。")}};
+    int level = 40;
+    for (const auto &[name, info] : skills)
+        rows.append(QJsonObject{{QStringLiteral("lev"), QString::number(level -= 9)},
+                                {QStringLiteral("name"), name},
+                                {QStringLiteral("cmd"), QStringLiteral("skill ") + name},
+                                {QStringLiteral("info"), info}});
+    QJsonArray types;
+    for (const QString &name :
+         {QStringLiteral("空手"), QStringLiteral("兵刃"), QStringLiteral("内功"),
+          QStringLiteral("轻功"), QStringLiteral("招架"), QStringLiteral("知识")})
+        types.append(QJsonObject{{QStringLiteral("name"), name},
+                                 {QStringLiteral("cmd"), QStringLiteral("skills ") + name}});
+    const QJsonArray buttons{QJsonObject{{QStringLiteral("name"), QStringLiteral("属性")},
+                                         {QStringLiteral("cmd"), QStringLiteral("score")}},
+                             QJsonObject{{QStringLiteral("name"), QStringLiteral("放弃武功")},
+                                         {QStringLiteral("cmd"), QStringLiteral("abandon")}},
+                             QJsonObject{{QStringLiteral("name"), QStringLiteral("任务")},
+                                         {QStringLiteral("cmd"), QStringLiteral("tasks")}}};
+    return {{QStringLiteral("skills"), rows},
+            {QStringLiteral("buttons"), buttons},
+            {QStringLiteral("types"), types},
+            {QStringLiteral("type"), QStringLiteral("空手")}};
+}
+
+QJsonObject shopPayload()
+{
+    QJsonArray items;
+    const QList<std::tuple<QString, QJsonValue, QString>> goods = {
+        {QStringLiteral("金创药"), QStringLiteral("50"),
+         QStringLiteral("止血生肌，行走江湖必备。")},
+        {QStringLiteral("铁剑"), 120, QStringLiteral("铁匠铺打的长剑，锋利耐用。")},
+        {QStringLiteral("<i>草鞋</i>"), 3, QStringLiteral("走得远，磨得快。")}};
+    for (const auto &[name, money, info] : goods)
+        items.append(QJsonObject{{QStringLiteral("name"), name},
+                                 {QStringLiteral("cmd"), QStringLiteral("buy ") + name},
+                                 {QStringLiteral("money"), money},
+                                 {QStringLiteral("info"), info}});
+    return {{QStringLiteral("items"), items}};
+}
+
+} // namespace
+
+// The skill panel and the shop page drawn offscreen over the headless scene: what the player
+// sees and taps reaches the scene.
+class TestSkillShopViews : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ClientFixture> f;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+
+    bool load(const char *view, ui::Node *page)
+    {
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->setInitialProperties(
+            {{QStringLiteral("client"), QVariant::fromValue(f->client.get())},
+             {QStringLiteral("page"), QVariant::fromValue(page)}});
+        m_engine->loadData(host(view));
+        if (m_engine->rootObjects().size() != 1)
+            return false;
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        return m_window && QTest::qWaitForWindowExposed(m_window);
+    }
+    // The visible items of one kind (a control, a text) with that accessible name.
+    QList<QQuickItem *> named(const QString &name, const char *className) const
+    {
+        QList<QQuickItem *> items = itemsNamed(m_window->contentItem(), name);
+        items.removeIf([className](QQuickItem *item) { return !item->inherits(className); });
+        return items;
+    }
+    QList<QQuickItem *> controls(const QString &name) const
+    {
+        return named(name, "QQuickAbstractButton");
+    }
+    QList<QQuickItem *> texts(const QString &name) const { return named(name, "QQuickText"); }
+    void tap(const QString &name)
+    {
+        const QList<QQuickItem *> items = controls(name);
+        QVERIFY2(items.size() == 1, qPrintable(name));
+        click(m_window, items.first());
+    }
+    void grab(const QString &file)
+    {
+        QDir().mkpath(QStringLiteral("/tmp/h7"));
+        QVERIFY(m_window->grabWindow().save(QStringLiteral("/tmp/h7/") + file));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+    }
+
+    void init()
+    {
+        s_qmlWarnings.clear();
+        f = std::make_unique<ClientFixture>(1);
+        QVERIFY(f->start());
+        f->enterHome();
+    }
+
+    void cleanup()
+    {
+        m_engine.reset();
+        m_window = nullptr;
+        f.reset();
+        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+    }
+
+    void skillPanelShowsRowsTabsAndButtons()
+    {
+        Home::Home *home = f->client->home();
+        QVERIFY(load("SkillsView", home->PLAYER_SKILL_PANEL));
+        QVERIFY(controls(QStringLiteral("返回")).isEmpty());
+
+        f->feed(frame(QStringLiteral("new_skill"), skillsPayload()));
+        auto *panel = home->PLAYER_SKILL_PANEL->component<skill::SkillUI>();
+        panel->UpdatePotentialText(
+            ServerMessage({{QStringLiteral("code"), QStringLiteral("hp")},
+                           {QStringLiteral("data"), QStringLiteral("{\"pot\":35}")}}));
+        QTRY_COMPARE(controls(QStringLiteral("基本拳脚")).size(), 1);
+        for (const char *name : {"太祖长拳", "罗汉拳", "空手", "兵刃", "内功", "轻功", "招架",
+                                 "知识", "属性", "放弃武功", "任务", "返回"})
+            QVERIFY2(controls(QString::fromUtf8(name)).size() == 1, name);
+        QCOMPARE(texts(QStringLiteral("潜能:35")).size(), 1);
+        QCOMPARE(texts(QStringLiteral("31")).size(), 1);
+        // Server text stays as typed.
+        const QList<QQuickItem *> info = texts(QStringLiteral("<b>刚猛</b>有力的拳法。"));
+        QCOMPARE(info.size(), 1);
+        QCOMPARE(info.first()->property("textFormat").toInt(), int(Qt::PlainText));
+        grab(QStringLiteral("skills.png"));
+
+        tap(QStringLiteral("太祖长拳"));
+        tap(QStringLiteral("放弃武功"));
+        tap(QStringLiteral("内功"));
+        QTRY_COMPARE(f->sent().mid(f->sent().indexOf(QStringLiteral("skill 太祖长拳"))),
+                     (QStringList{QStringLiteral("skill 太祖长拳"), QStringLiteral("abandon"),
+                                  QStringLiteral("skills 内功")}));
+        QTRY_VERIFY(qobject_cast<ui::Toggle *>(panel->tooglesGroup->child(2))->isOn());
+
+        tap(QStringLiteral("返回"));
+        QVERIFY(!home->PLAYER_SKILL_PANEL->shown());
+        QVERIFY(home->HomePage->shown());
+        QTRY_VERIFY(controls(QStringLiteral("基本拳脚")).isEmpty());
+    }
+
+    void emptySkillPanelSaysSo()
+    {
+        QVERIFY(load("SkillsView", f->client->home()->PLAYER_SKILL_PANEL));
+        QJsonObject data = skillsPayload();
+        data[QStringLiteral("skills")] = QJsonArray{};
+        data[QStringLiteral("buttons")] = QJsonArray{};
+        f->feed(frame(QStringLiteral("new_skill"), data));
+        QTRY_COMPARE(texts(QStringLiteral("此类武功尚未习得。")).size(), 1);
+        grab(QStringLiteral("skills-empty.png"));
+    }
+
+    void shopShowsGoodsAndTabs()
+    {
+        Home::Home *home = f->client->home();
+        QVERIFY(load("ShopView", home->MALL_PAGE));
+        f->feed(frame(QStringLiteral("new_shop"), shopPayload()));
+        QTRY_COMPARE(controls(QStringLiteral("金创药")).size(), 1);
+        for (const char *name : {"铁剑", "<i>草鞋</i>", "活动", "铁匠铺", "药铺", "杂货铺", "返回"})
+            QVERIFY2(controls(QString::fromUtf8(name)).size() == 1, name);
+        for (const char *price : {"50", "120", "3"})
+            QVERIFY2(texts(QString::fromUtf8(price)).size() == 1, price);
+        grab(QStringLiteral("shop.png"));
+
+        tap(QStringLiteral("铁剑"));
+        tap(QStringLiteral("药铺"));
+        QTRY_COMPARE(
+            f->sent().mid(f->sent().indexOf(QStringLiteral("buy 铁剑"))),
+            (QStringList{QStringLiteral("buy 铁剑"), QStringLiteral("new_shop type yaopu")}));
+
+        tap(QStringLiteral("返回"));
+        QVERIFY(!home->MALL_PAGE->shown());
+        QVERIFY(home->HomePage->shown());
+        QTRY_VERIFY(controls(QStringLiteral("金创药")).isEmpty());
+    }
+
+    // Inside the real window the panels cover the page they open over.
+    void panelsOpenInTheHomeWindow()
+    {
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->setInitialProperties(
+            {{QStringLiteral("client"), QVariant::fromValue(f->client.get())}});
+        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+        // The start-up page covers the screen until it is closed.
+        tap(QStringLiteral("关闭"));
+        QTRY_VERIFY(f->client->popups()->sceneChildren().isEmpty());
+
+        f->feed(frame(QStringLiteral("new_skill"), skillsPayload()));
+        QTRY_COMPARE(controls(QStringLiteral("基本拳脚")).size(), 1);
+        grab(QStringLiteral("home-skills.png"));
+        f->client->home()->PLAYER_SKILL_PANEL->component<skill::SkillUI>()->Close();
+        QTRY_VERIFY(controls(QStringLiteral("基本拳脚")).isEmpty());
+
+        f->feed(frame(QStringLiteral("new_shop"), shopPayload()));
+        QTRY_COMPARE(controls(QStringLiteral("铁剑")).size(), 1);
+        grab(QStringLiteral("home-shop.png"));
+    }
+
+    void emptyShopSaysSo()
+    {
+        QVERIFY(load("ShopView", f->client->home()->MALL_PAGE));
+        f->feed(frame(QStringLiteral("new_shop"), {{QStringLiteral("items"), QJsonArray{}}}));
+        QTRY_COMPARE(texts(QStringLiteral("店中暂无货物。")).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestSkillShopViews)
+#include "tst_skillshopviews.moc"
