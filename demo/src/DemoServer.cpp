@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "HttpApi.h"
+#include "ScriptApi.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -32,6 +33,7 @@ DemoServer::DemoServer(ServerSettings settings, QObject *parent)
     : QAbstractHttpServer(parent)
     , m_settings(std::move(settings))
     , m_accounts(m_settings.accountsPath)
+    , m_scripts(m_settings.scriptsPath)
 {}
 
 DemoServer::~DemoServer() = default;
@@ -42,6 +44,8 @@ bool DemoServer::start(const QHostAddress &host, quint16 port, QString *error)
     if (!world)
         return false;
     if (!m_accounts.load(error))
+        return false;
+    if (!m_scripts.load(error))
         return false;
     m_game = std::make_unique<Game>(std::move(*world), &m_accounts);
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this,
@@ -88,7 +92,37 @@ bool DemoServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
                                               : QHttpServerResponder::StatusCode::Unauthorized);
         return true;
     }
+    if (path.startsWith(QLatin1String("/tavo/tavoAi/")))
+        return handleScriptStore(path, request, socket);
     return false;
+}
+
+bool DemoServer::handleScriptStore(const QString &path, const QHttpServerRequest &request,
+                                   QTcpSocket *socket)
+{
+    const bool post = request.method() == QHttpServerRequest::Method::Post;
+    const bool get = request.method() == QHttpServerRequest::Method::Get;
+    const QByteArray query = request.url().query(QUrl::FullyEncoded).toUtf8();
+    if (post && request.body().size() > kMaxBodyBytes) {
+        makeResponder(request, socket).write(QHttpServerResponder::StatusCode::PayloadTooLarge);
+        return true;
+    }
+    ScriptApi api(m_scripts, m_accounts);
+    QJsonObject answer;
+    if (path == QLatin1String("/tavo/tavoAi/list") && get)
+        answer = api.list(query);
+    else if (path == QLatin1String("/tavo/tavoAi/veskDeleteById") && get)
+        answer = api.remove(query);
+    else if (path == QLatin1String("/tavo/tavoAi/addVesk") && post)
+        answer = api.add(request.body());
+    else if (path == QLatin1String("/tavo/tavoAi/veskStatus") && post)
+        answer = api.setStatus(request.body());
+    else if (path == QLatin1String("/tavo/tavoAi/startVesk") && post)
+        answer = api.startOffLine(request.body());
+    else
+        return false;
+    makeResponder(request, socket).write(QJsonDocument(answer));
+    return true;
 }
 
 void DemoServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)

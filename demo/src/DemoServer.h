@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountStore.h"
+#include "ScriptStore.h"
 #include "ServerSettings.h"
 
 #include <QAbstractHttpServer>
@@ -33,9 +34,13 @@ protected:
 
 private:
     void acceptWebSockets();
+    // The script store's routes; false when the path is none of them.
+    bool handleScriptStore(const QString &path, const QHttpServerRequest &request,
+                           QTcpSocket *socket);
 
     ServerSettings m_settings;
     AccountStore m_accounts;
+    ScriptStore m_scripts;
     std::unique_ptr<Game> m_game;
     quint16 m_port = 0;
 };

@@ -26,6 +26,7 @@ std::optional<ServerSettings> ServerSettings::load(const QString &dataDir,
     const QDir dir(dataDir);
     s.worldPath = pick(dir, QStringLiteral("world.json"));
     s.accountsPath = dir.filePath(QStringLiteral("accounts.json"));
+    s.scriptsPath = dir.filePath(QStringLiteral("scripts.json"));
 
     const QString settingsPath = pick(dir, QStringLiteral("settings.json"));
     QFile file(settingsPath);

@@ -18,6 +18,7 @@ public:
     QString dataDir;
     QString worldPath;
     QString accountsPath;
+    QString scriptsPath;
     QString appcode;
 };
 
