@@ -24,6 +24,14 @@ QString description(ClientFixture &f)
     return f.client->home()->JIANGHU_PAGE->component<MainPage::MainPage>()->mapDescription->text();
 }
 
+// What the client sent besides the navigation request the home page makes when it first shows.
+QStringList gameFrames(const ClientFixture &f)
+{
+    QStringList frames = f.sent();
+    frames.removeAll(QStringLiteral("mycmds"));
+    return frames;
+}
+
 ui::Node *worldButtons(ClientFixture &f)
 {
     return f.client->home()->TOP_NAVIGATION_BAR->component<Home::Ding>()->buttonGroup;
@@ -101,8 +109,7 @@ private slots:
         QVERIFY(!home->HomePage->shown());
         QVERIFY(home->JIANGHU_PAGE->shown());
         QVERIFY(worldButtons(f)->shown());
-        QVERIFY(f.server.waitForFrames(0, 2));
-        QCOMPARE(f.server.peer(0).frames, (QStringList{"look", "combatcmd"}));
+        QTRY_COMPARE(gameFrames(f), (QStringList{"look", "combatcmd"}));
 
         f.feed(QStringLiteral(R"({"code":"returnHome"})"));
         QVERIFY(!worldButtons(f)->shown());
@@ -169,7 +176,7 @@ private slots:
         QVERIFY(home->MultiPageBattlePage.isNull());
         QVERIFY(first);
         QTest::qWait(50);
-        QVERIFY(f.sent().isEmpty());
+        QVERIFY(gameFrames(f).isEmpty());
     }
 
     void layoutFollowsTheSettingAtEachMessage()
@@ -185,8 +192,7 @@ private slots:
         f.preferences->setInt(QStringLiteral("fight_plane"), 0);
         f.feed(QStringLiteral(R"({"code":"fight_end"})"));
         // The inline layout ends its fight by looking around; the battle page stays open.
-        QVERIFY(f.server.waitForFrames(0, 1));
-        QCOMPARE(f.server.peer(0).frames, QStringList{"look"});
+        QTRY_COMPARE(gameFrames(f), QStringList{"look"});
         QVERIFY(page);
         QCOMPARE(home->MultiPageBattlePage.data(), page.data());
     }
