@@ -34,20 +34,25 @@ ShopUI::ShopUI(ui::Node *page)
     connect(page, &ui::Node::started, this, &ShopUI::attachTabHandlers);
 }
 
-Home::Home &ShopUI::home()
+Home::Home *ShopUI::home()
 {
-    Home::Home *home = Config::Entiy && Config::Entiy->HOME_PAGE_UI
-                           ? Config::Entiy->HOME_PAGE_UI->component<Home::Home>()
-                           : nullptr;
-    if (!home)
+    return Config::Entiy && Config::Entiy->HOME_PAGE_UI
+               ? Config::Entiy->HOME_PAGE_UI->component<Home::Home>()
+               : nullptr;
+}
+
+Home::Home &ShopUI::homeOrFail()
+{
+    Home::Home *h = home();
+    if (!h)
         throw core::MalformedMessage(QStringLiteral("no home interface"));
-    return *home;
+    return *h;
 }
 
 void ShopUI::AddStore(const ServerMessage &jsonData)
 {
     Clear();
-    Home::Home &h = home();
+    Home::Home &h = homeOrFail();
     h.MALL_PAGE->show();
     h.HomePage->hide();
 
@@ -74,9 +79,12 @@ void ShopUI::Clear()
 
 void ShopUI::Close()
 {
-    Home::Home &h = home();
-    h.MALL_PAGE->hide();
-    h.HomePage->show();
+    // Called from the view, where nothing may throw.
+    Home::Home *h = home();
+    if (!h)
+        return;
+    h->MALL_PAGE->hide();
+    h->HomePage->show();
 }
 
 void ShopUI::SetBirthAddress(bool value, int i)

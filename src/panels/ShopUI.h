@@ -43,7 +43,8 @@ public:
     ui::Container *items() const { return _itemCont; }
 
 private:
-    static Home::Home &home();
+    static Home::Home *home();
+    static Home::Home &homeOrFail();
     void attachTabHandlers();
 };
 

@@ -23,19 +23,24 @@ SkillUI::SkillUI(ui::Node *page)
     connect(page, &ui::Node::started, this, &SkillUI::attachTabHandlers);
 }
 
-Home::Home &SkillUI::home()
+Home::Home *SkillUI::home()
 {
-    Home::Home *home = Config::Entiy && Config::Entiy->HOME_PAGE_UI
-                           ? Config::Entiy->HOME_PAGE_UI->component<Home::Home>()
-                           : nullptr;
-    if (!home)
+    return Config::Entiy && Config::Entiy->HOME_PAGE_UI
+               ? Config::Entiy->HOME_PAGE_UI->component<Home::Home>()
+               : nullptr;
+}
+
+Home::Home &SkillUI::homeOrFail()
+{
+    Home::Home *h = home();
+    if (!h)
         throw core::MalformedMessage(QStringLiteral("no home interface"));
-    return *home;
+    return *h;
 }
 
 void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
 {
-    Home::Home &h = home();
+    Home::Home &h = homeOrFail();
     h.PLAYER_SKILL_PANEL->show();
     h.HomePage->hide();
     Open();
@@ -80,7 +85,7 @@ void SkillUI::UpdatePotentialText(const ServerMessage &jsonData)
 
 void SkillUI::Open()
 {
-    Home::Home &h = home();
+    Home::Home &h = homeOrFail();
     if (h.SECT_DETAILS_PAGE && h.SECT_DETAILS_PAGE->shown()) {
         h.SECT_DETAILS_PAGE->hide();
         status = 1;
@@ -92,7 +97,11 @@ void SkillUI::Open()
 
 void SkillUI::Close()
 {
-    Home::Home &h = home();
+    // Called from the view, where nothing may throw.
+    Home::Home *found = home();
+    if (!found)
+        return;
+    Home::Home &h = *found;
     if (status == 1) {
         h.SECT_DETAILS_PAGE->show();
         h.PLAYER_SKILL_PANEL->hide();
