@@ -8,6 +8,7 @@
 #include "core/InfoMessage.h"
 #include "core/MyWs.h"
 #include "core/WsController.h"
+#include "fight/BattlePageScene.h"
 #include "home/Home.h"
 #include "home/HomeScene.h"
 #include "scripts/ScriptStoreScene.h"
@@ -35,7 +36,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
 
     info->systemDetails = PopupPages::systemDetails(m_root);
     info->BBSUI = PopupPages::forum(m_root);
-    info->BattleUi = PopupPages::battle(m_root);
+    info->BattleUi = BattlePageScene::make(m_root);
     info->CARDUI = CardScene::make(seams, m_root);
     info->SettingUI = PopupPages::plain(QStringLiteral("settings"), QStringLiteral("设置"), m_root);
     info->AiUI = ScriptStoreScene::make(seams, m_root);

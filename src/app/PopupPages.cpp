@@ -3,7 +3,6 @@
 #include "core/BBs.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
-#include "fight/FightUI.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/PopupLayer.h"
@@ -51,17 +50,6 @@ ui::Template *forum(QObject *owner)
 ui::Template *plain(const QString &kind, const QString &title, QObject *owner)
 {
     return new ui::Template([kind, title] { return closablePage(kind, title); }, owner);
-}
-
-ui::Template *battle(QObject *owner)
-{
-    return new ui::Template(
-        [] {
-            ui::Node *page = closablePage(QStringLiteral("battle"), QStringLiteral("战斗"));
-            new Fight::FightUI(page);
-            return page;
-        },
-        owner);
 }
 
 } // namespace PopupPages

@@ -21,7 +21,5 @@ ui::Template *systemDetails(QObject *owner);
 ui::Template *forum(QObject *owner);
 // A page whose screen is not drawn yet: title and close control only.
 ui::Template *plain(const QString &kind, const QString &title, QObject *owner);
-// The battle page of one fight.
-ui::Template *battle(QObject *owner);
 
 } // namespace PopupPages

@@ -1,15 +1,170 @@
 #include "fight/FightUI.h"
 
+#include "core/JsonRead.h"
+#include "core/MalformedMessage.h"
+#include "home/NavButtonUI.h"
+
+#include <QTimer>
+
 namespace Fight {
+
+namespace {
+
+using namespace core::json;
+
+// One entry of "fight_object", read whole before any row changes, so a faulty entry leaves no
+// half-filled row behind.
+struct Fighter
+{
+    int status;
+    QString id;
+    int infoHp;
+    int maxHp;
+    QString name;
+    int infoInternalForce;
+    int maxInternalForce;
+    int maxSpirit;
+    int infoSpirit;
+};
+
+bool isNullText(const QJsonValue &value)
+{
+    return value.isNull() || (value.isString() && value.toString() == QLatin1String("null"));
+}
+
+QString fighterName(const QJsonObject &object)
+{
+    const QJsonValue value = member(object, QStringLiteral("characterName"));
+    if (isNullText(value))
+        return QStringLiteral("无名称");
+    if (!value.isString())
+        throw core::MalformedMessage(QStringLiteral("member \"characterName\" is not a string"));
+    return value.toString();
+}
+
+Fighter readFighter(const QJsonValue &entry)
+{
+    const QJsonObject object = asObject(entry);
+    Fighter f;
+    f.status = integer(object, QStringLiteral("status"));
+    f.id = string(object, QStringLiteral("id"));
+    f.infoHp = integer(object, QStringLiteral("infoHp"));
+    f.maxHp = integer(object, QStringLiteral("maxHp"));
+    f.name = fighterName(object);
+    f.infoInternalForce = integerOrZero(object, QStringLiteral("infoInternalForce"));
+    f.maxInternalForce = integerOrZero(object, QStringLiteral("maxInternalForce"));
+    f.maxSpirit = integerOrZero(object, QStringLiteral("maxSpirit"));
+    f.infoSpirit = integerOrZero(object, QStringLiteral("infoSpirit"));
+    return f;
+}
+
+QJsonArray dataArray(const ServerMessage &message)
+{
+    const QJsonValue data = message.dataJson();
+    if (!data.isArray())
+        throw core::MalformedMessage(QStringLiteral("\"data\" is not a JSON array"));
+    return data.toArray();
+}
+
+} // namespace
 
 FightUI::FightUI(ui::Node *page)
     : ui::Component(page)
 {}
 
-void FightUI::AddLogInformationToTheLogContainer(const ServerMessage &) {}
+void FightUI::ParseTheBattle(const ServerMessage &message)
+{
+    const QJsonArray fighters = dataArray(message);
+    for (const QJsonValue &entry : fighters) {
+        const Fighter f = readFighter(entry);
+        // A fight's first message lists every fighter once and later ones list fighters already
+        // shown, a newcomer first: "fewer rows than entries" then marks exactly the ids without a
+        // row. Deciding by the row itself gives the same for such input, and for any other input
+        // a fighter never shows twice and a fighter without a row is not dropped.
+        if (FightItem *row = hashMap.value(f.id)) {
+            update(*row, f.infoHp, f.maxHp, f.infoInternalForce, f.maxInternalForce, f.infoSpirit,
+                   f.maxSpirit);
+        } else {
+            AddAnEnemyToTheEnemyDisplayArea(f.name, f.infoHp, f.maxHp, f.infoInternalForce,
+                                            f.maxInternalForce, f.infoSpirit, f.maxSpirit, f.status,
+                                            f.id);
+        }
+    }
+}
 
-void FightUI::AddButton(const ServerMessage &) {}
+void FightUI::AddAnEnemyToTheEnemyDisplayArea(const QString &enemyName, int info1, int maxHp1,
+                                              int info2, int maxHp2, int info3, int maxHp3,
+                                              int status, const QString &id)
+{
+    ui::Container *group = status == 1 ? killGroup : meGroup;
+    ui::Template *rowTemplate = status == 1 ? killItem : meItem;
+    if (!group || !rowTemplate)
+        return;
+    ui::Node *node = group->create(rowTemplate);
+    auto *row = node ? node->component<FightItem>() : nullptr;
+    if (!row)
+        return;
+    row->ChangeRoleName(enemyName);
+    row->ModifyInternalForceText(info2, maxHp2);
+    row->ModifyTheInternalForceWidth(info2, maxHp2);
+    row->ModifyTheBloodText(info1, maxHp1);
+    row->ModifySpiritualText(info3, maxHp3);
+    row->ModifyMentalWidth(info3, maxHp3);
+    row->ModifyTheBloodWidth(info1, maxHp1);
+    row->id = id;
+    hashMap.insert(id, row);
+}
 
-void FightUI::ParseTheBattle(const ServerMessage &) {}
+void FightUI::update(FightItem &row, int info1, int maxHp1, int info2, int maxHp2, int info3,
+                     int maxHp3)
+{
+    row.ModifyInternalForceText(info2, maxHp2);
+    row.ModifyTheInternalForceWidth(info2, maxHp2);
+    row.ModifyTheBloodText(info1, maxHp1);
+    row.ModifyTheBloodWidth(info1, maxHp1);
+    row.ModifySpiritualText(info3, maxHp3);
+    row.ModifyMentalWidth(info3, maxHp3);
+}
+
+void FightUI::AddButton(const ServerMessage &message)
+{
+    if (buttonGroup)
+        buttonGroup->destroyChildren();
+    const QJsonArray skills = dataArray(message);
+    for (const QJsonValue &entry : skills) {
+        const QJsonObject skill = asObject(entry);
+        if (!skill.contains(QLatin1String("name")))
+            continue;
+        const QString name = string(skill, QStringLiteral("name"));
+        const QString cmd = string(skill, QStringLiteral("cmd"));
+        if (!buttonGroup || !buttonUI)
+            return;
+        ui::Node *button = buttonGroup->create(buttonUI);
+        if (auto *nav = button ? button->component<Home::NavButtonUI>() : nullptr) {
+            if (nav->text)
+                nav->text->setText(name);
+            nav->setCmd(cmd);
+        }
+    }
+}
+
+void FightUI::AddLogInformationToTheLogContainer(const ServerMessage &message)
+{
+    const QString text = string(message.object(), QStringLiteral("msg"));
+    if (!text.isEmpty() && logInformationContainer && logInformation) {
+        if (auto *line = qobject_cast<ui::Label *>(logInformationContainer->create(logInformation)))
+            line->setText(text);
+    }
+    InsSrollBarLog();
+}
+
+void FightUI::InsSrollBarLog()
+{
+    // Tied to this component, so a pending scroll goes with the page.
+    QTimer::singleShot(scrollDelay, this, [this] {
+        if (logScrollBar)
+            logScrollBar->setValue(0);
+    });
+}
 
 } // namespace Fight

@@ -1,23 +1,66 @@
 #pragma once
 
 #include "core/ServerMessage.h"
+#include "fight/FightItem.h"
 #include "ui/Component.h"
+#include "ui/Container.h"
+#include "ui/ScrollBar.h"
+#include "ui/Template.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace Fight {
 
-// The battle page of one fight.
-// The dispatcher routes its messages here; the panel itself is not drawn yet, so the operations
-// accept their messages and show nothing.
+// The battle page of one fight: the fighter rows of both sides, the skill buttons and the fight's
+// log. It lives from the start of the fight to its end.
 class FightUI : public ui::Component
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Container *logInformationContainer READ logLines CONSTANT)
+    Q_PROPERTY(ui::ScrollBar *logScrollBar READ logBar CONSTANT)
+    Q_PROPERTY(ui::Container *buttonGroup READ buttons CONSTANT)
+    Q_PROPERTY(ui::Container *killGroup READ enemies CONSTANT)
+    Q_PROPERTY(ui::Container *meGroup READ ownSide CONSTANT)
 
 public:
     explicit FightUI(ui::Node *page);
 
-    void AddLogInformationToTheLogContainer(const ServerMessage &message);
-    void AddButton(const ServerMessage &message);
+    ui::Template *logInformation = nullptr;
+    QPointer<ui::Container> logInformationContainer;
+    QPointer<ui::ScrollBar> logScrollBar;
+    QPointer<ui::Container> buttonGroup;
+    ui::Template *buttonUI = nullptr;
+    QPointer<ui::Container> killGroup;
+    QPointer<ui::Container> meGroup;
+    ui::Template *killItem = nullptr;
+    ui::Template *meItem = nullptr;
+    // Fighter id to its row; empty with every new page.
+    QHash<QString, QPointer<FightItem>> hashMap;
+
     void ParseTheBattle(const ServerMessage &message);
+    void AddAnEnemyToTheEnemyDisplayArea(const QString &enemyName, int info1, int maxHp1, int info2,
+                                         int maxHp2, int info3, int maxHp3, int status,
+                                         const QString &id);
+    void AddButton(const ServerMessage &message);
+    void AddLogInformationToTheLogContainer(const ServerMessage &message);
+    void InsSrollBarLog();
+
+    ui::Container *logLines() const { return logInformationContainer; }
+    ui::ScrollBar *logBar() const { return logScrollBar; }
+    ui::Container *buttons() const { return buttonGroup; }
+    ui::Container *enemies() const { return killGroup; }
+    ui::Container *ownSide() const { return meGroup; }
+
+    // The wait before the log scrolls to its newest line, in milliseconds.
+    static constexpr int scrollDelay = 200;
+
+private:
+    static void update(FightItem &row, int info1, int maxHp1, int info2, int maxHp2, int info3,
+                       int maxHp3);
 };
 
 } // namespace Fight

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Jianghu
+
+// One bar of a fighter row: its caption, the bar drawn against its background's width and the
+// numbers.
+RowLayout {
+    id: fighterBar
+    property string caption
+    property SceneImage bar: null
+    property SceneImage background: null
+    property SceneLabel numbers: null
+    property color color: Theme.accent
+
+    readonly property string numbersText: fighterBar.numbers?.text ?? ""
+
+    spacing: Theme.spacingSmall
+    visible: fighterBar.bar?.shown ?? false
+    Accessible.name: fighterBar.caption + " " + fighterBar.numbersText
+
+    Label {
+        text: fighterBar.caption
+        color: Theme.inkMuted
+        font.pixelSize: Theme.fontSmall
+    }
+    StatBar {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 14
+        bar: fighterBar.bar
+        fullWidth: fighterBar.background?.width ?? 0
+        text: fighterBar.numbersText
+        color: fighterBar.color
+    }
+}

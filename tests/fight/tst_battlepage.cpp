@@ -1,0 +1,463 @@
+#include "core/MalformedMessage.h"
+#include "core/Preferences.h"
+#include "core/ServerMessage.h"
+#include "fight/FightItem.h"
+#include "fight/FightUI.h"
+#include "home/Home.h"
+#include "home/NavButtonUI.h"
+#include "support/ClientFixture.h"
+#include "ui/Button.h"
+#include "ui/Container.h"
+#include "ui/Label.h"
+#include "ui/ScrollBar.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString compact(const QJsonValue &value)
+{
+    return QString::fromUtf8(value.isArray()
+                                 ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                                 : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+}
+
+// A message whose "data" is the given JSON value itself (a string carries JSON text).
+QString frame(const QString &code, const QJsonValue &data)
+{
+    return compact(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}});
+}
+
+QString fightObject(const QJsonArray &fighters)
+{
+    return frame(QStringLiteral("fight_object"), compact(fighters));
+}
+
+QString fightSkill(const QJsonArray &skills)
+{
+    return frame(QStringLiteral("fight_skill"), compact(skills));
+}
+
+QString gameText(const QString &text)
+{
+    return compact(
+        QJsonObject{{QStringLiteral("code"), QStringLiteral("0")}, {QStringLiteral("msg"), text}});
+}
+
+const QString fightStart = QStringLiteral("{\"code\":\"fight_start\"}");
+const QString fightEnd = QStringLiteral("{\"code\":\"fight_end\"}");
+
+QJsonObject fighter(int status, const QString &id, const QString &name, int hp, int maxHp,
+                    int force = 30, int maxForce = 60, int spirit = 40, int maxSpirit = 80)
+{
+    return {{QStringLiteral("status"), status},
+            {QStringLiteral("id"), id},
+            {QStringLiteral("characterName"), name},
+            {QStringLiteral("infoHp"), hp},
+            {QStringLiteral("maxHp"), maxHp},
+            {QStringLiteral("infoInternalForce"), force},
+            {QStringLiteral("maxInternalForce"), maxForce},
+            {QStringLiteral("infoSpirit"), spirit},
+            {QStringLiteral("maxSpirit"), maxSpirit}};
+}
+
+QJsonObject skill(const QString &name, const QString &cmd)
+{
+    return {{QStringLiteral("name"), name}, {QStringLiteral("cmd"), cmd}};
+}
+
+Fight::FightItem *item(ui::Node *row)
+{
+    return row ? row->component<Fight::FightItem>() : nullptr;
+}
+
+// "name blood internal-force spirit" of every row, in order.
+QStringList rows(const ui::Container *group)
+{
+    QStringList out;
+    for (ui::Node *row : group->sceneChildren()) {
+        const Fight::FightItem *f = item(row);
+        out.append(QStringList{f->characterName->text(), f->hpText->text(),
+                               f->innerForceText->text(), f->spiritualText->text()}
+                       .join(u' '));
+    }
+    return out;
+}
+
+QStringList labels(const ui::Container *buttons)
+{
+    QStringList out;
+    for (ui::Node *button : buttons->sceneChildren())
+        out.append(qobject_cast<ui::Button *>(button)->label()->text());
+    return out;
+}
+
+QStringList lines(const ui::Container *log)
+{
+    QStringList out;
+    for (ui::Node *line : log->sceneChildren())
+        out.append(qobject_cast<ui::Label *>(line)->text());
+    return out;
+}
+
+} // namespace
+
+class TestBattlePage : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ClientFixture> f;
+
+    // The battle page of the running fight, or null.
+    Fight::FightUI *fight() const
+    {
+        ui::Node *page = f->client->home()->MultiPageBattlePage;
+        return page ? page->component<Fight::FightUI>() : nullptr;
+    }
+    void setPlane(int plane) { f->preferences->setInt(QStringLiteral("fight_plane"), plane); }
+
+    // Three rows: two enemies and the player.
+    void startWithThreeFighters()
+    {
+        f->feed(fightObject({fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 80, 120),
+                             fighter(1, QStringLiteral("b"), QStringLiteral("山贼头目"), 150, 150),
+                             fighter(0, QStringLiteral("me"), QStringLiteral("你"), 90, 100)}));
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<ClientFixture>(1);
+        QVERIFY(f->start());
+        f->enterHome();
+        setPlane(1);
+        f->feed(fightStart);
+        QVERIFY(fight());
+    }
+
+    void cleanup() { f.reset(); }
+
+    void firstMessageFillsBothSidesInEntryOrder()
+    {
+        f->feed(fightObject({fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 85, 120),
+                             fighter(0, QStringLiteral("me"), QStringLiteral("你"), 90, 100),
+                             fighter(1, QStringLiteral("b"), QStringLiteral("山贼头目"), 0, 150),
+                             fighter(2, QStringLiteral("ally"), QStringLiteral("镖师"), 70, 70)}));
+        Fight::FightUI *page = fight();
+        QCOMPARE(rows(page->killGroup),
+                 (QStringList{QStringLiteral("山贼 85/120 30/60 40/80"),
+                              QStringLiteral("山贼头目 0/150 30/60 40/80")}));
+        // Every status other than 1 is the player's side.
+        QCOMPARE(rows(page->meGroup), (QStringList{QStringLiteral("你 90/100 30/60 40/80"),
+                                                   QStringLiteral("镖师 70/70 30/60 40/80")}));
+        QCOMPARE(page->hashMap.size(), 4);
+        QCOMPARE(page->hashMap.value(QStringLiteral("b"))->node(), page->killGroup->child(1));
+        QCOMPARE(item(page->meGroup->child(0))->id, QStringLiteral("me"));
+        const Fight::FightItem *me = item(page->meGroup->child(0));
+        QCOMPARE(me->hp->width(), 180.0f);
+        QCOMPARE(me->internalForce->width(), 100.0f);
+        QCOMPARE(me->spirit->width(), 100.0f);
+    }
+
+    void laterMessagesUpdateRowsById_data()
+    {
+        QTest::addColumn<QJsonArray>("update");
+        QTest::addColumn<QStringList>("enemies");
+        QTest::addColumn<QStringList>("own");
+        QTest::newRow("same fighters, new name not shown")
+            << QJsonArray{fighter(1, QStringLiteral("a"), QStringLiteral("改名"), 10, 120, 5, 60),
+                          fighter(1, QStringLiteral("b"), QStringLiteral("山贼头目"), 140, 150),
+                          fighter(0, QStringLiteral("me"), QStringLiteral("你"), 88, 100, 20)}
+            << QStringList{QStringLiteral("山贼 10/120 5/60 40/80"),
+                           QStringLiteral("山贼头目 140/150 30/60 40/80")}
+            << QStringList{QStringLiteral("你 88/100 20/60 40/80")};
+        QTest::newRow("two of three, third left as it was")
+            << QJsonArray{fighter(0, QStringLiteral("me"), QStringLiteral("你"), 50, 100),
+                          fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 0, 120, 0, 60, 1)}
+            << QStringList{QStringLiteral("山贼 0/120 0/60 1/80"),
+                           QStringLiteral("山贼头目 150/150 30/60 40/80")}
+            << QStringList{QStringLiteral("你 50/100 30/60 40/80")};
+        QTest::newRow("newcomer first of four")
+            << QJsonArray{fighter(1, QStringLiteral("d"), QStringLiteral("恶狗"), 30, 30),
+                          fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 70, 120),
+                          fighter(1, QStringLiteral("b"), QStringLiteral("山贼头目"), 120, 150),
+                          fighter(0, QStringLiteral("me"), QStringLiteral("你"), 80, 100)}
+            << QStringList{QStringLiteral("山贼 70/120 30/60 40/80"),
+                           QStringLiteral("山贼头目 120/150 30/60 40/80"),
+                           QStringLiteral("恶狗 30/30 30/60 40/80")}
+            << QStringList{QStringLiteral("你 80/100 30/60 40/80")};
+    }
+    void laterMessagesUpdateRowsById()
+    {
+        QFETCH(QJsonArray, update);
+        QFETCH(QStringList, enemies);
+        QFETCH(QStringList, own);
+        startWithThreeFighters();
+        f->feed(fightObject(update));
+        QCOMPARE(rows(fight()->killGroup), enemies);
+        QCOMPARE(rows(fight()->meGroup), own);
+    }
+
+    void updatedBarsFollowTheirValues()
+    {
+        startWithThreeFighters();
+        f->feed(fightObject(
+            {fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 30, 120, 45, 60, 20, 80)}));
+        const Fight::FightItem *a = item(fight()->killGroup->child(0));
+        QCOMPARE(a->hp->width(), 50.0f);
+        QCOMPARE(a->internalForce->width(), 150.0f);
+        QCOMPARE(a->spirit->width(), 50.0f);
+    }
+
+    void valuesAndBars_data()
+    {
+        QTest::addColumn<QJsonObject>("patch");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<float>("hpWidth");
+        QTest::addColumn<float>("spiritWidth");
+        const auto o = [](std::initializer_list<QPair<QString, QJsonValue>> members) {
+            QJsonObject object;
+            for (const auto &[name, value] : members)
+                object.insert(name, value);
+            return object;
+        };
+        QTest::newRow("half blood")
+            << o({{QStringLiteral("infoHp"), 60}, {QStringLiteral("maxHp"), 120}})
+            << QStringLiteral("某人 60/120 30/60 40/80") << 100.0f << 100.0f;
+        QTest::newRow("digits as text, with a sign")
+            << o({{QStringLiteral("infoHp"), QStringLiteral("-60")},
+                  {QStringLiteral("maxHp"), QStringLiteral("120")},
+                  {QStringLiteral("status"), QStringLiteral("1")}})
+            << QStringLiteral("某人 -60/120 30/60 40/80") << -100.0f << 100.0f;
+        QTest::newRow("maximum blood 0")
+            << o({{QStringLiteral("maxHp"), 0}}) << QStringLiteral("某人 100/0 30/60 40/80") << 0.0f
+            << 100.0f;
+        QTest::newRow("above the maximum")
+            << o({{QStringLiteral("infoHp"), 180}, {QStringLiteral("maxHp"), 120}})
+            << QStringLiteral("某人 180/120 30/60 40/80") << 300.0f << 100.0f;
+        QTest::newRow("spirit null") << o({{QStringLiteral("infoSpirit"), QJsonValue::Null}})
+                                     << QStringLiteral("某人 100/200 30/60 0/80") << 100.0f << 0.0f;
+        QTest::newRow("text null counts as 0")
+            << o({{QStringLiteral("maxSpirit"), QStringLiteral("null")},
+                  {QStringLiteral("maxInternalForce"), QJsonValue::Null}})
+            << QStringLiteral("某人 100/200 30/0 40/0") << 100.0f << 0.0f;
+        QTest::newRow("name text null")
+            << o({{QStringLiteral("characterName"), QStringLiteral("null")}})
+            << QStringLiteral("无名称 100/200 30/60 40/80") << 100.0f << 100.0f;
+        QTest::newRow("name null")
+            << o({{QStringLiteral("characterName"), QJsonValue::Null}})
+            << QStringLiteral("无名称 100/200 30/60 40/80") << 100.0f << 100.0f;
+    }
+    void valuesAndBars()
+    {
+        QFETCH(QJsonObject, patch);
+        QFETCH(QString, row);
+        QFETCH(float, hpWidth);
+        QFETCH(float, spiritWidth);
+        QJsonObject entry = fighter(1, QStringLiteral("x"), QStringLiteral("某人"), 100, 200);
+        for (auto it = patch.constBegin(); it != patch.constEnd(); ++it)
+            entry.insert(it.key(), it.value());
+        f->feed(fightObject({entry}));
+        QCOMPARE(rows(fight()->killGroup), QStringList{row});
+        const Fight::FightItem *x = item(fight()->killGroup->child(0));
+        QCOMPARE(x->hp->width(), hpWidth);
+        QCOMPARE(x->spirit->width(), spiritWidth);
+    }
+
+    void faultyMessageStopsAtTheFirstFault_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::addColumn<QStringList>("enemies");
+        const QJsonObject first = fighter(1, QStringLiteral("1"), QStringLiteral("甲"), 10, 10);
+        const QJsonObject third = fighter(1, QStringLiteral("3"), QStringLiteral("丙"), 10, 10);
+        const QJsonObject good = fighter(1, QStringLiteral("2"), QStringLiteral("乙"), 10, 10);
+        const auto second = [&](const QString &name, const QJsonValue &value) {
+            QJsonObject bad = good;
+            if (value.isUndefined())
+                bad.remove(name);
+            else
+                bad.insert(name, value);
+            return QJsonValue(compact(QJsonArray{first, bad, third}));
+        };
+        const QStringList onlyFirst{QStringLiteral("甲 10/10 30/60 40/80")};
+        QTest::newRow("not JSON") << QJsonValue(QStringLiteral("[{\"status\":1")) << QStringList();
+        QTest::newRow("an object, not an array") << QJsonValue(compact(first)) << QStringList();
+        QTest::newRow("array placed in data itself")
+            << QJsonValue(QJsonArray{first, third}) << QStringList();
+        QTest::newRow("entry not an object")
+            << QJsonValue(compact(QJsonArray{first, 7, third})) << onlyFirst;
+        QTest::newRow("maxSpirit missing")
+            << second(QStringLiteral("maxSpirit"), QJsonValue::Undefined) << onlyFirst;
+        QTest::newRow("characterName missing")
+            << second(QStringLiteral("characterName"), QJsonValue::Undefined) << onlyFirst;
+        QTest::newRow("infoHp not an integer")
+            << second(QStringLiteral("infoHp"), QStringLiteral("12a")) << onlyFirst;
+        QTest::newRow("maxHp a fraction") << second(QStringLiteral("maxHp"), 2.5) << onlyFirst;
+        QTest::newRow("maxHp beyond 32 bits")
+            << second(QStringLiteral("maxHp"), 2147483648.0) << onlyFirst;
+        QTest::newRow("status null")
+            << second(QStringLiteral("status"), QJsonValue::Null) << onlyFirst;
+        QTest::newRow("infoHp text null")
+            << second(QStringLiteral("infoHp"), QStringLiteral("null")) << onlyFirst;
+        QTest::newRow("id null") << second(QStringLiteral("id"), QJsonValue::Null) << onlyFirst;
+        QTest::newRow("maxInternalForce not an integer")
+            << second(QStringLiteral("maxInternalForce"), QStringLiteral("很多")) << onlyFirst;
+    }
+    void faultyMessageStopsAtTheFirstFault()
+    {
+        QFETCH(QJsonValue, data);
+        QFETCH(QStringList, enemies);
+        f->feed(frame(QStringLiteral("fight_object"), data));
+        QCOMPARE(rows(fight()->killGroup), enemies);
+        QCOMPARE(fight()->hashMap.size(), enemies.size());
+        // The next message is handled normally.
+        f->feed(fightObject({fighter(1, QStringLiteral("1"), QStringLiteral("甲"), 5, 10)}));
+        QCOMPARE(rows(fight()->killGroup).first(), QStringLiteral("甲 5/10 30/60 40/80"));
+    }
+
+    void fighterNeverShowsTwiceAndNoneIsDropped()
+    {
+        // Listed twice in the first message: one row, with the later values.
+        f->feed(fightObject({fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 80, 120),
+                             fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 70, 120),
+                             fighter(0, QStringLiteral("me"), QStringLiteral("你"), 90, 100)}));
+        QCOMPARE(rows(fight()->killGroup), QStringList{QStringLiteral("山贼 70/120 30/60 40/80")});
+        // A newcomer that is not listed first still gets its row.
+        f->feed(fightObject({fighter(0, QStringLiteral("me"), QStringLiteral("你"), 85, 100),
+                             fighter(1, QStringLiteral("d"), QStringLiteral("恶狗"), 30, 30)}));
+        QCOMPARE(rows(fight()->killGroup), (QStringList{QStringLiteral("山贼 70/120 30/60 40/80"),
+                                                        QStringLiteral("恶狗 30/30 30/60 40/80")}));
+        QCOMPARE(rows(fight()->meGroup), QStringList{QStringLiteral("你 85/100 30/60 40/80")});
+    }
+
+    void skillButtonsFollowTheLatestMessage_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::addColumn<bool>("faulty");
+        QTest::addColumn<QStringList>("buttons");
+        const QJsonObject luohan = skill(QStringLiteral("罗汉拳"), QStringLiteral("perform a"));
+        const QJsonObject flee = skill(QStringLiteral("逃跑"), QStringLiteral("flee"));
+        QTest::newRow("empty") << QJsonValue(compact(QJsonArray{})) << false << QStringList();
+        QTest::newRow("one without a name is skipped")
+            << QJsonValue(compact(QJsonArray{
+                   luohan, QJsonObject{{QStringLiteral("cmd"), QStringLiteral("x")}}, flee}))
+            << false << QStringList{QStringLiteral("罗汉拳"), QStringLiteral("逃跑")};
+        // The old buttons are gone before the fault.
+        QTest::newRow("name without a command stops")
+            << QJsonValue(compact(QJsonArray{
+                   luohan, QJsonObject{{QStringLiteral("name"), QStringLiteral("坏")}}, flee}))
+            << true << QStringList{QStringLiteral("罗汉拳")};
+        QTest::newRow("not an array") << QJsonValue(QStringLiteral("{}")) << true << QStringList();
+        QTest::newRow("array placed in data itself")
+            << QJsonValue(QJsonArray{luohan}) << true << QStringList();
+    }
+    void skillButtonsFollowTheLatestMessage()
+    {
+        QFETCH(QJsonValue, data);
+        QFETCH(bool, faulty);
+        QFETCH(QStringList, buttons);
+        f->feed(fightSkill({skill(QStringLiteral("旧招"), QStringLiteral("old"))}));
+        QCOMPARE(labels(fight()->buttonGroup), QStringList{QStringLiteral("旧招")});
+        const ServerMessage message(
+            QJsonObject{{QStringLiteral("code"), QStringLiteral("fight_skill")},
+                        {QStringLiteral("data"), data}});
+        bool threw = false;
+        try {
+            fight()->AddButton(message);
+        } catch (const core::MalformedMessage &) {
+            threw = true;
+        }
+        QCOMPARE(threw, faulty);
+        QCOMPARE(labels(fight()->buttonGroup), buttons);
+    }
+
+    void skillButtonSendsItsCommand()
+    {
+        f->feed(fightSkill({skill(QStringLiteral("空招"), QString()),
+                            skill(QStringLiteral("罗汉拳"), QStringLiteral("perform luohan"))}));
+        ui::Container *buttons = fight()->buttonGroup;
+        QCOMPARE(buttons->childCount(), 2);
+        QCOMPARE(buttons->child(1)->component<Home::NavButtonUI>()->cmd,
+                 QStringLiteral("perform luohan"));
+        // An empty command is never sent.
+        qobject_cast<ui::Button *>(buttons->child(0))->tap();
+        qobject_cast<ui::Button *>(buttons->child(1))->tap();
+        QTRY_VERIFY(f->sent().contains(QStringLiteral("perform luohan")));
+        QVERIFY(!f->sent().contains(QString()));
+    }
+
+    void logLineThenScrollAfterTheDelay()
+    {
+        Fight::FightUI *page = fight();
+        page->logScrollBar->setValue(0.6);
+        QSignalSpy scrolled(page->logScrollBar.data(), &ui::ScrollBar::valueChanged);
+        f->feed(gameText(QStringLiteral("你一拳打在山贼的胸口。")));
+        f->feed(gameText(QString()));
+        QCOMPARE(lines(page->logInformationContainer),
+                 QStringList{QStringLiteral("你一拳打在山贼的胸口。")});
+        QTest::qWait(Fight::FightUI::scrollDelay / 2);
+        QCOMPARE(scrolled.count(), 0);
+        QCOMPARE(page->logScrollBar->value(), 0.6);
+        // One scroll for each message, the empty one included.
+        QTRY_COMPARE(scrolled.count(), 2);
+        QCOMPARE(page->logScrollBar->value(), 0.0);
+    }
+
+    void pendingScrollGoesWithThePage()
+    {
+        QPointer<ui::Node> page = f->client->home()->MultiPageBattlePage;
+        f->feed(gameText(QStringLiteral("山贼倒下了。")));
+        f->feed(fightEnd);
+        QVERIFY(page.isNull());
+        QVERIFY(f->client->home()->MultiPageBattlePage.isNull());
+        QTest::qWait(Fight::FightUI::scrollDelay * 2);
+        QVERIFY(!f->popupKinds().contains(QStringLiteral("battle")));
+    }
+
+    void gameTextIsNotKeptForALaterPage()
+    {
+        f->feed(fightEnd);
+        f->feed(gameText(QStringLiteral("战斗结束。")));
+        f->feed(fightStart);
+        QCOMPARE(fight()->logInformationContainer->childCount(), 0);
+    }
+
+    void openPageWithInlineLayoutGetsOnlyGameText()
+    {
+        setPlane(0);
+        f->feed(gameText(QStringLiteral("你换了个姿势。")));
+        startWithThreeFighters();
+        f->feed(fightSkill({skill(QStringLiteral("罗汉拳"), QStringLiteral("perform a"))}));
+        QCOMPARE(lines(fight()->logInformationContainer),
+                 QStringList{QStringLiteral("你换了个姿势。")});
+        QCOMPARE(fight()->killGroup->childCount() + fight()->meGroup->childCount(), 0);
+        QCOMPARE(fight()->buttonGroup->childCount(), 0);
+    }
+
+    void everyFightStartsOnAnEmptyPage()
+    {
+        startWithThreeFighters();
+        f->feed(fightSkill({skill(QStringLiteral("罗汉拳"), QStringLiteral("perform a"))}));
+        f->feed(gameText(QStringLiteral("第一场")));
+        Fight::FightUI *first = fight();
+        f->feed(fightStart);
+        Fight::FightUI *second = fight();
+        QVERIFY(second && second != first);
+        QVERIFY(second->hashMap.isEmpty());
+        QCOMPARE(second->killGroup->childCount() + second->meGroup->childCount(), 0);
+        QCOMPARE(second->buttonGroup->childCount(), 0);
+        QCOMPARE(second->logInformationContainer->childCount(), 0);
+        // Only the newest page is fed; the first stays as it was.
+        f->feed(fightObject({fighter(1, QStringLiteral("z"), QStringLiteral("新敌"), 5, 5)}));
+        QCOMPARE(rows(second->killGroup), QStringList{QStringLiteral("新敌 5/5 30/60 40/80")});
+        QCOMPARE(rows(first->killGroup).size(), 2);
+    }
+};
+
+QTEST_MAIN(TestBattlePage)
+#include "tst_battlepage.moc"
