@@ -12,6 +12,7 @@
 #include "home/Home.h"
 #include "home/HomeScene.h"
 #include "scripts/ScriptStoreScene.h"
+#include "settings/SettingsScene.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 
@@ -38,7 +39,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
     info->BBSUI = PopupPages::forum(m_root);
     info->BattleUi = BattlePageScene::make(m_root);
     info->CARDUI = CardScene::make(seams, m_root);
-    info->SettingUI = PopupPages::plain(QStringLiteral("settings"), QStringLiteral("设置"), m_root);
+    info->SettingUI = SettingsScene::make(seams, m_root);
     info->AiUI = ScriptStoreScene::make(seams, m_root);
 }
 

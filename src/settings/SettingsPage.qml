@@ -1,7 +1,88 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this page is drawn: its title and its close control.
-PlaceholderPage {
+// The settings page: the combat layout button and the ways to the script store, the forum and
+// the real-name page, all scene buttons in the page's content.
+PopupFrame {
+    id: settingsPage
     required property Client client
+
+    // Untyped: a cast straight into a typed property does not build on Qt 6.4.
+    readonly property var settings: settingsPage.page ? settingsPage.page.findComponent("Setting::SettingUI") : null
+
+    contentHeight: column.implicitHeight
+
+    SceneChild {
+        id: contentChild
+        parentNode: settingsPage.page
+        row: 1
+    }
+    SceneChild {
+        id: scriptsChild
+        parentNode: contentChild.node
+        row: 1
+    }
+    SceneChild {
+        id: forumChild
+        parentNode: contentChild.node
+        row: 2
+    }
+    SceneChild {
+        id: cardChild
+        parentNode: contentChild.node
+        row: 3
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: flick.width
+            spacing: Theme.spacing
+
+            SettingsHeading {
+                Layout.fillWidth: true
+                text: qsTr("战斗")
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("多页面：每场战斗在单独的战斗页面中显示；关闭时在江湖页面内战斗。")
+                wrapMode: Text.Wrap
+                color: Theme.inkMuted
+                font.pixelSize: Theme.fontSmall
+            }
+            CommandButton {
+                Layout.fillWidth: true
+                button: settingsPage.settings?.battlePageSettingsButton ?? null
+                highlighted: true
+                Material.accent: Theme.accent
+            }
+
+            SettingsHeading {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing
+                text: qsTr("更多")
+            }
+            CommandButton {
+                Layout.fillWidth: true
+                button: scriptsChild.node
+            }
+            CommandButton {
+                Layout.fillWidth: true
+                button: forumChild.node
+            }
+            CommandButton {
+                Layout.fillWidth: true
+                button: cardChild.node
+            }
+        }
+    }
 }

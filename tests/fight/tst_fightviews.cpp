@@ -1,0 +1,245 @@
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
+#include "core/Preferences.h"
+#include "home/Home.h"
+#include "support/ClientFixture.h"
+#include "ui/PopupLayer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+namespace {
+
+QStringList s_qmlWarnings;
+QtMessageHandler s_previousHandler = nullptr;
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
+        s_qmlWarnings.append(message);
+    s_previousHandler(type, context, message);
+}
+
+QString accessibleName(QQuickItem *item)
+{
+    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+        .read()
+        .toString();
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root->isVisible())
+        return found;
+    if (qmlContext(root) && accessibleName(root) == name)
+        found.append(root);
+    for (QQuickItem *child : root->childItems())
+        found += itemsNamed(child, name);
+    return found;
+}
+
+QQuickItem *childWith(QQuickItem *root, const char *property)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->property(property).isValid())
+            return child;
+        if (QQuickItem *found = childWith(child, property))
+            return found;
+    }
+    return nullptr;
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+// Lets the window lay out and draw what the scene now holds, so taps land where things are.
+bool settle(QQuickWindow *window)
+{
+    for (int frame = 0; frame < 2; ++frame) {
+        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+        window->update();
+        if (!drawn.wait(2000))
+            return false;
+    }
+    return true;
+}
+
+QString compact(const QJsonArray &array)
+{
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QString message(const QString &code, const QString &member, const QString &value)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("code"), code}, {member, value}})
+            .toJson(QJsonDocument::Compact));
+}
+
+QJsonObject fighter(int status, const QString &id, const QString &name, int hp, int maxHp,
+                    int force, int maxForce, int spirit, int maxSpirit)
+{
+    return {{QStringLiteral("status"), status},
+            {QStringLiteral("id"), id},
+            {QStringLiteral("characterName"), name},
+            {QStringLiteral("infoHp"), hp},
+            {QStringLiteral("maxHp"), maxHp},
+            {QStringLiteral("infoInternalForce"), force},
+            {QStringLiteral("maxInternalForce"), maxForce},
+            {QStringLiteral("infoSpirit"), spirit},
+            {QStringLiteral("maxSpirit"), maxSpirit}};
+}
+
+QJsonObject skill(const QString &name, const QString &cmd)
+{
+    return {{QStringLiteral("name"), name}, {QStringLiteral("cmd"), cmd}};
+}
+
+} // namespace
+
+// The battle and settings pages in the real window.
+class TestFightViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+    }
+
+    void init()
+    {
+        s_qmlWarnings.clear();
+        m_fixture = std::make_unique<ClientFixture>(1);
+        QVERIFY(m_fixture->start());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->setInitialProperties(
+            {{QStringLiteral("client"), QVariant::fromValue(m_fixture->client.get())}});
+        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_fixture->enterHome();
+        // Out of the way: the start-up page.
+        ui::PopupLayer *popups = m_fixture->client->popups();
+        while (popups->childCount() > 0)
+            popups->close(popups->child(0));
+    }
+
+    void cleanup()
+    {
+        m_engine.reset();
+        m_fixture.reset();
+        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+    }
+
+    void battlePageShowsTheFight()
+    {
+        m_fixture->preferences->setInt(QStringLiteral("fight_plane"), 1);
+        m_fixture->feed(QStringLiteral("{\"code\":\"fight_start\"}"));
+        m_fixture->feed(message(QStringLiteral("fight_object"), QStringLiteral("data"),
+                                compact({fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 85,
+                                                 120, 20, 60, 30, 80),
+                                         fighter(1, QStringLiteral("b"), QStringLiteral("山贼头目"),
+                                                 150, 100, 0, 0, 70, 80),
+                                         fighter(0, QStringLiteral("me"), QStringLiteral("你"), 96,
+                                                 120, 45, 60, 64, 80)})));
+        m_fixture->feed(
+            message(QStringLiteral("fight_skill"), QStringLiteral("data"),
+                    compact({skill(QStringLiteral("罗汉拳"), QStringLiteral("perform luohan")),
+                             skill(QStringLiteral("韦陀掌"), QStringLiteral("perform weituo")),
+                             skill(QStringLiteral("逃跑"), QStringLiteral("escape"))})));
+        for (int i = 1; i <= 24; ++i)
+            m_fixture->feed(message(QStringLiteral("0"), QStringLiteral("msg"),
+                                    QStringLiteral("第%1回合：你一拳打在山贼的胸口。").arg(i)));
+        const QString markup = QStringLiteral("<b>山贼</b>大喝一声，挥刀砍来！");
+        m_fixture->feed(message(QStringLiteral("0"), QStringLiteral("msg"), markup));
+
+        QQuickItem *root = m_window->contentItem();
+        QTRY_COMPARE(itemsNamed(root, QStringLiteral("气血 85/120")).size(), 1);
+        QCOMPARE(itemsNamed(root, QStringLiteral("内力 45/60")).size(), 1);
+        // Drawn clamped to the track; the scene keeps the longer bar.
+        QQuickItem *over = itemsNamed(root, QStringLiteral("气血 150/100")).value(0);
+        QVERIFY(over);
+        QQuickItem *overBar = childWith(over, "fraction");
+        QVERIFY(overBar);
+        QCOMPARE(overBar->property("fraction").toReal(), 1.0);
+
+        // The newest line shows after the delayed scroll, as plain text.
+        QQuickItem *log = itemsNamed(root, QStringLiteral("战斗记录")).value(0);
+        QVERIFY(log);
+        QTRY_VERIFY(log->property("atYEnd").toBool());
+        QList<QQuickItem *> newest;
+        QTRY_COMPARE((newest = itemsNamed(log, markup)).size(), 1);
+        QCOMPARE(newest.first()->property("textFormat").toInt(), int(Qt::PlainText));
+
+        QSharedPointer<QQuickItemGrabResult> shot = root->grabToImage();
+        QTRY_VERIFY(!shot->image().isNull());
+        shot->saveToFile(QStringLiteral("/tmp/battle-page.png"));
+
+        QVERIFY(settle(m_window));
+        const QList<QQuickItem *> skillButtons = itemsNamed(root, QStringLiteral("罗汉拳"));
+        QCOMPARE(skillButtons.size(), 1);
+        click(m_window, skillButtons.first());
+        QTRY_VERIFY(m_fixture->sent().contains(QStringLiteral("perform luohan")));
+
+        const QList<QQuickItem *> close = itemsNamed(root, QStringLiteral("关闭"));
+        QCOMPARE(close.size(), 1);
+        click(m_window, close.first());
+        QTRY_VERIFY(m_fixture->client->home()->MultiPageBattlePage.isNull());
+    }
+
+    void settingsPageSwitchesTheLayoutAndLeads()
+    {
+        Config::Entiy->InfoMessage->OpenTheSettingsPage();
+        QQuickItem *root = m_window->contentItem();
+        QList<QQuickItem *> layout;
+        QTRY_COMPARE((layout = itemsNamed(root, QStringLiteral("打开多页面"))).size(), 1);
+        for (const QString &name : {QStringLiteral("自动脚本"), QStringLiteral("论坛"),
+                                    QStringLiteral("实名认证"), QStringLiteral("关闭")})
+            QCOMPARE(itemsNamed(root, name).size(), 1);
+        QVERIFY(settle(m_window));
+        click(m_window, layout.first());
+        QTRY_COMPARE(itemsNamed(root, QStringLiteral("关闭多页面")).size(), 1);
+        QCOMPARE(m_fixture->preferences->getInt(QStringLiteral("fight_plane")), 1);
+
+        QSharedPointer<QQuickItemGrabResult> shot = root->grabToImage();
+        QTRY_VERIFY(!shot->image().isNull());
+        shot->saveToFile(QStringLiteral("/tmp/settings-page.png"));
+
+        click(m_window, itemsNamed(root, QStringLiteral("自动脚本")).first());
+        QTRY_COMPARE(m_fixture->popupKinds(), QStringList{QStringLiteral("scripts")});
+    }
+
+private:
+    std::unique_ptr<ClientFixture> m_fixture;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+QTEST_MAIN(TestFightViews)
+#include "tst_fightviews.moc"

@@ -1,0 +1,168 @@
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
+#include "core/Preferences.h"
+#include "home/Home.h"
+#include "settings/SettingUI.h"
+#include "support/ClientFixture.h"
+#include "ui/Button.h"
+#include "ui/ChildModel.h"
+#include "ui/Label.h"
+#include "ui/PopupLayer.h"
+
+#include <QTest>
+
+namespace {
+const QString fightPlane = QStringLiteral("fight_plane");
+const QString fightStart = QStringLiteral("{\"code\":\"fight_start\"}");
+// The layout button's text before the page knows the stored layout.
+const QString sceneText = QStringLiteral("多页面战斗");
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ClientFixture> f;
+
+    // Opens a settings page and returns its component.
+    Setting::SettingUI *open()
+    {
+        Config::Entiy->InfoMessage->OpenTheSettingsPage();
+        ui::Node *page = f->client->popups()->sceneChildren().constLast();
+        return page->kind() == QLatin1String("settings") ? page->component<Setting::SettingUI>()
+                                                         : nullptr;
+    }
+    static QString label(const Setting::SettingUI *settings)
+    {
+        return qobject_cast<ui::Label *>(settings->battlePageSettingsButton->child(0))->text();
+    }
+    int battlePages() const { return int(f->popupKinds().count(QStringLiteral("battle"))); }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<ClientFixture>(1);
+        QVERIFY(f->start());
+    }
+    void cleanup() { f.reset(); }
+
+    void firstOpeningStoresTheInlineLayout()
+    {
+        f->enterHome();
+        QVERIFY(!f->preferences->hasKey(fightPlane));
+        // Before any opening the missing key already means the inline layout.
+        f->feed(fightStart);
+        QCOMPARE(battlePages(), 0);
+        Setting::SettingUI *settings = open();
+        QVERIFY(settings);
+        QVERIFY(f->preferences->hasKey(fightPlane));
+        QCOMPARE(f->preferences->getInt(fightPlane, -1), 0);
+        QCOMPARE(label(settings), QStringLiteral("打开多页面"));
+        QCOMPARE(settings->battlePageSettingsButton->label()->text(), label(settings));
+    }
+
+    void labelFollowsTheStoredValue_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("inline") << 0 << QStringLiteral("打开多页面");
+        QTest::newRow("battle page") << 1 << QStringLiteral("关闭多页面");
+        QTest::newRow("unknown 2") << 2 << sceneText;
+        QTest::newRow("unknown -1") << -1 << sceneText;
+    }
+    void labelFollowsTheStoredValue()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, label);
+        f->preferences->setInt(fightPlane, stored);
+        Setting::SettingUI *settings = open();
+        QCOMPARE(TestSettings::label(settings), label);
+        QCOMPARE(f->preferences->getInt(fightPlane), stored);
+    }
+
+    void pressesToggleTheLayout_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("from inline")
+            << 0 << QList<int>{1, 0}
+            << QStringList{QStringLiteral("关闭多页面"), QStringLiteral("打开多页面")};
+        QTest::newRow("from battle page")
+            << 1 << QList<int>{0, 1}
+            << QStringList{QStringLiteral("打开多页面"), QStringLiteral("关闭多页面")};
+        QTest::newRow("unknown value stays")
+            << 2 << QList<int>{2, 2} << QStringList{sceneText, sceneText};
+    }
+    void pressesToggleTheLayout()
+    {
+        QFETCH(int, stored);
+        QFETCH(QList<int>, values);
+        QFETCH(QStringList, labels);
+        f->preferences->setString(QStringLiteral("userName"), QStringLiteral("侠客"));
+        f->preferences->setInt(fightPlane, stored);
+        Setting::SettingUI *settings = open();
+        for (int i = 0; i < values.size(); ++i) {
+            settings->battlePageSettingsButton->tap();
+            QCOMPARE(f->preferences->getInt(fightPlane), values.at(i));
+            QCOMPARE(label(settings), labels.at(i));
+        }
+        // Nothing else that is stored changes.
+        QCOMPARE(f->preferences->getString(QStringLiteral("userName")), QStringLiteral("侠客"));
+        QCOMPARE(f->preferences->getInt(QStringLiteral("cardliness")), 1);
+    }
+
+    void layoutSwitchReachesTheNextFight()
+    {
+        f->enterHome();
+        Setting::SettingUI *settings = open();
+        settings->battlePageSettingsButton->tap();
+        f->feed(fightStart);
+        QCOMPARE(battlePages(), 1);
+        QVERIFY(f->client->home()->MultiPageBattlePage);
+        settings->battlePageSettingsButton->tap();
+        f->feed(fightStart);
+        QCOMPARE(battlePages(), 1);
+        // A later opening shows what is stored now.
+        QCOMPARE(label(open()), QStringLiteral("打开多页面"));
+    }
+
+    void openersCloseTheSettingsPageFirst_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("scripts") << 1 << QStringLiteral("scripts");
+        QTest::newRow("forum") << 2 << QStringLiteral("forum");
+        QTest::newRow("real name") << 3 << QStringLiteral("card");
+    }
+    void openersCloseTheSettingsPageFirst()
+    {
+        QFETCH(int, control);
+        QFETCH(QString, kind);
+        Setting::SettingUI *settings = open();
+        QPointer<ui::Node> page = settings->node();
+        const QStringList before = f->popupKinds();
+        ui::ChildModel *popups = f->client->popups()->childModel();
+        QStringList steps;
+        connect(popups, &ui::ChildModel::rowsRemoved, this,
+                [&] { steps.append(QStringLiteral("closed")); });
+        connect(popups, &ui::ChildModel::rowsInserted, this, [&](const QModelIndex &, int first) {
+            steps.append(f->client->popups()->child(first)->kind());
+        });
+        auto *button = qobject_cast<ui::Button *>(page->child(1)->child(control));
+        QVERIFY(button);
+        button->tap();
+        QVERIFY(page.isNull());
+        QCOMPARE(steps, (QStringList{QStringLiteral("closed"), kind}));
+        QStringList expected = before;
+        expected.removeLast();
+        expected.append(kind);
+        QCOMPARE(f->popupKinds().mid(0, expected.size()), expected);
+        popups->disconnect(this);
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
