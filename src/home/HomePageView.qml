@@ -33,11 +33,14 @@ Item {
                 anchors.margins: Theme.margin
                 spacing: Theme.spacing
 
-                RowLayout {
+                Row {
+                    id: nameRow
                     Layout.fillWidth: true
                     spacing: Theme.spacingSmall
 
                     Label {
+                        id: nameLabel
+                        width: Math.min(implicitWidth, nameRow.width * 0.6)
                         text: homePage.panel?.nickName?.text ?? ""
                         textFormat: Text.PlainText
                         color: Theme.ink
@@ -45,10 +48,10 @@ Item {
                         font.pixelSize: Theme.fontHeading
                         font.bold: true
                         elide: Text.ElideRight
-                        Layout.maximumWidth: card.width * 0.6
                     }
                     Label {
-                        Layout.fillWidth: true
+                        anchors.baseline: nameLabel.baseline
+                        width: Math.min(implicitWidth, nameRow.width - nameLabel.width - nameRow.spacing)
                         text: homePage.panel?.nickTitle?.text ?? ""
                         textFormat: Text.PlainText
                         color: Theme.accent

@@ -35,6 +35,8 @@ Rectangle {
             text: "‹"
             font.pixelSize: Theme.fontHeading + 4
             Accessible.name: qsTr("返回")
+            // The back action never leaves the home page.
+            enabled: !(topBar.client.home?.HomePage?.shown ?? false)
             Material.foreground: Theme.barText
             onClicked: topBar.ding?.Backtrack()
         }

@@ -1,0 +1,240 @@
+#include "core/SendCommand.h"
+#include "home/Home.h"
+#include "support/ClientFixture.h"
+#include "ui/PopupLayer.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+namespace {
+
+QStringList s_qmlWarnings;
+QtMessageHandler s_previousHandler = nullptr;
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
+        s_qmlWarnings.append(message);
+    s_previousHandler(type, context, message);
+}
+
+QString accessibleName(QQuickItem *item)
+{
+    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+        .read()
+        .toString();
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root->isVisible())
+        return found;
+    if (qmlContext(root) && accessibleName(root) == name)
+        found.append(root);
+    for (QQuickItem *child : root->childItems())
+        found += itemsNamed(child, name);
+    return found;
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+QString escaped(QString text)
+{
+    return text.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+}
+
+const QString hpFrame =
+    QStringLiteral("{\"code\":\"hp\",\"data\":\"%1\"}")
+        .arg(escaped(QStringLiteral("{\"hp\":{\"max\":100,\"current\":150},\"nei\":{\"max\":200,"
+                                    "\"current\":120},\"jing\":{\"max\":80,\"current\":20},\"pot\":"
+                                    "345,\"text\":\"江湖历练 1200 点\",\"title\":\"初入江湖\","
+                                    "\"name\":\"<b>林平之</b>\"}")));
+
+const QString navigationFrame =
+    QStringLiteral("{\"code\":\"new_navigation\",\"data\":\"%1\"}")
+        .arg(escaped(QStringLiteral(
+            "[{\"cmds\":\"score\",\"text\":\"属性\"},{\"cmds\":\"skills\",\"text\":\"技能\"},"
+            "{\"cmds\":\"task\",\"text\":\"任务\"},{\"cmds\":\"shop\",\"text\":\"商城\"},"
+            "{\"cmds\":\"sects\",\"text\":\"门派\"},{\"cmds\":\"enter\",\"text\":\"闯荡江湖\"}]")));
+
+} // namespace
+
+// The home interface drawn by the real window: what the player sees and taps reaches the scene.
+class TestHomeViews : public QObject
+{
+    Q_OBJECT
+
+    void grab(const QString &name)
+    {
+        QTest::qWait(50);
+        m_window->grabWindow().save(QStringLiteral("/tmp/homeviews-%1.png").arg(name));
+    }
+
+    QList<QQuickItem *> named(const QString &name)
+    {
+        return itemsNamed(m_window->contentItem(), name);
+    }
+
+    // Frames the server got after from, once a marker sent last has arrived.
+    QStringList sentSince(int from)
+    {
+        SendCommand(QStringLiteral("marker"));
+        if (!QTest::qWaitFor([&] {
+                return m_fixture->sent().size() > from &&
+                       m_fixture->sent().constLast() == QLatin1String("marker");
+            }))
+            return {QStringLiteral("(marker never arrived)")};
+        QStringList frames = m_fixture->sent().mid(from);
+        frames.removeLast();
+        return frames;
+    }
+
+    void pressBack(bool autoRepeat)
+    {
+        qt_handleKeyEvent(m_window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(),
+                          autoRepeat);
+    }
+    void releaseBack()
+    {
+        qt_handleKeyEvent(m_window, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+    }
+
+    void init()
+    {
+        s_qmlWarnings.clear();
+        m_fixture = std::make_unique<ClientFixture>(1);
+        QVERIFY(m_fixture->start());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->setInitialProperties(
+            {{QStringLiteral("client"), QVariant::fromValue(m_fixture->client.get())}});
+        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+
+        // The start-up pages sit over everything; the player has read them.
+        ui::PopupLayer *popups = m_fixture->client->popups();
+        while (popups->childCount() > 0)
+            popups->close(popups->child(popups->childCount() - 1));
+        m_fixture->enterHome();
+        QVERIFY(m_fixture->server.waitForFrames(0, 1));
+        QCOMPARE(m_fixture->sent(), QStringList{"mycmds"});
+        m_fixture->feed(navigationFrame);
+        m_fixture->feed(hpFrame);
+    }
+
+    void cleanup()
+    {
+        m_engine.reset();
+        m_fixture.reset();
+        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+    }
+
+    void homePageShowsTheBarAndTheCharacter()
+    {
+        QTRY_COMPARE(named(QStringLiteral("闯荡江湖")).size(), 1);
+        // Server text is drawn as typed, never as markup.
+        QCOMPARE(named(QStringLiteral("<b>林平之</b>")).size(), 1);
+        QCOMPARE(named(QStringLiteral("【初入江湖】")).size(), 1);
+        QCOMPARE(named(QStringLiteral("内力 120/200")).size(), 1);
+        grab(QStringLiteral("home"));
+
+        // Over the maximum: the scene keeps 1.5 x full, the drawing stops at the track.
+        const QList<QQuickItem *> hp = named(QStringLiteral("气血 150/100"));
+        QCOMPARE(hp.size(), 1);
+        bool drawnFull = false;
+        for (QQuickItem *part : hp.first()->childItems())
+            drawnFull = drawnFull || (part->isVisible() && part->width() == hp.first()->width() &&
+                                      part->property("radius").isValid());
+        QVERIFY(drawnFull);
+        for (QQuickItem *part : hp.first()->childItems())
+            QVERIFY(part->width() <= hp.first()->width());
+
+        const int before = m_fixture->sent().size();
+        click(m_window, named(QStringLiteral("技能")).first());
+        QCOMPARE(sentSince(before), QStringList{"skills"});
+    }
+
+    void backControlAndKeyInTheRoomView()
+    {
+        // Nothing happens on the home page.
+        int before = m_fixture->sent().size();
+        click(m_window, named(QStringLiteral("返回")).first());
+        pressBack(false);
+        releaseBack();
+        QCOMPARE(sentSince(before), QStringList());
+
+        m_fixture->feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        m_fixture->feed(hpFrame);
+        QTRY_COMPARE(named(QStringLiteral("切换")).size(), 1);
+        grab(QStringLiteral("room"));
+        QTRY_COMPARE(named(QStringLiteral("气血 150/100")).size(), 1);
+
+        before = m_fixture->sent().size();
+        click(m_window, named(QStringLiteral("返回")).first());
+        QCOMPARE(sentSince(before), QStringList{"returnHome"});
+
+        // A held key repeats its press; the back action runs once per press.
+        before = m_fixture->sent().size();
+        pressBack(false);
+        pressBack(true);
+        pressBack(true);
+        releaseBack();
+        pressBack(false);
+        releaseBack();
+        QCOMPARE(sentSince(before), (QStringList{"returnHome", "returnHome"}));
+
+        m_fixture->feed(QStringLiteral("{\"code\":\"returnHome\"}"));
+        QTRY_COMPARE(named(QStringLiteral("切换")).size(), 0);
+        QTRY_COMPARE(named(QStringLiteral("闯荡江湖")).size(), 1);
+    }
+
+    void panelOverTheHomePageAndSettings()
+    {
+        Home::Home *home = m_fixture->client->home();
+        home->HomePage->hide();
+        home->MALL_PAGE->show();
+        QTRY_COMPARE(named(QStringLiteral("闯荡江湖")).size(), 0);
+        grab(QStringLiteral("panel"));
+        click(m_window, named(QStringLiteral("返回")).first());
+        QTRY_VERIFY(!home->MALL_PAGE->shown());
+        QVERIFY(home->HomePage->shown());
+
+        click(m_window, named(QStringLiteral("设置")).first());
+        QTRY_COMPARE(m_fixture->popupKinds(), QStringList{QStringLiteral("settings")});
+    }
+
+private:
+    std::unique_ptr<ClientFixture> m_fixture;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+QTEST_MAIN(TestHomeViews)
+#include "tst_homeviews.moc"
