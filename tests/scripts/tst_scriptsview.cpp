@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -61,6 +62,10 @@ QQuickItem *inputNamed(QQuickItem *root, const QString &name)
 
 void click(QQuickWindow *window, QQuickItem *item)
 {
+    // A page just shown is laid out by the next frame; click where it is drawn.
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    window->update();
+    frame.wait(1000);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
 }
