@@ -1,8 +1,93 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
-Item {
+// The room view's two button panels: the movement panel (its content given by the room view) and
+// the combat skills that take its place during an inline fight. Each shows by its own flag.
+ColumnLayout {
+    id: view
     required property Client client
     required property SceneNode page
+    default property alias movement: movementSlot.data
+
+    readonly property BattleButtonPanel panel: view.page?.findComponent("Fight::BattleButtonPanel") ?? null
+
+    spacing: Theme.spacing
+
+    Item {
+        id: movementSlot
+        Layout.fillWidth: true
+        Layout.preferredHeight: movementSlot.children.length > 0 ? movementSlot.children[0].implicitHeight : 0
+        visible: view.panel?.mobileButtonPanel?.shown ?? false
+    }
+
+    Rectangle {
+        id: skills
+        Layout.fillWidth: true
+        Layout.preferredHeight: skillLayout.implicitHeight + 2 * Theme.spacing
+        visible: view.panel?.buttonPanel?.shown ?? false
+        radius: Theme.radius
+        color: Theme.cardAlt
+        border.color: Theme.accent
+        border.width: 1
+
+        ColumnLayout {
+            id: skillLayout
+            anchors.fill: parent
+            anchors.margins: Theme.spacing
+            spacing: Theme.spacingSmall
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacing
+                Rectangle {
+                    Layout.preferredWidth: 3
+                    Layout.preferredHeight: 16
+                    color: Theme.accent
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("出招")
+                    color: Theme.ink
+                    font.family: Theme.serifFamily
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                }
+                Label {
+                    visible: skillRepeater.count === 0
+                    text: qsTr("尚无招式")
+                    color: Theme.inkFaint
+                    font.pixelSize: Theme.fontSmall
+                }
+            }
+
+            Flickable {
+                id: skillFlick
+                Layout.fillWidth: true
+                // At most three rows; more scroll.
+                Layout.preferredHeight: Math.min(skillFlow.implicitHeight, 3 * 36 + 2 * Theme.spacing)
+                contentWidth: width
+                contentHeight: skillFlow.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                Flow {
+                    id: skillFlow
+                    width: skillFlick.width
+                    spacing: Theme.spacing
+                    Repeater {
+                        id: skillRepeater
+                        model: view.panel?.buttonGroup?.entries ?? null
+                        delegate: RoomButton {
+                            required property SceneNode entry
+                            button: entry
+                            width: Math.min(Math.max(implicitWidth, 72), skillFlow.width)
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

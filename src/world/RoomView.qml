@@ -1,8 +1,116 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
-Item {
+// The room view: the status strip, the compass (or the combat skills during a fight), the
+// room's description and the people and things present; the other exits open over it.
+Rectangle {
+    id: view
     required property Client client
     required property SceneNode page
+
+    readonly property MapData map: view.page?.findComponent("MainPage::MapData") ?? null
+    readonly property NpcData npc: view.page?.findComponent("MainPage::NpcData") ?? null
+    readonly property RoomDescription room: view.page?.findComponent("MainPage::MainPage") ?? null
+
+    color: Theme.paper
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacing + 4
+        spacing: Theme.spacing
+
+        RoomStatusView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            client: view.client
+            page: view.page
+        }
+
+        BattleButtonsView {
+            Layout.fillWidth: true
+            client: view.client
+            page: view.page
+
+            CompassGrid {
+                width: parent ? parent.width : 0
+                map: view.map
+            }
+        }
+
+        // The description, scrolled when long.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 48
+            radius: Theme.radius
+            color: Theme.card
+            border.color: Theme.line
+
+            Flickable {
+                id: descriptionFlick
+                anchors.fill: parent
+                anchors.margins: Theme.spacing
+                contentWidth: width
+                contentHeight: description.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                Label {
+                    id: description
+                    width: descriptionFlick.width
+                    text: view.room?.mapDescription?.text ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.ink
+                    font.pixelSize: Theme.fontBody
+                    lineHeight: 1.3
+                }
+            }
+            Label {
+                anchors.centerIn: parent
+                visible: description.text.length === 0
+                text: qsTr("四下寂静，尚无描述。")
+                color: Theme.inkFaint
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+
+        // Who and what is here.
+        Flickable {
+            id: occupantsFlick
+            Layout.fillWidth: true
+            // Up to two rows and a half show; more scroll.
+            Layout.preferredHeight: Math.min(occupantFlow.implicitHeight, 2.5 * 36 + 2 * Theme.spacing)
+            visible: occupantRepeater.count > 0
+            contentWidth: width
+            contentHeight: occupantFlow.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            Flow {
+                id: occupantFlow
+                width: occupantsFlick.width
+                spacing: Theme.spacing
+                Repeater {
+                    id: occupantRepeater
+                    model: view.npc?.container?.entries ?? null
+                    delegate: OccupantButton {
+                        required property SceneNode entry
+                        button: entry
+                        fullWidth: view.npc?.withSize ?? 0
+                        width: Math.min(Math.max(implicitWidth, 64), occupantFlow.width)
+                    }
+                }
+            }
+        }
+    }
+
+    OtherExitsPanel {
+        anchors.fill: parent
+        map: view.map
+    }
 }

@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Jianghu
+
+// The compass: nine cells with the room name in the middle, the exits around it, a vermilion
+// mark on each side of the name that has a way out, and the opener of the other exits.
+ColumnLayout {
+    id: compass
+    required property MapData map
+
+    // Faint direction names under empty cells, so the grid reads as a compass.
+    readonly property var directions: ["西北", "北", "东北", "西", "", "东", "西南", "南", "东南"]
+    readonly property int cellHeight: 36
+
+    spacing: Theme.spacing
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 3
+        rowSpacing: 6
+        columnSpacing: 6
+
+        Repeater {
+            model: compass.map?.mapGroup?.entries ?? null
+
+            delegate: Item {
+                id: cell
+                required property SceneNode entry
+                required property int index
+                readonly property bool centre: cell.index === 4
+
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: compass.cellHeight
+
+                SceneChild {
+                    id: cellButton
+                    parentNode: cell.entry
+                    row: 0
+                }
+
+                // An empty road.
+                Rectangle {
+                    anchors.fill: parent
+                    visible: !cell.centre && !exit.visible
+                    radius: Theme.radius
+                    color: "transparent"
+                    border.color: Theme.line
+                    border.width: 1
+                    opacity: 0.6
+                    Text {
+                        anchors.centerIn: parent
+                        text: compass.directions[cell.index]
+                        color: Theme.inkFaint
+                        font.pixelSize: Theme.fontSmall
+                        opacity: 0.7
+                    }
+                }
+
+                RoomButton {
+                    id: exit
+                    anchors.fill: parent
+                    visible: !cell.centre && (exit.button?.shown ?? false)
+                    button: cellButton.node
+                }
+
+                // The room itself, as a seal in the middle of the compass.
+                Button {
+                    id: roomName
+                    anchors.fill: parent
+                    visible: cell.centre
+                    text: (cellButton.node as SceneButton)?.label?.text ?? ""
+                    Accessible.name: roomName.text
+                    onClicked: (cellButton.node as SceneButton)?.tap()
+                    topInset: 0
+                    bottomInset: 0
+                    padding: Theme.spacingSmall
+                    contentItem: Label {
+                        Accessible.ignored: true
+                        text: roomName.text
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: Theme.accent
+                        font.family: Theme.serifFamily
+                        font.pixelSize: Theme.fontBody + 1
+                        font.bold: true
+                    }
+                    background: Rectangle {
+                        radius: Theme.radius
+                        color: Theme.card
+                        border.color: Theme.accent
+                        border.width: 2
+                    }
+
+                    // The side marks: short strokes towards each side that has an exit.
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.top
+                        width: 3
+                        height: 6
+                        color: Theme.accent
+                        visible: compass.map?.SImage?.shown ?? false
+                    }
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.top: parent.bottom
+                        width: 3
+                        height: 6
+                        color: Theme.accent
+                        visible: compass.map?.XImage?.shown ?? false
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.right: parent.left
+                        width: 6
+                        height: 3
+                        color: Theme.accent
+                        visible: compass.map?.ZImage?.shown ?? false
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.left: parent.right
+                        width: 6
+                        height: 3
+                        color: Theme.accent
+                        visible: compass.map?.YImage?.shown ?? false
+                    }
+                }
+            }
+        }
+    }
+
+    RoomButton {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: Math.min(compass.width, 200)
+        implicitHeight: 32
+        button: compass.map?.otherExitsButton ?? null
+    }
+}

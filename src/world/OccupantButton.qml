@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import Jianghu
+
+// One occupant of the room: its name, and during an inline fight its health bar along the bottom.
+Button {
+    id: control
+    required property SceneButton button
+    // The scene's width of a full bar.
+    property real fullWidth: 0
+
+    readonly property NpcButtonUI npc: control.button?.findComponent("MainPage::NpcButtonUI") ?? null
+    readonly property SceneImage bar: control.npc?._Image ?? null
+    // The scene keeps the exact width; only the drawing is clamped to the track.
+    readonly property real fraction: control.fullWidth > 0 && control.bar
+                                     ? Math.max(0, Math.min(1, control.bar.width / control.fullWidth)) : 0
+
+    text: control.button?.label?.text ?? ""
+    visible: control.button?.shown ?? false
+    Accessible.name: control.text
+    onClicked: control.button?.tap()
+
+    topInset: 0
+    bottomInset: 0
+    leftPadding: Theme.spacing + 2
+    rightPadding: Theme.spacing + 2
+    topPadding: Theme.spacingSmall
+    bottomPadding: Theme.spacingSmall + 2
+    implicitHeight: 36
+    font.pixelSize: Theme.fontBody
+
+    // Part of the button: the button itself carries the name.
+    contentItem: Label {
+        Accessible.ignored: true
+        text: control.text
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font: control.font
+        color: Theme.ink
+    }
+    background: Rectangle {
+        implicitWidth: 56
+        radius: Theme.radius
+        color: control.down ? Theme.cardAlt : Theme.card
+        border.color: control.bar?.shown ? Theme.accent : Theme.line
+        border.width: 1
+
+        Rectangle {
+            id: track
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 3
+            height: 3
+            radius: 1.5
+            visible: control.bar?.shown ?? false
+            color: Theme.cardAlt
+            Rectangle {
+                width: Math.round(track.width * control.fraction)
+                height: parent.height
+                radius: parent.radius
+                color: Theme.accent
+            }
+        }
+    }
+}

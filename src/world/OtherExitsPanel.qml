@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Jianghu
+
+// The exits that are no compass direction, on a card over the room view, with its close control.
+Item {
+    id: panel
+    required property MapData map
+
+    visible: panel.map?.otherEventPopupPages?.shown ?? false
+
+    SceneChild {
+        id: titleChild
+        parentNode: panel.map?.otherEventPopupPages ?? null
+        row: 0
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backdrop
+    }
+    // The room below takes no taps while the panel is open.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Rectangle {
+        id: card
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        height: Math.min(parent.height - 2 * Theme.margin, layout.implicitHeight)
+        radius: Theme.radius
+        color: Theme.card
+        border.color: Theme.line
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
+
+        ColumnLayout {
+            id: layout
+            anchors.fill: parent
+            anchors.margins: Theme.margin
+            spacing: Theme.spacing
+
+            Label {
+                id: title
+                Layout.fillWidth: true
+                text: (titleChild.node as SceneLabel)?.text ?? ""
+                textFormat: Text.PlainText
+                color: Theme.ink
+                font.family: Theme.serifFamily
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+            }
+            Rectangle {
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 2
+                color: Theme.accent
+            }
+
+            Flickable {
+                id: exits
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: flow.implicitHeight
+                Layout.minimumHeight: Math.min(flow.implicitHeight, 36)
+                contentWidth: width
+                contentHeight: flow.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                Flow {
+                    id: flow
+                    width: exits.width
+                    spacing: Theme.spacing
+                    Repeater {
+                        model: panel.map?.outButtonGroup?.entries ?? null
+                        delegate: RoomButton {
+                            required property SceneNode entry
+                            button: entry
+                            width: Math.min(implicitWidth, flow.width)
+                        }
+                    }
+                }
+            }
+
+            RoomButton {
+                Layout.alignment: Qt.AlignRight
+                accent: true
+                button: panel.map?.outCloseButton ?? null
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Jianghu
+
+// A flat button drawn for one scene button of the room view (exits, other exits, combat skills):
+// its label as plain text, its tap forwarded to the scene.
+Button {
+    id: control
+    required property SceneButton button
+    // The vermilion variant, for the control that closes or confirms.
+    property bool accent: false
+
+    text: control.button?.label?.text ?? ""
+    visible: control.button?.shown ?? false
+    Accessible.name: control.text
+    onClicked: control.button?.tap()
+
+    topInset: 0
+    bottomInset: 0
+    leftPadding: Theme.spacing
+    rightPadding: Theme.spacing
+    topPadding: Theme.spacingSmall
+    bottomPadding: Theme.spacingSmall
+    implicitHeight: 36
+    font.pixelSize: Theme.fontBody
+
+    // Part of the button: the button itself carries the name.
+    contentItem: Label {
+        Accessible.ignored: true
+        text: control.text
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font: control.font
+        color: control.accent ? Theme.accentText : Theme.ink
+    }
+    background: Rectangle {
+        implicitWidth: 64
+        radius: Theme.radius
+        color: control.accent ? (control.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent)
+                              : (control.down ? Theme.cardAlt : Theme.card)
+        border.color: control.accent ? "transparent" : Theme.line
+        border.width: 1
+    }
+}

@@ -1,0 +1,270 @@
+#include "fight/BattleButtonPanel.h"
+#include "ui/PopupLayer.h"
+#include "world/MapData.h"
+#include "world/RoomRig.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+namespace {
+
+QStringList s_qmlWarnings;
+QtMessageHandler s_previousHandler = nullptr;
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
+        s_qmlWarnings.append(message);
+    s_previousHandler(type, context, message);
+}
+
+QString accessibleName(QQuickItem *item)
+{
+    // What assistive technology is not shown does not count.
+    if (QQmlProperty(item, QStringLiteral("Accessible.ignored"), qmlContext(item)).read().toBool())
+        return {};
+    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+        .read()
+        .toString();
+}
+
+// Every visible item whose accessible name is name.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root->isVisible())
+        return found;
+    if (qmlContext(root) && accessibleName(root) == name)
+        found.append(root);
+    for (QQuickItem *child : root->childItems())
+        found += itemsNamed(child, name);
+    return found;
+}
+
+QJsonObject entry(const QString &name, const QString &key, const QString &value)
+{
+    return RoomRig::entry(name, key, value);
+}
+
+} // namespace
+
+// The room view and its inline battle panel in the real window: what the player sees and taps.
+class TestRoomViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+    }
+
+    void init()
+    {
+        s_qmlWarnings.clear();
+        m_rig = std::make_unique<RoomRig>();
+        QVERIFY(m_rig->start());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->setInitialProperties(
+            {{QStringLiteral("client"), QVariant::fromValue(m_rig->f.client.get())}});
+        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // The start-up page covers the screen until it is closed.
+        ui::PopupLayer *popups = m_rig->f.client->popups();
+        while (popups->childCount() > 0)
+            popups->close(popups->child(popups->childCount() - 1));
+        enterRoom();
+    }
+
+    void cleanup()
+    {
+        m_engine.reset();
+        m_rig.reset();
+        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+    }
+
+    void exitsAndOccupantsSendTheirCommands_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("north exit") << "青石大道"
+                                    << "north";
+        QTest::newRow("east exit going down") << "河滩"
+                                              << "eastdown";
+        QTest::newRow("diagonal exit") << "马厩"
+                                       << "southwest";
+        QTest::newRow("occupant") << "店小二"
+                                  << "look xiaoer";
+        QTest::newRow("occupant whose name is markup") << "<b>醉汉</b>"
+                                                       << "look drunk";
+    }
+    void exitsAndOccupantsSendTheirCommands()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, sent);
+        QQuickItem *item = only(control);
+        QVERIFY(item);
+        QCOMPARE(m_rig->sentBy([&] { click(item); }), QStringList{sent});
+    }
+
+    void roomShowsItsNameDescriptionAndMarksAsPlainText()
+    {
+        QVERIFY(only(QStringLiteral("悦来客栈")));
+        // Exits the grid has no cell for are not drawn.
+        QVERIFY(itemsNamed(root(), QStringLiteral("地窖")).isEmpty());
+        QQuickItem *markup = only(QStringLiteral("<b>醉汉</b>"));
+        QVERIFY(markup);
+        QQuickItem *description = only(QStringLiteral("<i>人声</i>鼎沸，酒香扑鼻。"));
+        QVERIFY(description);
+        QCOMPARE(description->property("textFormat").toInt(), int(Qt::PlainText));
+        grab(QStringLiteral("/tmp/room-exits.png"));
+    }
+
+    void otherExitsPanelSendsThenLooksAndCloses()
+    {
+        QQuickItem *opener = only(QStringLiteral("其他出口"));
+        QVERIFY(opener);
+        click(opener);
+        QTRY_VERIFY(map()->otherEventPopupPages->shown());
+        QQuickItem *exit = nullptr;
+        QTRY_VERIFY((exit = only(QStringLiteral("暗道"))));
+        QVERIFY(only(QStringLiteral("关闭")));
+        grab(QStringLiteral("/tmp/room-other-exits.png"));
+
+        QCOMPARE(m_rig->sentBy([&] { click(exit); }),
+                 (QStringList{QStringLiteral("enter tunnel"), QStringLiteral("look")}));
+        QVERIFY(!map()->otherEventPopupPages->shown());
+        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("暗道")).isEmpty());
+    }
+
+    void otherExitsPanelCloseControl()
+    {
+        QQuickItem *north = only(QStringLiteral("青石大道"));
+        QVERIFY(north);
+        click(only(QStringLiteral("其他出口")));
+        QQuickItem *close = nullptr;
+        QTRY_VERIFY((close = only(QStringLiteral("关闭"))));
+        // The room below takes no taps while the panel is open.
+        QCOMPARE(m_rig->sentBy([&] {
+            click(north);
+            click(close);
+        }),
+                 QStringList());
+        QVERIFY(!map()->otherEventPopupPages->shown());
+        QTRY_VERIFY(only(QStringLiteral("青石大道")));
+    }
+
+    void inlineFightShowsSkillsAndEnemyBars()
+    {
+        m_rig->feed(QStringLiteral("fight_skill"),
+                    QJsonArray{entry(QStringLiteral("独孤九剑"), QStringLiteral("cmd"),
+                                     QStringLiteral("perform dugu")),
+                               entry(QStringLiteral("逃跑"), QStringLiteral("cmd"),
+                                     QStringLiteral("escape"))});
+        m_rig->feedCode(QStringLiteral("fight_start"));
+        m_rig->feed(
+            QStringLiteral("fight_object"),
+            QJsonArray{
+                QJsonObject{{"status", 1}, {"id", "xiaoer"}, {"infoHp", 60}, {"maxHp", 120}},
+                QJsonObject{{"status", 1}, {"id", "drunk"}, {"infoHp", 150}, {"maxHp", 100}}});
+        QQuickItem *skill = nullptr;
+        QTRY_VERIFY((skill = only(QStringLiteral("独孤九剑"))));
+        // The compass gives way to the skills.
+        QVERIFY(itemsNamed(root(), QStringLiteral("青石大道")).isEmpty());
+        QCOMPARE(only(QStringLiteral("店小二"))->property("fraction").toReal(), 0.5);
+        // Drawn no longer than its track, though the scene keeps the longer width.
+        QCOMPARE(only(QStringLiteral("<b>醉汉</b>"))->property("fraction").toReal(), 1.0);
+        grab(QStringLiteral("/tmp/room-fight.png"));
+
+        QCOMPARE(m_rig->sentBy([&] { click(skill); }), QStringList{QStringLiteral("perform dugu")});
+        QCOMPARE(m_rig->sentBy([&] { m_rig->feedCode(QStringLiteral("fight_end")); }),
+                 QStringList{QStringLiteral("look")});
+        QTRY_VERIFY(only(QStringLiteral("青石大道")));
+        QVERIFY(itemsNamed(root(), QStringLiteral("独孤九剑")).isEmpty());
+    }
+
+    void switchingBothPanelsAwayLeavesTheRoomReadable()
+    {
+        auto *panel = m_rig->component<Fight::BattleButtonPanel>();
+        panel->buttonPanel->show();
+        panel->SwitchPanel();
+        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("青石大道")).isEmpty());
+        QVERIFY(only(QStringLiteral("店小二")));
+        QVERIFY(only(QStringLiteral("<i>人声</i>鼎沸，酒香扑鼻。")));
+    }
+
+private:
+    void enterRoom()
+    {
+        m_rig->feed(QStringLiteral("mapName"), QStringLiteral("悦来客栈"));
+        m_rig->feed(
+            QStringLiteral("mapOut"),
+            QJsonArray{
+                entry(QStringLiteral("青石大道"), QStringLiteral("cmd"), QStringLiteral("north")),
+                entry(QStringLiteral("河滩"), QStringLiteral("cmd"), QStringLiteral("eastdown")),
+                entry(QStringLiteral("马厩"), QStringLiteral("cmd"), QStringLiteral("southwest")),
+                entry(QStringLiteral("地窖"), QStringLiteral("cmd"), QStringLiteral("down"))});
+        m_rig->feed(QStringLiteral("mapOtherOut"),
+                    QJsonArray{entry(QStringLiteral("暗道"), QStringLiteral("cmd"),
+                                     QStringLiteral("enter tunnel")),
+                               entry(QStringLiteral("地窖"), QStringLiteral("cmd"),
+                                     QStringLiteral("down"))});
+        m_rig->feed(QStringLiteral("mapInfo"), QStringLiteral("<i>人声</i>鼎沸，酒香扑鼻。"));
+        m_rig->feed(QStringLiteral("mapDataNpc"),
+                    QJsonArray{entry(QStringLiteral("店小二"), QStringLiteral("id"),
+                                     QStringLiteral("xiaoer")),
+                               entry(QStringLiteral("<b>醉汉</b>"), QStringLiteral("id"),
+                                     QStringLiteral("drunk"))});
+        m_rig->feed(
+            QStringLiteral("mapDataItem"),
+            QJsonArray{entry(QStringLiteral("酒坛"), QStringLiteral("id"), QStringLiteral("jar"))});
+        m_rig->feed(QStringLiteral("mapDataUser"),
+                    QJsonArray{entry(QStringLiteral("令狐冲"), QStringLiteral("id"),
+                                     QStringLiteral("u1001"))});
+    }
+
+    MainPage::MapData *map() const { return m_rig->component<MainPage::MapData>(); }
+    QQuickItem *root() const { return m_window->contentItem(); }
+    // The one visible item with this name (waits for the view to catch up).
+    QQuickItem *only(const QString &name)
+    {
+        QList<QQuickItem *> found;
+        if (!QTest::qWaitFor([&] { return (found = itemsNamed(root(), name)).size() == 1; }, 2000))
+            qWarning("expected one \"%s\", found %d", qPrintable(name), int(found.size()));
+        return found.size() == 1 ? found.first() : nullptr;
+    }
+    void click(QQuickItem *item)
+    {
+        if (!item)
+            return;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    void grab(const QString &path)
+    {
+        QTest::qWait(50);
+        QVERIFY(m_window->grabWindow().save(path));
+    }
+
+    std::unique_ptr<RoomRig> m_rig;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+QTEST_MAIN(TestRoomViews)
+#include "tst_roomviews.moc"
