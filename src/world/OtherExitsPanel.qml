@@ -64,7 +64,7 @@ Item {
                 id: exits
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredHeight: flow.implicitHeight
+                Layout.preferredHeight: Math.max(flow.implicitHeight, 24)
                 Layout.minimumHeight: Math.min(flow.implicitHeight, 36)
                 contentWidth: width
                 contentHeight: flow.implicitHeight
@@ -72,11 +72,18 @@ Item {
                 clip: true
                 ScrollBar.vertical: ScrollBar {}
 
+                Label {
+                    visible: otherExits.count === 0
+                    text: qsTr("此处别无出路。")
+                    color: Theme.inkFaint
+                    font.pixelSize: Theme.fontSmall
+                }
                 Flow {
                     id: flow
                     width: exits.width
                     spacing: Theme.spacing
                     Repeater {
+                        id: otherExits
                         model: panel.map?.outButtonGroup?.entries ?? null
                         delegate: RoomButton {
                             required property SceneNode entry
