@@ -1,8 +1,163 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Jianghu
 
-// Placeholder until this screen is drawn.
+// The server's alert over the main area: its text as plain text, the choices, the input with its
+// confirm control, and a close control, each part shown as the scene says.
 Item {
+    id: view
     required property Client client
     required property SceneNode page
+
+    readonly property AlertUI alert: view.page?.findComponent("MainPage::AlertUI") ?? null
+    readonly property bool choicesShown: (view.alert?.buttonGroup?.shown ?? false)
+                                         && choices.count > 0
+    readonly property bool inputShown: view.alert?.inputGroup?.shown ?? false
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backdrop
+    }
+    // Taps and scrolls beside the card must not reach the page below.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Rectangle {
+        id: card
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.margin, 480)
+        height: Math.min(parent.height - 2 * Theme.margin, layout.implicitHeight)
+        radius: Theme.radius
+        color: Theme.card
+        border.color: Theme.line
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("提示")
+
+        ColumnLayout {
+            id: layout
+            anchors.fill: parent
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.barHeight
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.spacing
+                spacing: Theme.spacing + Theme.spacingSmall
+
+                Rectangle {
+                    Layout.preferredWidth: 6
+                    Layout.preferredHeight: 22
+                    radius: 2
+                    color: Theme.accent
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("提示")
+                    color: Theme.ink
+                    font.family: Theme.serifFamily
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                }
+                CommandButton {
+                    button: view.alert?.closeButton ?? null
+                    flat: true
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 1
+                color: Theme.line
+            }
+
+            // The text scrolls when it is longer than the card allows.
+            Flickable {
+                id: textFlick
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: message.implicitHeight
+                Layout.minimumHeight: Math.min(message.implicitHeight, 3 * Theme.fontBody * 1.35)
+                Layout.margins: Theme.margin
+                contentWidth: width
+                contentHeight: message.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                Label {
+                    id: message
+                    width: textFlick.width
+                    text: view.alert?._text?.text ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Theme.ink
+                    font.pixelSize: Theme.fontBody
+                    lineHeight: 1.35
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                Layout.bottomMargin: Theme.margin
+                spacing: Theme.spacing
+                visible: view.inputShown
+
+                TextField {
+                    id: input
+                    Layout.fillWidth: true
+                    text: view.alert?._input?.text ?? ""
+                    onTextEdited: view.alert._input.text = input.text
+                    placeholderText: qsTr("请输入")
+                    font.pixelSize: Theme.fontBody
+                    Accessible.name: qsTr("输入")
+                    onAccepted: view.alert?.confirmButton?.tap()
+                }
+                CommandButton {
+                    button: view.alert?.confirmButton ?? null
+                    highlighted: true
+                    Material.accent: Theme.accent
+                }
+            }
+
+            // The choices, in the server's order, wrapping onto more rows as needed.
+            Flickable {
+                id: choiceFlick
+                Layout.fillWidth: true
+                Layout.preferredHeight: choiceFlow.implicitHeight
+                Layout.maximumHeight: 4 * (40 + Theme.spacing)
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                Layout.bottomMargin: Theme.margin
+                visible: view.choicesShown
+                contentWidth: width
+                contentHeight: choiceFlow.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                Flow {
+                    id: choiceFlow
+                    width: choiceFlick.width
+                    spacing: Theme.spacing
+
+                    Repeater {
+                        id: choices
+                        model: view.alert?.buttonGroup?.entries ?? null
+
+                        delegate: CommandButton {
+                            required property SceneNode entry
+                            button: entry
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -31,7 +31,7 @@ class Map : public ui::Component
 public:
     // The grid's shape belongs to the page; servers send their maps in rows of this many cells.
     static constexpr int ColumnCount = 20;
-    static constexpr int CellSize = 56;
+    static constexpr int CellSize = 48;
     static constexpr int KindCount = 10;
 
     explicit Map(ui::Node *page);

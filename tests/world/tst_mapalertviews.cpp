@@ -1,0 +1,382 @@
+#include "core/SendCommand.h"
+#include "support/ClientFixture.h"
+#include "ui/Container.h"
+#include "ui/InputField.h"
+#include "ui/PopupLayer.h"
+#include "world/AlertUI.h"
+#include "world/Map.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+namespace {
+
+QStringList s_qmlWarnings;
+QtMessageHandler s_previousHandler = nullptr;
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
+        s_qmlWarnings.append(message);
+    s_previousHandler(type, context, message);
+}
+
+QString accessibleName(QQuickItem *item)
+{
+    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+        .read()
+        .toString();
+}
+
+// Every visible item under root whose accessible name is name.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root->isVisible())
+        return found;
+    if (qmlContext(root) && accessibleName(root) == name)
+        found.append(root);
+    for (QQuickItem *child : root->childItems())
+        found += itemsNamed(child, name);
+    return found;
+}
+
+QQuickItem *onlyItemNamed(QQuickItem *root, const QString &name)
+{
+    const QList<QQuickItem *> items = itemsNamed(root, name);
+    return items.size() == 1 ? items.first() : nullptr;
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+QString frame(const QString &code, const QString &data)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}})
+            .toJson(QJsonDocument::Compact));
+}
+
+QString text(const QJsonValue &value)
+{
+    return QString::fromUtf8(value.isArray()
+                                 ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                                 : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject cell(int status, const QString &name = {}, const QString &cmd = {})
+{
+    return {{QStringLiteral("status"), status},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("cmd"), cmd}};
+}
+
+// A small town: a road between places, water and hills around.
+QJsonArray town()
+{
+    const int columns = Map::Map::ColumnCount;
+    QJsonArray cells;
+    for (int row = 0; row < 14; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            int kind = 0;
+            if (row == 3 || row == 9)
+                kind = 2;
+            else if (col == 5 || col == 12)
+                kind = 3;
+            else if (row < 2 && col > 14)
+                kind = 8;
+            else if (row > 11)
+                kind = 7;
+            else if (col < 2)
+                kind = 9;
+            else if (row - col == 0)
+                kind = 4;
+            if ((row == 3 || row == 9) && (col == 5 || col == 12))
+                cells.append(
+                    cell(1, row == 3 ? (col == 5 ? "扬州" : "客栈") : (col == 5 ? "武馆" : "渡口"),
+                         QStringLiteral("goto %1-%2").arg(row).arg(col)));
+            else
+                cells.append(cell(kind));
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+// The world map and the alert in the real window: what the player sees and taps reaches the
+// scene and the server.
+class TestMapAlertViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+    }
+
+    void init()
+    {
+        s_qmlWarnings.clear();
+        m_fixture = std::make_unique<ClientFixture>(1);
+        QVERIFY(m_fixture->start());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->setInitialProperties(
+            {{QStringLiteral("client"), QVariant::fromValue(m_fixture->client.get())}});
+        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_fixture->enterHome();
+        // The start-up text covers the screen until it is closed.
+        for (ui::Node *page : m_fixture->client->popups()->sceneChildren())
+            m_fixture->client->popups()->close(page);
+        QTRY_VERIFY(m_fixture->popupKinds().isEmpty());
+        m_syncs = 0;
+        m_seen = 0;
+        sentSinceLastCheck();
+    }
+
+    void cleanup()
+    {
+        m_engine.reset();
+        m_fixture.reset();
+        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+    }
+
+    void placeOnTheMapIsTapped()
+    {
+        m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
+        QQuickItem *place = nullptr;
+        QTRY_VERIFY((place = onlyItemNamed(root(), QStringLiteral("客栈"))));
+        QVERIFY(onlyItemNamed(root(), QStringLiteral("关闭")));
+        QTest::qWait(50);
+        m_window->grabWindow().save(QStringLiteral("/tmp/worldmap.png"));
+
+        click(m_window, place);
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 3-12")});
+        QVERIFY(!map()->node()->shown());
+        QCOMPARE(map()->_cont->childCount(), 0);
+        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("客栈")).isEmpty());
+    }
+
+    void closeControlClosesTheMap()
+    {
+        m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
+        QQuickItem *close = nullptr;
+        QTRY_VERIFY((close = onlyItemNamed(root(), QStringLiteral("关闭"))));
+        click(m_window, close);
+        QTRY_VERIFY(!map()->node()->shown());
+        QCOMPARE(map()->_cont->childCount(), 0);
+        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("地图")).isEmpty());
+    }
+
+    void secondMapWhileOpenIsDrawn()
+    {
+        m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
+        QTRY_VERIFY(onlyItemNamed(root(), QStringLiteral("扬州")));
+        m_fixture->feed(frame(QStringLiteral("new_map"),
+                              text(QJsonArray{cell(1, QStringLiteral("天涯海角"), "goto end")})));
+        // The new place is the first cell of the last row: the left and bottom end.
+        map()->_x->setValue(0);
+        map()->_y->setValue(0);
+        QQuickItem *place = nullptr;
+        QTRY_VERIFY((place = onlyItemNamed(root(), QStringLiteral("天涯海角"))));
+        QTRY_VERIFY(onlyItemNamed(root(), QStringLiteral("地图"))->isAncestorOf(place));
+        click(m_window, place);
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto end")});
+    }
+
+    // Only the rows on screen get delegates, the view opens on the middle, and opening and
+    // closing stay quick with the view on screen.
+    void largeMapStaysLight()
+    {
+        QJsonArray cells;
+        for (int i = 0; i < 10000; ++i)
+            cells.append(
+                i % 7 == 1 ? cell(1, QStringLiteral("地%1").arg(i), QStringLiteral("go %1").arg(i))
+                           : cell(i % 10 == 1 ? 0 : i % 10));
+        const QString message = frame(QStringLiteral("new_map"), text(cells));
+        QElapsedTimer timer;
+        timer.start();
+        m_fixture->feed(message);
+        const qint64 fed = timer.elapsed();
+        // Row 250 of 500 is in the middle of the screen.
+        QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+        while (itemsNamed(root(), QStringLiteral("地5013")).isEmpty() && timer.elapsed() < 5000)
+            frames.wait(100);
+        const qint64 shown = timer.elapsed();
+        QVERIFY(!itemsNamed(root(), QStringLiteral("地5013")).isEmpty());
+
+        QQuickItem *pan = onlyItemNamed(root(), QStringLiteral("地图"));
+        QVERIFY(pan);
+        QQuickItem *grid = nullptr;
+        for (QQuickItem *child : pan->property("contentItem").value<QQuickItem *>()->childItems())
+            grid = child->inherits("QQuickGridView") ? child : grid;
+        QVERIFY(grid);
+        const qsizetype alive =
+            grid->property("contentItem").value<QQuickItem *>()->childItems().size();
+        const qreal rangeX = pan->property("contentWidth").toReal() - pan->width();
+        const qreal rangeY = pan->property("contentHeight").toReal() - pan->height();
+        QCOMPARE(pan->property("contentHeight").toReal(), 500.0 * Map::Map::CellSize);
+        QVERIFY(rangeX > 0);
+        QVERIFY(qAbs(pan->property("contentX").toReal() - rangeX / 2) <= 1);
+        QVERIFY(qAbs(pan->property("contentY").toReal() - rangeY / 2) <= 1);
+        QVERIFY2(alive < 600, qPrintable(QStringLiteral("%1 delegates alive").arg(alive)));
+        // Far rows have no delegates.
+        QVERIFY(itemsNamed(root(), QStringLiteral("地1")).isEmpty());
+        QVERIFY(itemsNamed(root(), QStringLiteral("地9997")).isEmpty());
+        m_window->grabWindow().save(QStringLiteral("/tmp/worldmap-large.png"));
+
+        // Dragging pans both ways at once; the grid follows the panning.
+        const QPointF start(pan->property("contentX").toReal(), pan->property("contentY").toReal());
+        const QPoint from = pan->mapToScene(QPointF(pan->width() / 2, pan->height() / 2)).toPoint();
+        QTest::mousePress(m_window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(m_window, from - QPoint(15 * step, 15 * step), 16);
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, from - QPoint(150, 150), 16);
+        QTRY_VERIFY(!pan->property("moving").toBool());
+        QVERIFY(pan->property("contentX").toReal() > start.x() + 100);
+        QVERIFY(pan->property("contentY").toReal() > start.y() + 100);
+        QCOMPARE(grid->property("contentY").toReal(), pan->property("contentY").toReal());
+
+        // The top end shows the first row and no longer the middle.
+        map()->_y->setValue(1);
+        QTRY_VERIFY(!itemsNamed(root(), QStringLiteral("地1")).isEmpty());
+        QVERIFY(itemsNamed(root(), QStringLiteral("地5013")).isEmpty());
+
+        timer.restart();
+        map()->Close();
+        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("地图")).isEmpty());
+        const qint64 closed = timer.elapsed();
+        qInfo("10000 cells: handled in %lld ms, middle drawn after %lld ms with %lld delegates, "
+              "closed in %lld ms",
+              fed, shown, qint64(alive), closed);
+        QVERIFY2(shown < 1000, "showing a full map took a second or more");
+        QVERIFY2(closed < 1000, "closing a full map took a second or more");
+    }
+
+    void alertWithChoicesAndInput()
+    {
+        const QString title = QStringLiteral("<b>当铺掌柜</b>打量着你：\n“客官要当几件？”");
+        m_fixture->feed(frame(
+            QStringLiteral("alert"),
+            text(QJsonObject{
+                {"type", "3"},
+                {"title", title},
+                {"cmds", "pawn $text"},
+                {"buttonData", QJsonArray{QJsonObject{{"text", "全部当掉"}, {"cmds", "pawn all"}},
+                                          QJsonObject{{"text", "看看货"}, {"cmds", "list"}},
+                                          QJsonObject{{"text", "告辞"}, {"cmds", "leave"}}}}})));
+
+        // The server's markup stays visible as typed.
+        QQuickItem *message = nullptr;
+        QTRY_VERIFY((message = onlyItemNamed(root(), title)));
+        QCOMPARE(message->property("textFormat").toInt(), int(Qt::PlainText));
+        for (const char *name : {"全部当掉", "看看货", "告辞", "确定", "关闭"})
+            QVERIFY2(onlyItemNamed(root(), QString::fromUtf8(name)), name);
+        QQuickItem *input = onlyItemNamed(root(), QStringLiteral("输入"));
+        QVERIFY(input);
+
+        click(m_window, input);
+        QTRY_VERIFY(input->hasActiveFocus());
+        for (const char key : {'3', ' ', 'j', 'i', 'a', 'n'})
+            QTest::keyClick(m_window, key);
+        QCOMPARE(alert()->_input->text(), QStringLiteral("3 jian"));
+        QTest::qWait(50);
+        m_window->grabWindow().save(QStringLiteral("/tmp/alert.png"));
+
+        click(m_window, onlyItemNamed(root(), QStringLiteral("确定")));
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("pawn 3 jian")});
+        QVERIFY(!alert()->node()->shown());
+        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("确定")).isEmpty());
+        QCOMPARE(alert()->_input->text(), QString());
+    }
+
+    void alertChoiceIsTapped()
+    {
+        m_fixture->feed(frame(
+            QStringLiteral("alert"),
+            text(QJsonObject{
+                {"type", "2"},
+                {"title", "拜入少林？"},
+                {"buttonData", QJsonArray{QJsonObject{{"text", "拜师"}, {"cmds", "bai 玄慈"}},
+                                          QJsonObject{{"text", "离开"}, {"cmds", "leave"}}}}})));
+        QQuickItem *choice = nullptr;
+        QTRY_VERIFY((choice = onlyItemNamed(root(), QStringLiteral("拜师"))));
+        QVERIFY(itemsNamed(root(), QStringLiteral("输入")).isEmpty());
+        QTest::qWait(50);
+        m_window->grabWindow().save(QStringLiteral("/tmp/alert-choices.png"));
+
+        click(m_window, choice);
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("bai 玄慈")});
+        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("离开")).isEmpty());
+        QCOMPARE(alert()->buttonGroup->childCount(), 0);
+    }
+
+    void textOnlyAlertClosesByItsControl()
+    {
+        m_fixture->feed(frame(QStringLiteral("alert"),
+                              text(QJsonObject{{"type", "4"}, {"title", "你被点了穴道。"}})));
+        QTRY_VERIFY(onlyItemNamed(root(), QStringLiteral("你被点了穴道。")));
+        QVERIFY(itemsNamed(root(), QStringLiteral("输入")).isEmpty());
+        click(m_window, onlyItemNamed(root(), QStringLiteral("关闭")));
+        QTRY_VERIFY(!alert()->node()->shown());
+        QCOMPARE(sentSinceLastCheck(), QStringList{});
+    }
+
+private:
+    // The frames sent since the last call, fenced off by a marker frame.
+    QStringList sentSinceLastCheck()
+    {
+        const QString marker = QStringLiteral("#sync %1").arg(++m_syncs);
+        SendCommand(marker);
+        if (!QTest::qWaitFor([&] { return m_fixture->sent().contains(marker); }, 5000))
+            return {QStringLiteral("<no sync>")};
+        const QStringList all = m_fixture->sent();
+        const QStringList frames = all.mid(m_seen, all.size() - m_seen - 1);
+        m_seen = int(all.size());
+        return frames;
+    }
+
+    QQuickItem *root() const { return m_window->contentItem(); }
+    Map::Map *map() const
+    {
+        return m_fixture->client->home()->WORLD_MAP_PAGE->component<Map::Map>();
+    }
+    MainPage::AlertUI *alert() const
+    {
+        return m_fixture->client->home()->PopUpInterface->component<MainPage::AlertUI>();
+    }
+
+    std::unique_ptr<ClientFixture> m_fixture;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    int m_syncs = 0;
+    int m_seen = 0;
+};
+
+QTEST_MAIN(TestMapAlertViews)
+#include "tst_mapalertviews.moc"
