@@ -202,26 +202,29 @@ void fightSkill(WsController &c, Home::Home &h, const ServerMessage &m)
 
 void fightStart(WsController &c, Home::Home &h, const ServerMessage &)
 {
-    if (c.fightPlane() == 1)
-        Config::Entiy->InfoMessage->OpenTheBattlePage();
-    else
+    const int plane = c.fightPlane();
+    if (plane == 0)
         on<BattleButtonPanel>(h.JIANGHU_PAGE).SwitchToSkillPanel();
+    else if (plane == 1)
+        Config::Entiy->InfoMessage->OpenTheBattlePage();
 }
 
 void fightObject(WsController &c, Home::Home &h, const ServerMessage &m)
 {
-    if (c.fightPlane() != 1)
+    const int plane = c.fightPlane();
+    if (plane == 0)
         on<NpcData>(h.JIANGHU_PAGE).ParseTheBattle(m);
-    else if (h.battlePageOpen())
+    else if (plane == 1 && h.battlePageOpen())
         on<FightUI>(h.MultiPageBattlePage).ParseTheBattle(m);
 }
 
 void fightEnd(WsController &c, Home::Home &h, const ServerMessage &)
 {
-    if (c.fightPlane() != 1) {
+    const int plane = c.fightPlane();
+    if (plane == 0) {
         SendCommand(QStringLiteral("look"));
         on<BattleButtonPanel>(h.JIANGHU_PAGE).SwitchToMobilePage();
-    } else if (h.battlePageOpen()) {
+    } else if (plane == 1 && h.battlePageOpen()) {
         Config::Entiy->popupOpener()->close(h.MultiPageBattlePage);
         h.MultiPageBattlePage = nullptr;
     }

@@ -197,6 +197,20 @@ private slots:
         QCOMPARE(home->MultiPageBattlePage.data(), page.data());
     }
 
+    void otherLayoutValuesShowNoFight()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        f.preferences->setInt(QStringLiteral("fight_plane"), 2);
+        const int before = f.client->popups()->childCount();
+        f.feed(QStringLiteral(R"({"code":"fight_start"})"));
+        f.feed(QStringLiteral(R"({"code":"fight_end"})"));
+        QTest::qWait(50);
+        QCOMPARE(f.client->popups()->childCount(), before);
+        QVERIFY(gameFrames(f).isEmpty());
+    }
+
     // Every bad frame is dropped without a crash or a freeze; the connection stays open and the
     // next frame is handled.
     void badFramesAreDropped_data()

@@ -13,6 +13,17 @@ Button {
     Accessible.name: control.text
     onClicked: control.button?.tap()
 
+    // Server labels are shown exactly as sent: no rich text, no "&" mnemonics.
+    contentItem: Text {
+        text: control.text
+        textFormat: Text.PlainText
+        font: control.font
+        color: control.highlighted ? Theme.paper : Theme.ink
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
     // Drawn flat, like a brush stroke on paper; this also renders on the software scene graph,
     // where the elevation shadow of the default background does not.
     background: Rectangle {
