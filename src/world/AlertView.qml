@@ -81,7 +81,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: message.implicitHeight
-                Layout.minimumHeight: Math.min(message.implicitHeight, 3 * Theme.fontBody * 1.35)
+                Layout.minimumHeight: Math.min(message.implicitHeight, 4 * Theme.fontBody * 1.35)
                 Layout.margins: Theme.margin
                 contentWidth: width
                 contentHeight: message.implicitHeight
@@ -131,7 +131,7 @@ Item {
                 id: choiceFlick
                 Layout.fillWidth: true
                 Layout.preferredHeight: choiceFlow.implicitHeight
-                Layout.maximumHeight: 4 * (40 + Theme.spacing)
+                Layout.maximumHeight: 3 * (40 + Theme.spacing) - Theme.spacing / 2
                 Layout.leftMargin: Theme.margin
                 Layout.rightMargin: Theme.margin
                 Layout.bottomMargin: Theme.margin

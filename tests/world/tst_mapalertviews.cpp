@@ -336,6 +336,30 @@ private slots:
         QCOMPARE(alert()->buttonGroup->childCount(), 0);
     }
 
+    // A long text scrolls inside the card; the input and every control stay within the window.
+    void longAlertKeepsItsControlsOnScreen()
+    {
+        QJsonArray choices;
+        for (int i = 0; i < 12; ++i)
+            choices.append(QJsonObject{{"text", QStringLiteral("选项%1").arg(i)},
+                                       {"cmds", QStringLiteral("pick %1").arg(i)}});
+        const QString title = QStringLiteral("江湖路远，").repeated(300);
+        m_fixture->feed(frame(
+            QStringLiteral("alert"),
+            text(QJsonObject{
+                {"type", "3"}, {"title", title}, {"cmds", "x $text"}, {"buttonData", choices}})));
+        QTRY_VERIFY(onlyItemNamed(root(), title));
+        QTest::qWait(50);
+        m_window->grabWindow().save(QStringLiteral("/tmp/alert-long.png"));
+        const QRectF window(0, 0, m_window->width(), m_window->height());
+        for (const char *name : {"选项0", "确定", "关闭", "输入"}) {
+            QQuickItem *item = onlyItemNamed(root(), QString::fromUtf8(name));
+            QVERIFY2(item, name);
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(window.contains(box) && box.height() > 20, name);
+        }
+    }
+
     void textOnlyAlertClosesByItsControl()
     {
         m_fixture->feed(frame(QStringLiteral("alert"),
