@@ -1,0 +1,136 @@
+#include "support/MainWindowFixture.h"
+
+#include "app/Client.h"
+#include "support/QmlWarnings.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+MainWindowFixture::MainWindowFixture()
+    : MainWindowFixture(Options{})
+{}
+
+MainWindowFixture::MainWindowFixture(Options options)
+    : m_options(options)
+{}
+
+MainWindowFixture::~MainWindowFixture() = default;
+
+void MainWindowFixture::prepare()
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QmlWarnings::install();
+}
+
+bool MainWindowFixture::load(Client *client, const QVariantMap &properties)
+{
+    m_window = nullptr;
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    QVariantMap initial = properties;
+    initial.insert(QStringLiteral("client"), QVariant::fromValue(client));
+    m_engine->setInitialProperties(initial);
+    m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+    return finishLoading();
+}
+
+bool MainWindowFixture::loadData(const QByteArray &qml, Client *client,
+                                 const QVariantMap &properties)
+{
+    m_window = nullptr;
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    QVariantMap initial = properties;
+    initial.insert(QStringLiteral("client"), QVariant::fromValue(client));
+    m_engine->setInitialProperties(initial);
+    m_engine->loadData(qml);
+    return finishLoading();
+}
+
+bool MainWindowFixture::finishLoading()
+{
+    const qsizetype roots = m_engine->rootObjects().size();
+    if (roots != 1) {
+        qWarning("the engine holds %d root objects, not one", int(roots));
+        return false;
+    }
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    if (!m_window) {
+        qWarning("the root object is no window");
+        return false;
+    }
+    if (m_options.size.isValid())
+        m_window->resize(m_options.size);
+    if (!QTest::qWaitForWindowExposed(m_window)) {
+        qWarning("the window was never exposed");
+        return false;
+    }
+    return true;
+}
+
+QQuickItem *MainWindowFixture::root() const
+{
+    return m_window ? m_window->contentItem() : nullptr;
+}
+
+QString MainWindowFixture::accessibleName(QQuickItem *item) const
+{
+    if (m_options.skipIgnored &&
+        QQmlProperty(item, QStringLiteral("Accessible.ignored"), qmlContext(item)).read().toBool())
+        return {};
+    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+        .read()
+        .toString();
+}
+
+QList<QQuickItem *> MainWindowFixture::itemsNamed(const QString &name) const
+{
+    return itemsNamed(name, root());
+}
+
+QList<QQuickItem *> MainWindowFixture::itemsNamed(const QString &name, QQuickItem *root) const
+{
+    QList<QQuickItem *> found;
+    if (!root || !root->isVisible())
+        return found;
+    if (qmlContext(root) && accessibleName(root) == name)
+        found.append(root);
+    for (QQuickItem *child : root->childItems())
+        found += itemsNamed(name, child);
+    return found;
+}
+
+QQuickItem *MainWindowFixture::named(const QString &name) const
+{
+    return named(name, root());
+}
+
+QQuickItem *MainWindowFixture::named(const QString &name, QQuickItem *root) const
+{
+    const QList<QQuickItem *> items = itemsNamed(name, root);
+    return items.size() == 1 ? items.first() : nullptr;
+}
+
+void MainWindowFixture::click(QQuickItem *item) const
+{
+    QVERIFY(item);
+    if (m_options.clickAfterFrame) {
+        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+        m_window->update();
+        frame.wait(1000);
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+bool MainWindowFixture::grab(const QString &path) const
+{
+    const QImage image = m_window->grabWindow();
+    return !image.isNull() && image.save(path);
+}

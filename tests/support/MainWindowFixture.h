@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class Client;
+class QQmlApplicationEngine;
+class QQuickItem;
+class QQuickWindow;
+
+// A QML window (the real Main.qml unless told otherwise) over a headless Client, found and tapped
+// through accessible names the way the player reaches it.
+class MainWindowFixture
+{
+public:
+    struct Options
+    {
+        // Items with Accessible.ignored set are left out, as assistive technology leaves them.
+        bool skipIgnored = false;
+        // A tap waits for the next frame first: a page just shown is laid out by then.
+        bool clickAfterFrame = false;
+        // When valid, the window takes this size before it is exposed.
+        QSize size;
+    };
+
+    MainWindowFixture();
+    explicit MainWindowFixture(Options options);
+    ~MainWindowFixture();
+
+    // The Material style and the QML warning collector; from initTestCase.
+    static void prepare();
+
+    // Loads Main.qml with client and any further initial properties; false (with a warning)
+    // unless exactly one window came up and was exposed.
+    bool load(Client *client, const QVariantMap &properties = {});
+    bool loadData(const QByteArray &qml, Client *client, const QVariantMap &properties = {});
+
+    QQuickWindow *window() const { return m_window; }
+    QQuickItem *root() const;
+
+    // Every visible item (in the window, or below root) whose accessible name is name.
+    QList<QQuickItem *> itemsNamed(const QString &name) const;
+    QList<QQuickItem *> itemsNamed(const QString &name, QQuickItem *root) const;
+    // The one visible item with that name, or null when there are none or several.
+    QQuickItem *named(const QString &name) const;
+    QQuickItem *named(const QString &name, QQuickItem *root) const;
+
+    // Taps the centre of item; a null item fails the running test and is not tapped.
+    void click(QQuickItem *item) const;
+    void clickNamed(const QString &name) const { click(named(name)); }
+
+    // Saves what the window shows; false when nothing was drawn or the file was not written.
+    bool grab(const QString &path) const;
+
+private:
+    bool finishLoading();
+    QString accessibleName(QQuickItem *item) const;
+
+    Options m_options;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+// Collects the QML and JavaScript warnings logged while a test runs; every message still reaches
+// the handler that was there before.
+class QmlWarnings
+{
+public:
+    // Later calls do nothing, so the collector is never chained to itself.
+    static void install();
+    static void clear();
+    // What was collected since the last clear or take; collecting starts afresh.
+    static QStringList take();
+};
