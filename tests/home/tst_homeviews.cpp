@@ -1,13 +1,11 @@
 #include "core/SendCommand.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
 
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -15,43 +13,6 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
-
-QStringList s_qmlWarnings;
-QtMessageHandler s_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
-        s_qmlWarnings.append(message);
-    s_previousHandler(type, context, message);
-}
-
-QString accessibleName(QQuickItem *item)
-{
-    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
-        .read()
-        .toString();
-}
-
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root->isVisible())
-        return found;
-    if (qmlContext(root) && accessibleName(root) == name)
-        found.append(root);
-    for (QQuickItem *child : root->childItems())
-        found += itemsNamed(child, name);
-    return found;
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
 
 QString escaped(QString text)
 {
@@ -82,13 +43,10 @@ class TestHomeViews : public QObject
     void grab(const QString &name)
     {
         QTest::qWait(50);
-        m_window->grabWindow().save(QStringLiteral("/tmp/homeviews-%1.png").arg(name));
+        m_view->grab(QStringLiteral("/tmp/homeviews-%1.png").arg(name));
     }
 
-    QList<QQuickItem *> named(const QString &name)
-    {
-        return itemsNamed(m_window->contentItem(), name);
-    }
+    QList<QQuickItem *> named(const QString &name) { return m_view->itemsNamed(name); }
 
     // Frames the server got after from, once a marker sent last has arrived.
     QStringList sentSince(int from)
@@ -115,26 +73,16 @@ class TestHomeViews : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
-    }
+    void initTestCase() { MainWindowFixture::prepare(); }
 
     void init()
     {
-        s_qmlWarnings.clear();
+        QmlWarnings::clear();
         m_fixture = std::make_unique<ClientFixture>(1);
         QVERIFY(m_fixture->start());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->setInitialProperties(
-            {{QStringLiteral("client"), QVariant::fromValue(m_fixture->client.get())}});
-        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_view = std::make_unique<MainWindowFixture>();
+        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_window = m_view->window();
         m_window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
 
@@ -151,9 +99,10 @@ private slots:
 
     void cleanup()
     {
-        m_engine.reset();
+        m_view.reset();
         m_fixture.reset();
-        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void homePageShowsTheBarAndTheCharacter()
@@ -177,7 +126,7 @@ private slots:
             QVERIFY(part->width() <= hp.first()->width());
 
         const int before = m_fixture->sent().size();
-        click(m_window, named(QStringLiteral("技能")).first());
+        m_view->click(named(QStringLiteral("技能")).first());
         QCOMPARE(sentSince(before), QStringList{"skills"});
     }
 
@@ -185,7 +134,7 @@ private slots:
     {
         // Nothing happens on the home page.
         int before = m_fixture->sent().size();
-        click(m_window, named(QStringLiteral("返回")).first());
+        m_view->click(named(QStringLiteral("返回")).first());
         pressBack(false);
         releaseBack();
         QCOMPARE(sentSince(before), QStringList());
@@ -197,7 +146,7 @@ private slots:
         QTRY_COMPARE(named(QStringLiteral("气血 150/100")).size(), 1);
 
         before = m_fixture->sent().size();
-        click(m_window, named(QStringLiteral("返回")).first());
+        m_view->click(named(QStringLiteral("返回")).first());
         QCOMPARE(sentSince(before), QStringList{"returnHome"});
 
         // A held key repeats its press; the back action runs once per press.
@@ -222,17 +171,17 @@ private slots:
         home->MALL_PAGE->show();
         QTRY_COMPARE(named(QStringLiteral("闯荡江湖")).size(), 0);
         grab(QStringLiteral("panel"));
-        click(m_window, named(QStringLiteral("返回")).first());
+        m_view->click(named(QStringLiteral("返回")).first());
         QTRY_VERIFY(!home->MALL_PAGE->shown());
         QVERIFY(home->HomePage->shown());
 
-        click(m_window, named(QStringLiteral("设置")).first());
+        m_view->click(named(QStringLiteral("设置")).first());
         QTRY_COMPARE(m_fixture->popupKinds(), QStringList{QStringLiteral("settings")});
     }
 
 private:
     std::unique_ptr<ClientFixture> m_fixture;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<MainWindowFixture> m_view;
     QQuickWindow *m_window = nullptr;
 };
 

@@ -1,15 +1,13 @@
 #include "home/Home.h"
 #include "home/LogAndChat.h"
 #include "support/ClientFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -19,50 +17,6 @@ Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 using Home::LogAndChat;
 
 namespace {
-
-QStringList s_qmlWarnings;
-QtMessageHandler s_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
-        s_qmlWarnings.append(message);
-    s_previousHandler(type, context, message);
-}
-
-QString accessibleName(QQuickItem *item)
-{
-    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
-        .read()
-        .toString();
-}
-
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root->isVisible())
-        return found;
-    if (qmlContext(root) && accessibleName(root) == name)
-        found.append(root);
-    for (QQuickItem *child : root->childItems())
-        found += itemsNamed(child, name);
-    return found;
-}
-
-QQuickItem *onlyItemNamed(QQuickWindow *window, const QString &name)
-{
-    const QList<QQuickItem *> items = itemsNamed(window->contentItem(), name);
-    return items.size() == 1 ? items.first() : nullptr;
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    QVERIFY(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
 
 void typeText(QQuickWindow *window, const char *text)
 {
@@ -110,7 +64,7 @@ class TestLogViews : public QObject
     Q_OBJECT
 
     std::unique_ptr<ClientFixture> f;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<MainWindowFixture> view;
     QQuickWindow *window = nullptr;
     LogAndChat *lac = nullptr;
 
@@ -119,54 +73,40 @@ class TestLogViews : public QObject
         const QStringList frames = f->sent();
         return frames.isEmpty() ? QStringLiteral("(nothing sent)") : frames.constLast();
     }
-    QQuickItem *list(const QString &name) const { return onlyItemNamed(window, name); }
-    void grab(const QString &file)
-    {
-        const QImage image = window->grabWindow();
-        QVERIFY(!image.isNull());
-        QVERIFY(image.save(QStringLiteral("/tmp/") + file));
-    }
+    QQuickItem *list(const QString &name) const { return view->named(name); }
+    void grab(const QString &file) { QVERIFY(view->grab(QStringLiteral("/tmp/") + file)); }
 
 private slots:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
-    }
+    void initTestCase() { MainWindowFixture::prepare(); }
 
     void init()
     {
-        s_qmlWarnings.clear();
+        QmlWarnings::clear();
         f = std::make_unique<ClientFixture>(1);
         QVERIFY(f->start());
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->setInitialProperties(
-            {{QStringLiteral("client"), QVariant::fromValue(f->client.get())}});
-        engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
-        QCOMPARE(engine->rootObjects().size(), 1);
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        view = std::make_unique<MainWindowFixture>();
+        QVERIFY(view->load(f->client.get()));
+        window = view->window();
 
         f->enterHome();
         lac = f->client->home()->LogInterface->component<LogAndChat>();
         QVERIFY(lac);
         // The start-up page covers the screen until it is closed.
         QQuickItem *close = nullptr;
-        QTRY_VERIFY((close = onlyItemNamed(window, QStringLiteral("关闭"))));
-        click(window, close);
+        QTRY_VERIFY((close = view->named(QStringLiteral("关闭"))));
+        view->click(close);
         QTRY_VERIFY(f->popupKinds().isEmpty());
         QTRY_VERIFY(list(QStringLiteral("日志内容")));
     }
 
     void cleanup()
     {
-        engine.reset();
+        view.reset();
         f.reset();
         window = nullptr;
         lac = nullptr;
-        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void longLogShowsTheNewestAndItsButtonsSend()
@@ -189,10 +129,10 @@ private slots:
 
         // The delayed scroll brings the newest row into view.
         QQuickItem *buy = nullptr;
-        QTRY_VERIFY((buy = onlyItemNamed(window, QStringLiteral("买酒"))) && onScreen(buy, log));
+        QTRY_VERIFY((buy = view->named(QStringLiteral("买酒"))) && onScreen(buy, log));
         QTRY_VERIFY(log->property("atYEnd").toBool());
         grab(QStringLiteral("logchat-log.png"));
-        click(window, buy);
+        view->click(buy);
         QTRY_COMPARE(lastSent(), QStringLiteral("buy jiu from xiao er"));
 
         // Dragging the log back writes the position into the scroll bar.
@@ -210,15 +150,15 @@ private slots:
         // The scroll bar's value moves the view; 1 is the oldest end.
         lac->logScrollBar->setValue(1);
         QTRY_VERIFY(log->property("atYBeginning").toBool());
-        QVERIFY(onlyItemNamed(
-            window, QStringLiteral("第0回：你沿着青石小路向前走去，两旁的柳树在风中摇曳。")));
+        QVERIFY(
+            view->named(QStringLiteral("第0回：你沿着青石小路向前走去，两旁的柳树在风中摇曳。")));
 
         // Game text at 100 or more entries cuts the oldest 100 and scrolls to the newest.
         f->feed(gameText(QStringLiteral("一阵风吹过。")));
         QCOMPARE(log->property("count").toInt(), 2);
         QTRY_COMPARE(lac->logScrollBar->value(), 0.0);
         QVERIFY(log->property("atYEnd").toBool());
-        QVERIFY(onlyItemNamed(window, QStringLiteral("一阵风吹过。")));
+        QVERIFY(view->named(QStringLiteral("一阵风吹过。")));
     }
 
     void markupInServerTextStaysText()
@@ -226,15 +166,15 @@ private slots:
         const QString text = QStringLiteral("<font color=red>红字</font> <img src=x>");
         f->feed(gameText(text));
         QQuickItem *line = nullptr;
-        QTRY_VERIFY((line = onlyItemNamed(window, text)));
+        QTRY_VERIFY((line = view->named(text)));
         QCOMPARE(line->property("textFormat").toInt(), int(Qt::PlainText));
     }
 
     void commandLineSendsOnEnterAndRecallsWithUp()
     {
-        QQuickItem *field = onlyItemNamed(window, QStringLiteral("命令"));
+        QQuickItem *field = view->named(QStringLiteral("命令"));
         QVERIFY(field);
-        click(window, field);
+        view->click(field);
         QTRY_VERIFY(field->hasActiveFocus());
         typeText(window, "hello");
         QCOMPARE(lac->CmdInputField->text(), QStringLiteral("hello"));
@@ -249,14 +189,14 @@ private slots:
 
         // An empty line sends nothing, also from the send control.
         const qsizetype before = f->sent().size();
-        click(window, onlyItemNamed(window, QStringLiteral("发送")));
+        view->clickNamed(QStringLiteral("发送"));
         QTest::keyClick(window, Qt::Key_Return);
         typeText(window, "east");
         lac->ChDropdown->setCurrentIndex(3);
-        QQuickItem *channel = onlyItemNamed(window, QStringLiteral("频道"));
+        QQuickItem *channel = view->named(QStringLiteral("频道"));
         QVERIFY(channel);
         QCOMPARE(channel->property("displayText").toString(), QStringLiteral("指令"));
-        click(window, onlyItemNamed(window, QStringLiteral("发送")));
+        view->clickNamed(QStringLiteral("发送"));
         QTRY_COMPARE(lastSent(), QStringLiteral("east"));
         QCOMPARE(f->sent().size(), before + 1);
         QVERIFY(field->hasActiveFocus());
@@ -266,48 +206,47 @@ private slots:
     {
         f->feed(chat("u42", "闲聊", "张三", "有人一起去华山吗？"));
         f->feed(chat("root", "系统", "", "服务器将于午时维护，请各位侠客提前下线。"));
-        QTRY_VERIFY(onlyItemNamed(window, QStringLiteral("未读聊天信息：2")));
+        QTRY_VERIFY(view->named(QStringLiteral("未读聊天信息：2")));
         QVERIFY(!list(QStringLiteral("聊天内容")));
 
-        click(window, onlyItemNamed(window, QStringLiteral("切换聊天")));
+        view->clickNamed(QStringLiteral("切换聊天"));
         QTRY_VERIFY(list(QStringLiteral("聊天内容")));
         QVERIFY(!list(QStringLiteral("日志内容")));
-        QVERIFY(!onlyItemNamed(window, QStringLiteral("未读聊天信息：2")));
+        QVERIFY(!view->named(QStringLiteral("未读聊天信息：2")));
         f->feed(chat("u7", "门派", "李四", "师兄，掌门找你。"));
         f->feed(
             chat("u9", "谣言", "王五", "听说华山脚下出现了一位神秘的剑客，剑法之快，无人能看清。"));
 
         // The system line has no sender control; a player's sender looks at them.
         QQuickItem *sender = nullptr;
-        QTRY_VERIFY((sender = onlyItemNamed(window, QStringLiteral("李四"))));
+        QTRY_VERIFY((sender = view->named(QStringLiteral("李四"))));
         QTRY_VERIFY(onScreen(sender, list(QStringLiteral("聊天内容"))));
-        QVERIFY(
-            onlyItemNamed(window, QStringLiteral("：服务器将于午时维护，请各位侠客提前下线。")) ==
-            nullptr);
-        QVERIFY(onlyItemNamed(window, QStringLiteral("服务器将于午时维护，请各位侠客提前下线。")));
+        QVERIFY(view->named(QStringLiteral("：服务器将于午时维护，请各位侠客提前下线。")) ==
+                nullptr);
+        QVERIFY(view->named(QStringLiteral("服务器将于午时维护，请各位侠客提前下线。")));
         grab(QStringLiteral("logchat-chat.png"));
-        click(window, sender);
+        view->click(sender);
         QTRY_COMPARE(lastSent(), QStringLiteral("look u7"));
 
-        click(window, onlyItemNamed(window, QStringLiteral("切换日志")));
+        view->clickNamed(QStringLiteral("切换日志"));
         QTRY_VERIFY(list(QStringLiteral("日志内容")));
-        QVERIFY(onlyItemNamed(window, QStringLiteral("切换聊天")));
+        QVERIFY(view->named(QStringLiteral("切换聊天")));
     }
 
     void functionButtonsOnlyInTheRoomView()
     {
-        QVERIFY(!onlyItemNamed(window, QStringLiteral("观察")));
+        QVERIFY(!view->named(QStringLiteral("观察")));
         f->client->home()->JIANGHU_PAGE->show();
         QQuickItem *look = nullptr;
-        QTRY_VERIFY((look = onlyItemNamed(window, QStringLiteral("观察"))));
+        QTRY_VERIFY((look = view->named(QStringLiteral("观察"))));
         f->feed(gameText(QStringLiteral("你来到了扬州城的中央广场。")));
         f->feed(chat("u42", "闲聊", "张三", "有人吗？"));
-        QTRY_VERIFY(onlyItemNamed(window, QStringLiteral("未读聊天信息：1")));
+        QTRY_VERIFY(view->named(QStringLiteral("未读聊天信息：1")));
         grab(QStringLiteral("logchat-room.png"));
-        click(window, look);
+        view->click(look);
         QTRY_COMPARE(lastSent(), QStringLiteral("look"));
         f->client->home()->JIANGHU_PAGE->hide();
-        QTRY_VERIFY(!onlyItemNamed(window, QStringLiteral("观察")));
+        QTRY_VERIFY(!view->named(QStringLiteral("观察")));
     }
 };
 
