@@ -4,17 +4,15 @@
 #include "core/Preferences.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,37 +21,6 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
-
-QStringList s_qmlWarnings;
-QtMessageHandler s_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
-        s_qmlWarnings.append(message);
-    s_previousHandler(type, context, message);
-}
-
-QString accessibleName(QQuickItem *item)
-{
-    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
-        .read()
-        .toString();
-}
-
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root->isVisible())
-        return found;
-    if (qmlContext(root) && accessibleName(root) == name)
-        found.append(root);
-    for (QQuickItem *child : root->childItems())
-        found += itemsNamed(child, name);
-    return found;
-}
 
 QQuickItem *childWith(QQuickItem *root, const char *property)
 {
@@ -64,12 +31,6 @@ QQuickItem *childWith(QQuickItem *root, const char *property)
             return found;
     }
     return nullptr;
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
 }
 
 // Lets the window lay out and draw what the scene now holds, so taps land where things are.
@@ -123,26 +84,16 @@ class TestFightViews : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
-    }
+    void initTestCase() { MainWindowFixture::prepare(); }
 
     void init()
     {
-        s_qmlWarnings.clear();
+        QmlWarnings::clear();
         m_fixture = std::make_unique<ClientFixture>(1);
         QVERIFY(m_fixture->start());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->setInitialProperties(
-            {{QStringLiteral("client"), QVariant::fromValue(m_fixture->client.get())}});
-        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_view = std::make_unique<MainWindowFixture>();
+        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_window = m_view->window();
         m_fixture->enterHome();
         // Out of the way: the start-up page.
         ui::PopupLayer *popups = m_fixture->client->popups();
@@ -152,9 +103,10 @@ private slots:
 
     void cleanup()
     {
-        m_engine.reset();
+        m_view.reset();
         m_fixture.reset();
-        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void battlePageShowsTheFight()
@@ -180,21 +132,21 @@ private slots:
         m_fixture->feed(message(QStringLiteral("0"), QStringLiteral("msg"), markup));
 
         QQuickItem *root = m_window->contentItem();
-        QTRY_COMPARE(itemsNamed(root, QStringLiteral("气血 85/120")).size(), 1);
-        QCOMPARE(itemsNamed(root, QStringLiteral("内力 45/60")).size(), 1);
+        QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("气血 85/120"), root).size(), 1);
+        QCOMPARE(m_view->itemsNamed(QStringLiteral("内力 45/60"), root).size(), 1);
         // Drawn clamped to the track; the scene keeps the longer bar.
-        QQuickItem *over = itemsNamed(root, QStringLiteral("气血 150/100")).value(0);
+        QQuickItem *over = m_view->itemsNamed(QStringLiteral("气血 150/100"), root).value(0);
         QVERIFY(over);
         QQuickItem *overBar = childWith(over, "fraction");
         QVERIFY(overBar);
         QCOMPARE(overBar->property("fraction").toReal(), 1.0);
 
         // The newest line shows after the delayed scroll, as plain text.
-        QQuickItem *log = itemsNamed(root, QStringLiteral("战斗记录")).value(0);
+        QQuickItem *log = m_view->itemsNamed(QStringLiteral("战斗记录"), root).value(0);
         QVERIFY(log);
         QTRY_VERIFY(log->property("atYEnd").toBool());
         QList<QQuickItem *> newest;
-        QTRY_COMPARE((newest = itemsNamed(log, markup)).size(), 1);
+        QTRY_COMPARE((newest = m_view->itemsNamed(markup, log)).size(), 1);
         QCOMPARE(newest.first()->property("textFormat").toInt(), int(Qt::PlainText));
 
         QSharedPointer<QQuickItemGrabResult> shot = root->grabToImage();
@@ -202,14 +154,14 @@ private slots:
         shot->saveToFile(QStringLiteral("/tmp/battle-page.png"));
 
         QVERIFY(settle(m_window));
-        const QList<QQuickItem *> skillButtons = itemsNamed(root, QStringLiteral("罗汉拳"));
+        const QList<QQuickItem *> skillButtons = m_view->itemsNamed(QStringLiteral("罗汉拳"), root);
         QCOMPARE(skillButtons.size(), 1);
-        click(m_window, skillButtons.first());
+        m_view->click(skillButtons.first());
         QTRY_VERIFY(m_fixture->sent().contains(QStringLiteral("perform luohan")));
 
-        const QList<QQuickItem *> close = itemsNamed(root, QStringLiteral("关闭"));
+        const QList<QQuickItem *> close = m_view->itemsNamed(QStringLiteral("关闭"), root);
         QCOMPARE(close.size(), 1);
-        click(m_window, close.first());
+        m_view->click(close.first());
         QTRY_VERIFY(m_fixture->client->home()->MultiPageBattlePage.isNull());
     }
 
@@ -218,26 +170,26 @@ private slots:
         Config::Entiy->InfoMessage->OpenTheSettingsPage();
         QQuickItem *root = m_window->contentItem();
         QList<QQuickItem *> layout;
-        QTRY_COMPARE((layout = itemsNamed(root, QStringLiteral("打开多页面"))).size(), 1);
+        QTRY_COMPARE((layout = m_view->itemsNamed(QStringLiteral("打开多页面"), root)).size(), 1);
         for (const QString &name : {QStringLiteral("自动脚本"), QStringLiteral("论坛"),
                                     QStringLiteral("实名认证"), QStringLiteral("关闭")})
-            QCOMPARE(itemsNamed(root, name).size(), 1);
+            QCOMPARE(m_view->itemsNamed(name, root).size(), 1);
         QVERIFY(settle(m_window));
-        click(m_window, layout.first());
-        QTRY_COMPARE(itemsNamed(root, QStringLiteral("关闭多页面")).size(), 1);
+        m_view->click(layout.first());
+        QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("关闭多页面"), root).size(), 1);
         QCOMPARE(m_fixture->preferences->getInt(QStringLiteral("fight_plane")), 1);
 
         QSharedPointer<QQuickItemGrabResult> shot = root->grabToImage();
         QTRY_VERIFY(!shot->image().isNull());
         shot->saveToFile(QStringLiteral("/tmp/settings-page.png"));
 
-        click(m_window, itemsNamed(root, QStringLiteral("自动脚本")).first());
+        m_view->click(m_view->itemsNamed(QStringLiteral("自动脚本"), root).first());
         QTRY_COMPARE(m_fixture->popupKinds(), QStringList{QStringLiteral("scripts")});
     }
 
 private:
     std::unique_ptr<ClientFixture> m_fixture;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<MainWindowFixture> m_view;
     QQuickWindow *m_window = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "core/SendCommand.h"
 #include "support/ClientFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
 #include "ui/Container.h"
 #include "ui/InputField.h"
 #include "ui/PopupLayer.h"
@@ -10,11 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,50 +21,6 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
-
-QStringList s_qmlWarnings;
-QtMessageHandler s_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
-        s_qmlWarnings.append(message);
-    s_previousHandler(type, context, message);
-}
-
-QString accessibleName(QQuickItem *item)
-{
-    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
-        .read()
-        .toString();
-}
-
-// Every visible item under root whose accessible name is name.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root->isVisible())
-        return found;
-    if (qmlContext(root) && accessibleName(root) == name)
-        found.append(root);
-    for (QQuickItem *child : root->childItems())
-        found += itemsNamed(child, name);
-    return found;
-}
-
-QQuickItem *onlyItemNamed(QQuickItem *root, const QString &name)
-{
-    const QList<QQuickItem *> items = itemsNamed(root, name);
-    return items.size() == 1 ? items.first() : nullptr;
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
 
 QString frame(const QString &code, const QString &data)
 {
@@ -129,26 +83,16 @@ class TestMapAlertViews : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
-    }
+    void initTestCase() { MainWindowFixture::prepare(); }
 
     void init()
     {
-        s_qmlWarnings.clear();
+        QmlWarnings::clear();
         m_fixture = std::make_unique<ClientFixture>(1);
         QVERIFY(m_fixture->start());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->setInitialProperties(
-            {{QStringLiteral("client"), QVariant::fromValue(m_fixture->client.get())}});
-        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_view = std::make_unique<MainWindowFixture>();
+        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_window = m_view->window();
         m_fixture->enterHome();
         // The start-up text covers the screen until it is closed.
         for (ui::Node *page : m_fixture->client->popups()->sceneChildren())
@@ -161,51 +105,52 @@ private slots:
 
     void cleanup()
     {
-        m_engine.reset();
+        m_view.reset();
         m_fixture.reset();
-        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void placeOnTheMapIsTapped()
     {
         m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
         QQuickItem *place = nullptr;
-        QTRY_VERIFY((place = onlyItemNamed(root(), QStringLiteral("客栈"))));
-        QVERIFY(onlyItemNamed(root(), QStringLiteral("关闭")));
+        QTRY_VERIFY((place = m_view->named(QStringLiteral("客栈"))));
+        QVERIFY(m_view->named(QStringLiteral("关闭")));
         QTest::qWait(50);
-        m_window->grabWindow().save(QStringLiteral("/tmp/worldmap.png"));
+        m_view->grab(QStringLiteral("/tmp/worldmap.png"));
 
-        click(m_window, place);
+        m_view->click(place);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 3-12")});
         QVERIFY(!map()->node()->shown());
         QCOMPARE(map()->_cont->childCount(), 0);
-        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("客栈")).isEmpty());
+        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("客栈")).isEmpty());
     }
 
     void closeControlClosesTheMap()
     {
         m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
         QQuickItem *close = nullptr;
-        QTRY_VERIFY((close = onlyItemNamed(root(), QStringLiteral("关闭"))));
-        click(m_window, close);
+        QTRY_VERIFY((close = m_view->named(QStringLiteral("关闭"))));
+        m_view->click(close);
         QTRY_VERIFY(!map()->node()->shown());
         QCOMPARE(map()->_cont->childCount(), 0);
-        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("地图")).isEmpty());
+        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("地图")).isEmpty());
     }
 
     void secondMapWhileOpenIsDrawn()
     {
         m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
-        QTRY_VERIFY(onlyItemNamed(root(), QStringLiteral("扬州")));
+        QTRY_VERIFY(m_view->named(QStringLiteral("扬州")));
         m_fixture->feed(frame(QStringLiteral("new_map"),
                               text(QJsonArray{cell(1, QStringLiteral("天涯海角"), "goto end")})));
         // The new place is the first cell of the last row: the left and bottom end.
         map()->_x->setValue(0);
         map()->_y->setValue(0);
         QQuickItem *place = nullptr;
-        QTRY_VERIFY((place = onlyItemNamed(root(), QStringLiteral("天涯海角"))));
-        QTRY_VERIFY(onlyItemNamed(root(), QStringLiteral("地图"))->isAncestorOf(place));
-        click(m_window, place);
+        QTRY_VERIFY((place = m_view->named(QStringLiteral("天涯海角"))));
+        QTRY_VERIFY(m_view->named(QStringLiteral("地图"))->isAncestorOf(place));
+        m_view->click(place);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto end")});
     }
 
@@ -225,12 +170,12 @@ private slots:
         const qint64 fed = timer.elapsed();
         // Row 250 of 500 is in the middle of the screen.
         QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
-        while (itemsNamed(root(), QStringLiteral("地5013")).isEmpty() && timer.elapsed() < 5000)
+        while (m_view->itemsNamed(QStringLiteral("地5013")).isEmpty() && timer.elapsed() < 5000)
             frames.wait(100);
         const qint64 shown = timer.elapsed();
-        QVERIFY(!itemsNamed(root(), QStringLiteral("地5013")).isEmpty());
+        QVERIFY(!m_view->itemsNamed(QStringLiteral("地5013")).isEmpty());
 
-        QQuickItem *pan = onlyItemNamed(root(), QStringLiteral("地图"));
+        QQuickItem *pan = m_view->named(QStringLiteral("地图"));
         QVERIFY(pan);
         QQuickItem *grid = nullptr;
         for (QQuickItem *child : pan->property("contentItem").value<QQuickItem *>()->childItems())
@@ -246,9 +191,9 @@ private slots:
         QVERIFY(qAbs(pan->property("contentY").toReal() - rangeY / 2) <= 1);
         QVERIFY2(alive < 600, qPrintable(QStringLiteral("%1 delegates alive").arg(alive)));
         // Far rows have no delegates.
-        QVERIFY(itemsNamed(root(), QStringLiteral("地1")).isEmpty());
-        QVERIFY(itemsNamed(root(), QStringLiteral("地9997")).isEmpty());
-        m_window->grabWindow().save(QStringLiteral("/tmp/worldmap-large.png"));
+        QVERIFY(m_view->itemsNamed(QStringLiteral("地1")).isEmpty());
+        QVERIFY(m_view->itemsNamed(QStringLiteral("地9997")).isEmpty());
+        m_view->grab(QStringLiteral("/tmp/worldmap-large.png"));
 
         // Dragging pans both ways at once; the grid follows the panning.
         const QPointF start(pan->property("contentX").toReal(), pan->property("contentY").toReal());
@@ -264,12 +209,12 @@ private slots:
 
         // The top end shows the first row and no longer the middle.
         map()->_y->setValue(1);
-        QTRY_VERIFY(!itemsNamed(root(), QStringLiteral("地1")).isEmpty());
-        QVERIFY(itemsNamed(root(), QStringLiteral("地5013")).isEmpty());
+        QTRY_VERIFY(!m_view->itemsNamed(QStringLiteral("地1")).isEmpty());
+        QVERIFY(m_view->itemsNamed(QStringLiteral("地5013")).isEmpty());
 
         timer.restart();
         map()->Close();
-        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("地图")).isEmpty());
+        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("地图")).isEmpty());
         const qint64 closed = timer.elapsed();
         qInfo("10000 cells: handled in %lld ms, middle drawn after %lld ms with %lld delegates, "
               "closed in %lld ms",
@@ -293,25 +238,25 @@ private slots:
 
         // The server's markup stays visible as typed.
         QQuickItem *message = nullptr;
-        QTRY_VERIFY((message = onlyItemNamed(root(), title)));
+        QTRY_VERIFY((message = m_view->named(title)));
         QCOMPARE(message->property("textFormat").toInt(), int(Qt::PlainText));
         for (const char *name : {"全部当掉", "看看货", "告辞", "确定", "关闭"})
-            QVERIFY2(onlyItemNamed(root(), QString::fromUtf8(name)), name);
-        QQuickItem *input = onlyItemNamed(root(), QStringLiteral("输入"));
+            QVERIFY2(m_view->named(QString::fromUtf8(name)), name);
+        QQuickItem *input = m_view->named(QStringLiteral("输入"));
         QVERIFY(input);
 
-        click(m_window, input);
+        m_view->click(input);
         QTRY_VERIFY(input->hasActiveFocus());
         for (const char key : {'3', ' ', 'j', 'i', 'a', 'n'})
             QTest::keyClick(m_window, key);
         QCOMPARE(alert()->_input->text(), QStringLiteral("3 jian"));
         QTest::qWait(50);
-        m_window->grabWindow().save(QStringLiteral("/tmp/alert.png"));
+        m_view->grab(QStringLiteral("/tmp/alert.png"));
 
-        click(m_window, onlyItemNamed(root(), QStringLiteral("确定")));
+        m_view->clickNamed(QStringLiteral("确定"));
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("pawn 3 jian")});
         QVERIFY(!alert()->node()->shown());
-        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("确定")).isEmpty());
+        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("确定")).isEmpty());
         QCOMPARE(alert()->_input->text(), QString());
     }
 
@@ -325,14 +270,14 @@ private slots:
                 {"buttonData", QJsonArray{QJsonObject{{"text", "拜师"}, {"cmds", "bai 玄慈"}},
                                           QJsonObject{{"text", "离开"}, {"cmds", "leave"}}}}})));
         QQuickItem *choice = nullptr;
-        QTRY_VERIFY((choice = onlyItemNamed(root(), QStringLiteral("拜师"))));
-        QVERIFY(itemsNamed(root(), QStringLiteral("输入")).isEmpty());
+        QTRY_VERIFY((choice = m_view->named(QStringLiteral("拜师"))));
+        QVERIFY(m_view->itemsNamed(QStringLiteral("输入")).isEmpty());
         QTest::qWait(50);
-        m_window->grabWindow().save(QStringLiteral("/tmp/alert-choices.png"));
+        m_view->grab(QStringLiteral("/tmp/alert-choices.png"));
 
-        click(m_window, choice);
+        m_view->click(choice);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("bai 玄慈")});
-        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("离开")).isEmpty());
+        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("离开")).isEmpty());
         QCOMPARE(alert()->buttonGroup->childCount(), 0);
     }
 
@@ -348,12 +293,12 @@ private slots:
             QStringLiteral("alert"),
             text(QJsonObject{
                 {"type", "3"}, {"title", title}, {"cmds", "x $text"}, {"buttonData", choices}})));
-        QTRY_VERIFY(onlyItemNamed(root(), title));
+        QTRY_VERIFY(m_view->named(title));
         QTest::qWait(50);
-        m_window->grabWindow().save(QStringLiteral("/tmp/alert-long.png"));
+        m_view->grab(QStringLiteral("/tmp/alert-long.png"));
         const QRectF window(0, 0, m_window->width(), m_window->height());
         for (const char *name : {"选项0", "确定", "关闭", "输入"}) {
-            QQuickItem *item = onlyItemNamed(root(), QString::fromUtf8(name));
+            QQuickItem *item = m_view->named(QString::fromUtf8(name));
             QVERIFY2(item, name);
             const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             QVERIFY2(window.contains(box) && box.height() > 20, name);
@@ -364,9 +309,9 @@ private slots:
     {
         m_fixture->feed(frame(QStringLiteral("alert"),
                               text(QJsonObject{{"type", "4"}, {"title", "你被点了穴道。"}})));
-        QTRY_VERIFY(onlyItemNamed(root(), QStringLiteral("你被点了穴道。")));
-        QVERIFY(itemsNamed(root(), QStringLiteral("输入")).isEmpty());
-        click(m_window, onlyItemNamed(root(), QStringLiteral("关闭")));
+        QTRY_VERIFY(m_view->named(QStringLiteral("你被点了穴道。")));
+        QVERIFY(m_view->itemsNamed(QStringLiteral("输入")).isEmpty());
+        m_view->clickNamed(QStringLiteral("关闭"));
         QTRY_VERIFY(!alert()->node()->shown());
         QCOMPARE(sentSinceLastCheck(), QStringList{});
     }
@@ -385,7 +330,6 @@ private:
         return frames;
     }
 
-    QQuickItem *root() const { return m_window->contentItem(); }
     Map::Map *map() const
     {
         return m_fixture->client->home()->WORLD_MAP_PAGE->component<Map::Map>();
@@ -396,7 +340,7 @@ private:
     }
 
     std::unique_ptr<ClientFixture> m_fixture;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<MainWindowFixture> m_view;
     QQuickWindow *m_window = nullptr;
     int m_syncs = 0;
     int m_seen = 0;

@@ -1,13 +1,11 @@
 #include "fight/BattleButtonPanel.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
 #include "world/MapData.h"
 #include "world/RoomRig.h"
 
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -15,41 +13,6 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
-
-QStringList s_qmlWarnings;
-QtMessageHandler s_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
-        s_qmlWarnings.append(message);
-    s_previousHandler(type, context, message);
-}
-
-QString accessibleName(QQuickItem *item)
-{
-    // What assistive technology is not shown does not count.
-    if (QQmlProperty(item, QStringLiteral("Accessible.ignored"), qmlContext(item)).read().toBool())
-        return {};
-    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
-        .read()
-        .toString();
-}
-
-// Every visible item whose accessible name is name.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root->isVisible())
-        return found;
-    if (qmlContext(root) && accessibleName(root) == name)
-        found.append(root);
-    for (QQuickItem *child : root->childItems())
-        found += itemsNamed(child, name);
-    return found;
-}
 
 QJsonObject entry(const QString &name, const QString &key, const QString &value)
 {
@@ -64,26 +27,18 @@ class TestRoomViews : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
-    }
+    void initTestCase() { MainWindowFixture::prepare(); }
 
     void init()
     {
-        s_qmlWarnings.clear();
+        QmlWarnings::clear();
         m_rig = std::make_unique<RoomRig>();
         QVERIFY(m_rig->start());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->setInitialProperties(
-            {{QStringLiteral("client"), QVariant::fromValue(m_rig->f.client.get())}});
-        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // What assistive technology is not shown does not count.
+        MainWindowFixture::Options options;
+        options.skipIgnored = true;
+        m_view = std::make_unique<MainWindowFixture>(options);
+        QVERIFY(m_view->load(m_rig->f.client.get()));
         // The start-up page covers the screen until it is closed.
         ui::PopupLayer *popups = m_rig->f.client->popups();
         while (popups->childCount() > 0)
@@ -93,9 +48,10 @@ private slots:
 
     void cleanup()
     {
-        m_engine.reset();
+        m_view.reset();
         m_rig.reset();
-        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void exitsAndOccupantsSendTheirCommands_data()
@@ -126,7 +82,7 @@ private slots:
     {
         QVERIFY(only(QStringLiteral("悦来客栈")));
         // Exits the grid has no cell for are not drawn.
-        QVERIFY(itemsNamed(root(), QStringLiteral("地窖")).isEmpty());
+        QVERIFY(m_view->itemsNamed(QStringLiteral("地窖")).isEmpty());
         QQuickItem *markup = only(QStringLiteral("<b>醉汉</b>"));
         QVERIFY(markup);
         QQuickItem *description = only(QStringLiteral("<i>人声</i>鼎沸，酒香扑鼻。"));
@@ -149,7 +105,7 @@ private slots:
         QCOMPARE(m_rig->sentBy([&] { click(exit); }),
                  (QStringList{QStringLiteral("enter tunnel"), QStringLiteral("look")}));
         QVERIFY(!map()->otherEventPopupPages->shown());
-        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("暗道")).isEmpty());
+        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("暗道")).isEmpty());
     }
 
     void otherExitsPanelCloseControl()
@@ -185,7 +141,7 @@ private slots:
         QQuickItem *skill = nullptr;
         QTRY_VERIFY((skill = only(QStringLiteral("独孤九剑"))));
         // The compass gives way to the skills.
-        QVERIFY(itemsNamed(root(), QStringLiteral("青石大道")).isEmpty());
+        QVERIFY(m_view->itemsNamed(QStringLiteral("青石大道")).isEmpty());
         QCOMPARE(only(QStringLiteral("店小二"))->property("fraction").toReal(), 0.5);
         // Drawn no longer than its track, though the scene keeps the longer width.
         QCOMPARE(only(QStringLiteral("<b>醉汉</b>"))->property("fraction").toReal(), 1.0);
@@ -195,7 +151,7 @@ private slots:
         QCOMPARE(m_rig->sentBy([&] { m_rig->feedCode(QStringLiteral("fight_end")); }),
                  QStringList{QStringLiteral("look")});
         QTRY_VERIFY(only(QStringLiteral("青石大道")));
-        QVERIFY(itemsNamed(root(), QStringLiteral("独孤九剑")).isEmpty());
+        QVERIFY(m_view->itemsNamed(QStringLiteral("独孤九剑")).isEmpty());
     }
 
     void switchingBothPanelsAwayLeavesTheRoomReadable()
@@ -203,7 +159,7 @@ private slots:
         auto *panel = m_rig->component<Fight::BattleButtonPanel>();
         panel->buttonPanel->show();
         panel->SwitchPanel();
-        QTRY_VERIFY(itemsNamed(root(), QStringLiteral("青石大道")).isEmpty());
+        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("青石大道")).isEmpty());
         QVERIFY(only(QStringLiteral("店小二")));
         QVERIFY(only(QStringLiteral("<i>人声</i>鼎沸，酒香扑鼻。")));
     }
@@ -239,31 +195,28 @@ private:
     }
 
     MainPage::MapData *map() const { return m_rig->component<MainPage::MapData>(); }
-    QQuickItem *root() const { return m_window->contentItem(); }
     // The one visible item with this name (waits for the view to catch up).
     QQuickItem *only(const QString &name)
     {
         QList<QQuickItem *> found;
-        if (!QTest::qWaitFor([&] { return (found = itemsNamed(root(), name)).size() == 1; }, 2000))
+        if (!QTest::qWaitFor([&] { return (found = m_view->itemsNamed(name)).size() == 1; }, 2000))
             qWarning("expected one \"%s\", found %d", qPrintable(name), int(found.size()));
         return found.size() == 1 ? found.first() : nullptr;
     }
+    // only() has already warned about a missing item; there is nothing to tap then.
     void click(QQuickItem *item)
     {
-        if (!item)
-            return;
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        if (item)
+            m_view->click(item);
     }
     void grab(const QString &path)
     {
         QTest::qWait(50);
-        QVERIFY(m_window->grabWindow().save(path));
+        QVERIFY(m_view->grab(path));
     }
 
     std::unique_ptr<RoomRig> m_rig;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<MainWindowFixture> m_view;
 };
 
 QTEST_MAIN(TestRoomViews)
