@@ -2,12 +2,10 @@
 #include "panels/AttUI.h"
 #include "panels/PanelFrames.h"
 #include "panels/TaskUI.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
 
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -17,77 +15,24 @@ Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 using panels::frame;
 using panels::json;
 
-namespace {
-
-QStringList s_qmlWarnings;
-QtMessageHandler s_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
-        s_qmlWarnings.append(message);
-    s_previousHandler(type, context, message);
-}
-
-QString accessibleName(QQuickItem *item)
-{
-    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
-        .read()
-        .toString();
-}
-
-// Every visible item below root whose accessible name is name.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root || !root->isVisible())
-        return found;
-    if (qmlContext(root) && accessibleName(root) == name)
-        found.append(root);
-    for (QQuickItem *child : root->childItems())
-        found += itemsNamed(child, name);
-    return found;
-}
-
-// The same, without the labels, which name themselves by their text too.
-QList<QQuickItem *> controlsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found = itemsNamed(root, name);
-    found.removeIf([](QQuickItem *item) { return item->inherits("QQuickText"); });
-    return found;
-}
-
-} // namespace
-
 // The panels in the real window: what the player sees and taps reaches the scene.
 class TestPanelViews : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
-    }
+    void initTestCase() { MainWindowFixture::prepare(); }
 
     void init()
     {
-        s_qmlWarnings.clear();
+        QmlWarnings::clear();
         m_fixture = std::make_unique<ClientFixture>(1);
         QVERIFY(m_fixture->start());
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->setInitialProperties(
-            {{QStringLiteral("client"), QVariant::fromValue(m_fixture->client.get())}});
-        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window);
-        m_window->resize(390, 844);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        MainWindowFixture::Options options;
+        options.size = QSize(390, 844);
+        m_view = std::make_unique<MainWindowFixture>(options);
+        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_window = m_view->window();
         m_fixture->enterHome();
         // The start-up page covers the screen until it is closed.
         QVERIFY(clickNamed(m_window->contentItem(), QStringLiteral("关闭")));
@@ -96,9 +41,10 @@ private slots:
 
     void cleanup()
     {
-        m_engine.reset();
+        m_view.reset();
         m_fixture.reset();
-        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void characterPanelTabs()
@@ -113,18 +59,19 @@ private slots:
                                    "{'name':'潜能','value':1200}]}")));
         QQuickItem *panel = view("attributesView");
         QTRY_VERIFY(panel->isVisible());
-        QTRY_COMPARE(itemsNamed(panel, QStringLiteral("根骨:0")).size(), 1);
-        QCOMPARE(
-            itemsNamed(panel, QStringLiteral("根骨:0")).first()->property("textFormat").toInt(),
-            int(Qt::PlainText));
+        QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("根骨:0"), panel).size(), 1);
+        QCOMPARE(m_view->itemsNamed(QStringLiteral("根骨:0"), panel)
+                     .first()
+                     ->property("textFormat")
+                     .toInt(),
+                 int(Qt::PlainText));
         // Only the explained attribute has its explanation button.
         QCOMPARE(controlsNamed(panel, QStringLiteral("说明")).size(), 1);
         grab("attributes");
 
         QVERIFY(clickNamed(panel, QStringLiteral("说明")));
         QTRY_COMPARE(m_fixture->popupKinds(), QStringList{QStringLiteral("systemDetails")});
-        QTRY_COMPARE(
-            itemsNamed(m_window->contentItem(), QStringLiteral("臂力决定你的攻击力。")).size(), 1);
+        QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("臂力决定你的攻击力。")).size(), 1);
         QVERIFY(clickNamed(m_window->contentItem(), QStringLiteral("关闭")));
         QTRY_VERIFY(m_fixture->popupKinds().isEmpty());
 
@@ -137,8 +84,8 @@ private slots:
                        "{'name':'干粮','cmd':'eat liang'},{'name':'水袋','cmd':'drink'},"
                        "{'name':'火折','cmd':'use fire'}]}")));
         QTRY_COMPARE(controlsNamed(panel, QStringLiteral("长剑")).size(), 1);
-        QCOMPARE(itemsNamed(panel, QStringLiteral("根骨:0")).size(), 0);
-        QCOMPARE(itemsNamed(panel, QStringLiteral("银两 三两白银")).size(), 1);
+        QCOMPARE(m_view->itemsNamed(QStringLiteral("根骨:0"), panel).size(), 0);
+        QCOMPARE(m_view->itemsNamed(QStringLiteral("银两 三两白银"), panel).size(), 1);
         grab("bag");
         from = panels::mark(*m_fixture);
         QVERIFY(clickNamed(panel, QStringLiteral("长剑")));
@@ -176,9 +123,9 @@ private slots:
         QQuickItem *panel = view("tasksView");
         QTRY_VERIFY(panel->isVisible());
         // Server text stays plain: the markup is shown as typed.
-        QTRY_VERIFY(!itemsNamed(panel, QStringLiteral("<b>除害</b>")).isEmpty());
+        QTRY_VERIFY(!m_view->itemsNamed(QStringLiteral("<b>除害</b>"), panel).isEmpty());
         bool plain = false;
-        for (QQuickItem *item : itemsNamed(panel, QStringLiteral("<b>除害</b>")))
+        for (QQuickItem *item : m_view->itemsNamed(QStringLiteral("<b>除害</b>"), panel))
             plain = plain || item->property("textFormat").toInt() == int(Qt::PlainText);
         QVERIFY(plain);
         grab("tasks");
@@ -233,6 +180,14 @@ private slots:
     }
 
 private:
+    // The items named name below root, without the labels, which name themselves by their text.
+    QList<QQuickItem *> controlsNamed(QQuickItem *root, const QString &name) const
+    {
+        QList<QQuickItem *> found = m_view->itemsNamed(name, root);
+        found.removeIf([](QQuickItem *item) { return item->inherits("QQuickText"); });
+        return found;
+    }
+
     QQuickItem *view(const char *name) const
     {
         QQuickItem *found = findItem(m_window->contentItem(), QLatin1String(name));
@@ -259,20 +214,18 @@ private:
             qWarning() << "expected one" << name << "found" << found.size();
             return false;
         }
-        QQuickItem *item = found.first();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        m_view->click(found.first());
         return true;
     }
 
     void grab(const char *name)
     {
         QTest::qWait(50);
-        m_window->grabWindow().save(QStringLiteral("/tmp/panel-%1.png").arg(QLatin1String(name)));
+        m_view->grab(QStringLiteral("/tmp/panel-%1.png").arg(QLatin1String(name)));
     }
 
     std::unique_ptr<ClientFixture> m_fixture;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<MainWindowFixture> m_view;
     QQuickWindow *m_window = nullptr;
 };
 

@@ -2,6 +2,8 @@
 #include "home/Home.h"
 #include "panels/SkillUI.h"
 #include "support/ClientFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
 #include "ui/Toggle.h"
 
@@ -9,11 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -21,44 +19,6 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
-
-QStringList s_qmlWarnings;
-QtMessageHandler s_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
-        s_qmlWarnings.append(message);
-    s_previousHandler(type, context, message);
-}
-
-QString accessibleName(QQuickItem *item)
-{
-    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
-        .read()
-        .toString();
-}
-
-// Every visible item in the window whose accessible name is name.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root->isVisible())
-        return found;
-    if (qmlContext(root) && accessibleName(root) == name)
-        found.append(root);
-    for (QQuickItem *child : root->childItems())
-        found += itemsNamed(child, name);
-    return found;
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
 
 QString compact(const QJsonObject &object)
 {
@@ -157,26 +117,18 @@ class TestSkillShopViews : public QObject
 
 private:
     std::unique_ptr<ClientFixture> f;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<MainWindowFixture> m_view;
 
     bool load(const char *view, ui::Node *page)
     {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->setInitialProperties(
-            {{QStringLiteral("client"), QVariant::fromValue(f->client.get())},
-             {QStringLiteral("page"), QVariant::fromValue(page)}});
-        m_engine->loadData(host(view));
-        if (m_engine->rootObjects().size() != 1)
-            return false;
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        return m_window && QTest::qWaitForWindowExposed(m_window);
+        m_view = std::make_unique<MainWindowFixture>();
+        return m_view->loadData(host(view), f->client.get(),
+                                {{QStringLiteral("page"), QVariant::fromValue(page)}});
     }
     // The visible items of one kind (a control, a text) with that accessible name.
     QList<QQuickItem *> named(const QString &name, const char *className) const
     {
-        QList<QQuickItem *> items = itemsNamed(m_window->contentItem(), name);
+        QList<QQuickItem *> items = m_view->itemsNamed(name);
         items.removeIf([className](QQuickItem *item) { return !item->inherits(className); });
         return items;
     }
@@ -189,24 +141,20 @@ private:
     {
         const QList<QQuickItem *> items = controls(name);
         QVERIFY2(items.size() == 1, qPrintable(name));
-        click(m_window, items.first());
+        m_view->click(items.first());
     }
     void grab(const QString &file)
     {
         QDir().mkpath(QStringLiteral("/tmp/h7"));
-        QVERIFY(m_window->grabWindow().save(QStringLiteral("/tmp/h7/") + file));
+        QVERIFY(m_view->grab(QStringLiteral("/tmp/h7/") + file));
     }
 
 private slots:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
-    }
+    void initTestCase() { MainWindowFixture::prepare(); }
 
     void init()
     {
-        s_qmlWarnings.clear();
+        QmlWarnings::clear();
         f = std::make_unique<ClientFixture>(1);
         QVERIFY(f->start());
         f->enterHome();
@@ -214,10 +162,10 @@ private slots:
 
     void cleanup()
     {
-        m_engine.reset();
-        m_window = nullptr;
+        m_view.reset();
         f.reset();
-        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void skillPanelShowsRowsTabsAndButtons()
@@ -295,14 +243,8 @@ private slots:
     // Inside the real window the panels cover the page they open over.
     void panelsOpenInTheHomeWindow()
     {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->setInitialProperties(
-            {{QStringLiteral("client"), QVariant::fromValue(f->client.get())}});
-        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+        m_view = std::make_unique<MainWindowFixture>();
+        QVERIFY(m_view->load(f->client.get()));
         // The start-up page covers the screen until it is closed.
         tap(QStringLiteral("关闭"));
         QTRY_VERIFY(f->client->popups()->sceneChildren().isEmpty());
