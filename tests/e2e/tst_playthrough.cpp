@@ -1,5 +1,7 @@
 #include "DemoServer.h"
 #include "support/ClientFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -31,38 +29,6 @@ Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 namespace {
 
 const QString appcode = QStringLiteral("0f1e2d3c4b5a69780f1e2d3c4b5a6978");
-
-QStringList s_qmlWarnings;
-QtMessageHandler s_previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml"))))
-        s_qmlWarnings.append(message);
-    s_previousHandler(type, context, message);
-}
-
-QString accessibleName(QQuickItem *item)
-{
-    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
-        .read()
-        .toString();
-}
-
-// Every visible item under root whose accessible name is name.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root->isVisible())
-        return found;
-    if (qmlContext(root) && accessibleName(root) == name)
-        found.append(root);
-    for (QQuickItem *child : root->childItems())
-        found += itemsNamed(child, name);
-    return found;
-}
 
 QPointF centreOf(QQuickItem *item)
 {
@@ -136,10 +102,7 @@ class TestPlaythrough : public QObject
 {
     Q_OBJECT
 
-    QList<QQuickItem *> named(const QString &name)
-    {
-        return itemsNamed(m_window->contentItem(), name);
-    }
+    QList<QQuickItem *> named(const QString &name) { return m_view->itemsNamed(name); }
 
     // The visible controls of that name (labels inside them and beside them left out).
     QList<QQuickItem *> controls(const QString &name,
@@ -160,10 +123,7 @@ class TestPlaythrough : public QObject
     }
     QQuickItem *field(const QString &name) { return control(name, "QQuickTextInput"); }
 
-    void click(QQuickItem *item)
-    {
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item).toPoint());
-    }
+    void click(QQuickItem *item) { m_view->click(item); }
     // The centre lies in the window and inside every clipping item above it.
     bool onScreen(QQuickItem *item) const
     {
@@ -228,7 +188,7 @@ class TestPlaythrough : public QObject
             return;
         QTest::qWait(50);
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(m_window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        QVERIFY(m_view->grab(QDir(folder).filePath(name + QStringLiteral(".png"))));
     }
 
     // The room in the middle of the compass, with each compass exit on its own side of it.
@@ -263,15 +223,14 @@ class TestPlaythrough : public QObject
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        s_previousHandler = qInstallMessageHandler(collectQmlWarnings);
+        MainWindowFixture::prepare();
         m_world = WorldText::load();
         QVERIFY(!m_world.rooms.isEmpty());
     }
 
     void init()
     {
-        s_qmlWarnings.clear();
+        QmlWarnings::clear();
         m_data = std::make_unique<QTemporaryDir>();
         QProcessEnvironment env;
         env.insert(QStringLiteral("JIANGHU_DEMO_APPCODE"), appcode);
@@ -289,15 +248,9 @@ private slots:
                              QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(port));
         QVERIFY(m_fixture->startClient());
 
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->setInitialProperties(
-            {{QStringLiteral("client"), QVariant::fromValue(m_fixture->client.get())}});
-        m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_view = std::make_unique<MainWindowFixture>();
+        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_window = m_view->window();
         m_window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
@@ -308,10 +261,11 @@ private slots:
         if (QTest::currentTestFailed() && m_window)
             shot(QStringLiteral("failed"));
         m_window = nullptr;
-        m_engine.reset();
+        m_view.reset();
         m_fixture.reset();
         m_server.reset();
-        QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void newPlayerPlaysFromRealNameToTheWorldAndBack()
@@ -365,13 +319,9 @@ private:
         QQuickItem *name = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("角色名称"))) != nullptr, 5000);
         QVERIFY(controls(QStringLiteral("用户名"), "QQuickTextInput").isEmpty());
-        // The real-name toast may still lie over the name field: a tap puts it away.
-        const QString toast = QStringLiteral("通知： 实名认证成功！");
-        if (!named(toast).isEmpty()) {
+        // The real-name toast may still lie over the name field; it must not swallow the tap.
+        if (!named(QStringLiteral("通知： 实名认证成功！")).isEmpty())
             CHECKED(shot(QStringLiteral("04-creation-toast")));
-            click(named(toast).first());
-            QTRY_VERIFY(named(toast).isEmpty());
-        }
         CHECKED(type(name, character));
         for (const QString &choice : {QStringLiteral("女"), QStringLiteral("推荐三")}) {
             QQuickItem *chip = control(choice);
@@ -470,7 +420,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<demo::DemoServer> m_server;
     std::unique_ptr<ClientFixture> m_fixture;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<MainWindowFixture> m_view;
     QQuickWindow *m_window = nullptr;
 };
 
