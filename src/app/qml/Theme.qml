@@ -17,7 +17,7 @@ QtObject {
     readonly property color bar: "#2a231e"
     readonly property color barText: "#f4efe6"
     readonly property color backdrop: "#99201a16"
-    readonly property color toast: "#ee2a231e"
+    readonly property color toast: "#2a231e"
     readonly property color toastText: "#f4efe6"
 
     readonly property string serifFamily: "Noto Serif CJK SC"

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Jianghu
 
-// One launched notification. It dismisses itself after a while, or at once when tapped.
+// One launched notification. It dismisses itself after a while and takes no taps, so a toast
+// over a field never swallows the tap meant for the field.
 Rectangle {
     id: toast
     required property SceneNotifier notifier
@@ -49,10 +50,6 @@ Rectangle {
             maximumLineCount: 6
             elide: Text.ElideRight
         }
-    }
-
-    TapHandler {
-        onTapped: toast.notifier.dismiss(toast.index)
     }
 
     Timer {
