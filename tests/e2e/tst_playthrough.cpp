@@ -2,6 +2,7 @@
 #include "support/ClientFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "ui/Notifier.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,6 +187,11 @@ class TestPlaythrough : public QObject
         const QString folder = qEnvironmentVariable("JIANGHU_SHOTS");
         if (folder.isEmpty())
             return;
+        // Pictures of a screen show the screen, not a passing toast (unless that is the point).
+        if (!name.contains(QLatin1String("toast"))) {
+            while (m_fixture->client->notifier()->rowCount() > 0)
+                m_fixture->client->notifier()->dismiss(0);
+        }
         QTest::qWait(50);
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(m_view->grab(QDir(folder).filePath(name + QStringLiteral(".png"))));
