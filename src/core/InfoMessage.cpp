@@ -44,10 +44,8 @@ void InfoMessage::OpenTheBattlePage()
 {
     ui::Node *page = open(BattleUi);
     // An earlier battle page is not closed; the reference simply moves on.
-    if (Entiy *root = Config::Entiy; root && root->HOME_PAGE_UI) {
-        if (auto *home = root->HOME_PAGE_UI->component<Home::Home>())
-            home->MultiPageBattlePage = page;
-    }
+    if (Home::Home *home = Home::Home::current())
+        home->MultiPageBattlePage = page;
 }
 
 void InfoMessage::OpenForum()

@@ -19,9 +19,7 @@ namespace {
 
 Home *homeComponent()
 {
-    if (!Config::Entiy || !Config::Entiy->HOME_PAGE_UI)
-        return nullptr;
-    return Config::Entiy->HOME_PAGE_UI->component<Home>();
+    return Home::current();
 }
 
 bool isShown(const QPointer<ui::Node> &page)

@@ -1,5 +1,7 @@
 #include "home/Home.h"
 
+#include "core/Config.h"
+#include "core/Entiy.h"
 #include "core/SendCommand.h"
 
 namespace Home {
@@ -7,6 +9,12 @@ namespace Home {
 Home::Home(ui::Node *homeInterface)
     : ui::Component(homeInterface)
 {}
+
+Home *Home::current()
+{
+    Entiy *root = Config::Entiy;
+    return root && root->HOME_PAGE_UI ? root->HOME_PAGE_UI->component<Home>() : nullptr;
+}
 
 void Home::EnterTheArena()
 {

@@ -44,6 +44,9 @@ public:
     // The battle page while one is open; a closed page reads empty.
     QPointer<ui::Node> MultiPageBattlePage;
 
+    // The Home component of the root's home interface; null before the root has started.
+    static Home *current();
+
     bool battlePageOpen() const { return !MultiPageBattlePage.isNull(); }
 
     // Home page -> room view; then asks the server for the room.

@@ -17,7 +17,7 @@ namespace {
 
 Home::Home &home()
 {
-    return *Config::Entiy->HOME_PAGE_UI->component<Home::Home>();
+    return *Home::Home::current();
 }
 
 void collectToggles(ui::Node *node, QList<ui::Toggle *> &out)

@@ -12,7 +12,7 @@ namespace {
 
 Home::Home &home()
 {
-    return *Config::Entiy->HOME_PAGE_UI->component<Home::Home>();
+    return *Home::Home::current();
 }
 
 void addButton(ui::Container *group, ui::Template *buttonTemplate, const QString &label,

@@ -9,7 +9,7 @@
 namespace {
 Home::Home &home()
 {
-    return *Config::Entiy->HOME_PAGE_UI->component<Home::Home>();
+    return *Home::Home::current();
 }
 } // namespace
 

@@ -36,9 +36,7 @@ ShopUI::ShopUI(ui::Node *page)
 
 Home::Home *ShopUI::home()
 {
-    return Config::Entiy && Config::Entiy->HOME_PAGE_UI
-               ? Config::Entiy->HOME_PAGE_UI->component<Home::Home>()
-               : nullptr;
+    return Home::Home::current();
 }
 
 Home::Home &ShopUI::homeOrFail()

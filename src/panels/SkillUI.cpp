@@ -25,9 +25,7 @@ SkillUI::SkillUI(ui::Node *page)
 
 Home::Home *SkillUI::home()
 {
-    return Config::Entiy && Config::Entiy->HOME_PAGE_UI
-               ? Config::Entiy->HOME_PAGE_UI->component<Home::Home>()
-               : nullptr;
+    return Home::Home::current();
 }
 
 Home::Home &SkillUI::homeOrFail()

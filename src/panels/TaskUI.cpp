@@ -11,7 +11,7 @@ namespace Task {
 namespace {
 Home::Home &home()
 {
-    return *Config::Entiy->HOME_PAGE_UI->component<Home::Home>();
+    return *Home::Home::current();
 }
 } // namespace
 

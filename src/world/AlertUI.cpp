@@ -18,9 +18,7 @@ QString member(const QJsonObject &object, const char *name)
 
 Home::Home *home()
 {
-    if (!Config::Entiy || !Config::Entiy->HOME_PAGE_UI)
-        return nullptr;
-    return Config::Entiy->HOME_PAGE_UI->component<Home::Home>();
+    return Home::Home::current();
 }
 } // namespace
 
