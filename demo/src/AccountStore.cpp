@@ -1,5 +1,7 @@
 #include "AccountStore.h"
 
+#include "PrivateJsonFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcAccounts, "jianghu.demo.accounts")
 
@@ -19,20 +20,12 @@ AccountStore::AccountStore(const QString &path)
 
 bool AccountStore::load(QString *error)
 {
-    if (m_path.isEmpty() || !QFileInfo::exists(m_path))
+    if (m_path.isEmpty())
         return true;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(m_path, file.errorString());
+    const std::optional<QJsonObject> stored = PrivateJsonFile::read(m_path, error);
+    if (!stored)
         return false;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!doc.isObject()) {
-        *error = QStringLiteral("%1: not a JSON object (%2)").arg(m_path, parseError.errorString());
-        return false;
-    }
-    for (const QJsonValue &entry : doc.object().value(QLatin1String("accounts")).toArray()) {
+    for (const QJsonValue &entry : stored->value(QLatin1String("accounts")).toArray()) {
         const QJsonObject o = entry.toObject();
         const QString user = o.value(QLatin1String("user")).toString();
         Account account;
@@ -104,16 +97,9 @@ void AccountStore::save() const
             o.insert(QLatin1String("character"), it->character->toJson());
         accounts.append(o);
     }
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcAccounts) << "cannot write" << m_path << file.errorString();
-        return;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(QJsonObject{{QLatin1String("accounts"), accounts}}).toJson());
-    if (!file.commit())
-        qCWarning(lcAccounts) << "cannot write" << m_path << file.errorString();
+    QString error;
+    if (!PrivateJsonFile::write(m_path, QJsonObject{{QLatin1String("accounts"), accounts}}, &error))
+        qCWarning(lcAccounts) << "cannot write" << m_path << error;
 }
 
 } // namespace demo

@@ -1,5 +1,7 @@
 #include "ScriptStore.h"
 
+#include "PrivateJsonFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcScripts, "jianghu.demo.scripts")
 
@@ -51,22 +52,14 @@ ScriptStore::ScriptStore(const QString &path)
 
 bool ScriptStore::load(QString *error)
 {
-    if (m_path.isEmpty() || !QFileInfo::exists(m_path))
+    if (m_path.isEmpty())
         return true;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(m_path, file.errorString());
+    const std::optional<QJsonObject> stored = PrivateJsonFile::read(m_path, error);
+    if (!stored)
         return false;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!doc.isObject()) {
-        *error = QStringLiteral("%1: not a JSON object (%2)").arg(m_path, parseError.errorString());
-        return false;
-    }
     QList<Script> scripts;
     qint64 nextId = 1;
-    for (const QJsonValue &entry : doc.object().value(QLatin1String("scripts")).toArray()) {
+    for (const QJsonValue &entry : stored->value(QLatin1String("scripts")).toArray()) {
         const QJsonObject o = entry.toObject();
         Script s;
         s.id = o.value(QLatin1String("id")).toString();
@@ -89,7 +82,7 @@ bool ScriptStore::load(QString *error)
     }
     m_scripts = scripts;
     // Ids of deleted scripts are never handed out again.
-    m_nextId = qMax(nextId, qint64(doc.object().value(QLatin1String("nextId")).toDouble(1)));
+    m_nextId = qMax(nextId, qint64(stored->value(QLatin1String("nextId")).toDouble(1)));
     return true;
 }
 
@@ -168,18 +161,12 @@ void ScriptStore::save() const
     QJsonArray scripts;
     for (const Script &s : m_scripts)
         scripts.append(toStored(s));
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcScripts) << "cannot write" << m_path << file.errorString();
-        return;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(QJsonObject{{QLatin1String("nextId"), double(m_nextId)},
-                                         {QLatin1String("scripts"), scripts}})
-                   .toJson());
-    if (!file.commit())
-        qCWarning(lcScripts) << "cannot write" << m_path << file.errorString();
+    QString error;
+    if (!PrivateJsonFile::write(m_path,
+                                QJsonObject{{QLatin1String("nextId"), double(m_nextId)},
+                                            {QLatin1String("scripts"), scripts}},
+                                &error))
+        qCWarning(lcScripts) << "cannot write" << m_path << error;
 }
 
 } // namespace demo

@@ -46,6 +46,8 @@ public:
 
     // The Home component of the root's home interface; null before the root has started.
     static Home *current();
+    // The same, for message handlers: a missing home interface ends the message.
+    static Home &currentOrFail();
 
     bool battlePageOpen() const { return !MultiPageBattlePage.isNull(); }
 

@@ -34,23 +34,10 @@ ShopUI::ShopUI(ui::Node *page)
     connect(page, &ui::Node::started, this, &ShopUI::attachTabHandlers);
 }
 
-Home::Home *ShopUI::home()
-{
-    return Home::Home::current();
-}
-
-Home::Home &ShopUI::homeOrFail()
-{
-    Home::Home *h = home();
-    if (!h)
-        throw core::MalformedMessage(QStringLiteral("no home interface"));
-    return *h;
-}
-
 void ShopUI::AddStore(const ServerMessage &jsonData)
 {
     Clear();
-    Home::Home &h = homeOrFail();
+    Home::Home &h = Home::Home::currentOrFail();
     h.MALL_PAGE->show();
     h.HomePage->hide();
 
@@ -78,7 +65,7 @@ void ShopUI::Clear()
 void ShopUI::Close()
 {
     // Called from the view, where nothing may throw.
-    Home::Home *h = home();
+    Home::Home *h = Home::Home::current();
     if (!h)
         return;
     h->MALL_PAGE->hide();

@@ -43,8 +43,6 @@ public:
     ui::Container *items() const { return _itemCont; }
 
 private:
-    static Home::Home *home();
-    static Home::Home &homeOrFail();
     void attachTabHandlers();
 };
 

@@ -23,22 +23,9 @@ SkillUI::SkillUI(ui::Node *page)
     connect(page, &ui::Node::started, this, &SkillUI::attachTabHandlers);
 }
 
-Home::Home *SkillUI::home()
-{
-    return Home::Home::current();
-}
-
-Home::Home &SkillUI::homeOrFail()
-{
-    Home::Home *h = home();
-    if (!h)
-        throw core::MalformedMessage(QStringLiteral("no home interface"));
-    return *h;
-}
-
 void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
 {
-    Home::Home &h = homeOrFail();
+    Home::Home &h = Home::Home::currentOrFail();
     h.PLAYER_SKILL_PANEL->show();
     h.HomePage->hide();
     Open();
@@ -83,7 +70,7 @@ void SkillUI::UpdatePotentialText(const ServerMessage &jsonData)
 
 void SkillUI::Open()
 {
-    Home::Home &h = homeOrFail();
+    Home::Home &h = Home::Home::currentOrFail();
     if (h.SECT_DETAILS_PAGE && h.SECT_DETAILS_PAGE->shown()) {
         h.SECT_DETAILS_PAGE->hide();
         status = 1;
@@ -96,7 +83,7 @@ void SkillUI::Open()
 void SkillUI::Close()
 {
     // Called from the view, where nothing may throw.
-    Home::Home *found = home();
+    Home::Home *found = Home::Home::current();
     if (!found)
         return;
     Home::Home &h = *found;

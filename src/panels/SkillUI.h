@@ -63,8 +63,6 @@ public:
     ui::Label *potential() const { return ponText; }
 
 private:
-    static Home::Home *home();
-    static Home::Home &homeOrFail();
     void collectToggles();
     void attachTabHandlers();
     QString *tabCommand(int i);
