@@ -21,14 +21,8 @@ void build(ui::Node *page)
     auto *nickName = panel->addChild(new ui::Label());
     auto *nickTitle = panel->addChild(new ui::Label());
     auto *exp = panel->addChild(new ui::Label());
-    auto *hpLine = panel->addChild(new ui::Image());
-    auto *hpText = panel->addChild(new ui::Label(QStringLiteral("0/0")));
-    auto *neiLine = panel->addChild(new ui::Image());
-    auto *neiText = panel->addChild(new ui::Label(QStringLiteral("0/0")));
-    auto *jingLine = panel->addChild(new ui::Image());
-    auto *jingText = panel->addChild(new ui::Label(QStringLiteral("0/0")));
-    new Home::CharacterAttributePanel(page, hpLine, hpText, neiLine, neiText, jingLine, jingText,
-                                      exp, nickName, nickTitle);
+    const auto pools = Home::StatusBars::addPools(panel);
+    new Home::CharacterAttributePanel(page, pools, exp, nickName, nickTitle);
 }
 
 } // namespace HomePageScene

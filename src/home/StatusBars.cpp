@@ -1,0 +1,49 @@
+#include "home/StatusBars.h"
+
+#include "home/StatusPools.h"
+
+namespace Home {
+
+StatusBars::StatusBars(ui::Node *page, const Pools &pools, float fullBarWidth)
+    : ui::Component(page)
+    , hpLine(pools.hpLine)
+    , hpText(pools.hpText)
+    , neiLine(pools.neiLine)
+    , neiText(pools.neiText)
+    , jingLine(pools.jingLine)
+    , jingText(pools.jingText)
+    , m_fullBarWidth(fullBarWidth)
+{
+    const auto start = [this] {
+        withSize = m_fullBarWidth;
+        emit withSizeChanged();
+    };
+    if (page->hasStarted())
+        start();
+    else
+        connect(page, &ui::Node::started, this, start);
+}
+
+StatusBars::Pools StatusBars::addPools(ui::Node *parent)
+{
+    const auto bar = [parent] { return parent->addChild(new ui::Image()); };
+    const auto text = [parent] { return parent->addChild(new ui::Label(QStringLiteral("0/0"))); };
+    Pools pools{};
+    pools.hpLine = bar();
+    pools.hpText = text();
+    pools.neiLine = bar();
+    pools.neiText = text();
+    pools.jingLine = bar();
+    pools.jingText = text();
+    return pools;
+}
+
+QJsonObject StatusBars::updatePools(const QJsonObject &message)
+{
+    const QJsonObject status = StatusPools::status(message);
+    StatusPools::update(status, {hpLine, hpText}, {neiLine, neiText}, {jingLine, jingText},
+                        withSize);
+    return status;
+}
+
+} // namespace Home

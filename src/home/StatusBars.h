@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ui/Component.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace Home {
+
+// The three resource bars ("hp", "nei", "jing") with their current/max texts, shared by the
+// home page's and the room view's status. withSize is the width of a full bar: 0 until the page
+// first becomes active, then the full width the owner gives.
+class StatusBars : public ui::Component
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(ui::Image *hpLine READ hpLineNode CONSTANT)
+    Q_PROPERTY(ui::Label *hpText READ hpTextNode CONSTANT)
+    Q_PROPERTY(ui::Image *neiLine READ neiLineNode CONSTANT)
+    Q_PROPERTY(ui::Label *neiText READ neiTextNode CONSTANT)
+    Q_PROPERTY(ui::Image *jingLine READ jingLineNode CONSTANT)
+    Q_PROPERTY(ui::Label *jingText READ jingTextNode CONSTANT)
+    Q_PROPERTY(float withSize READ fullWidth NOTIFY withSizeChanged)
+
+public:
+    struct Pools
+    {
+        ui::Image *hpLine;
+        ui::Label *hpText;
+        ui::Image *neiLine;
+        ui::Label *neiText;
+        ui::Image *jingLine;
+        ui::Label *jingText;
+    };
+
+    // Adds the six nodes of the three pools (each bar, then its "0/0" text) under parent.
+    static Pools addPools(ui::Node *parent);
+
+    QPointer<ui::Image> hpLine;
+    QPointer<ui::Label> hpText;
+    QPointer<ui::Image> neiLine;
+    QPointer<ui::Label> neiText;
+    QPointer<ui::Image> jingLine;
+    QPointer<ui::Label> jingText;
+    float withSize = 0;
+
+    ui::Image *hpLineNode() const { return hpLine; }
+    ui::Label *hpTextNode() const { return hpText; }
+    ui::Image *neiLineNode() const { return neiLine; }
+    ui::Label *neiTextNode() const { return neiText; }
+    ui::Image *jingLineNode() const { return jingLine; }
+    ui::Label *jingTextNode() const { return jingText; }
+    float fullWidth() const { return withSize; }
+
+signals:
+    void withSizeChanged();
+
+protected:
+    // The nodes are the scene's; the component only fills them.
+    StatusBars(ui::Node *page, const Pools &pools, float fullBarWidth);
+
+    // Reads the status object of an "hp" message and sets the three pools from it; returns the
+    // status object for the owner's own labels. Throws core::MalformedMessage at the first fault.
+    QJsonObject updatePools(const QJsonObject &message);
+
+private:
+    float m_fullBarWidth;
+};
+
+} // namespace Home
