@@ -47,9 +47,4 @@ ui::Template *forum(QObject *owner)
         owner);
 }
 
-ui::Template *plain(const QString &kind, const QString &title, QObject *owner)
-{
-    return new ui::Template([kind, title] { return closablePage(kind, title); }, owner);
-}
-
 } // namespace PopupPages

@@ -19,7 +19,5 @@ ui::Node *closablePage(const QString &kind, const QString &title);
 ui::Template *systemDetails(QObject *owner);
 // The forum page, which closes itself right after it shows.
 ui::Template *forum(QObject *owner);
-// A page whose screen is not drawn yet: title and close control only.
-ui::Template *plain(const QString &kind, const QString &title, QObject *owner);
 
 } // namespace PopupPages
