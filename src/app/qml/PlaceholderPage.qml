@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Jianghu
 
-// A popup page whose screen is not drawn yet: its title and its close control.
+// A popup page of a kind this window has no view for: its title and its close control.
 PopupFrame {
     contentHeight: note.implicitHeight
 
