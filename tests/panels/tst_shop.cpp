@@ -48,7 +48,6 @@ class TestShop : public QObject
 
 private:
     std::unique_ptr<ClientFixture> f;
-    int m_seen = 0;
 
     Home::Home *home() const { return f->client->home(); }
     Shop::ShopUI *shop() const { return home()->MALL_PAGE->component<Shop::ShopUI>(); }
@@ -68,19 +67,7 @@ private:
         return list;
     }
 
-    // The frames the server received since the last call: a marker sent after them proves that
-    // nothing else is still on its way.
-    QStringList sentSinceLast()
-    {
-        const QString marker = QStringLiteral("marker-%1").arg(m_seen);
-        SendCommand(marker);
-        if (!QTest::qWaitFor([&] { return f->sent().contains(marker); }, 5000))
-            return {QStringLiteral("marker lost")};
-        QStringList frames = f->sent().mid(m_seen);
-        m_seen = int(f->sent().size());
-        frames.removeAll(marker);
-        return frames;
-    }
+    QStringList sentSinceLast() { return f->sentSinceLastCheck(); }
 
 private slots:
     void init()
@@ -88,9 +75,8 @@ private slots:
         f = std::make_unique<ClientFixture>(1);
         QVERIFY(f->start());
         f->enterHome();
-        m_seen = 0;
         // What entering the home interface sends is not this panel's.
-        QVERIFY(!sentSinceLast().contains(QStringLiteral("marker lost")));
+        QVERIFY(!sentSinceLast().contains(QStringLiteral("<no sync>")));
         QVERIFY(home()->HomePage->shown());
         QVERIFY(!home()->MALL_PAGE->shown());
     }

@@ -80,7 +80,6 @@ class TestSkills : public QObject
 
 private:
     std::unique_ptr<ClientFixture> f;
-    int m_seen = 0;
 
     Home::Home *home() const { return f->client->home(); }
     skill::SkillUI *panel() const
@@ -107,19 +106,7 @@ private:
         return qobject_cast<ui::Button *>(panel()->skillButtonGroup->child(i));
     }
 
-    // The frames the server received since the last call: a marker sent after them proves that
-    // nothing else is still on its way.
-    QStringList sentSinceLast()
-    {
-        const QString marker = QStringLiteral("marker-%1").arg(m_seen);
-        SendCommand(marker);
-        if (!QTest::qWaitFor([&] { return f->sent().contains(marker); }, 5000))
-            return {QStringLiteral("marker lost")};
-        QStringList frames = f->sent().mid(m_seen);
-        m_seen = int(f->sent().size());
-        frames.removeAll(marker);
-        return frames;
-    }
+    QStringList sentSinceLast() { return f->sentSinceLastCheck(); }
 
 private slots:
     void init()
@@ -127,9 +114,8 @@ private slots:
         f = std::make_unique<ClientFixture>(1);
         QVERIFY(f->start());
         f->enterHome();
-        m_seen = 0;
         // What entering the home interface sends is not this panel's.
-        QVERIFY(!sentSinceLast().contains(QStringLiteral("marker lost")));
+        QVERIFY(!sentSinceLast().contains(QStringLiteral("<no sync>")));
         QVERIFY(home()->HomePage->shown());
         QVERIFY(!home()->PLAYER_SKILL_PANEL->shown());
     }

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/ConstantConfiguration.h"
 #include "core/Entiy.h"
+#include "core/SendCommand.h"
 #include "core/WsController.h"
 #include "ui/PopupLayer.h"
 
@@ -73,4 +74,38 @@ QStringList ClientFixture::popupKinds() const
     for (ui::Node *page : client->popups()->sceneChildren())
         kinds.append(page->kind());
     return kinds;
+}
+
+bool ClientFixture::sync()
+{
+    const QString marker = QStringLiteral("#sync %1").arg(++m_markers);
+    SendCommand(marker);
+    return QTest::qWaitFor([&] { return sent().contains(marker); }, 5000);
+}
+
+QStringList ClientFixture::sentBy(const std::function<void()> &step)
+{
+    if (!sync())
+        return {QStringLiteral("<no sync>")};
+    const qsizetype before = sent().size();
+    step();
+    if (!sync())
+        return {QStringLiteral("<no sync>")};
+    return withoutMarkers(sent().mid(before));
+}
+
+QStringList ClientFixture::sentSinceLastCheck()
+{
+    if (!sync())
+        return {QStringLiteral("<no sync>")};
+    const QStringList all = sent();
+    const QStringList frames = all.mid(m_checked);
+    m_checked = all.size();
+    return withoutMarkers(frames);
+}
+
+QStringList ClientFixture::withoutMarkers(QStringList frames) const
+{
+    frames.removeIf([](const QString &frame) { return frame.startsWith(QLatin1String("#sync ")); });
+    return frames;
 }

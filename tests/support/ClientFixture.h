@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class ServerMessage;
@@ -45,4 +46,18 @@ public:
 
     QStringList popupKinds() const;
     QStringList sent() const { return server.allFrames(); }
+
+    // Frames arrive in order on one connection, so once a marker frame has arrived everything
+    // sent before it has too; markers are left out of what these report.
+    bool sync();
+    // What step sent, in order; {"<no sync>"} when a marker never arrived.
+    QStringList sentBy(const std::function<void()> &step);
+    // What was sent since the previous call (since start for the first).
+    QStringList sentSinceLastCheck();
+
+private:
+    QStringList withoutMarkers(QStringList frames) const;
+
+    int m_markers = 0;
+    qsizetype m_checked = 0;
 };

@@ -17,7 +17,6 @@
 struct RoomRig
 {
     ClientFixture f;
-    int syncs = 0;
 
     // Without enterRoom the client stays on the home page, its room view never shown.
     bool start(bool enterRoom = true)
@@ -27,7 +26,7 @@ struct RoomRig
         f.enterHome();
         if (enterRoom)
             f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
-        return page() && page()->activeInHierarchy() == enterRoom && sync();
+        return page() && page()->activeInHierarchy() == enterRoom && f.sync();
     }
 
     ui::Node *page() const { return f.client->home()->JIANGHU_PAGE; }
@@ -50,25 +49,5 @@ struct RoomRig
         return QJsonObject{{QStringLiteral("name"), name}, {key, value}};
     }
 
-    // The frames that step sent, in order: a marker frame before and after fences them off.
-    QStringList sentBy(const std::function<void()> &step)
-    {
-        if (!sync())
-            return {QStringLiteral("<no sync>")};
-        const qsizetype before = f.sent().size();
-        step();
-        if (!sync())
-            return {QStringLiteral("<no sync>")};
-        QStringList frames = f.sent().mid(before);
-        frames.removeLast();
-        return frames;
-    }
-
-private:
-    bool sync()
-    {
-        const QString marker = QStringLiteral("#sync %1").arg(++syncs);
-        SendCommand(marker);
-        return QTest::qWaitFor([&] { return f.sent().contains(marker); }, 5000);
-    }
+    QStringList sentBy(const std::function<void()> &step) { return f.sentBy(step); }
 };

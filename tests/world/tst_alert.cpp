@@ -115,7 +115,7 @@ private slots:
         auto *button = qobject_cast<ui::Button *>(alert()->buttonGroup->child(index));
         QVERIFY(button);
 
-        QCOMPARE(sentBy([button] { button->tap(); }), QStringList{command});
+        QCOMPARE(m_fixture->sentBy([button] { button->tap(); }), QStringList{command});
         QVERIFY(!layer()->shown());
         QCOMPARE(alert()->buttonGroup->childCount(), 0);
     }
@@ -149,7 +149,7 @@ private slots:
         m_fixture->feed(alertFrame(QJsonObject{{"type", "1"}, {"title", "输入"}, {"cmds", cmds}}));
         alert()->_input->setText(typed);
 
-        QCOMPARE(sentBy([this] { alert()->_confirm->tap(); }), QStringList{sent});
+        QCOMPARE(m_fixture->sentBy([this] { alert()->_confirm->tap(); }), QStringList{sent});
         QCOMPARE(alert()->_input->text(), QString());
         QVERIFY(!layer()->shown());
     }
@@ -162,7 +162,7 @@ private slots:
                                    {"cmds", "buy $text"},
                                    {"buttonData", QJsonArray{choice("十个", "buy 10")}}}));
         alert()->_input->setText("3");
-        QCOMPARE(sentBy([this] { alert()->_confirm->tap(); }), QStringList{"buy 3"});
+        QCOMPARE(m_fixture->sentBy([this] { alert()->_confirm->tap(); }), QStringList{"buy 3"});
         QVERIFY(!layer()->shown());
         // Closing by the input also removes the choices.
         QCOMPARE(alert()->buttonGroup->childCount(), 0);
@@ -201,14 +201,14 @@ private slots:
                                                {"buttonData", QJsonArray{choice("买", "buy")}}}));
         alert()->_input->setText("2");
 
-        QCOMPARE(sentBy([&] {
-                     if (way == QLatin1String("choice"))
-                         qobject_cast<ui::Button *>(alert()->buttonGroup->child(0))->tap();
-                     else if (way == QLatin1String("input"))
-                         alert()->_confirm->tap();
-                     else
-                         alert()->_close->tap();
-                 }),
+        QCOMPARE(m_fixture->sentBy([&] {
+            if (way == QLatin1String("choice"))
+                qobject_cast<ui::Button *>(alert()->buttonGroup->child(0))->tap();
+            else if (way == QLatin1String("input"))
+                alert()->_confirm->tap();
+            else
+                alert()->_close->tap();
+        }),
                  sent);
         QVERIFY(!layer()->shown());
     }
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(!alert()->buttonGroup->shown());
         QVERIFY(!alert()->inputGroup->shown());
         QCOMPARE(alert()->buttonGroup->childCount(), 2);
-        QCOMPARE(sentBy([this] { alert()->_close->tap(); }), QStringList{});
+        QCOMPARE(m_fixture->sentBy([this] { alert()->_close->tap(); }), QStringList{});
         QCOMPARE(alert()->buttonGroup->childCount(), 0);
     }
 
@@ -352,28 +352,7 @@ private:
         return labels;
     }
 
-    // The frames that step sent, fenced off by marker frames.
-    QStringList sentBy(const std::function<void()> &step)
-    {
-        if (!sync())
-            return {QStringLiteral("<no sync>")};
-        const qsizetype before = m_fixture->sent().size();
-        step();
-        if (!sync())
-            return {QStringLiteral("<no sync>")};
-        QStringList frames = m_fixture->sent().mid(before);
-        frames.removeLast();
-        return frames;
-    }
-    bool sync()
-    {
-        const QString marker = QStringLiteral("#sync %1").arg(++m_syncs);
-        SendCommand(marker);
-        return QTest::qWaitFor([&] { return m_fixture->sent().contains(marker); }, 5000);
-    }
-
     std::unique_ptr<ClientFixture> m_fixture;
-    int m_syncs = 0;
 };
 
 QTEST_MAIN(TestAlert)

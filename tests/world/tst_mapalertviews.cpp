@@ -98,8 +98,6 @@ private slots:
         for (ui::Node *page : m_fixture->client->popups()->sceneChildren())
             m_fixture->client->popups()->close(page);
         QTRY_VERIFY(m_fixture->popupKinds().isEmpty());
-        m_syncs = 0;
-        m_seen = 0;
         sentSinceLastCheck();
     }
 
@@ -317,18 +315,7 @@ private slots:
     }
 
 private:
-    // The frames sent since the last call, fenced off by a marker frame.
-    QStringList sentSinceLastCheck()
-    {
-        const QString marker = QStringLiteral("#sync %1").arg(++m_syncs);
-        SendCommand(marker);
-        if (!QTest::qWaitFor([&] { return m_fixture->sent().contains(marker); }, 5000))
-            return {QStringLiteral("<no sync>")};
-        const QStringList all = m_fixture->sent();
-        const QStringList frames = all.mid(m_seen, all.size() - m_seen - 1);
-        m_seen = int(all.size());
-        return frames;
-    }
+    QStringList sentSinceLastCheck() { return m_fixture->sentSinceLastCheck(); }
 
     Map::Map *map() const
     {
@@ -342,8 +329,6 @@ private:
     std::unique_ptr<ClientFixture> m_fixture;
     std::unique_ptr<MainWindowFixture> m_view;
     QQuickWindow *m_window = nullptr;
-    int m_syncs = 0;
-    int m_seen = 0;
 };
 
 QTEST_MAIN(TestMapAlertViews)

@@ -115,7 +115,7 @@ private slots:
         auto *place = qobject_cast<ui::Button *>(map()->_cont->child(3));
         QVERIFY(place);
 
-        QCOMPARE(sentBy([place] { place->tap(); }), QStringList{"goto  shaolin "});
+        QCOMPARE(m_fixture->sentBy([place] { place->tap(); }), QStringList{"goto  shaolin "});
         QVERIFY(!page()->shown());
         QCOMPARE(map()->_cont->childCount(), 0);
     }
@@ -123,7 +123,7 @@ private slots:
     void closeControlClosesWithoutSending()
     {
         m_fixture->feed(mapFrame(json({cell(1, "扬州", "goto yangzhou"), cell(2)})));
-        QCOMPARE(sentBy([this] { map()->_close->tap(); }), QStringList{});
+        QCOMPARE(m_fixture->sentBy([this] { map()->_close->tap(); }), QStringList{});
         QVERIFY(!page()->shown());
         QCOMPARE(map()->_cont->childCount(), 0);
 
@@ -144,7 +144,7 @@ private slots:
 
         // A place from the first map still closes everything.
         auto *first = qobject_cast<ui::Button *>(map()->_cont->child(1));
-        QCOMPARE(sentBy([first] { first->tap(); }), QStringList{"goto yangzhou"});
+        QCOMPARE(m_fixture->sentBy([first] { first->tap(); }), QStringList{"goto yangzhou"});
         QCOMPARE(map()->_cont->childCount(), 0);
     }
 
@@ -250,28 +250,7 @@ private:
     }
     ui::Node *page() const { return m_fixture->client->home()->WORLD_MAP_PAGE; }
 
-    // The frames that step sent, fenced off by marker frames.
-    QStringList sentBy(const std::function<void()> &step)
-    {
-        if (!sync())
-            return {QStringLiteral("<no sync>")};
-        const qsizetype before = m_fixture->sent().size();
-        step();
-        if (!sync())
-            return {QStringLiteral("<no sync>")};
-        QStringList frames = m_fixture->sent().mid(before);
-        frames.removeLast();
-        return frames;
-    }
-    bool sync()
-    {
-        const QString marker = QStringLiteral("#sync %1").arg(++m_syncs);
-        SendCommand(marker);
-        return QTest::qWaitFor([&] { return m_fixture->sent().contains(marker); }, 5000);
-    }
-
     std::unique_ptr<ClientFixture> m_fixture;
-    int m_syncs = 0;
 };
 
 QTEST_MAIN(TestWorldMap)
