@@ -54,8 +54,9 @@ void CardLinesUI::Onclick()
     ++m_requests;
     if (m_requests == 1)
         emit busyChanged();
-    m_seams.http->postEmpty(url, headers, this,
-                            [this](const std::optional<QByteArray> &body) { handleAnswer(body); });
+    m_seams.http->postEmpty(
+        url, headers, this, [this](const std::optional<QByteArray> &body) { handleAnswer(body); },
+        core::HttpClient::Wait::Limited);
 }
 
 void CardLinesUI::handleAnswer(const std::optional<QByteArray> &body)
@@ -63,8 +64,10 @@ void CardLinesUI::handleAnswer(const std::optional<QByteArray> &body)
     --m_requests;
     if (m_requests == 0)
         emit busyChanged();
-    if (!body)
+    if (!body) {
+        notify(QStringLiteral("无法连接服务器，请检查网络后重试。"));
         return;
+    }
     QString failure;
     try {
         const QJsonObject answer = core::json::parseObject(QString::fromUtf8(*body));
@@ -80,7 +83,8 @@ void CardLinesUI::handleAnswer(const std::optional<QByteArray> &body)
                 failure = QStringLiteral("未成年人禁止进入！");
         }
     } catch (const core::MalformedMessage &fault) {
-        qCDebug(lcHttp) << "identity answer dropped:" << fault.reason();
+        qCDebug(lcHttp) << "identity answer unreadable:" << fault.reason();
+        notify(QStringLiteral("实名认证服务的回答无法识别，请稍后再试。"));
         return;
     }
     if (!failure.isNull()) {

@@ -1,22 +1,15 @@
 #include "account/Login.h"
 
+#include "account/LoginSession.h"
 #include "core/Config.h"
 #include "core/ConstantConfiguration.h"
 #include "core/CredentialStore.h"
 #include "core/Entiy.h"
-#include "core/HttpClient.h"
 #include "core/InfoMessage.h"
-#include "core/JsonRead.h"
-#include "core/Logging.h"
-#include "core/MalformedMessage.h"
 #include "core/MyWs.h"
 #include "core/Preferences.h"
-#include "core/SendCommand.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
-
-#include <QTimer>
-#include <QWebSocket>
 
 using GameMain::Config::ConstantConfiguration;
 
@@ -40,7 +33,23 @@ Login::Login(ui::Node *node, const core::Seams &seams)
     : ui::Component(node)
     , m_seams(seams)
 {
-    connect(node, &ui::Node::started, this, &Login::fillRememberedFields);
+    static_assert(FrameDelayMs == LoginSession::FrameDelayMs);
+    connect(node, &ui::Node::started, this, &Login::start);
+}
+
+void Login::start()
+{
+    // The session sits on the root, which holds this interface.
+    if (ui::Node *root = node()->sceneParent())
+        m_session = root->component<LoginSession>();
+    if (m_session)
+        connect(m_session, &LoginSession::busyChanged, this, &Login::busyChanged);
+    fillRememberedFields();
+}
+
+bool Login::busy() const
+{
+    return m_session && m_session->busy();
 }
 
 void Login::fillRememberedFields()
@@ -57,56 +66,41 @@ void Login::fillRememberedFields()
 
 void Login::ClickToLogin()
 {
-    const QUrl url(ConstantConfiguration::ip + QStringLiteral("/tavo/login/login"));
-    const core::HttpClient::Fields fields{{userNameKey, userNameInputField->text()},
-                                          {passWordKey, passWordInputField->text()}};
-    const bool wasBusy = busy();
-    ++m_requests;
-    setBusyFrom(wasBusy);
-    m_seams.http->postForm(url, fields, {}, this,
-                           [this](const std::optional<QByteArray> &body) { handleAnswer(body); });
-}
-
-void Login::handleAnswer(const std::optional<QByteArray> &body)
-{
-    const bool wasBusy = busy();
-    --m_requests;
-    setBusyFrom(wasBusy);
-    if (!body) {
-        qCDebug(lcHttp) << "login: no answer";
+    if (!m_session)
         return;
-    }
-    QString code;
-    QString message;
-    try {
-        const QJsonObject answer = core::json::parseObject(QString::fromUtf8(*body));
-        code = core::json::text(answer, QStringLiteral("code"));
-        if (code == QLatin1String("400"))
-            message = core::json::text(answer, QStringLiteral("message"));
-    } catch (const core::MalformedMessage &fault) {
-        qCDebug(lcHttp) << "login answer dropped:" << fault.reason();
-        return;
-    }
-    if (code == QLatin1String("400")) {
-        notify(message);
-    } else if (code == QLatin1String("200") || code == QLatin1String("202")) {
-        accept();
-    } else {
-        notify(QStringLiteral("服务器正在更新，请稍后再试！"));
-    }
+    m_session->post(userNameInputField->text(), passWordInputField->text(),
+                    [this](const LoginSession::Answer &answer) {
+                        switch (answer.outcome) {
+                        case LoginSession::Outcome::Accepted:
+                            accept();
+                            break;
+                        case LoginSession::Outcome::Refused:
+                            notify(answer.message);
+                            break;
+                        case LoginSession::Outcome::Updating:
+                            notify(QStringLiteral("服务器正在更新，请稍后再试！"));
+                            break;
+                        case LoginSession::Outcome::Unreadable:
+                            notify(QStringLiteral("服务器的回答无法识别，请稍后再试。"));
+                            break;
+                        case LoginSession::Outcome::Unreachable:
+                            notify(QStringLiteral("无法连接服务器，请检查网络后重试。"));
+                            break;
+                        }
+                    });
 }
 
 void Login::accept()
 {
     const QString userName = userNameInputField->text();
+    const QString password = passWordInputField->text();
     m_seams.preferences->setString(userNameKey, userName);
-    rememberPassword(passWordInputField->text());
+    rememberPassword(password);
+    m_session->remember(userName, password);
     if (Entiy *root = Config::Entiy; root && root->MyWs) {
         root->MyWs->Destroy();
         root->MyWs->Init(userName);
     }
-    // Frames still waiting belong on the connection that has just replaced the old one.
-    flushFrames();
     SendWs();
     emit loginAccepted();
 }
@@ -125,82 +119,18 @@ void Login::rememberPassword(const QString &password)
 
 void Login::SendWs()
 {
-    QTimer::singleShot(FrameDelayMs, this, [this] {
-        const bool wasBusy = busy();
-        m_frames.append(userNameInputField->text() + ConstantConfiguration::DUI +
-                        passWordInputField->text());
-        setBusyFrom(wasBusy);
-        flushFrames();
-    });
-}
-
-void Login::flushFrames()
-{
-    if (m_frames.isEmpty())
-        return;
-    Entiy *root = Config::Entiy;
-    QWebSocket *socket = root && root->MyWs ? root->MyWs->webSocket.data() : nullptr;
-    if (!socket || socket->state() == QAbstractSocket::UnconnectedState ||
-        socket->state() == QAbstractSocket::ClosingState) {
-        failFrames();
-        return;
-    }
-    if (socket->state() == QAbstractSocket::ConnectedState &&
-        ConstantConfiguration::WebSocket == socket) {
-        const bool wasBusy = busy();
-        const QStringList frames = std::exchange(m_frames, {});
-        for (const QString &frame : frames)
-            SendCommand(frame);
-        setBusyFrom(wasBusy);
-        return;
-    }
-    // Still opening: the frames leave with its open event, never on an older connection.
-    watch(socket);
-}
-
-void Login::watch(QWebSocket *socket)
-{
-    if (m_watched == socket)
-        return;
-    if (m_watched)
-        disconnect(m_watched, nullptr, this, nullptr);
-    m_watched = socket;
-    connect(socket, &QWebSocket::connected, this, &Login::flushFrames);
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this, socket] { watchedConnectionEnded(socket); });
-    connect(socket, &QWebSocket::disconnected, this,
-            [this, socket] { watchedConnectionEnded(socket); });
-}
-
-void Login::watchedConnectionEnded(QWebSocket *socket)
-{
-    Entiy *root = Config::Entiy;
-    const bool stillHeld = root && root->MyWs && root->MyWs->webSocket == socket;
-    if (m_watched == socket) {
-        disconnect(socket, nullptr, this, nullptr);
-        m_watched = nullptr;
-    }
-    if (stillHeld)
-        failFrames();
-    else
-        flushFrames(); // a later login replaced it; follow the new connection
-}
-
-void Login::failFrames()
-{
-    if (m_frames.isEmpty())
-        return;
-    const bool wasBusy = busy();
-    m_frames.clear();
-    setBusyFrom(wasBusy);
-    qCDebug(lcNet) << "login frame not sent: the new connection did not open";
-    notify(QStringLiteral("无法连接游戏服务器，请检查网络后重新登录。"));
-}
-
-void Login::setBusyFrom(bool wasBusy)
-{
-    if (busy() != wasBusy)
-        emit busyChanged();
+    const QPointer<Login> self(this);
+    const QString accepted =
+        userNameInputField->text() + ConstantConfiguration::DUI + passWordInputField->text();
+    // Built from the fields when it leaves; should the interface be gone by then, from what
+    // was accepted.
+    m_session->sendLoginFrame(
+        [self, accepted] {
+            return self ? self->userNameInputField->text() + ConstantConfiguration::DUI +
+                              self->passWordInputField->text()
+                        : accepted;
+        },
+        [] { notify(QStringLiteral("无法连接服务器，请检查网络后重试。")); });
 }
 
 } // namespace Scenes

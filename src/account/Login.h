@@ -6,17 +6,15 @@
 #include "ui/InputField.h"
 
 #include <QPointer>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
-
-#include <optional>
-
-class QWebSocket;
 
 namespace Scenes {
 
+class LoginSession;
+
 // The login interface: posts the user name and password, and after an accepted answer reopens
-// the connection under the user name and sends the login frame on it.
+// the connection under the user name and sends the login frame on it. The request and the frame
+// are the login session's; this component fills the fields and tells the player what came of it.
 class Login : public ui::Component
 {
     Q_OBJECT
@@ -34,12 +32,13 @@ public:
     ui::InputField *passWordInputField = nullptr;
     ui::Button *loginButton = nullptr;
 
+    // A new login; one still under way is superseded and sends nothing.
     Q_INVOKABLE void ClickToLogin();
     // The delayed step: 0.2 s later the login frame is built from the fields and sent.
     void SendWs();
 
-    // True while a login request or a login frame is on its way.
-    bool busy() const { return m_requests > 0 || !m_frames.isEmpty(); }
+    // True while the newest login request or its login frame is on its way.
+    bool busy() const;
 
     static constexpr int FrameDelayMs = 200;
 
@@ -49,21 +48,13 @@ signals:
     void loginAccepted();
 
 private:
+    void start();
     void fillRememberedFields();
-    void handleAnswer(const std::optional<QByteArray> &body);
     void accept();
     void rememberPassword(const QString &password);
-    void flushFrames();
-    void watch(QWebSocket *socket);
-    void watchedConnectionEnded(QWebSocket *socket);
-    void failFrames();
-    void setBusyFrom(bool wasBusy);
 
     core::Seams m_seams;
-    int m_requests = 0;
-    // Login frames built after their delay, waiting for the new connection to open.
-    QStringList m_frames;
-    QPointer<QWebSocket> m_watched;
+    QPointer<LoginSession> m_session;
     bool m_toldNoSecureStore = false;
 };
 

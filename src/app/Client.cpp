@@ -3,6 +3,7 @@
 #include "account/CardScene.h"
 #include "account/CreationScene.h"
 #include "account/LoginScene.h"
+#include "account/LoginSession.h"
 #include "app/PopupPages.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
@@ -24,6 +25,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
     auto *info = new InfoMessage(m_root);
     new MyWs(m_root);
     new WsController(m_root, seams);
+    new Scenes::LoginSession(m_root, seams);
 
     ui::Node *login = m_root->addChild(LoginScene::build(seams));
     ui::Node *creation = m_root->addChild(CreationScene::build(seams));

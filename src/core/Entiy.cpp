@@ -37,6 +37,7 @@ void Entiy::start()
     // Registered before the first pages open: the openers reach the popup layer through it.
     Config::Entiy = this;
     InfoMessage = root->component<::InfoMessage>();
+    emit companionsChanged();
     EnterTheLoginProcess();
 }
 

@@ -24,6 +24,9 @@ class Entiy : public ui::Component
     Q_PROPERTY(ui::Node *LOGIN_INTERFACE READ loginInterface NOTIFY interfacesChanged)
     Q_PROPERTY(ui::Node *CREATE_CHARACTER_UI READ createCharacterUi NOTIFY interfacesChanged)
     Q_PROPERTY(ui::Node *HOME_PAGE_UI READ homePageUi NOTIFY interfacesChanged)
+    // The connection owner, for the view of the connection state.
+    Q_PROPERTY(::MyWs *connection READ connection NOTIFY companionsChanged)
+    Q_MOC_INCLUDE("core/MyWs.h")
 
 public:
     Entiy(ui::Node *root, const core::Seams &seams);
@@ -46,9 +49,11 @@ public:
     ui::Node *loginInterface() const { return LOGIN_INTERFACE; }
     ui::Node *createCharacterUi() const { return CREATE_CHARACTER_UI; }
     ui::Node *homePageUi() const { return HOME_PAGE_UI; }
+    ::MyWs *connection() const { return MyWs; }
 
 signals:
     void interfacesChanged();
+    void companionsChanged();
 
 private:
     void start();

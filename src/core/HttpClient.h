@@ -15,11 +15,15 @@ namespace core {
 
 // Requests to the game server and the identity service. Form bodies and query values are
 // percent-encoded as UTF-8 (a "+" in a value arrives as "+", not as a blank). Answers are handled
-// on the main thread; the client sets no time-out and never retries.
+// on the main thread; the client never retries.
 //
 // Every request carries the protocol's own "contentType" header (contentTypeHeader()); the client
 // adds it itself, so callers pass only their extra headers. A caller's header of the same name
 // replaces it.
+//
+// Redirects are followed only within the origin of the request (scheme, host and port): a form
+// that carries a password or a header that carries a key never travels to another host. An
+// answer larger than MaxAnswerBytes is dropped unread.
 class HttpClient : public QObject
 {
     Q_OBJECT
@@ -28,8 +32,18 @@ public:
     using Fields = QList<QPair<QString, QString>>;
     using Headers = QList<QPair<QByteArray, QByteArray>>;
     // The body of the server's answer whenever it answered with an HTTP status (4xx and 5xx
-    // too), or nullopt when no answer came (connection refused, host not found, ...).
+    // too), or nullopt when no usable answer came: no connection, a failed TLS handshake, a
+    // redirect to another origin, an answer over the size cap, or the time-out of a Limited
+    // request.
     using Done = std::function<void(const std::optional<QByteArray> &body)>;
+
+    // Limited requests give up after answerTimeout() without an answer; the others wait as long
+    // as the server needs.
+    enum class Wait { Unlimited, Limited };
+
+    // Large enough for any answer the protocol knows (a full script list is a few kilobytes).
+    static constexpr qint64 MaxAnswerBytes = 4 * 1024 * 1024;
+    static constexpr int DefaultAnswerTimeoutMs = 15000;
 
     explicit HttpClient(QObject *parent = nullptr);
 
@@ -39,21 +53,27 @@ public:
     // base followed by "?" and the percent-encoded fields ("&" when base already holds a query).
     static QUrl withQuery(const QString &base, const Fields &fields);
 
+    int answerTimeout() const { return m_answerTimeoutMs; }
+    void setAnswerTimeout(int ms) { m_answerTimeoutMs = ms; }
+
     // POST with a URL-encoded form body; the standard Content-Type is set as well.
     // done runs once, on the main thread; never when context (if given) is destroyed first, in
     // which case the request is aborted.
     void postForm(const QUrl &url, const Fields &fields, const Headers &headers, QObject *context,
-                  Done done);
+                  Done done, Wait wait = Wait::Unlimited);
     // POST with no body (parameters travel in the URL); the standard Content-Type is the form type
     // too, which Qt would add to any POST.
-    void postEmpty(const QUrl &url, const Headers &headers, QObject *context, Done done);
-    void get(const QUrl &url, const Headers &headers, QObject *context, Done done);
+    void postEmpty(const QUrl &url, const Headers &headers, QObject *context, Done done,
+                   Wait wait = Wait::Unlimited);
+    void get(const QUrl &url, const Headers &headers, QObject *context, Done done,
+             Wait wait = Wait::Unlimited);
 
 private:
-    QNetworkRequest request(const QUrl &url, const Headers &headers) const;
+    QNetworkRequest request(const QUrl &url, const Headers &headers, Wait wait) const;
     void send(QNetworkReply *reply, QObject *context, Done done);
 
     QNetworkAccessManager m_manager;
+    int m_answerTimeoutMs = DefaultAnswerTimeoutMs;
 };
 
 } // namespace core

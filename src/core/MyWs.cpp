@@ -6,13 +6,17 @@
 #include "core/Logging.h"
 #include "core/WsController.h"
 
+#include <QMetaMethod>
+
 using GameMain::Config::ConstantConfiguration;
 
 MyWs::MyWs(ui::Node *root)
     : ui::Component(root)
 {
-    m_reopen.setSingleShot(true);
-    connect(&m_reopen, &QTimer::timeout, this, [this] { Init(userName); });
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &MyWs::startAttempt);
+    m_countdown.setInterval(1000);
+    connect(&m_countdown, &QTimer::timeout, this, &MyWs::secondsToRetryChanged);
     connect(root, &ui::Node::started, this, [this] { Init(ConstantConfiguration::DUI); });
 }
 
@@ -29,9 +33,16 @@ void MyWs::Init(const QString &name)
         return;
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     webSocket = socket;
+    // A larger message is refused by the socket (close code 1009) before it fills the memory.
+    socket->setMaxAllowedIncomingMessageSize(MaxIncomingMessageBytes);
+    socket->setMaxAllowedIncomingFrameSize(MaxIncomingMessageBytes);
     connect(socket, &QWebSocket::connected, this, [this, socket] { OnWebSocketOpen(socket); });
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &message) { OnMessageReceived(socket, message); });
+    // The server has answered on this connection: the pauses between attempts start over.
+    connect(
+        socket, &QWebSocket::textMessageReceived, this,
+        [this] { m_retryDelayMs = FirstRetryDelayMs; }, Qt::SingleShotConnection);
     connect(
         socket, &QWebSocket::binaryMessageReceived, this,
         [this, socket](const QByteArray &message) { OnBinaryMessageReceived(socket, message); });
@@ -42,6 +53,13 @@ void MyWs::Init(const QString &name)
             [this, socket](QAbstractSocket::SocketError error) { OnError(socket, error); });
     // A dead connection is freed once it is down; senders then find no open connection.
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    // An opening handshake that is never answered must not leave the game waiting for ever.
+    QTimer::singleShot(m_openTimeoutMs, socket, [socket] {
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            return;
+        qCDebug(lcNet) << "connection not opened in time: given up";
+        socket->abort();
+    });
     const QUrl url = address(ConstantConfiguration::ws, name);
     qCDebug(lcNet) << "connecting to" << url.toString(QUrl::RemovePath) << "path"
                    << url.path(QUrl::FullyEncoded);
@@ -64,9 +82,15 @@ void MyWs::Destroy()
 
 void MyWs::OnWebSocketOpen(QWebSocket *socket)
 {
-    m_reopenDelayMs = FirstReopenDelayMs;
     ConstantConfiguration::WebSocket = socket;
     qCDebug(lcNet) << "connection open";
+    if (socket == webSocket) {
+        m_retry.stop();
+        m_countdown.stop();
+        setAttempting(false);
+        setLost(false);
+    }
+    emit opened(socket);
 }
 
 void MyWs::OnMessageReceived(QWebSocket *, const QString &message)
@@ -80,21 +104,109 @@ void MyWs::OnBinaryMessageReceived(QWebSocket *, const QByteArray &message)
     qCDebug(lcNet) << "binary frame ignored," << message.size() << "bytes";
 }
 
-void MyWs::OnWebSocketClosed(QWebSocket *, int code, const QString &)
+void MyWs::OnWebSocketClosed(QWebSocket *socket, int code, const QString &)
 {
-    qCDebug(lcNet) << "connection closed, code" << code;
+    if (code == QWebSocketProtocol::CloseCodeTooMuchData)
+        qCDebug(lcNet) << "connection closed: a message was over" << MaxIncomingMessageBytes
+                       << "bytes";
+    else if (code == QWebSocketProtocol::CloseCodeWrongDatatype)
+        qCDebug(lcNet) << "connection closed: a text frame was not valid UTF-8";
+    else
+        qCDebug(lcNet) << "connection closed, code" << code;
+    connectionEnded(socket);
 }
 
 void MyWs::OnError(QWebSocket *ws, QAbstractSocket::SocketError error)
 {
     qCDebug(lcNet) << "connection error" << error;
-    Entiy *root = Config::Entiy;
-    ui::Node *creation = root ? root->CREATE_CHARACTER_UI.data() : nullptr;
-    if (ws != webSocket || !creation || !creation->shown())
+    connectionEnded(ws);
+}
+
+bool MyWs::keepsGameConnection() const
+{
+    // The login interface is gone once the server has answered a login (creation or play).
+    const Entiy *root = Config::Entiy;
+    return root && !root->LOGIN_INTERFACE;
+}
+
+void MyWs::connectionEnded(QWebSocket *socket)
+{
+    if (socket != webSocket || !keepsGameConnection())
         return;
-    // While a character is being created the connection is reopened, with a growing pause so a
-    // server that is down is not hammered.
     Destroy();
-    m_reopen.start(m_reopenDelayMs);
-    m_reopenDelayMs = qMin(m_reopenDelayMs * 2, LastReopenDelayMs);
+    setLost(true);
+    setAttempting(false);
+    planAttempt();
+}
+
+int MyWs::secondsToRetry() const
+{
+    if (!m_retry.isActive())
+        return -1;
+    return int((m_retryAt.remainingTime() + 999) / 1000);
+}
+
+void MyWs::planAttempt()
+{
+    m_retry.start(m_retryDelayMs);
+    m_retryAt.setRemainingTime(m_retryDelayMs);
+    m_retryDelayMs = qMin(m_retryDelayMs * 2, LastRetryDelayMs);
+    m_countdown.start();
+    emit secondsToRetryChanged();
+}
+
+void MyWs::startAttempt()
+{
+    m_retry.stop();
+    m_countdown.stop();
+    emit secondsToRetryChanged();
+    setAttempting(true);
+    qCDebug(lcNet) << "reopening the game connection";
+    if (isSignalConnected(QMetaMethod::fromSignal(&MyWs::reconnectRequested))) {
+        emit reconnectRequested();
+        return;
+    }
+    Destroy();
+    Init(userName);
+}
+
+void MyWs::reconnectNow()
+{
+    if (m_lost)
+        startAttempt();
+}
+
+void MyWs::reloginFailed()
+{
+    if (!m_lost)
+        return;
+    setAttempting(false);
+    planAttempt();
+}
+
+void MyWs::reloginRefused()
+{
+    if (!m_lost)
+        return;
+    setAttempting(false);
+    m_retry.stop();
+    m_countdown.stop();
+    emit secondsToRetryChanged();
+}
+
+void MyWs::setLost(bool lost)
+{
+    if (m_lost == lost)
+        return;
+    m_lost = lost;
+    qCDebug(lcNet) << (lost ? "game connection lost" : "game connection back");
+    emit connectionLostChanged();
+}
+
+void MyWs::setAttempting(bool attempting)
+{
+    if (m_attempting == attempting)
+        return;
+    m_attempting = attempting;
+    emit reconnectingChanged();
 }

@@ -1,8 +1,10 @@
 #include "account/Login.h"
 #include "core/ConstantConfiguration.h"
 #include "core/Entiy.h"
+#include "core/MyWs.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
+#include "support/SilentServer.h"
 #include "support/TestHttpServer.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -20,6 +22,11 @@ namespace {
 const QString loginPath = QStringLiteral("/tavo/login/login");
 const QString httpTitle = QStringLiteral("通知：");
 const QString updating = QStringLiteral("服务器正在更新，请稍后再试！");
+const QString unreadable = QStringLiteral("服务器的回答无法识别，请稍后再试。");
+const QString unreachable = QStringLiteral("无法连接服务器，请检查网络后重试。");
+
+// Where the login request goes.
+enum class Target { Server, Refused, TlsToPlainServer, Silent };
 
 QString userPath(const QString &user)
 {
@@ -30,11 +37,27 @@ QString userPath(const QString &user)
 struct LoginRig
 {
     TestHttpServer http;
+    SilentServer silent;
     ClientFixture f;
 
-    explicit LoginRig(bool reachable = true)
+    explicit LoginRig(Target target = Target::Server)
     {
-        f.deployment.ip = reachable ? http.base() : TestHttpServer::refusedBase();
+        switch (target) {
+        case Target::Server:
+            f.deployment.ip = http.base();
+            break;
+        case Target::Refused:
+            f.deployment.ip = TestHttpServer::refusedBase();
+            break;
+        case Target::TlsToPlainServer:
+            f.deployment.ip =
+                http.base().replace(QStringLiteral("http:"), QStringLiteral("https:"));
+            break;
+        case Target::Silent:
+            f.deployment.ip = silent.base();
+            f.http.setAnswerTimeout(300);
+            break;
+        }
         ConstantConfiguration::apply(f.deployment);
     }
     Scenes::Login *login() const
@@ -57,6 +80,12 @@ struct LoginRig
         return values;
     }
 };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
+
+namespace {
 
 QList<ui::Notification> notifications(const ClientFixture &f)
 {
@@ -177,40 +206,50 @@ private slots:
     void refusedOrUnreadableAnswers_data()
     {
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<bool>("reachable");
-        QTest::addColumn<QString>("shown"); // null: nothing shown
-        QTest::newRow("400") << QByteArray(R"({"code":"400","message":"密码错误"})") << true
-                             << "密码错误";
+        QTest::addColumn<int>("status");
+        QTest::addColumn<Target>("target");
+        QTest::addColumn<QString>("shown");
+        const Target server = Target::Server;
+        QTest::newRow("400") << QByteArray(R"({"code":"400","message":"密码错误"})") << 200
+                             << server << "密码错误";
         QTest::newRow("400 as number")
-            << QByteArray(R"({"code":400,"message":"<b>用户名</b>已被占用"})") << true
+            << QByteArray(R"({"code":400,"message":"<b>用户名</b>已被占用"})") << 200 << server
             << "<b>用户名</b>已被占用";
-        QTest::newRow("other code") << QByteArray(R"({"code":"500"})") << true << updating;
-        QTest::newRow("code in other case") << QByteArray(R"({"code":" 200"})") << true << updating;
-        QTest::newRow("code null") << QByteArray(R"({"code":null})") << true << updating;
-        QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << true << QString();
-        QTest::newRow("empty body") << QByteArray() << true << QString();
-        QTest::newRow("array") << QByteArray(R"([{"code":"200"}])") << true << QString();
-        QTest::newRow("no code") << QByteArray(R"({"message":"x"})") << true << QString();
+        QTest::newRow("other code") << QByteArray(R"({"code":"500"})") << 200 << server << updating;
+        QTest::newRow("code in other case")
+            << QByteArray(R"({"code":" 200"})") << 200 << server << updating;
+        QTest::newRow("code null") << QByteArray(R"({"code":null})") << 200 << server << updating;
+        QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << 200 << server << unreadable;
+        QTest::newRow("500 HTML page")
+            << QByteArray("<html><body>Internal Server Error</body></html>") << 500 << server
+            << unreadable;
+        QTest::newRow("garbage") << QByteArray("\x00\xff\xfe{{{", 6) << 200 << server << unreadable;
+        QTest::newRow("empty body") << QByteArray() << 200 << server << unreadable;
+        QTest::newRow("array") << QByteArray(R"([{"code":"200"}])") << 200 << server << unreadable;
+        QTest::newRow("no code") << QByteArray(R"({"message":"x"})") << 200 << server << unreadable;
         QTest::newRow("400 without message")
-            << QByteArray(R"({"code":"400"})") << true << QString();
-        QTest::newRow("no answer") << QByteArray() << false << QString();
+            << QByteArray(R"({"code":"400"})") << 200 << server << unreadable;
+        QTest::newRow("unreachable") << QByteArray() << 200 << Target::Refused << unreachable;
+        QTest::newRow("failed TLS handshake")
+            << QByteArray(R"({"code":"200"})") << 200 << Target::TlsToPlainServer << unreachable;
+        QTest::newRow("no answer in time") << QByteArray() << 200 << Target::Silent << unreachable;
     }
     void refusedOrUnreadableAnswers()
     {
         QFETCH(QByteArray, answer);
-        QFETCH(bool, reachable);
+        QFETCH(int, status);
+        QFETCH(Target, target);
         QFETCH(QString, shown);
-        LoginRig rig(reachable);
-        rig.http.setAnswer(loginPath, answer);
+        LoginRig rig(target);
+        rig.http.setAnswer(loginPath, answer, status);
         QVERIFY(rig.f.start());
         rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
         rig.press();
-        QTRY_VERIFY(!rig.login()->busy());
+        QVERIFY(rig.login()->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.login()->busy(), 3000);
         QTest::qWait(Scenes::Login::FrameDelayMs + 100);
 
-        QList<ui::Notification> expected;
-        if (!shown.isNull())
-            expected.append({httpTitle, shown});
+        const QList<ui::Notification> expected{{httpTitle, shown}};
         QCOMPARE(notifications(rig.f), expected);
         QCOMPARE(rig.f.server.connectionCount(), 1);
         QVERIFY(rig.f.sent().isEmpty());
@@ -219,25 +258,82 @@ private slots:
         QCOMPARE(rig.login()->passWordInputField->text(), QStringLiteral("secret"));
     }
 
-    void twoPressesGiveTwoReconnectsAndTwoFrames()
+    void redirectToAnotherHostIsRefused_data()
     {
+        QTest::addColumn<int>("status");
+        QTest::newRow("302") << 302;
+        QTest::newRow("307") << 307;
+        QTest::newRow("308") << 308;
+    }
+    void redirectToAnotherHostIsRefused()
+    {
+        QFETCH(int, status);
+        TestHttpServer elsewhere(QHostAddress(QStringLiteral("127.0.0.2")));
+        elsewhere.setAnswer(loginPath, R"({"code":"200"})");
+        LoginRig rig;
+        rig.http.setRedirect(loginPath, elsewhere.base() + loginPath, status);
+        QVERIFY(rig.f.start());
+        rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
+        rig.press();
+        QTRY_VERIFY(!rig.login()->busy());
+        QTest::qWait(100);
+        QVERIFY(elsewhere.requests().isEmpty());
+        const QList<ui::Notification> expected{{httpTitle, unreachable}};
+        QCOMPARE(notifications(rig.f), expected);
+        QCOMPARE(rig.f.server.connectionCount(), 1);
+        QVERIFY(!rig.f.preferences->hasKey(QStringLiteral("userName")));
+    }
+
+    void redirectWithinTheServerIsFollowed()
+    {
+        LoginRig rig;
+        const QString moved = QStringLiteral("/tavo/login/v2");
+        rig.http.setRedirect(loginPath, rig.http.base() + moved, 307);
+        rig.http.setAnswer(moved, R"({"code":"200"})");
+        QVERIFY(rig.f.start());
+        rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
+        rig.press();
+        QVERIFY(rig.f.server.waitForFrames(1, 1));
+        QCOMPARE(rig.http.requests().size(), 2);
+        // A 307 repeats the POST with its form.
+        QCOMPARE(FormParser::parse(rig.http.requests().last().body).size(), 2);
+        QCOMPARE(rig.f.server.peer(1).frames, QStringList{QStringLiteral("hero✔secret")});
+    }
+
+    void onlyTheNewestLoginSendsAFrame_data()
+    {
+        QTest::addColumn<bool>("secondAfterAccept");
+        QTest::newRow("two quick presses") << false;
+        QTest::newRow("second press during the frame delay") << true;
+    }
+    void onlyTheNewestLoginSendsAFrame()
+    {
+        QFETCH(bool, secondAfterAccept);
         LoginRig rig;
         rig.http.setAnswer(loginPath, R"({"code":"200"})");
         QVERIFY(rig.f.start());
         QSignalSpy accepted(rig.login(), &Scenes::Login::loginAccepted);
         rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
+        if (secondAfterAccept) {
+            connect(rig.login(), &Scenes::Login::loginAccepted, this, [&rig, &accepted] {
+                if (accepted.size() == 1)
+                    rig.press();
+            });
+        }
         rig.press();
-        rig.press();
-        QTRY_COMPARE(accepted.size(), 2);
-        QTRY_COMPARE(rig.f.sent().size(), 2);
-        QTest::qWait(Scenes::Login::FrameDelayMs);
-        QCOMPARE(rig.http.requests().size(), 2);
-        QCOMPARE(rig.f.sent(), QStringList(2, QStringLiteral("hero✔secret")));
-        QVERIFY(rig.f.server.peer(0).frames.isEmpty());
-        // Both frames went on the connection that is open now, under the user name.
+        if (!secondAfterAccept)
+            rig.press();
+        QVERIFY(rig.http.waitForRequests(2));
+        QTRY_VERIFY(!rig.login()->busy());
+        QTest::qWait(Scenes::Login::FrameDelayMs * 2);
+        QCOMPARE(accepted.size(), secondAfterAccept ? 2 : 1);
+        QCOMPARE(rig.f.sent(), QStringList{QStringLiteral("hero✔secret")});
+        // The frame went on the connection that is open now, under the user name.
         QCOMPARE(rig.f.server.last().path, userPath(QStringLiteral("hero")));
-        QCOMPARE(rig.f.server.last().frames.size(), 2);
+        QCOMPARE(rig.f.server.last().frames.size(), 1);
+        QCOMPARE(rig.f.server.connectionCount(), secondAfterAccept ? 3 : 2);
         QCOMPARE(ConstantConfiguration::WebSocket->state(), QAbstractSocket::ConnectedState);
+        QVERIFY(notifications(rig.f).isEmpty());
     }
 
     void passwordChangedDuringTheDelayTravelsButIsNotRemembered()
@@ -279,15 +375,19 @@ private slots:
     void newConnectionThatFailsIsReported_data()
     {
         QTest::addColumn<bool>("whileWaiting");
-        QTest::newRow("refused at once") << false;
-        QTest::newRow("fails after the delay") << true;
+        QTest::addColumn<bool>("neverAnswered");
+        QTest::newRow("refused at once") << false << false;
+        QTest::newRow("fails after the delay") << true << false;
+        QTest::newRow("upgrade never answered") << true << true;
     }
     void newConnectionThatFailsIsReported()
     {
         QFETCH(bool, whileWaiting);
+        QFETCH(bool, neverAnswered);
         LoginRig rig;
         rig.http.setAnswer(loginPath, R"({"code":"200"})");
         QVERIFY(rig.f.start());
+        rig.f.client->entiy()->MyWs->setOpenTimeout(neverAnswered ? 600 : 60000);
         if (whileWaiting)
             rig.f.server.pauseAccepting();
         else
@@ -300,11 +400,12 @@ private slots:
             QTest::qWait(Scenes::Login::FrameDelayMs * 2);
             QVERIFY(notifications(rig.f).isEmpty());
             // Closing the listening socket resets the connection that waits in its backlog.
-            rig.f.server.stopListening();
+            if (!neverAnswered)
+                rig.f.server.stopListening();
         }
         QTRY_COMPARE(notifications(rig.f).size(), 1);
-        QCOMPARE(notifications(rig.f).first().title, httpTitle);
-        QVERIFY(notifications(rig.f).first().text.contains(QStringLiteral("无法连接游戏服务器")));
+        const QList<ui::Notification> expected{{httpTitle, unreachable}};
+        QCOMPARE(notifications(rig.f), expected);
         QVERIFY(!rig.login()->busy());
         QVERIFY(rig.f.sent().isEmpty());
         // The login itself was accepted: the player may press again.

@@ -3,6 +3,7 @@
 #include "core/InfoMessage.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
+#include "support/SilentServer.h"
 #include "support/TestHttpServer.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -17,6 +18,8 @@ namespace {
 
 const QString checkPath = QStringLiteral("/eid/check");
 const QString appcode = QStringLiteral("5f0c9a1e2b3d4c6f8a7e9d0b1c2a3f4e");
+const QString unreadable = QStringLiteral("实名认证服务的回答无法识别，请稍后再试。");
+const QString unreachable = QStringLiteral("无法连接服务器，请检查网络后重试。");
 
 QByteArray answer(const char *res, const char *birthday)
 {
@@ -125,23 +128,23 @@ private slots:
         QTest::newRow("service error")
             << QByteArray(R"({"code":"1001","message":"身份证号格式错误"})") << true
             << "身份证号格式错误" << false;
-        QTest::newRow("not JSON") << QByteArray("Bad Gateway") << true << QString() << false;
-        QTest::newRow("array") << QByteArray(R"([{"code":"0"}])") << true << QString() << false;
+        QTest::newRow("not JSON") << QByteArray("Bad Gateway") << true << unreadable << false;
+        QTest::newRow("array") << QByteArray(R"([{"code":"0"}])") << true << unreadable << false;
         QTest::newRow("no code") << QByteArray(R"({"result":{"res":"1","birthday":"1990"}})")
-                                 << true << QString() << false;
+                                 << true << unreadable << false;
         QTest::newRow("result missing")
-            << QByteArray(R"({"code":"0"})") << true << QString() << false;
+            << QByteArray(R"({"code":"0"})") << true << unreadable << false;
         QTest::newRow("result not an object")
-            << QByteArray(R"({"code":"0","result":"1"})") << true << QString() << false;
+            << QByteArray(R"({"code":"0","result":"1"})") << true << unreadable << false;
         QTest::newRow("birthday short")
-            << answer(R"("1")", R"("199")") << true << QString() << false;
+            << answer(R"("1")", R"("199")") << true << unreadable << false;
         QTest::newRow("birthday missing")
-            << QByteArray(R"({"code":"0","result":{"res":"1"}})") << true << QString() << false;
+            << QByteArray(R"({"code":"0","result":{"res":"1"}})") << true << unreadable << false;
         QTest::newRow("birthday not digits")
-            << answer(R"("1")", R"("19a0-01-01")") << true << QString() << false;
+            << answer(R"("1")", R"("19a0-01-01")") << true << unreadable << false;
         QTest::newRow("birthday with sign")
-            << answer(R"("1")", R"("-200-01-01")") << true << QString() << false;
-        QTest::newRow("no answer") << QByteArray() << false << QString() << false;
+            << answer(R"("1")", R"("-200-01-01")") << true << unreadable << false;
+        QTest::newRow("no answer") << QByteArray() << false << unreachable << false;
     }
     void answers()
     {
@@ -167,6 +170,23 @@ private slots:
             QCOMPARE(rig.f.preferences->getInt(QStringLiteral("cardliness")), 1);
         else
             QCOMPARE(rig.card()->namei->text(), QStringLiteral("张三"));
+    }
+
+    void unansweredCheckEndsWithANotice()
+    {
+        SilentServer silent;
+        CardRig rig;
+        rig.f.deployment.cardHost = silent.base();
+        rig.f.http.setAnswerTimeout(300);
+        QVERIFY(rig.f.start());
+        rig.check(QStringLiteral("张三"), QStringLiteral("11010519491231002X"));
+        QVERIFY(rig.card()->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.card()->busy(), 3000);
+        QCOMPARE(silent.connectionCount(), 1);
+        const QList<ui::Notification> expected{{QStringLiteral("通知："), unreachable}};
+        QCOMPARE(rig.f.client->notifier()->launched(), expected);
+        QVERIFY(rig.page());
+        QVERIFY(!rig.f.preferences->hasKey(QStringLiteral("cardliness")));
     }
 
     void closeControlClosesThePageWithoutPassing()

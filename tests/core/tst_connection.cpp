@@ -4,6 +4,7 @@
 #include "core/SendCommand.h"
 #include "support/ClientFixture.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -145,46 +146,66 @@ private slots:
         QCOMPARE(f.sent(), frames);
     }
 
-    void closeIsNotRepaired()
+    void dropInGameIsRepairedWithGrowingPauses()
+    {
+        DroppingServer dropper;
+        const int &attempts = dropper.attempts;
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        MyWs *ws = f.client->entiy()->MyWs;
+        QSignalSpy lost(ws, &MyWs::connectionLostChanged);
+        ConstantConfiguration::ws = dropper.wsBase();
+        f.server.closeAll();
+        QTRY_VERIFY(ws->connectionLost());
+        QVERIFY(ws->secondsToRetry() >= 0);
+
+        // Pauses of 0.5 s, 1 s and 2 s lie between the first attempts; the next one waits 4 s.
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(attempts >= 3, 6000);
+        QVERIFY2(clock.elapsed() >= 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(ws->retryDelayMs(), 8000);
+        QTest::qWait(1000);
+        QCOMPARE(attempts, 3);
+        QVERIFY(ws->connectionLost());
+        QCOMPARE(lost.size(), 1);
+
+        // The server is back: trying at once reconnects under the same name.
+        ConstantConfiguration::ws = f.server.wsBase();
+        ws->reconnectNow();
+        QVERIFY(f.server.waitForConnections(2, 2000));
+        QTRY_VERIFY(!ws->connectionLost());
+        QCOMPARE(f.server.last().path, QStringLiteral("/wsTest/%E2%9C%94"));
+        QCOMPARE(ConstantConfiguration::WebSocket.data(), ws->webSocket.data());
+        QCOMPARE(ws->secondsToRetry(), -1);
+        // Once the server has spoken on the new connection the pauses start over.
+        f.server.send(1, QStringLiteral(R"({"code":"201","data":"x"})"));
+        QTRY_COMPARE(ws->retryDelayMs(), MyWs::FirstRetryDelayMs);
+    }
+
+    void pausesStopGrowingAtThirtySeconds()
     {
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        f.server.closeAll();
-        QTRY_VERIFY(ConstantConfiguration::WebSocket.isNull() ||
-                    ConstantConfiguration::WebSocket->state() != QAbstractSocket::ConnectedState);
-        QTest::qWait(700);
-        QCOMPARE(f.server.connectionCount(), 1);
-    }
-
-    void errorDuringCreationReopensWithAPause()
-    {
-        DroppingServer dropper;
-        const int &attempts = dropper.attempts;
-
-        ClientFixture f;
-        QVERIFY(f.start());
-        f.feed(QStringLiteral(R"({"code":"202"})"));
         MyWs *ws = f.client->entiy()->MyWs;
-        ws->Destroy();
-        ConstantConfiguration::ws = dropper.wsBase();
-        ws->Init(QStringLiteral("player"));
-        QTRY_VERIFY_WITH_TIMEOUT(attempts >= 3, 5000);
-        // Pauses of 0.5 s and 1 s lie between the first three attempts.
-        QCOMPARE(ws->userName, QStringLiteral("player"));
-        QVERIFY(ws->reopenDelayMs() >= 2000);
-        QTest::qWait(1000);
-        QVERIFY(attempts <= 4);
-
-        // Back to the real server: the next reopening connects and the pause starts over.
-        ConstantConfiguration::ws = f.server.wsBase();
-        QVERIFY(f.server.waitForConnections(2, 10000));
-        QCOMPARE(f.server.last().path, QStringLiteral("/wsTest/player"));
-        QTRY_COMPARE(ConstantConfiguration::WebSocket.data(), ws->webSocket.data());
-        QCOMPARE(ws->reopenDelayMs(), 500);
+        f.server.stopListening();
+        f.server.closeAll();
+        QTRY_VERIFY(ws->connectionLost());
+        // Each attempt now fails at once; trying at once does not shorten the pauses.
+        for (int i = 0; i < 8; ++i) {
+            const int before = ws->retryDelayMs();
+            ws->reconnectNow();
+            QVERIFY(ws->reconnecting());
+            QTRY_VERIFY(!ws->reconnecting());
+            QCOMPARE(ws->retryDelayMs(), qMin(before * 2, MyWs::LastRetryDelayMs));
+        }
+        QCOMPARE(ws->retryDelayMs(), MyWs::LastRetryDelayMs);
+        QVERIFY(ws->secondsToRetry() > 15);
     }
 
-    void errorOutsideCreationIsNotRepaired()
+    void errorAtTheLoginScreenIsNotRepaired()
     {
         DroppingServer dropper;
         const int &attempts = dropper.attempts;
@@ -197,6 +218,45 @@ private slots:
         QTRY_COMPARE(attempts, 1);
         QTest::qWait(1200);
         QCOMPARE(attempts, 1);
+        QVERIFY(!ws->connectionLost());
+    }
+
+    void unansweredUpgradeIsGivenUp()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        MyWs *ws = f.client->entiy()->MyWs;
+        ws->setOpenTimeout(300);
+        f.server.pauseAccepting();
+        f.server.closeAll();
+        QTRY_VERIFY(ws->connectionLost());
+        // The first attempt hangs in its handshake until the time-out gives it up.
+        QTRY_VERIFY(ws->reconnecting());
+        QTRY_VERIFY_WITH_TIMEOUT(!ws->reconnecting(), 2000);
+        QVERIFY(ws->connectionLost());
+        QCOMPARE(ws->retryDelayMs(), 2000);
+        f.server.resumeAccepting();
+        ws->reconnectNow();
+        QTRY_VERIFY(!ws->connectionLost());
+    }
+
+    void commandWhileDisconnectedIsReported()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        QVERIFY(f.sync());
+        f.server.stopListening();
+        f.server.closeAll();
+        QTRY_VERIFY(f.client->entiy()->MyWs->connectionLost());
+        QVERIFY(!SendCommand(QStringLiteral("east")));
+        QVERIFY(!SendCommand(QStringLiteral("look")));
+        // Quick taps give one notice, not a stack of them.
+        const QList<ui::Notification> shown = f.client->notifier()->launched();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().title, QStringLiteral("通知"));
+        QVERIFY(shown.first().text.contains(QStringLiteral("未发送")));
     }
 };
 

@@ -22,7 +22,8 @@ int TestHttpServer::Request::headerCount(const QByteArray &name) const
     return n;
 }
 
-TestHttpServer::TestHttpServer()
+TestHttpServer::TestHttpServer(const QHostAddress &address)
+    : m_host(address.toString())
 {
     m_server.route("/<arg>", [this](const QUrl &, const QHttpServerRequest &request) {
         Request r;
@@ -35,16 +36,21 @@ TestHttpServer::TestHttpServer()
         const auto it = m_answers.constFind(request.url().path());
         if (it == m_answers.constEnd())
             return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
-        return QHttpServerResponse("application/json", *it);
+        const auto status = static_cast<QHttpServerResponse::StatusCode>(it->status);
+        if (it->location.isEmpty())
+            return QHttpServerResponse("application/json", it->body, status);
+        QHttpServerResponse redirect(status);
+        redirect.setHeader("Location", it->location);
+        return redirect;
     });
-    m_port = m_server.listen(QHostAddress::LocalHost, 0);
+    m_port = m_server.listen(address, 0);
     if (m_port == 0)
         qFatal("test HTTP server cannot listen");
 }
 
 QString TestHttpServer::base() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("http://%1:%2").arg(m_host).arg(m_port);
 }
 
 QString TestHttpServer::refusedBase()

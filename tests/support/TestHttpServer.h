@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QHttpServer>
 #include <QList>
 #include <QPair>
@@ -25,19 +26,35 @@ public:
         int headerCount(const QByteArray &name) const;
     };
 
-    TestHttpServer();
+    explicit TestHttpServer(const QHostAddress &address = QHostAddress::LocalHost);
 
     QString base() const;
     // A base URL on which nothing listens: requests to it get no answer.
     static QString refusedBase();
 
-    void setAnswer(const QString &path, const QByteArray &body) { m_answers.insert(path, body); }
+    void setAnswer(const QString &path, const QByteArray &body, int status = 200)
+    {
+        m_answers.insert(path, {status, body, {}});
+    }
+    // The path answers with a redirect (301, 302, 307, 308) to location.
+    void setRedirect(const QString &path, const QString &location, int status)
+    {
+        m_answers.insert(path, {status, {}, location.toUtf8()});
+    }
     const QList<Request> &requests() const { return m_requests; }
     bool waitForRequests(int count, int timeoutMs = 5000) const;
 
 private:
+    struct Answer
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray location;
+    };
+
     QHttpServer m_server;
+    QString m_host;
     quint16 m_port = 0;
-    QHash<QString, QByteArray> m_answers;
+    QHash<QString, Answer> m_answers;
     QList<Request> m_requests;
 };

@@ -49,6 +49,8 @@ ApplicationWindow {
         }
     }
 
+    ConnectionBanner { client: window.client }
+
     Item {
         id: popupLayer
         anchors.fill: parent

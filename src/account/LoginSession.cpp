@@ -1,0 +1,192 @@
+#include "account/LoginSession.h"
+
+#include "core/Config.h"
+#include "core/ConstantConfiguration.h"
+#include "core/Entiy.h"
+#include "core/HttpClient.h"
+#include "core/InfoMessage.h"
+#include "core/JsonRead.h"
+#include "core/Logging.h"
+#include "core/MalformedMessage.h"
+#include "core/MyWs.h"
+#include "core/SendCommand.h"
+
+#include <QTimer>
+#include <QWebSocket>
+
+using GameMain::Config::ConstantConfiguration;
+
+namespace Scenes {
+
+LoginSession::LoginSession(ui::Node *root, const core::Seams &seams)
+    : ui::Component(root)
+    , m_seams(seams)
+{
+    connect(root, &ui::Node::started, this, &LoginSession::start);
+}
+
+void LoginSession::start()
+{
+    if (::MyWs *ws = connectionOwner()) {
+        connect(ws, &::MyWs::opened, this, &LoginSession::flush);
+        connect(ws, &::MyWs::reconnectRequested, this, &LoginSession::relogin);
+    }
+}
+
+::MyWs *LoginSession::connectionOwner() const
+{
+    return node()->component<::MyWs>();
+}
+
+LoginSession::Answer LoginSession::read(const std::optional<QByteArray> &body)
+{
+    if (!body)
+        return {Outcome::Unreachable, {}};
+    try {
+        const QJsonObject answer = core::json::parseObject(QString::fromUtf8(*body));
+        const QString code = core::json::text(answer, QStringLiteral("code"));
+        if (code == QLatin1String("200") || code == QLatin1String("202"))
+            return {Outcome::Accepted, {}};
+        if (code == QLatin1String("400"))
+            return {Outcome::Refused, core::json::text(answer, QStringLiteral("message"))};
+        return {Outcome::Updating, {}};
+    } catch (const core::MalformedMessage &fault) {
+        qCDebug(lcHttp) << "login answer unreadable:" << fault.reason();
+        return {Outcome::Unreadable, {}};
+    }
+}
+
+void LoginSession::post(const QString &userName, const QString &passWord, AnswerHandler handler)
+{
+    const int generation = ++m_generation;
+    forgetTarget();
+    setStage(Stage::Posting);
+    const QUrl url(ConstantConfiguration::ip + QStringLiteral("/tavo/login/login"));
+    const core::HttpClient::Fields fields{{QStringLiteral("userName"), userName},
+                                          {QStringLiteral("passWord"), passWord}};
+    m_seams.http->postForm(
+        url, fields, {}, this,
+        [this, generation, handler = std::move(handler)](const std::optional<QByteArray> &body) {
+            if (generation != m_generation) {
+                qCDebug(lcHttp) << "login answer dropped: a newer login has started";
+                return;
+            }
+            handler(read(body));
+            // The handler may have gone on to the frame; otherwise this login is over.
+            if (generation == m_generation && m_stage == Stage::Posting)
+                setStage(Stage::Idle);
+        },
+        core::HttpClient::Wait::Limited);
+}
+
+void LoginSession::sendLoginFrame(FrameBuilder frame, Failed failed)
+{
+    forgetTarget();
+    ::MyWs *ws = connectionOwner();
+    m_target = ws ? ws->webSocket.data() : nullptr;
+    m_frame = std::move(frame);
+    m_failed = std::move(failed);
+    setStage(Stage::Delaying);
+    if (QWebSocket *target = m_target) {
+        connect(target, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                &LoginSession::fail);
+        connect(target, &QWebSocket::disconnected, this, &LoginSession::fail);
+    }
+    const int generation = m_generation;
+    QTimer::singleShot(FrameDelayMs, this, [this, generation] {
+        if (generation != m_generation || m_stage != Stage::Delaying)
+            return;
+        setStage(Stage::Sending);
+        flush();
+    });
+}
+
+void LoginSession::remember(const QString &userName, const QString &passWord)
+{
+    m_userName = userName;
+    m_passWord = passWord;
+    m_remembered = true;
+}
+
+void LoginSession::flush()
+{
+    if (m_stage != Stage::Sending)
+        return;
+    QWebSocket *target = m_target;
+    if (!target || target->state() == QAbstractSocket::UnconnectedState ||
+        target->state() == QAbstractSocket::ClosingState) {
+        fail();
+        return;
+    }
+    // Still opening: the frame leaves with its open event, never on an older connection.
+    if (target->state() != QAbstractSocket::ConnectedState ||
+        ConstantConfiguration::WebSocket != target)
+        return;
+    const QString frame = m_frame();
+    forgetTarget();
+    setStage(Stage::Idle);
+    SendCommand(frame);
+}
+
+void LoginSession::fail()
+{
+    if (m_stage != Stage::Delaying && m_stage != Stage::Sending)
+        return;
+    qCDebug(lcNet) << "login frame not sent: the new connection did not open";
+    const Failed failed = std::move(m_failed);
+    forgetTarget();
+    setStage(Stage::Idle);
+    if (failed)
+        failed();
+}
+
+void LoginSession::forgetTarget()
+{
+    if (m_target)
+        disconnect(m_target, nullptr, this, nullptr);
+    m_target = nullptr;
+    m_frame = nullptr;
+    m_failed = nullptr;
+}
+
+void LoginSession::relogin()
+{
+    ::MyWs *ws = connectionOwner();
+    if (!m_remembered) {
+        // No login to repeat: reopen under the same name.
+        ws->Destroy();
+        ws->Init(ws->userName);
+        return;
+    }
+    post(m_userName, m_passWord, [this](const Answer &answer) {
+        ::MyWs *ws = connectionOwner();
+        switch (answer.outcome) {
+        case Outcome::Accepted:
+            ws->Destroy();
+            ws->Init(m_userName);
+            // A connection that does not open is the owner's to retry.
+            sendLoginFrame([this] { return m_userName + ConstantConfiguration::DUI + m_passWord; },
+                           {});
+            break;
+        case Outcome::Refused:
+            if (Entiy *root = Config::Entiy; root && root->InfoMessage)
+                root->InfoMessage->PopUpSystemNotification(QStringLiteral("通知："),
+                                                           answer.message);
+            ws->reloginRefused();
+            break;
+        default:
+            ws->reloginFailed();
+            break;
+        }
+    });
+}
+
+void LoginSession::setStage(Stage stage)
+{
+    const bool wasBusy = busy();
+    m_stage = stage;
+    if (busy() != wasBusy)
+        emit busyChanged();
+}
+
+} // namespace Scenes
