@@ -2,9 +2,16 @@
 #include "core/Entiy.h"
 #include "core/MyWs.h"
 #include "core/SendCommand.h"
+#include "home/Home.h"
 #include "support/ClientFixture.h"
+#include "ui/Container.h"
+#include "world/Map.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -36,6 +43,69 @@ struct DroppingServer
     QTcpServer server;
     int attempts = 0;
 };
+// Answers the opening handshake by hand and then sends the frames it is given as raw bytes, so
+// it can send what a well-behaved WebSocket library never would.
+struct RawWebSocketServer
+{
+    RawWebSocketServer()
+    {
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            qFatal("cannot listen");
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            QTcpSocket *s = server.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                request += s->readAll();
+                if (!request.contains("\r\n\r\n") || peer)
+                    return;
+                peer = s;
+                QByteArray key;
+                for (const QByteArray &line : request.split('\n')) {
+                    if (line.toLower().startsWith("sec-websocket-key:"))
+                        key = line.mid(line.indexOf(':') + 1).trimmed();
+                }
+                const QByteArray accept =
+                    QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
+                                             QCryptographicHash::Sha1)
+                        .toBase64();
+                s->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+                         "Connection: Upgrade\r\nSec-WebSocket-Accept: " +
+                         accept + "\r\n\r\n");
+            });
+        });
+    }
+    QString wsBase() const
+    {
+        return QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(server.serverPort());
+    }
+    // One unmasked final text frame with this payload (under 126 bytes).
+    void sendText(const QByteArray &payload)
+    {
+        peer->write(QByteArray(1, char(0x81)) + char(payload.size()) + payload);
+    }
+
+    QTcpServer server;
+    QByteArray request;
+    QPointer<QTcpSocket> peer;
+};
+
+// A world map of 10,000 place cells with long names: the largest message the game sends.
+QString fullWorldMap()
+{
+    QJsonArray cells;
+    for (int i = 0; i < 10000; ++i) {
+        cells.append(QJsonObject{
+            {QStringLiteral("status"), 1},
+            {QStringLiteral("name"), QStringLiteral("扬州城东门大街%1").arg(i)},
+            {QStringLiteral("cmd"),
+             QStringLiteral("travel yangzhou_east_gate_%1").arg(i, 5, 10, QChar(u'0'))}});
+    }
+    const QString data = QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("code"), QStringLiteral("new_map")},
+                                  {QStringLiteral("data"), data}})
+            .toJson(QJsonDocument::Compact));
+}
+
 } // namespace
 
 class TestConnection : public QObject
@@ -239,6 +309,53 @@ private slots:
         f.server.resumeAccepting();
         ws->reconnectNow();
         QTRY_VERIFY(!ws->connectionLost());
+    }
+
+    void largestMapFitsUnderTheMessageLimit()
+    {
+        const QString frame = fullWorldMap();
+        const qsizetype bytes = frame.toUtf8().size();
+        qInfo("10,000-cell world map: %lld bytes", qlonglong(bytes));
+        QVERIFY(quint64(bytes) * 3 < MyWs::MaxIncomingMessageBytes);
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        f.server.send(0, frame);
+        ui::Container *cells = f.client->home()->WORLD_MAP_PAGE->component<Map::Map>()->cont();
+        QTRY_COMPARE_WITH_TIMEOUT(cells->childCount(), 10000, 10000);
+        QVERIFY(!f.client->entiy()->MyWs->connectionLost());
+    }
+
+    void oversizedMessageIsRefusedAndTheConnectionReopened()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        QPointer<QWebSocket> serverSide = f.server.peer(0).socket;
+        QSignalSpy closed(serverSide.data(), &QWebSocket::disconnected);
+        f.server.send(0, QString(qsizetype(MyWs::MaxIncomingMessageBytes) + 1, u'a'));
+        QVERIFY(closed.wait(10000));
+        QCOMPARE(serverSide->closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+        // The game goes on over a new connection.
+        QVERIFY(f.server.waitForConnections(2));
+        QTRY_VERIFY(!f.client->entiy()->MyWs->connectionLost());
+        f.server.send(1, QStringLiteral(R"({"code":"201","data":"next"})"));
+        QTRY_COMPARE(f.client->notifier()->launched().size(), 1);
+    }
+
+    void invalidUtf8FailsTheConnectionVisibly()
+    {
+        RawWebSocketServer raw;
+        ClientFixture f;
+        f.useServer(QStringLiteral("http://127.0.0.1:1"), raw.wsBase());
+        QVERIFY(f.startClient());
+        f.enterHome();
+        MyWs *ws = f.client->entiy()->MyWs;
+        raw.sendText(QByteArray(R"({"code":"201","data":"ok"})"));
+        QTRY_COMPARE(f.client->notifier()->launched().size(), 1);
+        raw.sendText(QByteArray("{\"code\":\"201\",\"data\":\"\xc3\x28\"}"));
+        QTRY_VERIFY(ws->connectionLost());
+        QCOMPARE(f.client->notifier()->launched().size(), 1);
     }
 
     void commandWhileDisconnectedIsReported()

@@ -229,8 +229,9 @@ private slots:
         QTest::newRow("code with blanks") << QByteArray(R"({"code":" 201 ","data":"x"})") << false;
         QTest::newRow("notice without data") << QByteArray(R"({"code":"201"})") << false;
         QTest::newRow("unknown code") << QByteArray(R"({"code":"teleport","data":"x"})") << false;
-        QTest::newRow("10 MB frame")
-            << (R"({"code":"zz","data":")" + QByteArray(10 * 1024 * 1024, 'a') + R"("})") << false;
+        // Just under the connection's message limit; larger ones end the connection.
+        QTest::newRow("3 MB frame")
+            << (R"({"code":"zz","data":")" + QByteArray(3 * 1024 * 1024, 'a') + R"("})") << false;
         QTest::newRow("nested 100000 deep")
             << (QByteArray(100000, '[') + QByteArray(100000, ']')) << false;
         QTest::newRow("invalid UTF-8 decoded")

@@ -1,5 +1,7 @@
 #include "core/HttpClient.h"
 #include "support/FormParser.h"
+#include "support/SilentServer.h"
+#include "support/TestHttpServer.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -91,6 +93,13 @@ private slots:
     void destroyedContextGetsNoCallback();
     void destroyedContextAbortsPendingRequest();
     void logShowsNeitherFormNorQueryValues();
+    void redirectToAnotherOriginIsRefused_data();
+    void redirectToAnotherOriginIsRefused();
+    void redirectWithinTheOriginIsFollowed();
+    void oversizedAnswerIsDropped_data();
+    void oversizedAnswerIsDropped();
+    void limitedRequestGivesUpWithoutAnswer();
+    void failedTlsHandshakeYieldsNoAnswer();
 
 private:
     QUrl url(const QString &path) const
@@ -388,6 +397,114 @@ void TestHttp::logShowsNeitherFormNorQueryValues()
     QVERIFY2(all.contains(QStringLiteral("200")), qPrintable(all));
     for (const char *secret : {"heroName", "TopSecret42", "99887766", "hiddenappcode"})
         QVERIFY2(!all.contains(QLatin1String(secret)), qPrintable(all));
+}
+
+void TestHttp::redirectToAnotherOriginIsRefused_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("host"); // where the server that the redirect names listens
+    for (int status : {301, 302, 307, 308}) {
+        QTest::addRow("%d to another host", status) << status << "127.0.0.2";
+        // The same host on another port is another origin too.
+        QTest::addRow("%d to another port", status) << status << "127.0.0.1";
+    }
+}
+
+void TestHttp::redirectToAnotherOriginIsRefused()
+{
+    QFETCH(int, status);
+    QFETCH(QString, host);
+    TestHttpServer origin;
+    TestHttpServer elsewhere{QHostAddress(host)};
+    elsewhere.setAnswer(QStringLiteral("/eid/check"), R"({"code":"0"})");
+    origin.setRedirect(QStringLiteral("/eid/check"),
+                       elsewhere.base() + QStringLiteral("/eid/check"), status);
+
+    HttpClient http;
+    Answer answer;
+    http.postEmpty(QUrl(origin.base() + QStringLiteral("/eid/check?idcard=1")),
+                   {{"Authorization", "APPCODE 0123456789abcdef0123456789abcdef"}}, this,
+                   answer.callback());
+    QTRY_COMPARE(answer.calls, 1);
+    QVERIFY(!answer.body.has_value());
+    QCOMPARE(origin.requests().size(), 1);
+    QTest::qWait(50);
+    QVERIFY(elsewhere.requests().isEmpty());
+}
+
+void TestHttp::redirectWithinTheOriginIsFollowed()
+{
+    TestHttpServer origin;
+    origin.setRedirect(QStringLiteral("/tavo/old"), origin.base() + QStringLiteral("/tavo/new"),
+                       307);
+    origin.setAnswer(QStringLiteral("/tavo/new"), R"({"code":"200"})");
+    HttpClient http;
+    Answer answer;
+    http.postForm(QUrl(origin.base() + QStringLiteral("/tavo/old")),
+                  {{QStringLiteral("userName"), QStringLiteral("hero")}}, {}, this,
+                  answer.callback());
+    QTRY_COMPARE(answer.calls, 1);
+    QVERIFY(answer.body.has_value());
+    QCOMPARE(*answer.body, QByteArray(R"({"code":"200"})"));
+    QCOMPARE(origin.requests().size(), 2);
+    QCOMPARE(origin.requests().last().body, QByteArray("userName=hero"));
+}
+
+void TestHttp::oversizedAnswerIsDropped_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("delivered");
+    QTest::newRow("at the cap") << HttpClient::MaxAnswerBytes << true;
+    QTest::newRow("one byte over") << HttpClient::MaxAnswerBytes + 1 << false;
+    QTest::newRow("64 MB") << qint64(64) * 1024 * 1024 << false;
+}
+
+void TestHttp::oversizedAnswerIsDropped()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, delivered);
+    TestHttpServer server;
+    server.setAnswer(QStringLiteral("/tavo/big"), QByteArray(size, 'x'));
+    HttpClient http;
+    Answer answer;
+    http.get(QUrl(server.base() + QStringLiteral("/tavo/big")), {}, this, answer.callback());
+    QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, 10000);
+    QCOMPARE(answer.body.has_value(), delivered);
+    if (delivered)
+        QCOMPARE(answer.body->size(), size);
+}
+
+void TestHttp::limitedRequestGivesUpWithoutAnswer()
+{
+    SilentServer silent;
+    HttpClient http;
+    http.setAnswerTimeout(300);
+    Answer limited;
+    Answer unlimited;
+    http.postForm(QUrl(silent.base() + QStringLiteral("/tavo/login/login")), {}, {}, this,
+                  limited.callback(), HttpClient::Wait::Limited);
+    http.get(QUrl(silent.base() + QStringLiteral("/tavo/tavoAi/list")), {}, this,
+             unlimited.callback());
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(limited.calls, 1, 3000);
+    QVERIFY(clock.elapsed() >= 250);
+    QVERIFY(!limited.body.has_value());
+    QTest::qWait(400);
+    QCOMPARE(unlimited.calls, 0);
+    QCOMPARE(HttpClient().answerTimeout(), 15000);
+}
+
+void TestHttp::failedTlsHandshakeYieldsNoAnswer()
+{
+    // A plain HTTP server does not speak TLS: the handshake fails.
+    HttpClient http;
+    Answer answer;
+    http.postForm(QUrl(base().replace(QStringLiteral("http:"), QStringLiteral("https:")) +
+                       QStringLiteral("/tavo/echo")),
+                  {}, {}, this, answer.callback(), HttpClient::Wait::Limited);
+    QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, 5000);
+    QVERIFY(!answer.body.has_value());
 }
 
 QTEST_GUILESS_MAIN(TestHttp)
