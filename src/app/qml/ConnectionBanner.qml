@@ -25,7 +25,7 @@ Rectangle {
     color: Theme.accent
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: status.text
+    Accessible.name: status.text + "，" + detail.text
 
     RowLayout {
         id: row
@@ -49,6 +49,7 @@ Rectangle {
                 elide: Text.ElideRight
             }
             Label {
+                id: detail
                 Layout.fillWidth: true
                 text: banner.connection?.reconnecting ?? false
                       ? qsTr("正在重新连接…")

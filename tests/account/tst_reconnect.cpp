@@ -1,0 +1,210 @@
+#include "account/CreateUI.h"
+#include "account/Login.h"
+#include "core/ConstantConfiguration.h"
+#include "core/Entiy.h"
+#include "core/MyWs.h"
+#include "support/ClientFixture.h"
+#include "support/FormParser.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
+#include "support/TestHttpServer.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+#include "ui/PopupLayer.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+using GameMain::Config::ConstantConfiguration;
+using testsupport::FormParser;
+
+namespace {
+
+const QString loginPath = QStringLiteral("/tavo/login/login");
+const QString loginFrame = QStringLiteral("hero✔secret");
+
+// A WebSocket base on which nothing listens: every attempt is refused at once.
+QString refusedWsBase()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(probe.serverPort());
+}
+
+// A player who has logged in as hero: the login server beside the game server, the login frame
+// answered with code.
+struct SessionRig
+{
+    TestHttpServer http;
+    ClientFixture f;
+
+    SessionRig()
+    {
+        f.deployment.ip = http.base();
+        ConstantConfiguration::apply(f.deployment);
+        http.setAnswer(loginPath, R"({"code":"200"})");
+    }
+    MyWs *ws() const { return f.client->entiy()->MyWs; }
+    // Logs in and has the server answer the login frame with code ("202" or "203").
+    bool logIn(const QString &code)
+    {
+        if (!f.start())
+            return false;
+        auto *login = f.client->entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
+        login->userNameInputField->setText(QStringLiteral("hero"));
+        login->passWordInputField->setText(QStringLiteral("secret"));
+        login->loginButton->tap();
+        if (!f.server.waitForFrames(1, 1) || f.server.peer(1).frames != QStringList{loginFrame})
+            return false;
+        f.server.send(1, QStringLiteral(R"({"code":"%1"})").arg(code));
+        return QTest::qWaitFor([this] { return !f.client->entiy()->LOGIN_INTERFACE; });
+    }
+    // The game server drops the player's connection.
+    void dropConnection() { f.server.closeAll(); }
+};
+
+} // namespace
+
+class TestReconnect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MainWindowFixture::prepare(); }
+
+    void lostConnectionLogsInAgain_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("while playing") << "203";
+        QTest::newRow("while creating a character") << "202";
+    }
+    void lostConnectionLogsInAgain()
+    {
+        QFETCH(QString, answer);
+        SessionRig rig;
+        // Even without a secure store: the password of this session is kept in memory.
+        rig.f.credentials.setAvailable(false);
+        QVERIFY(rig.logIn(answer));
+        rig.dropConnection();
+        QTRY_VERIFY(rig.ws()->connectionLost());
+
+        // The HTTP login again, a new connection under the user name, the login frame on it.
+        QVERIFY(rig.http.waitForRequests(2));
+        const FormParser::Fields expected{{QStringLiteral("userName"), QStringLiteral("hero")},
+                                          {QStringLiteral("passWord"), QStringLiteral("secret")}};
+        QCOMPARE(FormParser::parse(rig.http.requests().last().body), expected);
+        QVERIFY(rig.f.server.waitForFrames(2, 1));
+        QCOMPARE(rig.f.server.peer(2).path, QStringLiteral("/wsTest/hero"));
+        QCOMPARE(rig.f.server.peer(2).frames, QStringList{loginFrame});
+        QVERIFY(!rig.ws()->connectionLost());
+        QCOMPARE(rig.f.server.connectionCount(), 3);
+    }
+
+    void creationGoesOnAfterTheReconnect()
+    {
+        SessionRig rig;
+        QVERIFY(rig.logIn(QStringLiteral("202")));
+        rig.dropConnection();
+        QVERIFY(rig.f.server.waitForFrames(2, 1));
+        rig.f.server.send(2, QStringLiteral(R"({"code":"202"})"));
+        auto *create =
+            rig.f.client->entiy()->CREATE_CHARACTER_UI->component<CreatePlayer::CreateUI>();
+        create->playerName->setText(QStringLiteral("令狐冲"));
+        create->createButton->tap();
+        QVERIFY(rig.f.server.waitForFrames(2, 2));
+        QVERIFY(rig.f.server.peer(2).frames.last().startsWith(QStringLiteral("令狐冲✔1✔")));
+        QVERIFY(rig.f.client->notifier()->launched().isEmpty());
+    }
+
+    void failedLoginStepIsRetriedWithAPause()
+    {
+        SessionRig rig;
+        QVERIFY(rig.logIn(QStringLiteral("203")));
+        rig.http.setAnswer(loginPath, "<html>502 Bad Gateway</html>", 502);
+        rig.dropConnection();
+        QVERIFY(rig.http.waitForRequests(3, 5000));
+        QVERIFY(rig.ws()->connectionLost());
+        QCOMPARE(rig.f.server.connectionCount(), 2);
+        QVERIFY(rig.ws()->retryDelayMs() >= 2000);
+        // Attempts are the banner's business: no toast for each of them.
+        QVERIFY(rig.f.client->notifier()->launched().isEmpty());
+
+        rig.http.setAnswer(loginPath, R"({"code":"200"})");
+        rig.ws()->reconnectNow();
+        QVERIFY(rig.f.server.waitForFrames(2, 1));
+        QTRY_VERIFY(!rig.ws()->connectionLost());
+    }
+
+    void refusedLoginStopsTheAttempts()
+    {
+        SessionRig rig;
+        QVERIFY(rig.logIn(QStringLiteral("203")));
+        rig.http.setAnswer(loginPath, R"({"code":"400","message":"密码已修改"})");
+        rig.dropConnection();
+        QVERIFY(rig.http.waitForRequests(2));
+        QTRY_COMPARE(rig.f.client->notifier()->launched().size(), 1);
+        const ui::Notification expected{QStringLiteral("通知："), QStringLiteral("密码已修改")};
+        QCOMPARE(rig.f.client->notifier()->launched().first(), expected);
+        QCOMPARE(rig.ws()->secondsToRetry(), -1);
+        QTest::qWait(1200);
+        QCOMPARE(rig.http.requests().size(), 2);
+        QVERIFY(rig.ws()->connectionLost());
+
+        // The player can still try again.
+        rig.http.setAnswer(loginPath, R"({"code":"200"})");
+        rig.ws()->reconnectNow();
+        QVERIFY(rig.f.server.waitForFrames(2, 1));
+        QTRY_VERIFY(!rig.ws()->connectionLost());
+    }
+
+    void bannerShowsWhileTheConnectionIsDown()
+    {
+        QmlWarnings::clear();
+        ClientFixture f;
+        QVERIFY(f.start());
+        MainWindowFixture view({.skipIgnored = false, .clickAfterFrame = true, .size = {}});
+        QVERIFY(view.load(f.client.get()));
+        ui::PopupLayer *popups = f.client->popups();
+        while (popups->childCount() > 0)
+            popups->close(popups->child(popups->childCount() - 1));
+        f.enterHome();
+        f.feed(QStringLiteral("{\"code\":\"new_navigation\",\"data\":"
+                              "\"[{\\\"cmds\\\":\\\"skills\\\",\\\"text\\\":\\\"技能\\\"}]\"}"));
+        QTRY_VERIFY(view.named(QStringLiteral("技能")));
+        QVERIFY(view.itemsNamed(QStringLiteral("重新连接")).isEmpty());
+
+        ConstantConfiguration::ws = refusedWsBase();
+        f.server.closeAll();
+        QTRY_VERIFY(view.named(QStringLiteral("与服务器的连接已断开")));
+        QTRY_VERIFY(view.named(QStringLiteral("重新连接")));
+        QTRY_VERIFY(f.client->entiy()->MyWs->secondsToRetry() >= 0);
+        // The banner lies below the top bar: the back control stays reachable.
+        QQuickItem *back = view.named(QStringLiteral("返回"));
+        QQuickItem *banner = view.named(QStringLiteral("与服务器的连接已断开"));
+        QVERIFY(back && banner);
+        QVERIFY(banner->mapToScene({0, 0}).y() >= back->mapToScene({0, back->height()}).y());
+
+        // A tap that cannot be sent says so.
+        view.clickNamed(QStringLiteral("技能"));
+        QTRY_COMPARE(f.client->notifier()->launched().size(), 1);
+        QVERIFY(f.client->notifier()->launched().first().text.contains(QStringLiteral("未发送")));
+        view.grab(QStringLiteral("/tmp/reconnect-banner.png"));
+
+        // The server is back; the player does not wait for the next attempt.
+        ConstantConfiguration::ws = f.server.wsBase();
+        view.clickNamed(QStringLiteral("重新连接"));
+        QVERIFY(f.server.waitForConnections(2, 1000));
+        QTRY_VERIFY(view.itemsNamed(QStringLiteral("重新连接")).isEmpty());
+        QVERIFY(view.itemsNamed(QStringLiteral("与服务器的连接已断开")).isEmpty());
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestReconnect)
+#include "tst_reconnect.moc"
