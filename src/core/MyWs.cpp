@@ -113,13 +113,20 @@ void MyWs::OnWebSocketClosed(QWebSocket *socket, int code, const QString &)
         qCDebug(lcNet) << "connection closed: a text frame was not valid UTF-8";
     else
         qCDebug(lcNet) << "connection closed, code" << code;
-    connectionEnded(socket);
+    // Only an open connection can be closed on purpose: one that never opened (refused, or given
+    // up in its handshake) reports code 1000 as well.
+    const bool wasOpen = ConstantConfiguration::WebSocket == socket;
+    const bool onPurpose = wasOpen && (code == QWebSocketProtocol::CloseCodeNormal ||
+                                       code == QWebSocketProtocol::CloseCodePolicyViolated);
+    connectionEnded(socket, onPurpose ? Retry::OnRequest : Retry::Automatic);
 }
 
 void MyWs::OnError(QWebSocket *ws, QAbstractSocket::SocketError error)
 {
     qCDebug(lcNet) << "connection error" << error;
-    connectionEnded(ws);
+    // Also a server that went away without a closing handshake: that comes here first (and its
+    // closed event, which reports code 1000 all the same, is no longer heard).
+    connectionEnded(ws, Retry::Automatic);
 }
 
 bool MyWs::keepsGameConnection() const
@@ -129,14 +136,21 @@ bool MyWs::keepsGameConnection() const
     return root && !root->LOGIN_INTERFACE;
 }
 
-void MyWs::connectionEnded(QWebSocket *socket)
+void MyWs::connectionEnded(QWebSocket *socket, Retry retry)
 {
     if (socket != webSocket || !keepsGameConnection())
         return;
     Destroy();
     setLost(true);
     setAttempting(false);
-    planAttempt();
+    if (retry == Retry::Automatic) {
+        planAttempt();
+    } else {
+        qCDebug(lcNet) << "closed by the server on purpose: reopened only on request";
+        m_retry.stop();
+        m_countdown.stop();
+        emit secondsToRetryChanged();
+    }
 }
 
 int MyWs::secondsToRetry() const

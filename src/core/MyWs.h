@@ -16,6 +16,10 @@
 // to 30 s) for as long as the client runs. An attempt repeats the login; whoever does that
 // listens to reconnectRequested() and either opens a new connection (Destroy, Init) or reports
 // reloginFailed(). Without a listener the connection is simply reopened under the same name.
+//
+// A connection that the server closes on purpose (close code 1000 or 1008, for example when the
+// account logs in elsewhere) is lost too, but only reconnectNow() reopens it: two devices on one
+// account must not take the game from each other for ever.
 class MyWs : public ui::Component
 {
     Q_OBJECT
@@ -79,7 +83,8 @@ signals:
 
 private:
     bool keepsGameConnection() const;
-    void connectionEnded(QWebSocket *socket);
+    enum class Retry { Automatic, OnRequest };
+    void connectionEnded(QWebSocket *socket, Retry retry);
     void planAttempt();
     void startAttempt();
     void setLost(bool lost);

@@ -64,8 +64,8 @@ struct SessionRig
         f.server.send(1, QStringLiteral(R"({"code":"%1"})").arg(code));
         return QTest::qWaitFor([this] { return !f.client->entiy()->LOGIN_INTERFACE; });
     }
-    // The game server drops the player's connection.
-    void dropConnection() { f.server.closeAll(); }
+    // The game server goes away without a closing handshake.
+    void dropConnection() { f.server.abortAll(); }
 };
 
 } // namespace
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(view.itemsNamed(QStringLiteral("重新连接")).isEmpty());
 
         ConstantConfiguration::ws = refusedWsBase();
-        f.server.closeAll();
+        f.server.abortAll();
         QTRY_VERIFY(view.named(QStringLiteral("与服务器的连接已断开")));
         QTRY_VERIFY(view.named(QStringLiteral("重新连接")));
         QTRY_VERIFY(f.client->entiy()->MyWs->secondsToRetry() >= 0);

@@ -226,7 +226,7 @@ private slots:
         MyWs *ws = f.client->entiy()->MyWs;
         QSignalSpy lost(ws, &MyWs::connectionLostChanged);
         ConstantConfiguration::ws = dropper.wsBase();
-        f.server.closeAll();
+        f.server.abortAll();
         QTRY_VERIFY(ws->connectionLost());
         QVERIFY(ws->secondsToRetry() >= 0);
 
@@ -254,6 +254,30 @@ private slots:
         QTRY_COMPARE(ws->retryDelayMs(), MyWs::FirstRetryDelayMs);
     }
 
+    void closeOnPurposeIsReopenedOnlyOnRequest_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("normal") << int(QWebSocketProtocol::CloseCodeNormal);
+        QTest::newRow("policy violated") << int(QWebSocketProtocol::CloseCodePolicyViolated);
+    }
+    void closeOnPurposeIsReopenedOnlyOnRequest()
+    {
+        QFETCH(int, code);
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        MyWs *ws = f.client->entiy()->MyWs;
+        // For example: the account has logged in on another device.
+        f.server.peer(0).socket->close(QWebSocketProtocol::CloseCode(code));
+        QTRY_VERIFY(ws->connectionLost());
+        QCOMPARE(ws->secondsToRetry(), -1);
+        QTest::qWait(1200);
+        QCOMPARE(f.server.connectionCount(), 1);
+        ws->reconnectNow();
+        QVERIFY(f.server.waitForConnections(2));
+        QTRY_VERIFY(!ws->connectionLost());
+    }
+
     void pausesStopGrowingAtThirtySeconds()
     {
         ClientFixture f;
@@ -261,7 +285,7 @@ private slots:
         f.enterHome();
         MyWs *ws = f.client->entiy()->MyWs;
         f.server.stopListening();
-        f.server.closeAll();
+        f.server.abortAll();
         QTRY_VERIFY(ws->connectionLost());
         // Each attempt now fails at once; trying at once does not shorten the pauses.
         for (int i = 0; i < 8; ++i) {
@@ -299,7 +323,7 @@ private slots:
         MyWs *ws = f.client->entiy()->MyWs;
         ws->setOpenTimeout(300);
         f.server.pauseAccepting();
-        f.server.closeAll();
+        f.server.abortAll();
         QTRY_VERIFY(ws->connectionLost());
         // The first attempt hangs in its handshake until the time-out gives it up.
         QTRY_VERIFY(ws->reconnecting());
@@ -365,7 +389,7 @@ private slots:
         f.enterHome();
         QVERIFY(f.sync());
         f.server.stopListening();
-        f.server.closeAll();
+        f.server.abortAll();
         QTRY_VERIFY(f.client->entiy()->MyWs->connectionLost());
         QVERIFY(!SendCommand(QStringLiteral("east")));
         QVERIFY(!SendCommand(QStringLiteral("look")));

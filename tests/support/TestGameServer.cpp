@@ -70,6 +70,14 @@ void TestGameServer::closeAll()
     }
 }
 
+void TestGameServer::abortAll()
+{
+    for (const auto &peer : m_peers) {
+        if (peer->socket)
+            peer->socket->abort();
+    }
+}
+
 void TestGameServer::stopListening()
 {
     m_server.close();

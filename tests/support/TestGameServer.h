@@ -36,6 +36,8 @@ public:
     void send(int peer, const QString &frame);
     void sendBinary(int peer, const QByteArray &frame);
     void closeAll();
+    // Drops every connection without a closing handshake, as a server that goes away does.
+    void abortAll();
     // Stops accepting: later connections are refused.
     void stopListening();
     // New connections wait unanswered until resumed (their opening handshake is held back).

@@ -54,7 +54,7 @@ Rectangle {
                 text: banner.connection?.reconnecting ?? false
                       ? qsTr("正在重新连接…")
                       : banner.seconds >= 0 ? qsTr("%1 秒后自动重试").arg(banner.seconds)
-                                            : qsTr("请稍后点“重新连接”再试")
+                                            : qsTr("点“重新连接”再试一次")
                 textFormat: Text.PlainText
                 color: Theme.accentText
                 opacity: 0.85
