@@ -24,6 +24,7 @@ Rectangle {
             page: homeView.home.TOP_NAVIGATION_BAR
             visible: homeView.home?.TOP_NAVIGATION_BAR?.shown ?? false
         }
+        ConnectionBanner { client: homeView.client; Layout.fillWidth: true }
 
         Item {
             id: mainArea

@@ -5,21 +5,16 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Jianghu
 
-// A strip across the top of the window while the game connection is down: what happened, when
-// the next attempt comes, and a button that tries at once. It sits below the home interface's top
-// bar so that the back control stays reachable.
+// A strip below the top bar while the game connection is down: what happened, when the next
+// attempt comes, and a button that tries at once. It takes its own room in the layout, so it
+// hides nothing of the page below.
 Rectangle {
     id: banner
     required property Client client
 
     readonly property MyWs connection: banner.client.entiy?.connection ?? null
-    readonly property bool homeShown: banner.client.entiy?.HOME_PAGE_UI?.shown ?? false
     readonly property int seconds: banner.connection?.secondsToRetry ?? -1
 
-    anchors.left: parent.left
-    anchors.right: parent.right
-    anchors.top: parent.top
-    anchors.topMargin: banner.homeShown ? Theme.barHeight : 0
     implicitHeight: row.implicitHeight + 2 * Theme.spacing
     visible: banner.connection?.connectionLost ?? false
     color: Theme.accent

@@ -49,8 +49,6 @@ ApplicationWindow {
         }
     }
 
-    ConnectionBanner { client: window.client }
-
     Item {
         id: popupLayer
         anchors.fill: parent
