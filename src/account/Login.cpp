@@ -68,26 +68,34 @@ void Login::ClickToLogin()
 {
     if (!m_session)
         return;
+    // A "203" on the first connection may take this interface away before the answer comes.
+    const QPointer<Login> self(this);
     m_session->post(userNameInputField->text(), passWordInputField->text(),
-                    [this](const LoginSession::Answer &answer) {
-                        switch (answer.outcome) {
-                        case LoginSession::Outcome::Accepted:
-                            accept();
-                            break;
-                        case LoginSession::Outcome::Refused:
-                            notify(answer.message);
-                            break;
-                        case LoginSession::Outcome::Updating:
-                            notify(QStringLiteral("服务器正在更新，请稍后再试！"));
-                            break;
-                        case LoginSession::Outcome::Unreadable:
-                            notify(QStringLiteral("服务器的回答无法识别，请稍后再试。"));
-                            break;
-                        case LoginSession::Outcome::Unreachable:
-                            notify(QStringLiteral("无法连接服务器，请检查网络后重试。"));
-                            break;
-                        }
+                    [self](const LoginSession::Answer &answer) {
+                        if (self)
+                            self->handleAnswer(answer);
                     });
+}
+
+void Login::handleAnswer(const LoginSession::Answer &answer)
+{
+    switch (answer.outcome) {
+    case LoginSession::Outcome::Accepted:
+        accept();
+        break;
+    case LoginSession::Outcome::Refused:
+        notify(answer.message);
+        break;
+    case LoginSession::Outcome::Updating:
+        notify(QStringLiteral("服务器正在更新，请稍后再试！"));
+        break;
+    case LoginSession::Outcome::Unreadable:
+        notify(QStringLiteral("服务器的回答无法识别，请稍后再试。"));
+        break;
+    case LoginSession::Outcome::Unreachable:
+        notify(QStringLiteral("无法连接服务器，请检查网络后重试。"));
+        break;
+    }
 }
 
 void Login::accept()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/LoginSession.h"
 #include "core/Seams.h"
 #include "ui/Button.h"
 #include "ui/Component.h"
@@ -9,8 +10,6 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace Scenes {
-
-class LoginSession;
 
 // The login interface: posts the user name and password, and after an accepted answer reopens
 // the connection under the user name and sends the login frame on it. The request and the frame
@@ -50,6 +49,7 @@ signals:
 private:
     void start();
     void fillRememberedFields();
+    void handleAnswer(const LoginSession::Answer &answer);
     void accept();
     void rememberPassword(const QString &password);
 
