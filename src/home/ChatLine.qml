@@ -3,11 +3,22 @@ import QtQuick.Controls
 import Jianghu
 
 // One chat line: the channel, the sender (a tap looks at them) and the text, which wraps under
-// itself so the channel and sender stay a column of their own.
+// itself so the channel and sender stay a column of their own. A long press (or a right click)
+// asks for the line's copy menu.
 Row {
     id: line
     required property SceneNode entry
     readonly property ChatLog log: line.entry ? line.entry.findComponent("Home::ChatLog") as ChatLog : null
+
+    signal menuRequested(SceneNode entry, Item item, point position)
+
+    TapHandler {
+        onLongPressed: line.menuRequested(line.entry, line, point.position)
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: line.menuRequested(line.entry, line, point.position)
+    }
 
     spacing: Theme.spacingSmall
     bottomPadding: Theme.spacing
@@ -38,6 +49,8 @@ Row {
         Accessible.role: Accessible.Button
         Accessible.name: sender.text.trim()
         onClicked: (line.log.sender as SceneButton)?.tap()
+        // Held, the sender is part of the line to copy; a hold is not a tap.
+        onPressAndHold: line.menuRequested(line.entry, sender, Qt.point(sender.pressX, sender.pressY))
 
         contentItem: Label {
             text: sender.text

@@ -110,11 +110,13 @@ Item {
                     visible: view.lac?.logPanel?.shown ?? false
                     model: view.lac?.logInformationContainer?.entries ?? null
                     bar: view.lac?.logScrollBar ?? null
+                    marker: view.lac?.logNewLines ?? null
                     emptyText: qsTr("江湖传闻，将在此处记下。")
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("日志内容")
                     delegate: LogLine {
                         width: logList.width
+                        onMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     }
                 }
                 LogChatList {
@@ -123,11 +125,13 @@ Item {
                     visible: view.lac?.ChatPanel?.shown ?? false
                     model: view.lac?.chatGroup?.entries ?? null
                     bar: view.lac?.chatScrollBar ?? null
+                    marker: view.lac?.chatNewLines ?? null
                     emptyText: qsTr("尚无人说话。")
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("聊天内容")
                     delegate: ChatLine {
                         width: chatList.width
+                        onMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     }
                 }
             }
@@ -151,13 +155,56 @@ Item {
                     Layout.fillWidth: true
                     text: view.lac?.CmdInputField?.text ?? ""
                     onTextEdited: view.lac.CmdInputField.text = command.text
-                    placeholderText: qsTr("说点什么，或输入命令")
+                    placeholderText: view.lac?.placeholder ?? ""
                     inputMethodHints: Qt.ImhNoAutoUppercase
                     font.pixelSize: Theme.fontBody
                     Accessible.name: qsTr("命令")
                     onAccepted: view.lac?.SendCmd()
                     Keys.onUpPressed: view.lac?.RecallOlder()
                     Keys.onDownPressed: view.lac?.RecallNewer()
+                }
+                ToolButton {
+                    id: historyButton
+                    text: qsTr("历史")
+                    Accessible.name: qsTr("历史命令")
+                    enabled: (view.lac?.history.length ?? 0) > 0
+                    focusPolicy: Qt.NoFocus
+                    implicitWidth: 44
+                    font.pixelSize: Theme.fontSmall
+                    Material.foreground: Theme.accent
+                    onClicked: historyMenu.open()
+
+                    // The sent inputs, newest first; a choice goes into the field to edit or send.
+                    Menu {
+                        id: historyMenu
+                        y: -historyMenu.height
+                        width: Math.min(260, view.width - 2 * Theme.margin)
+
+                        Instantiator {
+                            model: view.lac ? view.lac.history.slice().reverse() : []
+                            delegate: MenuItem {
+                                id: recalled
+                                required property int index
+                                required property string modelData
+                                text: recalled.modelData
+                                Accessible.name: recalled.modelData
+                                onTriggered: {
+                                    view.lac?.RecallAt(view.lac.history.length - 1 - recalled.index);
+                                    command.forceActiveFocus();
+                                }
+                                contentItem: Text {
+                                    text: recalled.text
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    color: Theme.ink
+                                    font.pixelSize: Theme.fontBody
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                            }
+                            onObjectAdded: (index, object) => historyMenu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => historyMenu.removeItem(object)
+                        }
+                    }
                 }
                 Button {
                     id: send
@@ -177,6 +224,100 @@ Item {
                         color: send.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
                     }
                     Material.foreground: Theme.accentText
+                }
+            }
+        }
+    }
+
+    // The copy menu of one log or chat line, and a page where its text can be selected in part.
+    Menu {
+        id: lineMenu
+        property string lineText
+
+        function openFor(entry: SceneNode, item: Item, position: point) {
+            lineMenu.lineText = view.lac?.lineText(entry) ?? "";
+            if (lineMenu.lineText.length > 0)
+                lineMenu.popup(item, position.x, position.y);
+        }
+
+        MenuItem {
+            text: qsTr("复制")
+            Accessible.name: qsTr("复制")
+            onTriggered: view.lac?.CopyText(lineMenu.lineText)
+        }
+        MenuItem {
+            text: qsTr("选择文字")
+            Accessible.name: qsTr("选择文字")
+            onTriggered: selection.show(lineMenu.lineText)
+        }
+    }
+
+    Popup {
+        id: selection
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 2 * Theme.margin : 360, 480)
+        modal: true
+        focus: true
+        padding: Theme.spacingLarge
+
+        function show(text: string) {
+            area.text = text;
+            selection.open();
+            area.selectAll();
+        }
+
+        background: Rectangle {
+            radius: Theme.radius
+            color: Theme.card
+            border.color: Theme.line
+        }
+
+        contentItem: ColumnLayout {
+            spacing: Theme.spacing
+
+            Label {
+                text: qsTr("选择文字")
+                color: Theme.ink
+                font.family: Theme.serifFamily
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+            }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(area.implicitHeight, 240)
+
+                TextArea {
+                    id: area
+                    readOnly: true
+                    selectByMouse: true
+                    persistentSelection: true
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    color: Theme.ink
+                    font.pixelSize: Theme.fontBody
+                    Accessible.name: qsTr("行文字")
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: Theme.spacing
+
+                Button {
+                    text: qsTr("关闭")
+                    Accessible.name: qsTr("关闭")
+                    flat: true
+                    onClicked: selection.close()
+                }
+                Button {
+                    id: copySelected
+                    text: qsTr("复制所选")
+                    Accessible.name: copySelected.text
+                    highlighted: true
+                    onClicked: {
+                        view.lac?.CopyText(area.selectedText.length > 0 ? area.selectedText : area.text);
+                        selection.close();
+                    }
                 }
             }
         }
