@@ -3,22 +3,14 @@ import QtQuick.Controls
 import Jianghu
 
 // One chat line: the channel, the sender (a tap looks at them) and the text, which wraps under
-// itself so the channel and sender stay a column of their own. A long press (or a right click)
-// asks for the line's copy menu.
+// itself so the channel and sender stay a column of their own.
 Row {
     id: line
     required property SceneNode entry
     readonly property ChatLog log: line.entry ? line.entry.findComponent("Home::ChatLog") as ChatLog : null
 
+    // A hold on the sender asks for the line's copy menu (the list handles holds elsewhere).
     signal menuRequested(SceneNode entry, Item item, point position)
-
-    TapHandler {
-        onLongPressed: line.menuRequested(line.entry, line, point.position)
-    }
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: line.menuRequested(line.entry, line, point.position)
-    }
 
     spacing: Theme.spacingSmall
     bottomPadding: Theme.spacing

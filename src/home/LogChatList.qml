@@ -5,12 +5,14 @@ import Jianghu
 // A list over a scene container whose position follows a scene scroll bar: value 0 is the
 // newest end (the bottom), 1 the oldest. Where the player scrolls to is written back, so the
 // scene knows when older lines are being read; new lines then stay below and the "新消息"
-// marker leads back to them.
+// marker leads back to them. A long press or a right click on a line asks for its menu.
 ListView {
     id: list
     property SceneScrollBar bar
     property SceneButton marker
     property string emptyText
+
+    signal lineMenuRequested(SceneNode entry, Item item, point position)
 
     // Moved by the player's hand (a drag, a flick, the scroll handle): the scene waits.
     readonly property bool handled: list.moving || handle.pressed
@@ -52,6 +54,22 @@ ListView {
         const fromEnd = list.originY + range - list.contentY;
         // A couple of pixels short of the end still counts as the end.
         list.bar.value = range <= 0 || fromEnd <= 2 ? 0 : Math.min(1, fromEnd / range);
+    }
+
+    // Held on the list rather than on every line: no handler per delegate, and none left behind
+    // when a delegate scrolls away under the finger.
+    function requestMenu(position: point) {
+        const index = list.indexAt(position.x + list.contentX, position.y + list.contentY);
+        const line = index < 0 ? null : list.itemAtIndex(index);
+        if (line && line.entry)
+            list.lineMenuRequested(line.entry, list, position);
+    }
+    TapHandler {
+        onLongPressed: list.requestMenu(point.position)
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: list.requestMenu(point.position)
     }
 
     Connections {

@@ -114,9 +114,9 @@ Item {
                     emptyText: qsTr("江湖传闻，将在此处记下。")
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("日志内容")
+                    onLineMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     delegate: LogLine {
                         width: logList.width
-                        onMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     }
                 }
                 LogChatList {
@@ -129,6 +129,7 @@ Item {
                     emptyText: qsTr("尚无人说话。")
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("聊天内容")
+                    onLineMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     delegate: ChatLine {
                         width: chatList.width
                         onMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
@@ -146,9 +147,26 @@ Item {
                     Layout.preferredWidth: 86
                     model: view.lac?.ChDropdown?.options ?? []
                     currentIndex: view.lac?.ChDropdown?.currentIndex ?? 0
-                    onActivated: index => view.lac.ChDropdown.currentIndex = index
+                    onActivated: index => {
+                        view.lac.ChDropdown.currentIndex = index;
+                        // A choice on screen replaces the binding; the scene's index stays the source.
+                        channel.currentIndex = Qt.binding(() => view.lac?.ChDropdown?.currentIndex ?? 0);
+                    }
                     font.pixelSize: Theme.fontSmall + 1
                     Accessible.name: qsTr("频道")
+
+                    popup.background: MenuCard {}
+                    // Named, so each option can be found and picked like any control.
+                    delegate: MenuItem {
+                        id: option
+                        required property int index
+                        required property string modelData
+                        width: ListView.view ? ListView.view.width : implicitWidth
+                        text: option.modelData
+                        Accessible.name: option.modelData
+                        highlighted: channel.highlightedIndex === option.index
+                        font.pixelSize: Theme.fontBody
+                    }
                 }
                 TextField {
                     id: command
@@ -177,8 +195,10 @@ Item {
                     // The sent inputs, newest first; a choice goes into the field to edit or send.
                     Menu {
                         id: historyMenu
+                        x: historyButton.width - historyMenu.width
                         y: -historyMenu.height
                         width: Math.min(260, view.width - 2 * Theme.margin)
+                        background: MenuCard {}
 
                         Instantiator {
                             model: view.lac ? view.lac.history.slice().reverse() : []
@@ -233,6 +253,7 @@ Item {
     Menu {
         id: lineMenu
         property string lineText
+        background: MenuCard {}
 
         function openFor(entry: SceneNode, item: Item, position: point) {
             lineMenu.lineText = view.lac?.lineText(entry) ?? "";
@@ -291,6 +312,7 @@ Item {
                     id: area
                     readOnly: true
                     selectByMouse: true
+                    selectByKeyboard: true
                     persistentSelection: true
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
@@ -313,7 +335,12 @@ Item {
                     id: copySelected
                     text: qsTr("复制所选")
                     Accessible.name: copySelected.text
-                    highlighted: true
+                    Material.foreground: Theme.accentText
+                    background: Rectangle {
+                        implicitHeight: 40
+                        radius: Theme.radius
+                        color: copySelected.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+                    }
                     onClicked: {
                         view.lac?.CopyText(area.selectedText.length > 0 ? area.selectedText : area.text);
                         selection.close();

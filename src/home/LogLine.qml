@@ -2,20 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Jianghu
 
-// One entry of the log: a line of game text, or a row of the server's command buttons. A long
-// press (or a right click) on a line asks for its copy menu.
+// One entry of the log: a line of game text, or a row of the server's command buttons.
 Column {
     id: line
     required property SceneNode entry
     required property string kind
     readonly property bool isRow: line.kind === "logRow"
 
-    signal menuRequested(SceneNode entry, Item item, point position)
-
     bottomPadding: Theme.spacingSmall
 
     Label {
-        id: label
         width: line.width
         visible: !line.isRow
         text: line.isRow ? "" : ((line.entry as SceneLabel)?.text ?? "")
@@ -24,14 +20,6 @@ Column {
         color: Theme.ink
         font.pixelSize: Theme.fontBody
         lineHeight: 1.25
-
-        TapHandler {
-            onLongPressed: line.menuRequested(line.entry, label, point.position)
-        }
-        TapHandler {
-            acceptedButtons: Qt.RightButton
-            onTapped: line.menuRequested(line.entry, label, point.position)
-        }
     }
 
     Flow {
