@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
@@ -214,6 +215,22 @@ private slots:
         QTRY_VERIFY((line = view->named(QStringLiteral("天色渐暗。"))) && onScreen(line, log));
     }
 
+    void wheelScrollCountsAsReading()
+    {
+        for (int i = 0; i < 40; ++i)
+            f->feed(gameText(QStringLiteral("第%1行").arg(i)));
+        QQuickItem *log = list(QStringLiteral("日志内容"));
+        QQuickItem *newest = nullptr;
+        QTRY_VERIFY((newest = view->named(QStringLiteral("第39行"))) && onScreen(newest, log));
+        const QPointF centre = log->mapToScene(QPointF(log->width() / 2, log->height() / 2));
+        for (int i = 0; i < 3; ++i) {
+            QWheelEvent wheel(centre, window->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(window, &wheel);
+        }
+        QTRY_VERIFY(lac->logScrollBar->value() > 0.0);
+    }
+
     void atTheCapTheLogKeepsFollowing()
     {
         QQuickItem *log = list(QStringLiteral("日志内容"));
@@ -283,8 +300,13 @@ private slots:
         QTRY_VERIFY(view->named(QStringLiteral("复制")));
         QTest::qWait(100);
         QCOMPARE(f->sent().size(), sent);
+
+        // In the room view, the back key closes the open menu and does nothing else.
+        f->client->home()->JIANGHU_PAGE->show();
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!view->named(QStringLiteral("复制")));
+        QTest::qWait(100);
+        QCOMPARE(f->sent().size(), sent);
     }
 
     void inputSaysWhatItSendsAndRecallsByTouch()
