@@ -52,24 +52,27 @@ LogAndChat::LogAndChat(ui::Node *page)
 
 void LogAndChat::finishScene(core::Preferences *preferences)
 {
-    // Back at the newest end, by a tap on the marker or by the player's own scrolling: nothing
-    // new is left unseen.
-    for (auto [bar, marker] :
-         {std::pair{logScrollBar, logNewLines}, std::pair{chatScrollBar, chatNewLines}}) {
-        marker->setAction([bar, marker] {
-            marker->hide();
-            bar->setValue(0);
-        });
-        connect(bar, &ui::ScrollBar::valueChanged, marker, [bar, marker] {
-            if (bar->value() <= 0)
-                marker->hide();
-        });
-    }
+    wireMarker(logScrollBar, logNewLines);
+    wireMarker(chatScrollBar, chatNewLines);
 
     m_preferences = preferences;
     const int saved = preferences ? preferences->getInt(ChannelKey, -1) : -1;
     if (saved >= 0 && saved < ChannelCount)
         ChDropdown->setCurrentIndex(saved);
+}
+
+void LogAndChat::wireMarker(ui::ScrollBar *bar, ui::Button *marker)
+{
+    // Back at the newest end, by a tap on the marker or by the player's own scrolling: nothing
+    // new is left unseen.
+    marker->setAction([bar, marker] {
+        marker->hide();
+        bar->setValue(0);
+    });
+    connect(bar, &ui::ScrollBar::valueChanged, marker, [bar, marker] {
+        if (bar->value() <= 0)
+            marker->hide();
+    });
 }
 
 void LogAndChat::start()

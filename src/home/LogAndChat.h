@@ -119,6 +119,7 @@ private:
     void addButtonRow(const QJsonArray &entries);
     void followRoomView();
     void remember(const QString &input);
+    void wireMarker(ui::ScrollBar *bar, ui::Button *marker);
     static void scrollToNewest(ui::ScrollBar *bar, ui::Button *marker);
 
     core::Preferences *m_preferences = nullptr;
