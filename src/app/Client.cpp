@@ -29,7 +29,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
 
     ui::Node *login = m_root->addChild(LoginScene::build(seams));
     ui::Node *creation = m_root->addChild(CreationScene::build(seams));
-    ui::Node *homeInterface = m_root->addChild(HomeScene::build());
+    ui::Node *homeInterface = m_root->addChild(HomeScene::build(seams));
     m_home = homeInterface->component<Home::Home>();
     m_entiy->setInterfaces(login, creation, homeInterface);
 

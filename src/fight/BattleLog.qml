@@ -24,10 +24,17 @@ Rectangle {
         view.contentY = view.originY + range * (1 - Math.min(1, value));
     }
 
+    // At the newest end the view stays there as lines come, also when a request repeats the
+    // value; several requests in one turn of the event loop move the view once.
+    function keepAtEnd() {
+        if (!battleLog.scrollBar || battleLog.scrollBar.value <= 0)
+            battleLog.follow();
+    }
+
     Connections {
         target: battleLog.scrollBar
         function onValueChanged() {
-            battleLog.follow();
+            Qt.callLater(battleLog.follow);
         }
     }
 
@@ -40,6 +47,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: battleLog.lines?.entries ?? null
         ScrollBar.vertical: ScrollBar {}
+        onCountChanged: Qt.callLater(battleLog.keepAtEnd)
         Accessible.name: qsTr("战斗记录")
 
         delegate: Label {

@@ -1,10 +1,9 @@
 #include "fight/FightUI.h"
 
+#include "core/DelayQueue.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "home/NavButtonUI.h"
-
-#include <QTimer>
 
 namespace Fight {
 
@@ -70,6 +69,14 @@ QJsonArray dataArray(const ServerMessage &message)
 
 FightUI::FightUI(ui::Node *page)
     : ui::Component(page)
+    // Tied to this component, so pending scrolls go with the page.
+    , m_scroll(new core::DelayQueue(
+          std::chrono::milliseconds(scrollDelay),
+          [this] {
+              if (logScrollBar)
+                  logScrollBar->setValue(0);
+          },
+          this))
 {}
 
 void FightUI::ParseTheBattle(const ServerMessage &message)
@@ -160,11 +167,7 @@ void FightUI::AddLogInformationToTheLogContainer(const ServerMessage &message)
 
 void FightUI::InsSrollBarLog()
 {
-    // Tied to this component, so a pending scroll goes with the page.
-    QTimer::singleShot(scrollDelay, this, [this] {
-        if (logScrollBar)
-            logScrollBar->setValue(0);
-    });
+    m_scroll->request();
 }
 
 } // namespace Fight

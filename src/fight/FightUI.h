@@ -11,6 +11,10 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+namespace core {
+class DelayQueue;
+}
+
 namespace Fight {
 
 // The battle page of one fight: the fighter rows of both sides, the skill buttons and the fight's
@@ -59,6 +63,8 @@ public:
     static constexpr int scrollDelay = 200;
 
 private:
+    core::DelayQueue *m_scroll = nullptr;
+
     static void update(FightItem &row, int info1, int maxHp1, int info2, int maxHp2, int info3,
                        int maxHp3);
 };

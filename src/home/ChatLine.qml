@@ -9,6 +9,9 @@ Row {
     required property SceneNode entry
     readonly property ChatLog log: line.entry ? line.entry.findComponent("Home::ChatLog") as ChatLog : null
 
+    // A hold on the sender asks for the line's copy menu (the list handles holds elsewhere).
+    signal menuRequested(SceneNode entry, Item item, point position)
+
     spacing: Theme.spacingSmall
     bottomPadding: Theme.spacing
 
@@ -38,6 +41,8 @@ Row {
         Accessible.role: Accessible.Button
         Accessible.name: sender.text.trim()
         onClicked: (line.log.sender as SceneButton)?.tap()
+        // Held, the sender is part of the line to copy; a hold is not a tap.
+        onPressAndHold: line.menuRequested(line.entry, sender, Qt.point(sender.pressX, sender.pressY))
 
         contentItem: Label {
             text: sender.text

@@ -30,6 +30,9 @@ public:
 
     Q_INVOKABLE void LookUser();
 
+    // The line as the player reads it: channel, sender (on a player's line) and text.
+    QString lineText() const;
+
     ui::Node *sender() const { return userName ? userName->sceneParent() : nullptr; }
 };
 

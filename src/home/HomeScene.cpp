@@ -25,7 +25,7 @@ ui::Node *page(ui::Node *parent, const char *kind, bool shown)
 }
 } // namespace
 
-ui::Node *build()
+ui::Node *build(const core::Seams &seams)
 {
     auto *interface = new ui::Node(QStringLiteral("home"), false);
     auto *home = new Home::Home(interface);
@@ -55,7 +55,7 @@ ui::Node *build()
     WorldMapScene::build(home->WORLD_MAP_PAGE);
 
     home->LogInterface = page(interface, "log", true);
-    LogScene::build(home->LogInterface);
+    LogScene::build(home->LogInterface, seams);
     home->PopUpInterface = page(interface, "alert", false);
     AlertScene::build(home->PopUpInterface);
     return interface;

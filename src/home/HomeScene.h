@@ -1,10 +1,13 @@
 #pragma once
 
+namespace core {
+struct Seams;
+}
 namespace ui {
 class Node;
 }
 
 // Builds the home interface: every page and panel of the main screen with its components.
 namespace HomeScene {
-ui::Node *build();
+ui::Node *build(const core::Seams &seams);
 }

@@ -1,30 +1,78 @@
 #include "home/LogAndChat.h"
 
 #include "core/Config.h"
+#include "core/DelayQueue.h"
 #include "core/Entiy.h"
 #include "core/JsonRead.h"
+#include "core/Preferences.h"
 #include "core/SendCommand.h"
 #include "home/ChatLog.h"
 #include "home/Home.h"
 #include "home/InfoButtonUI.h"
-#include "ui/Button.h"
+#include "ui/Notifier.h"
 #include "ui/Template.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QPointer>
-#include <QTimer>
 
 namespace Home {
 
 namespace {
 const QString Msg = QStringLiteral("msg");
 const QString Data = QStringLiteral("data");
+
+// By drop-down index: the command word, and what the field's hint says typing does.
+struct Channel
+{
+    QString word;
+    QString hint;
+};
+const Channel Channels[] = {
+    {QStringLiteral("chat"), QStringLiteral("说点什么")},
+    {QStringLiteral("family"), QStringLiteral("对同门说点什么")},
+    {QStringLiteral("rumor"), QStringLiteral("散布一句传闻")},
+    {QString(), QStringLiteral("输入命令")},
+};
+constexpr int ChannelCount = int(std::size(Channels));
 } // namespace
 
 LogAndChat::LogAndChat(ui::Node *page)
     : ui::Component(page)
+    , m_logScroll(new core::DelayQueue(
+          std::chrono::milliseconds(ScrollDelayMs),
+          [this] { scrollToNewest(logScrollBar, logNewLines); }, this))
+    , m_chatScroll(new core::DelayQueue(
+          std::chrono::milliseconds(ScrollDelayMs),
+          [this] { scrollToNewest(chatScrollBar, chatNewLines); }, this))
 {
     connect(page, &ui::Node::started, this, &LogAndChat::start);
+}
+
+void LogAndChat::finishScene(core::Preferences *preferences)
+{
+    wireMarker(logScrollBar, logNewLines);
+    wireMarker(chatScrollBar, chatNewLines);
+
+    m_preferences = preferences;
+    const int saved = preferences ? preferences->getInt(ChannelKey, -1) : -1;
+    if (saved >= 0 && saved < ChannelCount)
+        ChDropdown->setCurrentIndex(saved);
+}
+
+void LogAndChat::wireMarker(ui::ScrollBar *bar, ui::Button *marker)
+{
+    // Back at the newest end, by a tap on the marker or by the player's own scrolling: nothing
+    // new is left unseen.
+    marker->setAction([bar, marker] {
+        marker->hide();
+        bar->setValue(0);
+    });
+    connect(bar, &ui::ScrollBar::valueChanged, marker, [bar, marker] {
+        if (bar->value() <= 0)
+            marker->hide();
+    });
 }
 
 void LogAndChat::start()
@@ -56,10 +104,11 @@ void LogAndChat::followRoomView()
 
 void LogAndChat::AddLogInformationToTheLogContainer(const ServerMessage &message)
 {
-    WhetherToClearTheLog();
     const QString text = message.text(Msg);
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
+        WhetherToClearTheLog();
         logInformationContainer->create<ui::Label>(logInformation)->setText(text);
+    }
     if (message.has(Data))
         AddLogButton(message);
     InsSrollBarLog();
@@ -67,8 +116,11 @@ void LogAndChat::AddLogInformationToTheLogContainer(const ServerMessage &message
 
 void LogAndChat::WhetherToClearTheLog()
 {
-    if (logInformationContainer->childCount() >= LogTrimThreshold)
-        logInformationContainer->destroyFirst(LogTrimThreshold);
+    // Makes room for one more entry. Trimming one at a time keeps the newest LogLimit entries
+    // on screen; cutting a block would blank what the player is reading.
+    const int excess = logInformationContainer->childCount() - LogLimit + 1;
+    if (excess > 0)
+        logInformationContainer->destroyFirst(excess);
 }
 
 void LogAndChat::AddLogButton(const ServerMessage &message)
@@ -83,6 +135,7 @@ void LogAndChat::AddLogItem(const ServerMessage &message)
 
 void LogAndChat::addButtonRow(const QJsonArray &entries)
 {
+    WhetherToClearTheLog();
     auto *row = logInformationContainer->create<ui::Container>(logItemUI);
     for (const QJsonValue &value : entries) {
         // Read the whole entry first, so a bad one leaves no half-labelled button behind.
@@ -97,9 +150,7 @@ void LogAndChat::addButtonRow(const QJsonArray &entries)
 
 void LogAndChat::AddChat(const ServerMessage &message)
 {
-    if (chatGroup->childCount() >= ChatLimit)
-        chatGroup->destroyFirst(1);
-
+    // Read the whole line before the oldest makes room for it: a faulty message costs no line.
     const QJsonObject chat = core::json::parseObject(core::json::string(message.object(), Data));
     const QString id = core::json::text(chat, QStringLiteral("id"));
     const QString channel = core::json::text(chat, QStringLiteral("changleName"));
@@ -108,6 +159,8 @@ void LogAndChat::AddChat(const ServerMessage &message)
     const QString nickName =
         system ? QString() : core::json::text(chat, QStringLiteral("nickName"));
 
+    if (chatGroup->childCount() >= ChatLimit)
+        chatGroup->destroyFirst(chatGroup->childCount() - ChatLimit + 1);
     auto *line = chatGroup->create(chatLogItem)->component<ChatLog>();
     line->chat->setText(channel);
     line->lOGText->setText(text);
@@ -140,11 +193,22 @@ void LogAndChat::SendCmd()
 
 void LogAndChat::DropDowSelect(int index)
 {
-    static const QStringList words{QStringLiteral("chat"), QStringLiteral("family"),
-                                   QStringLiteral("rumor"), QString()};
-    if (index < 0 || index >= words.size())
+    if (index < 0 || index >= ChannelCount)
         return;
-    cmdsStr = words.at(index);
+    cmdsStr = Channels[index].word;
+    if (m_preferences && m_preferences->getInt(ChannelKey, -1) != index)
+        m_preferences->setInt(ChannelKey, index);
+    if (m_channel != index) {
+        m_channel = index;
+        emit placeholderChanged();
+    }
+}
+
+QString LogAndChat::placeholder() const
+{
+    const QStringList names = ChDropdown ? ChDropdown->options() : QStringList();
+    const QString name = m_channel < names.size() ? names.at(m_channel) : QString();
+    return name + QStringLiteral("：") + Channels[m_channel].hint;
 }
 
 void LogAndChat::ToggleLogAndChatPanel()
@@ -159,22 +223,56 @@ void LogAndChat::ToggleLogAndChatPanel()
 
 void LogAndChat::InsSrollBarChat()
 {
-    QTimer::singleShot(ScrollDelayMs, chatScrollBar, [bar = chatScrollBar] { bar->setValue(0); });
+    m_chatScroll->request();
 }
 
 void LogAndChat::InsSrollBarLog()
 {
-    QTimer::singleShot(ScrollDelayMs, logScrollBar, [bar = logScrollBar] { bar->setValue(0); });
+    m_logScroll->request();
+}
+
+void LogAndChat::scrollToNewest(ui::ScrollBar *bar, ui::Button *marker)
+{
+    // A bar away from the newest end was put there by the player, who is reading older lines:
+    // they stay where they are and the marker offers the way back.
+    if (bar->value() > 0)
+        marker->show();
+    else
+        bar->setValue(0);
+}
+
+QString LogAndChat::lineText(ui::Node *entry) const
+{
+    if (!entry)
+        return {};
+    if (auto *line = entry->component<ChatLog>())
+        return line->lineText();
+    if (auto *label = qobject_cast<ui::Label *>(entry))
+        return label->text();
+    return {};
+}
+
+void LogAndChat::CopyText(const QString &text)
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (text.isEmpty() || !app)
+        return;
+    QGuiApplication::clipboard()->setText(text);
+    if (::Entiy *root = Config::Entiy)
+        root->notificationLauncher()->launch(QString(), QStringLiteral("已复制"));
 }
 
 void LogAndChat::remember(const QString &input)
 {
-    if (m_history.isEmpty() || m_history.constLast() != input)
+    const bool repeated = !m_history.isEmpty() && m_history.constLast() == input;
+    if (!repeated)
         m_history.append(input);
     if (m_history.size() > HistoryLimit)
         m_history.remove(0, m_history.size() - HistoryLimit);
     m_recall = m_history.size();
     m_draft.clear();
+    if (!repeated)
+        emit historyChanged();
 }
 
 void LogAndChat::RecallOlder()
@@ -193,6 +291,16 @@ void LogAndChat::RecallNewer()
         return;
     ++m_recall;
     CmdInputField->setText(m_recall == m_history.size() ? m_draft : m_history.at(m_recall));
+}
+
+void LogAndChat::RecallAt(int index)
+{
+    if (index < 0 || index >= m_history.size())
+        return;
+    if (m_recall == m_history.size())
+        m_draft = CmdInputField->text();
+    m_recall = index;
+    CmdInputField->setText(m_history.at(index));
 }
 
 } // namespace Home

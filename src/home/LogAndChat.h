@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ServerMessage.h"
+#include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Container.h"
 #include "ui/Dropdown.h"
@@ -12,6 +13,10 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+namespace core {
+class DelayQueue;
+class Preferences;
+} // namespace core
 namespace ui {
 class Template;
 }
@@ -35,6 +40,10 @@ class LogAndChat : public ui::Component
     Q_PROPERTY(ui::Container *chatGroup MEMBER chatGroup CONSTANT)
     Q_PROPERTY(ui::Label *messageInfoNumber MEMBER messageInfoNumber CONSTANT)
     Q_PROPERTY(ui::Node *functionButtons MEMBER functionButtons CONSTANT)
+    Q_PROPERTY(ui::Button *logNewLines MEMBER logNewLines CONSTANT)
+    Q_PROPERTY(ui::Button *chatNewLines MEMBER chatNewLines CONSTANT)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
+    Q_PROPERTY(QStringList history READ history NOTIFY historyChanged)
 
 public:
     explicit LogAndChat(ui::Node *page);
@@ -55,11 +64,23 @@ public:
     ui::Label *messageInfoNumber = nullptr;
     int number = 0;
     ui::Node *functionButtons = nullptr;
+    // The "新消息" markers: shown when lines arrived while the player read older ones; a tap
+    // returns to the newest.
+    ui::Button *logNewLines = nullptr;
+    ui::Button *chatNewLines = nullptr;
 
-    static constexpr int LogTrimThreshold = 100;
+    // Entries of the log (lines and button rows alike) and lines of the chat that are kept; the
+    // oldest go one at a time beyond these.
+    static constexpr int LogLimit = 1000;
     static constexpr int ChatLimit = 100;
     static constexpr int ScrollDelayMs = 200;
     static constexpr int HistoryLimit = 50;
+    // The Preferences key of the chosen channel (the drop-down's index).
+    static inline const QString ChannelKey = QStringLiteral("channel");
+
+    // Called once the scene has filled the fields: wires the markers to their scroll bars and
+    // brings back the channel chosen before, from preferences (may be null).
+    void finishScene(core::Preferences *preferences);
 
     void AddLogInformationToTheLogContainer(const ServerMessage &message);
     void WhetherToClearTheLog();
@@ -78,14 +99,33 @@ public:
     // the newest, Down brings back what was being typed.
     Q_INVOKABLE void RecallOlder();
     Q_INVOKABLE void RecallNewer();
+    // Puts the history entry at index (0 the oldest) into the field, as Up would reach it.
+    Q_INVOKABLE void RecallAt(int index);
     QStringList history() const { return m_history; }
+
+    // What the player copies from a log or chat entry: a line's text, a chat line as shown.
+    Q_INVOKABLE QString lineText(ui::Node *entry) const;
+    Q_INVOKABLE void CopyText(const QString &text);
+
+    // The input field's hint: the channel's name and what typing there does.
+    QString placeholder() const;
+
+signals:
+    void placeholderChanged();
+    void historyChanged();
 
 private:
     void start();
     void addButtonRow(const QJsonArray &entries);
     void followRoomView();
     void remember(const QString &input);
+    void wireMarker(ui::ScrollBar *bar, ui::Button *marker);
+    static void scrollToNewest(ui::ScrollBar *bar, ui::Button *marker);
 
+    core::Preferences *m_preferences = nullptr;
+    core::DelayQueue *m_logScroll = nullptr;
+    core::DelayQueue *m_chatScroll = nullptr;
+    int m_channel = 0;
     QStringList m_history;
     // Where Up/Down stand in the history; its size means "not browsing".
     qsizetype m_recall = 0;

@@ -110,9 +110,11 @@ Item {
                     visible: view.lac?.logPanel?.shown ?? false
                     model: view.lac?.logInformationContainer?.entries ?? null
                     bar: view.lac?.logScrollBar ?? null
+                    marker: view.lac?.logNewLines ?? null
                     emptyText: qsTr("江湖传闻，将在此处记下。")
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("日志内容")
+                    onLineMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     delegate: LogLine {
                         width: logList.width
                     }
@@ -123,11 +125,14 @@ Item {
                     visible: view.lac?.ChatPanel?.shown ?? false
                     model: view.lac?.chatGroup?.entries ?? null
                     bar: view.lac?.chatScrollBar ?? null
+                    marker: view.lac?.chatNewLines ?? null
                     emptyText: qsTr("尚无人说话。")
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("聊天内容")
+                    onLineMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     delegate: ChatLine {
                         width: chatList.width
+                        onMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     }
                 }
             }
@@ -142,22 +147,84 @@ Item {
                     Layout.preferredWidth: 86
                     model: view.lac?.ChDropdown?.options ?? []
                     currentIndex: view.lac?.ChDropdown?.currentIndex ?? 0
-                    onActivated: index => view.lac.ChDropdown.currentIndex = index
+                    onActivated: index => {
+                        view.lac.ChDropdown.currentIndex = index;
+                        // A choice on screen replaces the binding; the scene's index stays the source.
+                        channel.currentIndex = Qt.binding(() => view.lac?.ChDropdown?.currentIndex ?? 0);
+                    }
                     font.pixelSize: Theme.fontSmall + 1
                     Accessible.name: qsTr("频道")
+
+                    popup.background: MenuCard {}
+                    // Named, so each option can be found and picked like any control.
+                    delegate: MenuItem {
+                        id: option
+                        required property int index
+                        required property string modelData
+                        width: ListView.view ? ListView.view.width : implicitWidth
+                        text: option.modelData
+                        Accessible.name: option.modelData
+                        highlighted: channel.highlightedIndex === option.index
+                        font.pixelSize: Theme.fontBody
+                    }
                 }
                 TextField {
                     id: command
                     Layout.fillWidth: true
                     text: view.lac?.CmdInputField?.text ?? ""
                     onTextEdited: view.lac.CmdInputField.text = command.text
-                    placeholderText: qsTr("说点什么，或输入命令")
+                    placeholderText: view.lac?.placeholder ?? ""
                     inputMethodHints: Qt.ImhNoAutoUppercase
                     font.pixelSize: Theme.fontBody
                     Accessible.name: qsTr("命令")
                     onAccepted: view.lac?.SendCmd()
                     Keys.onUpPressed: view.lac?.RecallOlder()
                     Keys.onDownPressed: view.lac?.RecallNewer()
+                }
+                ToolButton {
+                    id: historyButton
+                    text: qsTr("历史")
+                    Accessible.name: qsTr("历史命令")
+                    enabled: (view.lac?.history.length ?? 0) > 0
+                    focusPolicy: Qt.NoFocus
+                    implicitWidth: 44
+                    font.pixelSize: Theme.fontSmall
+                    Material.foreground: Theme.accent
+                    onClicked: historyMenu.open()
+
+                    // The sent inputs, newest first; a choice goes into the field to edit or send.
+                    Menu {
+                        id: historyMenu
+                        x: historyButton.width - historyMenu.width
+                        y: -historyMenu.height
+                        width: Math.min(260, view.width - 2 * Theme.margin)
+                        background: MenuCard {}
+
+                        Instantiator {
+                            model: view.lac ? view.lac.history.slice().reverse() : []
+                            delegate: MenuItem {
+                                id: recalled
+                                required property int index
+                                required property string modelData
+                                text: recalled.modelData
+                                Accessible.name: recalled.modelData
+                                onTriggered: {
+                                    view.lac?.RecallAt(view.lac.history.length - 1 - recalled.index);
+                                    command.forceActiveFocus();
+                                }
+                                contentItem: Text {
+                                    text: recalled.text
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    color: Theme.ink
+                                    font.pixelSize: Theme.fontBody
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                            }
+                            onObjectAdded: (index, object) => historyMenu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => historyMenu.removeItem(object)
+                        }
+                    }
                 }
                 Button {
                     id: send
@@ -177,6 +244,107 @@ Item {
                         color: send.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
                     }
                     Material.foreground: Theme.accentText
+                }
+            }
+        }
+    }
+
+    // The copy menu of one log or chat line, and a page where its text can be selected in part.
+    Menu {
+        id: lineMenu
+        property string lineText
+        background: MenuCard {}
+
+        function openFor(entry: SceneNode, item: Item, position: point) {
+            lineMenu.lineText = view.lac?.lineText(entry) ?? "";
+            if (lineMenu.lineText.length > 0)
+                lineMenu.popup(item, position.x, position.y);
+        }
+
+        MenuItem {
+            text: qsTr("复制")
+            Accessible.name: qsTr("复制")
+            onTriggered: view.lac?.CopyText(lineMenu.lineText)
+        }
+        MenuItem {
+            text: qsTr("选择文字")
+            Accessible.name: qsTr("选择文字")
+            onTriggered: selection.show(lineMenu.lineText)
+        }
+    }
+
+    Popup {
+        id: selection
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 2 * Theme.margin : 360, 480)
+        modal: true
+        focus: true
+        padding: Theme.spacingLarge
+
+        function show(text: string) {
+            area.text = text;
+            selection.open();
+            area.selectAll();
+        }
+
+        background: Rectangle {
+            radius: Theme.radius
+            color: Theme.card
+            border.color: Theme.line
+        }
+
+        contentItem: ColumnLayout {
+            spacing: Theme.spacing
+
+            Label {
+                text: qsTr("选择文字")
+                color: Theme.ink
+                font.family: Theme.serifFamily
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+            }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(area.implicitHeight, 240)
+
+                TextArea {
+                    id: area
+                    readOnly: true
+                    selectByMouse: true
+                    selectByKeyboard: true
+                    persistentSelection: true
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    color: Theme.ink
+                    font.pixelSize: Theme.fontBody
+                    Accessible.name: qsTr("行文字")
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: Theme.spacing
+
+                Button {
+                    text: qsTr("关闭")
+                    Accessible.name: qsTr("关闭")
+                    flat: true
+                    onClicked: selection.close()
+                }
+                Button {
+                    id: copySelected
+                    text: qsTr("复制所选")
+                    Accessible.name: copySelected.text
+                    Material.foreground: Theme.accentText
+                    background: Rectangle {
+                        implicitHeight: 40
+                        radius: Theme.radius
+                        color: copySelected.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+                    }
+                    onClicked: {
+                        view.lac?.CopyText(area.selectedText.length > 0 ? area.selectedText : area.text);
+                        selection.close();
+                    }
                 }
             }
         }

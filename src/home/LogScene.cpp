@@ -1,5 +1,6 @@
 #include "home/LogScene.h"
 
+#include "core/Seams.h"
 #include "home/ChatLog.h"
 #include "home/InfoButtonUI.h"
 #include "home/LogAndChat.h"
@@ -38,9 +39,14 @@ ui::Button *commandButton(const QString &caption, const QString &cmd)
     return button;
 }
 
+ui::Button *newLinesMarker()
+{
+    return new ui::Button(QStringLiteral("新消息"), true, false);
+}
+
 } // namespace
 
-void build(ui::Node *page)
+void build(ui::Node *page, const core::Seams &seams)
 {
     auto *lac = new Home::LogAndChat(page);
 
@@ -51,10 +57,12 @@ void build(ui::Node *page)
     lac->logButtonUI = new ui::Template([] { return Home::InfoButtonUI::create(); }, lac);
     lac->logInformationContainer = lac->logPanel->addChild(new ui::Container);
     lac->logScrollBar = lac->logPanel->addChild(new ui::ScrollBar);
+    lac->logNewLines = lac->logPanel->addChild(newLinesMarker());
 
     lac->ChatPanel = page->addChild(new ui::Node(QStringLiteral("chatPanel"), false));
     lac->chatGroup = lac->ChatPanel->addChild(new ui::Container);
     lac->chatScrollBar = lac->ChatPanel->addChild(new ui::ScrollBar);
+    lac->chatNewLines = lac->ChatPanel->addChild(newLinesMarker());
     lac->chatLogItem = new ui::Template(chatLine, lac);
 
     lac->messageInfoNumber = page->addChild(new ui::Label(QString(), false));
@@ -69,6 +77,8 @@ void build(ui::Node *page)
     lac->functionButtons = page->addChild(new ui::Node(QStringLiteral("functionButtons"), false));
     lac->functionButtons->addChild(commandButton(QStringLiteral("观察"), QStringLiteral("look")));
     lac->functionButtons->addChild(commandButton(QStringLiteral("背包"), QStringLiteral("newBag")));
+
+    lac->finishScene(seams.preferences);
 }
 
 } // namespace LogScene

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace core {
+struct Seams;
+}
 namespace ui {
 class Node;
 }
@@ -7,5 +10,5 @@ class Node;
 // The log and chat area with the command line.
 namespace LogScene {
 // Fills the page with its nodes and attaches its components.
-void build(ui::Node *page);
+void build(ui::Node *page, const core::Seams &seams);
 } // namespace LogScene

@@ -5,8 +5,11 @@
 #include "support/ClientFixture.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
+#include "ui/Notifier.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -129,44 +132,69 @@ private slots:
         QCOMPARE(lac->ChDropdown->options().size(), 4);
     }
 
-    void gameTextTrimsAtOneHundred_data()
+    void logKeepsTheNewestThousand_data()
     {
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("frame");
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("head");
+        QTest::addColumn<QStringList>("tail");
 
+        const int cap = LogAndChat::LogLimit;
         const QString text = gameText(QStringLiteral("新的一行"));
-        QTest::newRow("99 + 1 keeps all")
-            << 99 << 0 << text << 100 << QStringList{"line 0", "line 1"};
-        QTest::newRow("exactly 100 empties it") << 100 << 0 << text << 1 << QStringList{"新的一行"};
-        QTest::newRow("100, text with buttons")
-            << 100 << 0 << gameText(QStringLiteral("有人"), buttons({"看", "look"})) << 2
-            << QStringList{"有人", "[看]"};
-        QTest::newRow("rows never trim; next text cuts 100")
-            << 30 << 120 << text << 51 << QStringList{"[row 70]", "[row 71]"};
+        QTest::newRow("one below the cap keeps all")
+            << cap - 1 << 0 << text << cap << QStringList{"line 0"} << QStringList{"新的一行"};
+        QTest::newRow("at the cap the oldest goes")
+            << cap << 0 << text << cap << QStringList{"line 1"} << QStringList{"新的一行"};
+        QTest::newRow("text with buttons makes room for both")
+            << cap << 0 << gameText(QStringLiteral("有人"), buttons({"看", "look"})) << cap
+            << QStringList{"line 2"} << QStringList{"有人", "[看]"};
+        QTest::newRow("rows count against the cap")
+            << cap - 10 << 10 << infoButton(buttons({"走", "east"})) << cap << QStringList{"line 1"}
+            << QStringList{"[row 9]", "[走]"};
         QTest::newRow("empty msg with data adds only a row")
             << 3 << 0 << gameText(QString(), buttons({"走", "east", "停", "halt"})) << 4
-            << QStringList{"line 0", "line 1", "line 2", "[走|停]"};
-        QTest::newRow("empty msg, no data, still trims")
-            << 100 << 0 << gameText(QString()) << 0 << QStringList{};
-        QTest::newRow("empty msg, no data, below 100")
-            << 5 << 0 << gameText(QString()) << 5 << QStringList{"line 0"};
+            << QStringList{"line 0"} << QStringList{"line 2", "[走|停]"};
+        QTest::newRow("empty msg, no data, at the cap loses nothing")
+            << cap << 0 << gameText(QString()) << cap << QStringList{"line 0"}
+            << QStringList{QStringLiteral("line %1").arg(cap - 1)};
     }
-    void gameTextTrimsAtOneHundred()
+    void logKeepsTheNewestThousand()
     {
         QFETCH(int, lines);
         QFETCH(int, rows);
         QFETCH(QString, frame);
         QFETCH(int, count);
         QFETCH(QStringList, head);
+        QFETCH(QStringList, tail);
 
         fillLog(lines, rows);
         QCOMPARE(lac->logInformationContainer->childCount(), lines + rows);
+        QSignalSpy removed(lac->logInformationContainer->childModel(),
+                           &QAbstractItemModel::rowsRemoved);
         f->feed(frame);
         QCOMPARE(lac->logInformationContainer->childCount(), count);
-        QCOMPARE(log().mid(0, head.size()), head);
+        // The oldest go one by one: each removal is the first row alone.
+        for (const QList<QVariant> &removal : removed) {
+            QCOMPARE(removal.at(1).toInt(), 0);
+            QCOMPARE(removal.at(2).toInt(), 0);
+        }
+        const QStringList entries = log();
+        QCOMPARE(entries.mid(0, head.size()), head);
+        QCOMPARE(entries.mid(entries.size() - tail.size()), tail);
+    }
+
+    void aLongSessionNeverEmptiesTheLog()
+    {
+        // Past the cap, every new line costs exactly the oldest one.
+        fillLog(LogAndChat::LogLimit, 0);
+        for (int i = 0; i < 250; ++i) {
+            f->feed(gameText(QStringLiteral("more %1").arg(i)));
+            QCOMPARE(lac->logInformationContainer->childCount(), LogAndChat::LogLimit);
+        }
+        QCOMPARE(log().constFirst(), QStringLiteral("line 250"));
+        QCOMPARE(log().constLast(), QStringLiteral("more 249"));
     }
 
     void logButtonsSendTheirCommand_data()
@@ -352,8 +380,8 @@ private slots:
         QTest::addColumn<QStringList>("tail");
         QTest::addColumn<int>("count");
 
-        QTest::newRow("no msg: trimmed, nothing added")
-            << 100 << compact(QJsonObject{{"code", "0"}}) << QStringList{} << 0;
+        QTest::newRow("no msg: nothing added, nothing lost")
+            << 100 << compact(QJsonObject{{"code", "0"}}) << QStringList{"line 99"} << 100;
         QTest::newRow("data not an array: the line stays")
             << 1 << compact(QJsonObject{{"code", "0"}, {"msg", "文字"}, {"data", "[]"}})
             << QStringList{"line 0", "文字"} << 2;
@@ -399,8 +427,8 @@ private slots:
         QTest::addColumn<QString>("frame");
         QTest::addColumn<int>("count");
 
-        QTest::newRow("not JSON, at the limit: the oldest is gone")
-            << 100 << compact(QJsonObject{{"code", "messageInfo"}, {"data", "{\"id\":"}}) << 99;
+        QTest::newRow("not JSON, at the limit: nothing is lost")
+            << 100 << compact(QJsonObject{{"code", "messageInfo"}, {"data", "{\"id\":"}}) << 100;
         QTest::newRow("no data") << 3 << compact(QJsonObject{{"code", "messageInfo"}}) << 3;
         QTest::newRow("player without nickName adds no half line")
             << 3
@@ -430,26 +458,62 @@ private slots:
                  QStringLiteral("：之后"));
     }
 
-    void scrollTasksRunAfterTheirDelay_data()
+    void newLinesScrollOrWaitForTheReader_data()
     {
         QTest::addColumn<bool>("chat");
         QTest::newRow("log") << false;
         QTest::newRow("chat") << true;
     }
-    void scrollTasksRunAfterTheirDelay()
+    void newLinesScrollOrWaitForTheReader()
     {
         QFETCH(bool, chat);
         ui::ScrollBar *bar = chat ? lac->chatScrollBar : lac->logScrollBar;
-        bar->setValue(0.6); // the player scrolled back
-        QSignalSpy set(bar, &ui::ScrollBar::valueChanged);
-        for (int i = 0; i < 2; ++i)
+        ui::Button *marker = chat ? lac->chatNewLines : lac->logNewLines;
+        ui::Button *other = chat ? lac->logNewLines : lac->chatNewLines;
+        const auto line = [&] {
             f->feed(chat ? playerChat(QStringLiteral("快")) : gameText(QStringLiteral("快")));
-        QTest::qWait(100);
-        QCOMPARE(set.count(), 0);
-        QCOMPARE(bar->value(), 0.6);
-        // Two messages, two tasks, neither merged nor cancelled.
-        QTRY_COMPARE(set.count(), 2);
+        };
+
+        // At the newest end new lines are simply followed.
+        line();
+        QTest::qWait(LogAndChat::ScrollDelayMs + 100);
         QCOMPARE(bar->value(), 0.0);
+        QVERIFY(!marker->shown());
+
+        // The player reads older lines: they are not pulled down; the marker comes when the
+        // scroll would have.
+        bar->setValue(0.6);
+        line();
+        line();
+        QTest::qWait(LogAndChat::ScrollDelayMs / 2);
+        QVERIFY(!marker->shown());
+        QTRY_VERIFY(marker->shown());
+        QTest::qWait(LogAndChat::ScrollDelayMs);
+        QCOMPARE(bar->value(), 0.6);
+        QVERIFY(!other->shown());
+
+        // The marker takes the player back to the newest and goes.
+        marker->tap();
+        QCOMPARE(bar->value(), 0.0);
+        QVERIFY(!marker->shown());
+
+        // Scrolling back down by hand does the same.
+        bar->setValue(0.3);
+        line();
+        QTRY_VERIFY(marker->shown());
+        bar->setValue(0.0);
+        QVERIFY(!marker->shown());
+    }
+
+    void scrollBeginsWhenTheReaderLeaves()
+    {
+        // Decided when the scroll is due, not when the line came: the player who scrolled up in
+        // the meantime stays where they went.
+        f->feed(gameText(QStringLiteral("一")));
+        QTest::qWait(LogAndChat::ScrollDelayMs / 2);
+        lac->logScrollBar->setValue(0.5);
+        QTRY_VERIFY(lac->logNewLines->shown());
+        QCOMPARE(lac->logScrollBar->value(), 0.5);
     }
 
     void infoButtonRowStartsNoScroll()
@@ -460,6 +524,7 @@ private slots:
         QTest::qWait(LogAndChat::ScrollDelayMs + 150);
         QCOMPARE(set.count(), 0);
         QCOMPARE(lac->logScrollBar->value(), 0.5);
+        QVERIFY(!lac->logNewLines->shown());
     }
 
     void functionButtonsFollowTheRoomView()
@@ -514,6 +579,111 @@ private slots:
         for (int i = 0; i < LogAndChat::HistoryLimit + 3; ++i)
             lac->RecallOlder();
         QCOMPARE(lac->CmdInputField->text(), QStringLiteral("5"));
+    }
+
+    void placeholderNamesTheChannel_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("chat") << 0 << "闲聊：说点什么";
+        QTest::newRow("family") << 1 << "门派：对同门说点什么";
+        QTest::newRow("rumor") << 2 << "谣言：散布一句传闻";
+        QTest::newRow("command") << 3 << "指令：输入命令";
+    }
+    void placeholderNamesTheChannel()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, placeholder);
+        QCOMPARE(lac->placeholder(), QStringLiteral("闲聊：说点什么"));
+        QSignalSpy changed(lac, &LogAndChat::placeholderChanged);
+        lac->ChDropdown->setCurrentIndex(index);
+        QCOMPARE(lac->placeholder(), placeholder);
+        QCOMPARE(changed.count(), index == 0 ? 0 : 1);
+        // An index out of range changes neither the word nor the hint.
+        lac->ChDropdown->setCurrentIndex(9);
+        QCOMPARE(lac->placeholder(), placeholder);
+    }
+
+    void channelIsRememberedAcrossStarts_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first start: chat") << QVariant() << "chat" << 0;
+        QTest::newRow("rumor") << QVariant(2) << "rumor" << 2;
+        QTest::newRow("commands") << QVariant(3) << "" << 3;
+        QTest::newRow("out of range: chat") << QVariant(7) << "chat" << 0;
+        QTest::newRow("not a number: chat") << QVariant("rumor") << "chat" << 0;
+    }
+    void channelIsRememberedAcrossStarts()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, word);
+        QFETCH(int, index);
+
+        if (stored.isValid())
+            f->preferences->setString(LogAndChat::ChannelKey, stored.toString());
+        f->client.reset();
+        QVERIFY(f->startClient());
+        f->enterHome();
+        lac = f->client->home()->LogInterface->component<LogAndChat>();
+        QCOMPARE(lac->cmdsStr, word);
+        QCOMPARE(lac->ChDropdown->currentIndex(), index);
+        type(QStringLiteral("x"));
+        lac->SendCmd();
+        QTRY_COMPARE(lastSent(),
+                     word.isEmpty() ? QStringLiteral("x") : word + QStringLiteral(" x"));
+        // Choosing a channel stores it; starting does not.
+        QCOMPARE(f->preferences->hasKey(LogAndChat::ChannelKey), stored.isValid());
+        lac->ChDropdown->setCurrentIndex(1);
+        QCOMPARE(f->preferences->getInt(LogAndChat::ChannelKey, -1), 1);
+    }
+
+    void historyIsReachableByIndex()
+    {
+        lac->ChDropdown->setCurrentIndex(3);
+        QSignalSpy changed(lac, &LogAndChat::historyChanged);
+        for (const char *command : {"look", "east", "east", "hp"}) {
+            type(QString::fromUtf8(command));
+            lac->SendCmd();
+        }
+        QCOMPARE(changed.count(), 3);
+        type(QStringLiteral("打"));
+        lac->RecallAt(0);
+        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("look"));
+        // From there Up and Down go on as from any recalled line.
+        lac->RecallNewer();
+        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("east"));
+        lac->RecallNewer();
+        lac->RecallNewer();
+        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("打"));
+        lac->RecallAt(3);
+        lac->RecallAt(-1);
+        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("打"));
+    }
+
+    void linesAreCopiedAsShown()
+    {
+        f->feed(gameText(QStringLiteral("你来到了扬州城。")));
+        f->feed(playerChat(QStringLiteral("你好")));
+        f->feed(
+            messageInfo(QJsonObject{{"id", "root"}, {"changleName", "系统"}, {"message", "公告"}}));
+        f->feed(gameText(QString(), buttons({"看", "look"})));
+
+        ui::Container *log = lac->logInformationContainer;
+        QCOMPARE(lac->lineText(log->child(0)), QStringLiteral("你来到了扬州城。"));
+        QCOMPARE(lac->lineText(log->child(1)), QString()); // a button row is not text
+        QCOMPARE(lac->lineText(lac->chatGroup->child(0)), QStringLiteral("闲聊 张三 ：你好"));
+        QCOMPARE(lac->lineText(lac->chatGroup->child(1)), QStringLiteral("系统 公告"));
+        QCOMPARE(lac->lineText(nullptr), QString());
+
+        lac->CopyText(lac->lineText(lac->chatGroup->child(0)));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("闲聊 张三 ：你好"));
+        QCOMPARE(f->client->notifier()->launched().constLast().text, QStringLiteral("已复制"));
+        const qsizetype toasts = f->client->notifier()->launched().size();
+        lac->CopyText(QString());
+        QCOMPARE(f->client->notifier()->launched().size(), toasts);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("闲聊 张三 ：你好"));
     }
 };
 

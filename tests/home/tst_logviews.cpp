@@ -4,12 +4,16 @@
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
@@ -74,7 +78,12 @@ class TestLogViews : public QObject
         return frames.isEmpty() ? QStringLiteral("(nothing sent)") : frames.constLast();
     }
     QQuickItem *list(const QString &name) const { return view->named(name); }
-    void grab(const QString &file) { QVERIFY(view->grab(QStringLiteral("/tmp/") + file)); }
+    void grab(const QString &file)
+    {
+        // Popups open and close with a short transition; let it finish before the picture.
+        QTest::qWait(350);
+        QVERIFY(view->grab(QStringLiteral("/tmp/") + file));
+    }
 
 private slots:
     void initTestCase() { MainWindowFixture::prepare(); }
@@ -153,12 +162,194 @@ private slots:
         QVERIFY(
             view->named(QStringLiteral("第0回：你沿着青石小路向前走去，两旁的柳树在风中摇曳。")));
 
-        // Game text at 100 or more entries cuts the oldest 100 and scrolls to the newest.
-        f->feed(gameText(QStringLiteral("一阵风吹过。")));
-        QCOMPARE(log->property("count").toInt(), 2);
-        QTRY_COMPARE(lac->logScrollBar->value(), 0.0);
+        // Reading the past: a new line does not pull the view down, a marker leads to it.
+        const QString wind = QStringLiteral("一阵风吹过。");
+        f->feed(gameText(wind));
+        QCOMPARE(log->property("count").toInt(), 102);
+        QQuickItem *marker = nullptr;
+        QTRY_VERIFY((marker = view->named(QStringLiteral("新消息"))));
+        QVERIFY(log->property("atYBeginning").toBool());
+        QVERIFY(onScreen(marker, log));
+        grab(QStringLiteral("logchat-newlines.png"));
+        view->click(marker);
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY((line = view->named(wind)) && onScreen(line, log));
+        QTRY_VERIFY(log->property("atYEnd").toBool());
+        QVERIFY(!view->named(QStringLiteral("新消息")));
+        QCOMPARE(lac->logScrollBar->value(), 0.0);
+    }
+
+    void scrollingBackDownEndsTheWait()
+    {
+        for (int i = 0; i < 40; ++i)
+            f->feed(gameText(QStringLiteral("第%1行").arg(i)));
+        QQuickItem *log = list(QStringLiteral("日志内容"));
+        QQuickItem *newest = nullptr;
+        QTRY_VERIFY((newest = view->named(QStringLiteral("第39行"))) && onScreen(newest, log));
+
+        const auto drag = [&](int dy) {
+            const QPoint centre =
+                log->mapToScene(QPointF(log->width() / 2, log->height() / 2)).toPoint();
+            QTest::mousePress(window, Qt::LeftButton, {}, centre);
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(window, centre + QPoint(0, step * dy / 10), 16);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, centre + QPoint(0, dy), 16);
+            QTRY_VERIFY(!log->property("moving").toBool());
+        };
+        drag(150);
+        QVERIFY(lac->logScrollBar->value() > 0.0);
+        const qreal readingAt = log->property("contentY").toReal();
+
+        f->feed(gameText(QStringLiteral("远处传来一声钟响。")));
+        QTRY_VERIFY(view->named(QStringLiteral("新消息")));
+        QCOMPARE(log->property("contentY").toReal(), readingAt);
+
+        // Back at the end by hand: the marker goes and new lines are followed again.
+        for (int i = 0; i < 10 && !log->property("atYEnd").toBool(); ++i)
+            drag(-180);
         QVERIFY(log->property("atYEnd").toBool());
-        QVERIFY(view->named(QStringLiteral("一阵风吹过。")));
+        QCOMPARE(lac->logScrollBar->value(), 0.0);
+        QTRY_VERIFY(!view->named(QStringLiteral("新消息")));
+        f->feed(gameText(QStringLiteral("天色渐暗。")));
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY((line = view->named(QStringLiteral("天色渐暗。"))) && onScreen(line, log));
+    }
+
+    void wheelScrollCountsAsReading()
+    {
+        for (int i = 0; i < 40; ++i)
+            f->feed(gameText(QStringLiteral("第%1行").arg(i)));
+        QQuickItem *log = list(QStringLiteral("日志内容"));
+        QQuickItem *newest = nullptr;
+        QTRY_VERIFY((newest = view->named(QStringLiteral("第39行"))) && onScreen(newest, log));
+        const QPointF centre = log->mapToScene(QPointF(log->width() / 2, log->height() / 2));
+        for (int i = 0; i < 3; ++i) {
+            QWheelEvent wheel(centre, window->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(window, &wheel);
+        }
+        QTRY_VERIFY(lac->logScrollBar->value() > 0.0);
+    }
+
+    void atTheCapTheLogKeepsFollowing()
+    {
+        QQuickItem *log = list(QStringLiteral("日志内容"));
+        for (int i = 0; i < LogAndChat::LogLimit + 200; ++i)
+            f->feed(gameText(QStringLiteral("第%1行：山风呼啸。").arg(i)));
+        QCOMPARE(log->property("count").toInt(), LogAndChat::LogLimit);
+        // Trickling in at the cap, each line pushes out the oldest while the view follows.
+        for (int i = 0; i < 20; ++i) {
+            f->feed(gameText(QStringLiteral("余波%1").arg(i)));
+            QTest::qWait(15);
+        }
+        QQuickItem *last = nullptr;
+        QTRY_VERIFY((last = view->named(QStringLiteral("余波19"))) && onScreen(last, log));
+        QTRY_VERIFY(log->property("atYEnd").toBool());
+        QTest::qWait(LogAndChat::ScrollDelayMs + 100);
+        QVERIFY(!view->named(QStringLiteral("新消息")));
+        QCOMPARE(lac->logScrollBar->value(), 0.0);
+        QCOMPARE(log->property("count").toInt(), LogAndChat::LogLimit);
+    }
+
+    void linesAreCopiedFromTheirMenu()
+    {
+        const QString text = QStringLiteral("你来到了扬州城，街上人来人往。");
+        f->feed(gameText(text));
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY((line = view->named(text)));
+
+        // A long press opens the line's menu; 复制 takes the whole line.
+        const QPoint at = line->mapToScene(QPointF(20, line->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        QQuickItem *copy = nullptr;
+        QTRY_VERIFY((copy = view->named(QStringLiteral("复制"))));
+        grab(QStringLiteral("logchat-copymenu.png"));
+        view->click(copy);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
+        QTRY_VERIFY(!view->named(QStringLiteral("复制")));
+        QVERIFY(f->sent().isEmpty() || !f->sent().constLast().startsWith(QStringLiteral("look")));
+
+        // On a chat line (a right click here), part of the text can be selected and copied.
+        view->clickNamed(QStringLiteral("切换聊天"));
+        f->feed(chat("u42", "闲聊", "张三", "有人一起去华山吗？"));
+        QQuickItem *chatText = nullptr;
+        QTRY_VERIFY((chatText = view->named(QStringLiteral("：有人一起去华山吗？"))));
+        QTest::mouseClick(window, Qt::RightButton, {},
+                          chatText->mapToScene(QPointF(10, 10)).toPoint());
+        QTRY_VERIFY(view->named(QStringLiteral("选择文字")));
+        view->clickNamed(QStringLiteral("选择文字"));
+        QQuickItem *area = nullptr;
+        QTRY_VERIFY((area = view->named(QStringLiteral("行文字"))));
+        QCOMPARE(area->property("text").toString(),
+                 QStringLiteral("闲聊 张三 ：有人一起去华山吗？"));
+        grab(QStringLiteral("logchat-select.png"));
+        QMetaObject::invokeMethod(area, "select", Q_ARG(int, 3), Q_ARG(int, 5));
+        view->clickNamed(QStringLiteral("复制所选"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("张三"));
+        QTRY_VERIFY(!view->named(QStringLiteral("行文字")));
+        // Holding the sender copies too, and does not look at them.
+        const qsizetype sent = f->sent().size();
+        QQuickItem *sender = view->named(QStringLiteral("张三"));
+        QVERIFY(sender);
+        const QPoint on = sender->mapToScene(QPointF(sender->width() / 2, 8)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, on);
+        QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, on);
+        QTRY_VERIFY(view->named(QStringLiteral("复制")));
+        QTest::qWait(100);
+        QCOMPARE(f->sent().size(), sent);
+
+        // In the room view, the back key closes the open menu and does nothing else.
+        f->client->home()->JIANGHU_PAGE->show();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!view->named(QStringLiteral("复制")));
+        QTest::qWait(100);
+        QCOMPARE(f->sent().size(), sent);
+    }
+
+    void inputSaysWhatItSendsAndRecallsByTouch()
+    {
+        QQuickItem *field = view->named(QStringLiteral("命令"));
+        QVERIFY(field);
+        QCOMPARE(field->property("placeholderText").toString(), QStringLiteral("闲聊：说点什么"));
+        QQuickItem *history = view->named(QStringLiteral("历史命令"));
+        QVERIFY(history);
+        QVERIFY(!history->isEnabled());
+
+        // The channel picked on screen changes the hint and is stored.
+        view->clickNamed(QStringLiteral("频道"));
+        QQuickItem *commands = nullptr;
+        QTRY_VERIFY((commands = view->named(QStringLiteral("指令"))));
+        view->click(commands);
+        QTRY_COMPARE(field->property("placeholderText").toString(),
+                     QStringLiteral("指令：输入命令"));
+        QCOMPARE(f->preferences->getInt(LogAndChat::ChannelKey, -1), 3);
+        grab(QStringLiteral("logchat-input.png"));
+
+        view->click(field);
+        for (const char *command : {"look", "hp"}) {
+            typeText(window, command);
+            QTest::keyClick(window, Qt::Key_Return);
+            QTRY_COMPARE(lastSent(), QString::fromLatin1(command));
+        }
+        QTRY_VERIFY(history->isEnabled());
+        view->click(history);
+        QQuickItem *look = nullptr;
+        QTRY_VERIFY((look = view->named(QStringLiteral("look"))));
+        QVERIFY(view->named(QStringLiteral("hp")));
+        grab(QStringLiteral("logchat-history.png"));
+        view->click(look);
+        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("look"));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(lastSent(), QStringLiteral("look"));
+
+        // A channel set by the scene later still shows in the picker.
+        lac->ChDropdown->setCurrentIndex(1);
+        QTRY_COMPARE(view->named(QStringLiteral("频道"))->property("displayText").toString(),
+                     QStringLiteral("门派"));
     }
 
     void markupInServerTextStaysText()

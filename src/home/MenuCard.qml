@@ -1,0 +1,12 @@
+import QtQuick
+import Jianghu
+
+// The card behind the log's menus: flat, because the elevated default does not draw on the
+// software scene graph.
+Rectangle {
+    implicitWidth: 200
+    implicitHeight: 40
+    radius: Theme.radius
+    color: Theme.card
+    border.color: Theme.line
+}
