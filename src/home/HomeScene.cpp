@@ -58,6 +58,7 @@ ui::Node *build()
     LogScene::build(home->LogInterface);
     home->PopUpInterface = page(interface, "alert", false);
     AlertScene::build(home->PopUpInterface);
+    home->trackPages();
     return interface;
 }
 

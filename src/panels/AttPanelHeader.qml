@@ -1,31 +1,22 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Jianghu
 
-// The header of a character panel: the back control, which closes the panel, and its title.
+// The header of a character panel: its title. The top bar's back control closes the panel.
 Rectangle {
     id: header
     property string title
-    signal back
 
     implicitHeight: Theme.touchTarget + Theme.spacing
     color: Theme.card
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: Theme.spacingSmall
+        anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
         spacing: Theme.spacing
 
-        ToolButton {
-            text: qsTr("‹ 返回")
-            Accessible.name: qsTr("返回")
-            font.pixelSize: Theme.fontBody
-            Material.foreground: Theme.accent
-            onClicked: header.back()
-        }
         Rectangle {
             Layout.preferredWidth: 4
             Layout.preferredHeight: 20

@@ -30,7 +30,6 @@ Rectangle {
         AttPanelHeader {
             Layout.fillWidth: true
             title: qsTr("人物")
-            onBack: view.att?.Close()
         }
 
         RowLayout {

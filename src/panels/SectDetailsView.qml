@@ -22,7 +22,6 @@ Rectangle {
         AttPanelHeader {
             Layout.fillWidth: true
             title: qsTr("门派")
-            onBack: view.details?.Close()
         }
         Flickable {
             id: flick

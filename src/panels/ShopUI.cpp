@@ -38,7 +38,7 @@ void ShopUI::AddStore(const ServerMessage &jsonData)
 {
     Clear();
     Home::Home &h = Home::Home::currentOrFail();
-    h.MALL_PAGE->show();
+    h.bringToFront(h.MALL_PAGE);
     h.HomePage->hide();
 
     using namespace core::json;
@@ -68,8 +68,8 @@ void ShopUI::Close()
     Home::Home *h = Home::Home::current();
     if (!h)
         return;
-    h->MALL_PAGE->hide();
-    h->HomePage->show();
+    // Back to the page the shop was opened over: the room view stays in front when it is shown.
+    h->returnFrom(h->MALL_PAGE);
 }
 
 void ShopUI::SetBirthAddress(bool value, int i)

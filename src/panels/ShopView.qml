@@ -21,7 +21,6 @@ Rectangle {
         SkillShopHeader {
             Layout.fillWidth: true
             title: qsTr("商店")
-            onBack: view.shop?.Close()
         }
         SkillShopTabs {
             Layout.fillWidth: true

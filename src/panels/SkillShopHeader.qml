@@ -1,34 +1,24 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Jianghu
 
-// The header of a character panel: a back control, the title and an optional line of server
-// text on the right (the skill panel's potential points).
+// The header of a character panel: the title and an optional line of server text on the right
+// (the skill panel's potential points). The top bar's back control closes the panel.
 Rectangle {
     id: header
     required property string title
     property string trailing: ""
-    signal back
 
     implicitHeight: Theme.barHeight
     color: Theme.card
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: Theme.spacingSmall
+        anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
         spacing: Theme.spacing
 
-        ToolButton {
-            id: backButton
-            text: qsTr("‹ 返回")
-            font.pixelSize: Theme.fontBody
-            Accessible.name: qsTr("返回")
-            Material.foreground: Theme.ink
-            onClicked: header.back()
-        }
         Label {
             Layout.fillWidth: true
             text: header.title

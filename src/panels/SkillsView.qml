@@ -23,7 +23,6 @@ Rectangle {
             Layout.fillWidth: true
             title: qsTr("武学")
             trailing: view.skills?.ponText?.text ?? ""
-            onBack: view.skills?.Close()
         }
         SkillShopTabs {
             Layout.fillWidth: true

@@ -21,7 +21,6 @@ Rectangle {
         AttPanelHeader {
             Layout.fillWidth: true
             title: qsTr("任务")
-            onBack: view.tasks?.Close()
         }
         ListView {
             id: list

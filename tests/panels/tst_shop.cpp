@@ -186,13 +186,13 @@ private slots:
         QCOMPARE(sentSinceLast(), QStringList());
     }
 
-    void closeReturnsToTheHomePage_data()
+    void closeReturnsToWhereTheShopWasOpened_data()
     {
         QTest::addColumn<bool>("inRoom");
         QTest::newRow("from the home page") << false;
         QTest::newRow("with the room view shown") << true;
     }
-    void closeReturnsToTheHomePage()
+    void closeReturnsToWhereTheShopWasOpened()
     {
         QFETCH(bool, inRoom);
         home()->JIANGHU_PAGE->setShown(inRoom);
@@ -202,8 +202,10 @@ private slots:
 
         shop()->Close();
         QVERIFY(!home()->MALL_PAGE->shown());
-        QVERIFY(home()->HomePage->shown());
+        // Opened from the room view, the shop returns there and leaves the home page hidden.
+        QCOMPARE(home()->HomePage->shown(), !inRoom);
         QCOMPARE(home()->JIANGHU_PAGE->shown(), inRoom);
+        QCOMPARE(home()->front(), (inRoom ? home()->JIANGHU_PAGE : home()->HomePage).data());
         // Closing keeps the rows for the next opening to replace.
         QCOMPARE(shop()->_itemCont->childCount(), 1);
     }
