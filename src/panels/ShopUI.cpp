@@ -9,6 +9,7 @@
 #include "panels/ShopItemUI.h"
 
 #include <iterator>
+#include <utility>
 
 namespace Shop {
 
@@ -40,6 +41,7 @@ void ShopUI::AddStore(const ServerMessage &jsonData)
     Home::Home &h = Home::Home::currentOrFail();
     h.bringToFront(h.MALL_PAGE);
     h.HomePage->hide();
+    showAnsweredTab();
 
     using namespace core::json;
     const QJsonArray goods = array(asObject(jsonData.dataJson()), QStringLiteral("items"));
@@ -76,7 +78,19 @@ void ShopUI::SetBirthAddress(bool value, int i)
 {
     if (!value || i < 0 || i >= int(std::size(tabCommands)))
         return;
+    m_askedTab = i;
     SendCommand(QString::fromLatin1(tabCommands[i]));
+}
+
+void ShopUI::showAnsweredTab()
+{
+    // Goods that no tab asked for (a shopkeeper's command, say) belong to no tab: a tab left on
+    // would claim them, and tapping it would send nothing.
+    const int asked = std::exchange(m_askedTab, -1);
+    for (int i = 0; i < toggles.size(); ++i) {
+        if (toggles.at(i) && i != asked)
+            toggles.at(i)->setIsOn(false);
+    }
 }
 
 void ShopUI::attachTabHandlers()

@@ -174,91 +174,98 @@ Rectangle {
             }
         }
 
-        Flickable {
-            id: pan
+        Item {
+            id: mapArea
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            contentWidth: view.filledColumns * view.cellSize * view.zoom
-            contentHeight: view.filledRows * view.cellSize * view.zoom
-            // A map smaller than the view sits in its middle.
-            leftMargin: Math.max(0, (width - contentWidth) / 2)
-            rightMargin: leftMargin
-            topMargin: Math.max(0, (height - contentHeight) / 2)
-            bottomMargin: topMargin
-            flickableDirection: Flickable.HorizontalAndVerticalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            pixelAligned: true
-            Accessible.role: Accessible.Pane
-            Accessible.name: qsTr("地图")
-            ScrollBar.horizontal: ScrollBar {}
-            ScrollBar.vertical: ScrollBar {}
 
-            onWidthChanged: view.followScrollBars()
-            onHeightChanged: view.followScrollBars()
+            Flickable {
+                id: pan
+                anchors.fill: parent
+                clip: true
+                contentWidth: view.filledColumns * view.cellSize * view.zoom
+                contentHeight: view.filledRows * view.cellSize * view.zoom
+                // A map smaller than the view sits in its middle.
+                leftMargin: Math.max(0, (width - contentWidth) / 2)
+                rightMargin: leftMargin
+                topMargin: Math.max(0, (height - contentHeight) / 2)
+                bottomMargin: topMargin
+                flickableDirection: Flickable.HorizontalAndVerticalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                pixelAligned: true
+                Accessible.role: Accessible.Pane
+                Accessible.name: qsTr("地图")
+                ScrollBar.horizontal: ScrollBar {}
+                ScrollBar.vertical: ScrollBar {}
 
-            // The map's extent on the paper.
-            Rectangle {
-                width: pan.contentWidth
-                height: pan.contentHeight
-                color: Theme.card
-                border.color: Theme.line
+                onWidthChanged: view.followScrollBars()
+                onHeightChanged: view.followScrollBars()
+
+                // The map's extent on the paper.
+                Rectangle {
+                    width: pan.contentWidth
+                    height: pan.contentHeight
+                    color: Theme.card
+                    border.color: Theme.line
+                }
+
+                // The grid at full size, scaled as one piece; the grid view covers only the rows in
+                // the viewport.
+                Item {
+                    id: sheet
+                    width: view.columns * view.cellSize
+                    height: view.filledRows * view.cellSize
+                    scale: view.zoom
+                    transformOrigin: Item.TopLeft
+
+                    GridView {
+                        id: grid
+                        y: Math.max(0, Math.min(pan.contentY / view.zoom, sheet.height))
+                        width: sheet.width
+                        height: pan.height / view.zoom
+                        contentY: grid.y
+                        interactive: false
+                        cellWidth: view.cellSize
+                        cellHeight: view.cellSize
+                        cacheBuffer: view.cellSize * 2
+                        // Without the page the view lets go of the cells too, so closing a large map
+                        // does not walk the view through every removal.
+                        model: view.attached ? (view.map?._cont?.entries ?? null) : null
+
+                        delegate: MapCell {
+                            width: view.cellSize
+                            height: view.cellSize
+                        }
+                    }
+                }
             }
 
-            // The grid at full size, scaled as one piece; the grid view covers only the rows in
-            // the viewport.
-            Item {
-                id: sheet
-                width: view.columns * view.cellSize
-                height: view.filledRows * view.cellSize
-                scale: view.zoom
-                transformOrigin: Item.TopLeft
-
-                GridView {
-                    id: grid
-                    y: Math.max(0, Math.min(pan.contentY / view.zoom, sheet.height))
-                    width: sheet.width
-                    height: pan.height / view.zoom + view.cellSize
-                    contentY: grid.y
-                    interactive: false
-                    cellWidth: view.cellSize
-                    cellHeight: view.cellSize
-                    cacheBuffer: view.cellSize * 2
-                    // Without the page the view lets go of the cells too, so closing a large map
-                    // does not walk the view through every removal.
-                    model: view.attached ? (view.map?._cont?.entries ?? null) : null
-
-                    delegate: MapCell {
-                        width: view.cellSize
-                        height: view.cellSize
-                    }
+            // Two fingers zoom; the map below still pans and takes taps.
+            PinchHandler {
+                id: pinch
+                target: null
+                property real startZoom: 1
+                onActiveChanged: {
+                    if (pinch.active)
+                        pinch.startZoom = view.zoom;
+                }
+                onActiveScaleChanged: {
+                    if (pinch.active)
+                        view.zoomTo(pinch.startZoom * pinch.activeScale, pinch.centroid.position.x,
+                                    pinch.centroid.position.y);
                 }
             }
         }
     }
 
-    // Zoom gestures over the viewport, in its coordinates. Taps, drags and plain wheel turns go
-    // on to the map below.
+    // Ctrl+wheel over the viewport, in its coordinates; it reaches the handler before the
+    // panning area. Taps, drags and plain wheel turns go on to the map below.
     Item {
-        x: pan.x
-        y: pan.y
-        width: pan.width
-        height: pan.height
+        x: mapArea.x
+        y: mapArea.y
+        width: mapArea.width
+        height: mapArea.height
 
-        PinchHandler {
-            id: pinch
-            target: null
-            property real startZoom: 1
-            onActiveChanged: {
-                if (pinch.active)
-                    pinch.startZoom = view.zoom;
-            }
-            onActiveScaleChanged: {
-                if (pinch.active)
-                    view.zoomTo(pinch.startZoom * pinch.activeScale, pinch.centroid.position.x,
-                                pinch.centroid.position.y);
-            }
-        }
         WheelHandler {
             target: null
             acceptedModifiers: Qt.ControlModifier

@@ -178,6 +178,25 @@ private slots:
         QVERIFY(tab(other)->isOn());
     }
 
+    // Only the tab whose command brought the goods stays lit: goods that no tab asked for light
+    // none, so every tab sends again when tapped.
+    void goodsNoTabAskedForLightNoTab()
+    {
+        f->feed(shopFrame(items({})));
+        tab(2)->tap();
+        QCOMPARE(sentSinceLast(), QStringList{"new_shop type yaopu"});
+        f->feed(shopFrame(items({goods(QStringLiteral("金创药"), 50)})));
+        QVERIFY(tab(2)->isOn());
+
+        shop()->Close();
+        f->feed(shopFrame(items({goods(QStringLiteral("铁剑"), 120)})));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(!tab(i)->isOn(), qPrintable(QString::number(i)));
+        QCOMPARE(sentSinceLast(), QStringList());
+        tab(2)->tap();
+        QCOMPARE(sentSinceLast(), QStringList{"new_shop type yaopu"});
+    }
+
     void tabIndexOutsideTheShopsSendsNothing()
     {
         shop()->SetBirthAddress(true, 4);
