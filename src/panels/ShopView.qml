@@ -18,11 +18,11 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        SkillShopHeader {
+        PanelHeader {
             Layout.fillWidth: true
             title: qsTr("商店")
         }
-        SkillShopTabs {
+        TabStrip {
             Layout.fillWidth: true
             tabs: view.shop?.tooglesGroup ?? null
         }

@@ -18,7 +18,7 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        AttPanelHeader {
+        PanelHeader {
             Layout.fillWidth: true
             title: qsTr("任务")
         }

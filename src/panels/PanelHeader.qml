@@ -3,10 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Jianghu
 
-// The header of a character panel: its title. The top bar's back control closes the panel.
+// The header of a character panel: its title and an optional line of server text on the right
+// (the skill panel's potential points). The top bar's back control closes the panel.
 Rectangle {
     id: header
-    property string title
+    required property string title
+    property string trailing: ""
 
     implicitHeight: Theme.touchTarget + Theme.spacing
     color: Theme.card
@@ -32,6 +34,14 @@ Rectangle {
             font.pixelSize: Theme.fontTitle
             font.bold: true
             elide: Text.ElideRight
+        }
+        Label {
+            visible: header.trailing.length > 0
+            text: header.trailing
+            textFormat: Text.PlainText
+            color: Theme.gold
+            font.pixelSize: Theme.fontBody
+            font.bold: true
         }
     }
     Rectangle {
