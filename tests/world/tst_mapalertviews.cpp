@@ -9,7 +9,6 @@
 #include "world/Map.h"
 
 #include <QElapsedTimer>
-#include <QWheelEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +16,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
@@ -156,8 +156,9 @@ private slots:
     // A map of a few cells draws only the cells it has and opens with all of them in the middle.
     void smallMapShowsWholeInTheMiddle()
     {
-        const QJsonArray cells{cell(0), cell(1, QStringLiteral("华山"), "goto huashan"), cell(2),
-                               cell(1, QStringLiteral("少林寺"), "goto shaolin"), cell(9), cell(0)};
+        const QJsonArray cells{cell(0), cell(1, QStringLiteral("华山"), "goto huashan"),
+                               cell(2), cell(1, QStringLiteral("少林寺"), "goto shaolin"),
+                               cell(9), cell(0)};
         m_fixture->feed(frame(QStringLiteral("new_map"), text(cells)));
         QQuickItem *pan = nullptr;
         QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
