@@ -235,7 +235,9 @@ private slots:
         QTRY_VERIFY(pan->property("contentY").toReal() != before);
         QVERIFY(zoomShown(122));
 
-        // Two fingers moving apart zoom in.
+        // Two fingers moving apart zoom in (once the wheel's scrolling has come to rest: a touch
+        // on a moving map only stops it).
+        QTRY_VERIFY(!pan->property("moving").toBool());
         QPointingDevice *touch = QTest::createTouchDevice();
         const QPoint a = (centre - QPointF(40, 0)).toPoint();
         const QPoint b = (centre + QPointF(40, 0)).toPoint();
@@ -247,7 +249,12 @@ private slots:
         QTest::touchEvent(m_window, touch)
             .release(0, a - QPoint(80, 0), m_window)
             .release(1, b + QPoint(80, 0), m_window);
-        QTRY_VERIFY(placeWidth() > 1.5 * Map::Map::CellSize);
+        QQuickItem *mapView = pan;
+        while (mapView && !mapView->property("zoom").isValid())
+            mapView = mapView->parentItem();
+        QVERIFY(mapView);
+        // From 122%; the fingers end three times as far apart as they started.
+        QTRY_VERIFY(mapView->property("zoom").toReal() > 1.4);
 
         // The next opening starts at full size again.
         map()->Close();
