@@ -16,18 +16,33 @@ class Ding : public ui::Component
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
     Q_PROPERTY(ui::Node *buttonGroup READ buttonGroupNode CONSTANT)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
 
 public:
     explicit Ding(ui::Node *topBar);
 
     QPointer<ui::Node> buttonGroup;
 
-    // The back action: the first shown page in a fixed order decides what happens.
+    // The back action: closes what the player sees first. The topmost popup page, then the
+    // alert, the world map, the room view's other exits, then the front panel; in the room view
+    // itself it asks the server to go home. The home page is never left.
     Q_INVOKABLE void Backtrack();
     Q_INVOKABLE void SwitchPanel();
     Q_INVOKABLE void OpenTheSettingsPage();
 
+    // Whether the back action has something to do on the home interface (popups cover the bar).
+    bool canGoBack() const;
+
     ui::Node *buttonGroupNode() const { return buttonGroup; }
+
+signals:
+    void canGoBackChanged();
+
+private:
+    void followHome();
+    bool closeTopPopup();
+
+    bool m_canGoBack = false;
 };
 
 } // namespace Home

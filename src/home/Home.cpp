@@ -42,11 +42,73 @@ void Home::CloseTheSectDetailsPage()
 {
     if (!SECT_DETAILS_PAGE->shown())
         return;
-    HomePage->show();
-    SECT_DETAILS_PAGE->hide();
     // Land on the room view when it is shown, else on the home page.
-    if (JIANGHU_PAGE->shown())
-        HomePage->hide();
+    returnFrom(SECT_DETAILS_PAGE);
+}
+
+QList<ui::Node *> Home::mainPages() const
+{
+    return {HomePage,   JIANGHU_PAGE,      CHARACTER_ATTRIBUTE_PANEL, PLAYER_SKILL_PANEL,
+            TASK_PANEL, FACTION_LIST_PAGE, SECT_DETAILS_PAGE,         MALL_PAGE};
+}
+
+bool Home::isPanel(const ui::Node *page) const
+{
+    return page && page != HomePage && page != JIANGHU_PAGE && mainPages().contains(page);
+}
+
+void Home::trackPages()
+{
+    for (ui::Node *page : mainPages()) {
+        if (!page)
+            continue;
+        if (page->shown())
+            m_opened.append(page);
+        connect(page, &ui::Node::shownChanged, this, [this, page] { pageShownChanged(page); });
+    }
+    updateFront();
+}
+
+void Home::pageShownChanged(ui::Node *page)
+{
+    m_opened.removeAll(page);
+    if (page->shown())
+        m_opened.append(page);
+    updateFront();
+}
+
+void Home::bringToFront(ui::Node *panel)
+{
+    if (panel->shown())
+        pageShownChanged(panel);
+    else
+        panel->show();
+}
+
+void Home::returnFrom(ui::Node *panel)
+{
+    panel->hide();
+    for (ui::Node *page : mainPages()) {
+        if (page && page != HomePage && page->shown())
+            return;
+    }
+    HomePage->show();
+}
+
+void Home::updateFront()
+{
+    m_opened.removeAll(nullptr);
+    ui::Node *found = nullptr;
+    for (auto it = m_opened.crbegin(); it != m_opened.crend() && !found; ++it) {
+        if (isPanel(*it))
+            found = *it;
+    }
+    if (!found && !m_opened.isEmpty())
+        found = m_opened.constLast();
+    if (m_front == found)
+        return;
+    m_front = found;
+    emit frontChanged();
 }
 
 } // namespace Home

@@ -2,12 +2,16 @@
 
 #include "ui/Component.h"
 
+#include <QList>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace Home {
 
-// The home interface's component: a reference to every page and panel of the main screen.
+// The home interface's component: a reference to every page and panel of the main screen, and
+// the order in which they were opened. The front page is the one the player sees and taps: the
+// last opened panel that is still shown, else the room view or the home page, whichever was
+// shown last. Panels always lie over the home page and the room view.
 class Home : public ui::Component
 {
     Q_OBJECT
@@ -25,6 +29,7 @@ class Home : public ui::Component
     Q_PROPERTY(ui::Node *MALL_PAGE READ mallPage CONSTANT)
     Q_PROPERTY(ui::Node *TOP_NAVIGATION_BAR READ topNavigationBar CONSTANT)
     Q_PROPERTY(ui::Node *WORLD_MAP_PAGE READ worldMapPage CONSTANT)
+    Q_PROPERTY(ui::Node *front READ front NOTIFY frontChanged)
 
 public:
     explicit Home(ui::Node *homeInterface);
@@ -56,6 +61,15 @@ public:
     void ListOfClosedMartialArts();
     void CloseTheSectDetailsPage();
 
+    // Starts following the pages' shown flags; the scene builder calls it once the fields are set.
+    void trackPages();
+    // Shows a panel and puts it in front, also when it was shown already under another one.
+    void bringToFront(ui::Node *panel);
+    // Hides a panel; the home page is shown only when no other main page is left to return to.
+    void returnFrom(ui::Node *panel);
+    ui::Node *front() const { return m_front; }
+    bool isPanel(const ui::Node *page) const;
+
     ui::Node *homePage() const { return HomePage; }
     ui::Node *jianghuPage() const { return JIANGHU_PAGE; }
     ui::Node *logInterface() const { return LogInterface; }
@@ -68,6 +82,18 @@ public:
     ui::Node *mallPage() const { return MALL_PAGE; }
     ui::Node *topNavigationBar() const { return TOP_NAVIGATION_BAR; }
     ui::Node *worldMapPage() const { return WORLD_MAP_PAGE; }
+
+signals:
+    void frontChanged();
+
+private:
+    QList<ui::Node *> mainPages() const;
+    void pageShownChanged(ui::Node *page);
+    void updateFront();
+
+    // Shown main pages, the last opened last.
+    QList<QPointer<ui::Node>> m_opened;
+    QPointer<ui::Node> m_front;
 };
 
 } // namespace Home

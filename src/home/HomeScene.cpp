@@ -58,6 +58,7 @@ ui::Node *build(const core::Seams &seams)
     LogScene::build(home->LogInterface, seams);
     home->PopUpInterface = page(interface, "alert", false);
     AlertScene::build(home->PopUpInterface);
+    home->trackPages();
     return interface;
 }
 

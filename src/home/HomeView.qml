@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import Jianghu
 
-// The home interface: the top bar, one main area where the shown page is drawn (panels over the
-// home page and the room view), the alert over it, and the log and chat below.
+// The home interface: the top bar, one main area where the front page is drawn (the last opened
+// panel, else the room view or the home page; only it takes taps), the world map and the alert
+// over it, and the log and chat below.
 Rectangle {
     id: homeView
     required property Client client
     required property SceneNode node
 
     readonly property HomeInterface home: homeView.client.home
+    readonly property SceneNode front: homeView.home?.front ?? null
 
     color: Theme.paper
 
@@ -37,49 +39,49 @@ Rectangle {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.HomePage
-                visible: homeView.home?.HomePage?.shown ?? false
+                visible: homeView.front === homeView.home.HomePage
             }
             RoomView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.JIANGHU_PAGE
-                visible: homeView.home?.JIANGHU_PAGE?.shown ?? false
+                visible: homeView.front === homeView.home.JIANGHU_PAGE
             }
             AttributesView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.CHARACTER_ATTRIBUTE_PANEL
-                visible: homeView.home?.CHARACTER_ATTRIBUTE_PANEL?.shown ?? false
+                visible: homeView.front === homeView.home.CHARACTER_ATTRIBUTE_PANEL
             }
             SkillsView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.PLAYER_SKILL_PANEL
-                visible: homeView.home?.PLAYER_SKILL_PANEL?.shown ?? false
+                visible: homeView.front === homeView.home.PLAYER_SKILL_PANEL
             }
             TasksView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.TASK_PANEL
-                visible: homeView.home?.TASK_PANEL?.shown ?? false
+                visible: homeView.front === homeView.home.TASK_PANEL
             }
             SectListView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.FACTION_LIST_PAGE
-                visible: homeView.home?.FACTION_LIST_PAGE?.shown ?? false
+                visible: homeView.front === homeView.home.FACTION_LIST_PAGE
             }
             SectDetailsView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.SECT_DETAILS_PAGE
-                visible: homeView.home?.SECT_DETAILS_PAGE?.shown ?? false
+                visible: homeView.front === homeView.home.SECT_DETAILS_PAGE
             }
             ShopView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.MALL_PAGE
-                visible: homeView.home?.MALL_PAGE?.shown ?? false
+                visible: homeView.front === homeView.home.MALL_PAGE
             }
             WorldMapView {
                 anchors.fill: parent

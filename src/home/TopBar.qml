@@ -15,14 +15,6 @@ Rectangle {
     implicitHeight: Theme.barHeight
     color: Theme.bar
 
-    // Once per press: a held key must not repeat the back action (it would flood the server).
-    Shortcut {
-        sequences: ["Esc", "Back"]
-        autoRepeat: false
-        enabled: topBar.visible
-        onActivated: topBar.ding?.Backtrack()
-    }
-
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: Theme.spacingSmall
@@ -36,7 +28,7 @@ Rectangle {
             font.pixelSize: Theme.fontHeading + 4
             Accessible.name: qsTr("返回")
             // The back action never leaves the home page.
-            enabled: !(topBar.client.home?.HomePage?.shown ?? false)
+            enabled: topBar.ding?.canGoBack ?? false
             Material.foreground: Theme.barText
             onClicked: topBar.ding?.Backtrack()
         }

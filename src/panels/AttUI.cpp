@@ -53,7 +53,7 @@ void AttUI::OpenTheInterface(const ServerMessage &jsonData)
     using namespace core::json;
     Home::Home &h = home();
     h.HomePage->hide();
-    h.CHARACTER_ATTRIBUTE_PANEL->show();
+    h.bringToFront(h.CHARACTER_ATTRIBUTE_PANEL);
     Open();
     propertyContainer->destroyChildren();
 
@@ -136,8 +136,7 @@ void AttUI::Close()
         h.CHARACTER_ATTRIBUTE_PANEL->hide();
         status = 0;
     } else {
-        h.HomePage->show();
-        h.CHARACTER_ATTRIBUTE_PANEL->hide();
+        h.returnFrom(h.CHARACTER_ATTRIBUTE_PANEL);
     }
 }
 

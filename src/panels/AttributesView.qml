@@ -27,27 +27,14 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        AttPanelHeader {
+        PanelHeader {
             Layout.fillWidth: true
             title: qsTr("人物")
-            onBack: view.att?.Close()
         }
 
-        RowLayout {
+        TabStrip {
             Layout.fillWidth: true
-            spacing: 0
-            Repeater {
-                model: view.att?.tooglesGroup?.entries ?? null
-                delegate: AttTabButton {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                }
-            }
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 1
-            color: Theme.line
+            tabs: view.att?.tooglesGroup ?? null
         }
 
         // Attributes, two to a line.

@@ -35,7 +35,7 @@ void MartialArtDetailsUi::UpdatePageInformation(const ServerMessage &jsonData)
     _buttonGroup->destroyChildren();
     _buttonNpcGroup->destroyChildren();
     Home::Home &h = home();
-    h.SECT_DETAILS_PAGE->show();
+    h.bringToFront(h.SECT_DETAILS_PAGE);
     h.HomePage->hide();
 
     const station::MartialStation sect = station::MartialStation::fromJson(
@@ -55,6 +55,6 @@ void MartialArtDetailsUi::UpdatePageInformation(const ServerMessage &jsonData)
 void MartialArtDetailsUi::Close()
 {
     Home::Home &h = home();
-    h.SECT_DETAILS_PAGE->hide();
-    h.HomePage->show();
+    // Back to the page the details were opened over: the room view stays in front when it is shown.
+    h.returnFrom(h.SECT_DETAILS_PAGE);
 }

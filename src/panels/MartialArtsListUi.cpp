@@ -22,7 +22,7 @@ void MartialArtsListUi::AddButton(const ServerMessage &jsonData)
     using namespace core::json;
     cont->destroyChildren();
     Home::Home &h = home();
-    h.FACTION_LIST_PAGE->show();
+    h.bringToFront(h.FACTION_LIST_PAGE);
     h.HomePage->hide();
 
     const QJsonArray sects = parseArray(string(jsonData.object(), QStringLiteral("data")));
@@ -41,6 +41,6 @@ void MartialArtsListUi::AddButton(const ServerMessage &jsonData)
 void MartialArtsListUi::Close()
 {
     Home::Home &h = home();
-    h.FACTION_LIST_PAGE->hide();
-    h.HomePage->show();
+    // Back to the page the list was opened over: the room view stays in front when it is shown.
+    h.returnFrom(h.FACTION_LIST_PAGE);
 }

@@ -19,10 +19,9 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        AttPanelHeader {
+        PanelHeader {
             Layout.fillWidth: true
             title: qsTr("门派")
-            onBack: view.sects?.Close()
         }
         ListView {
             id: list

@@ -9,6 +9,7 @@
 #include "panels/ShopItemUI.h"
 
 #include <iterator>
+#include <utility>
 
 namespace Shop {
 
@@ -38,8 +39,9 @@ void ShopUI::AddStore(const ServerMessage &jsonData)
 {
     Clear();
     Home::Home &h = Home::Home::currentOrFail();
-    h.MALL_PAGE->show();
+    h.bringToFront(h.MALL_PAGE);
     h.HomePage->hide();
+    showAnsweredTab();
 
     using namespace core::json;
     const QJsonArray goods = array(asObject(jsonData.dataJson()), QStringLiteral("items"));
@@ -68,15 +70,27 @@ void ShopUI::Close()
     Home::Home *h = Home::Home::current();
     if (!h)
         return;
-    h->MALL_PAGE->hide();
-    h->HomePage->show();
+    // Back to the page the shop was opened over: the room view stays in front when it is shown.
+    h->returnFrom(h->MALL_PAGE);
 }
 
 void ShopUI::SetBirthAddress(bool value, int i)
 {
     if (!value || i < 0 || i >= int(std::size(tabCommands)))
         return;
+    m_askedTab = i;
     SendCommand(QString::fromLatin1(tabCommands[i]));
+}
+
+void ShopUI::showAnsweredTab()
+{
+    // Goods that no tab asked for (a shopkeeper's command, say) belong to no tab: a tab left on
+    // would claim them, and tapping it would send nothing.
+    const int asked = std::exchange(m_askedTab, -1);
+    for (int i = 0; i < toggles.size(); ++i) {
+        if (toggles.at(i) && i != asked)
+            toggles.at(i)->setIsOn(false);
+    }
 }
 
 void ShopUI::attachTabHandlers()

@@ -44,6 +44,10 @@ public:
 
 private:
     void attachTabHandlers();
+    void showAnsweredTab();
+
+    // The tab whose command went out last and whose goods have not arrived yet, or -1.
+    int m_askedTab = -1;
 };
 
 } // namespace Shop

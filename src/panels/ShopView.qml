@@ -18,12 +18,11 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        SkillShopHeader {
+        PanelHeader {
             Layout.fillWidth: true
             title: qsTr("商店")
-            onBack: view.shop?.Close()
         }
-        SkillShopTabs {
+        TabStrip {
             Layout.fillWidth: true
             tabs: view.shop?.tooglesGroup ?? null
         }

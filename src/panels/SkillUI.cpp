@@ -26,7 +26,7 @@ SkillUI::SkillUI(ui::Node *page)
 void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
 {
     Home::Home &h = Home::Home::currentOrFail();
-    h.PLAYER_SKILL_PANEL->show();
+    h.bringToFront(h.PLAYER_SKILL_PANEL);
     h.HomePage->hide();
     Open();
     Clear();
@@ -96,8 +96,7 @@ void SkillUI::Close()
         h.PLAYER_SKILL_PANEL->hide();
         status = 0;
     } else {
-        h.PLAYER_SKILL_PANEL->hide();
-        h.HomePage->show();
+        h.returnFrom(h.PLAYER_SKILL_PANEL);
     }
 }
 

@@ -19,13 +19,12 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        SkillShopHeader {
+        PanelHeader {
             Layout.fillWidth: true
             title: qsTr("武学")
             trailing: view.skills?.ponText?.text ?? ""
-            onBack: view.skills?.Close()
         }
-        SkillShopTabs {
+        TabStrip {
             Layout.fillWidth: true
             tabs: view.skills?.tooglesGroup ?? null
         }

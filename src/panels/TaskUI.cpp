@@ -24,7 +24,7 @@ void TaskUI::AddButton(const ServerMessage &jsonData)
     using namespace core::json;
     cont->destroyChildren();
     Home::Home &h = home();
-    h.TASK_PANEL->show();
+    h.bringToFront(h.TASK_PANEL);
     h.HomePage->hide();
 
     const QJsonArray tasks = parseArray(string(jsonData.object(), QStringLiteral("data")));
@@ -42,9 +42,9 @@ void TaskUI::AddButton(const ServerMessage &jsonData)
 
 void TaskUI::Close()
 {
+    // Back to the page the panel was opened over: the room view stays in front when it is shown.
     Home::Home &h = home();
-    h.TASK_PANEL->hide();
-    h.HomePage->show();
+    h.returnFrom(h.TASK_PANEL);
 }
 
 } // namespace Task

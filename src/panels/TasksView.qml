@@ -18,10 +18,9 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        AttPanelHeader {
+        PanelHeader {
             Layout.fillWidth: true
             title: qsTr("任务")
-            onBack: view.tasks?.Close()
         }
         ListView {
             id: list

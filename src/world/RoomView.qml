@@ -58,6 +58,15 @@ Rectangle {
                 clip: true
                 ScrollBar.vertical: ScrollBar {}
 
+                // A new room's description starts at its top.
+                Connections {
+                    target: view.room?.mapDescription ?? null
+                    function onTextChanged() {
+                        descriptionFlick.cancelFlick();
+                        descriptionFlick.contentY = 0;
+                    }
+                }
+
                 Label {
                     id: description
                     width: descriptionFlick.width

@@ -3,9 +3,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Jianghu
 
-// The world map: a title bar with the close control and the server's grid, panned in both
-// directions. The grid view sits inside the panning area and follows it, so only the rows on
-// screen have delegates, however long the map.
+// The world map: a title bar with the zoom and close controls and the server's grid, panned in
+// both directions and zoomed by pinch, Ctrl+wheel or the buttons. The drawn extent is the rows and
+// columns the cells fill, so a small map shows whole in the middle and a large one opens centred.
+// The grid view sits inside the panning area and follows it, so only the rows on screen have
+// delegates, however long the map.
 Rectangle {
     id: view
     required property Client client
@@ -15,8 +17,32 @@ Rectangle {
     readonly property int columns: view.map?.columnCount ?? 1
     readonly property int cellSize: view.map?.cellSize ?? 48
     readonly property int cellCount: view.map?._cont?.entries?.count ?? 0
+    // The part of the grid that the cells fill, in cells.
+    readonly property int filledColumns: Math.min(view.cellCount, view.columns)
+    readonly property int filledRows: Math.ceil(view.cellCount / view.columns)
+
+    readonly property real minimumZoom: 0.5
+    readonly property real maximumZoom: 2
+    property real zoom: 1
 
     color: Theme.paper
+
+    // Zooms to z (clamped), keeping the map point under (px, py) of the viewport where it is.
+    function zoomTo(z, px, py) {
+        const next = Math.max(view.minimumZoom, Math.min(view.maximumZoom, z));
+        if (Math.abs(next - view.zoom) < 0.001)
+            return;
+        const mapX = (pan.contentX + px) / view.zoom;
+        const mapY = (pan.contentY + py) / view.zoom;
+        view.zoom = next;
+        pan.contentX = Math.max(-pan.leftMargin,
+                                Math.min(mapX * next - px, pan.contentWidth - pan.width + pan.rightMargin));
+        pan.contentY = Math.max(-pan.topMargin,
+                                Math.min(mapY * next - py, pan.contentHeight - pan.height + pan.bottomMargin));
+    }
+    function zoomBy(factor) {
+        view.zoomTo(view.zoom * factor, pan.width / 2, pan.height / 2);
+    }
 
     // The grid view takes the cells in one step after each burst of changes: fed row by row, it
     // would lay itself out again for every one of thousands of cells.
@@ -32,12 +58,18 @@ Rectangle {
         onTriggered: {
             view.attached = view.page?.shown ?? false;
             // A new model sends the grid back to its first row; it follows the panning again.
-            grid.contentY = Qt.binding(() => pan.contentY);
+            grid.contentY = Qt.binding(() => grid.y);
+            view.followScrollBars();
         }
     }
     Connections {
         target: view.page
-        function onShownChanged() { view.attachLater(); }
+        function onShownChanged() {
+            // Each opening starts at full size.
+            if (view.page?.shown ?? false)
+                view.zoom = 1;
+            view.attachLater();
+        }
     }
     Connections {
         target: view.map?._cont?.entries ?? null
@@ -54,12 +86,12 @@ Rectangle {
     }
 
     // The scene's scroll bars place the view: 0 is the left and the bottom end, 1 the right and
-    // the top end.
+    // the top end. A map smaller than the view stays in its middle.
     function followScrollBars() {
         if (!view.map)
             return;
-        pan.contentX = view.map._x.value * Math.max(0, pan.contentWidth - pan.width);
-        pan.contentY = (1 - view.map._y.value) * Math.max(0, pan.contentHeight - pan.height);
+        pan.contentX = -pan.leftMargin + view.map._x.value * Math.max(0, pan.contentWidth - pan.width);
+        pan.contentY = -pan.topMargin + (1 - view.map._y.value) * Math.max(0, pan.contentHeight - pan.height);
     }
     Connections {
         target: view.map?._x ?? null
@@ -68,6 +100,13 @@ Rectangle {
     Connections {
         target: view.map?._y ?? null
         function onValueChanged() { view.followScrollBars(); }
+    }
+
+    component ZoomButton: ToolButton {
+        Layout.preferredWidth: Theme.touchTarget
+        Layout.preferredHeight: Theme.touchTarget
+        font.pixelSize: Theme.fontTitle
+        font.bold: true
     }
 
     ColumnLayout {
@@ -83,11 +122,12 @@ Rectangle {
                 anchors.fill: parent
                 anchors.leftMargin: Theme.margin
                 anchors.rightMargin: Theme.spacing
-                spacing: Theme.spacing + Theme.spacingSmall
+                spacing: Theme.spacingSmall
 
                 Rectangle {
                     Layout.preferredWidth: 6
                     Layout.preferredHeight: 22
+                    Layout.rightMargin: Theme.spacingSmall
                     radius: 2
                     color: Theme.accent
                 }
@@ -101,7 +141,27 @@ Rectangle {
                     font.bold: true
                     elide: Text.ElideRight
                 }
+                ZoomButton {
+                    text: "−"
+                    enabled: view.zoom > view.minimumZoom
+                    Accessible.name: qsTr("缩小")
+                    onClicked: view.zoomBy(1 / 1.25)
+                }
+                Label {
+                    Layout.preferredWidth: implicitWidth
+                    text: qsTr("%1%").arg(Math.round(view.zoom * 100))
+                    color: Theme.inkMuted
+                    font.pixelSize: Theme.fontSmall
+                    Accessible.name: qsTr("缩放 %1").arg(text)
+                }
+                ZoomButton {
+                    text: "+"
+                    enabled: view.zoom < view.maximumZoom
+                    Accessible.name: qsTr("放大")
+                    onClicked: view.zoomBy(1.25)
+                }
                 CommandButton {
+                    Layout.leftMargin: Theme.spacingSmall
                     button: view.map?.closeButton ?? null
                     highlighted: true
                 }
@@ -114,47 +174,105 @@ Rectangle {
             }
         }
 
-        Flickable {
-            id: pan
+        Item {
+            id: mapArea
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            contentWidth: grid.width
-            contentHeight: Math.ceil(view.cellCount / view.columns) * view.cellSize
-            flickableDirection: Flickable.HorizontalAndVerticalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            pixelAligned: true
-            Accessible.role: Accessible.Pane
-            Accessible.name: qsTr("地图")
-            ScrollBar.horizontal: ScrollBar {}
-            ScrollBar.vertical: ScrollBar {}
 
-            // The map's extent on the paper.
-            Rectangle {
-                width: pan.contentWidth
-                height: pan.contentHeight
-                color: Theme.card
-                border.color: Theme.line
+            Flickable {
+                id: pan
+                anchors.fill: parent
+                clip: true
+                contentWidth: view.filledColumns * view.cellSize * view.zoom
+                contentHeight: view.filledRows * view.cellSize * view.zoom
+                // A map smaller than the view sits in its middle.
+                leftMargin: Math.max(0, (width - contentWidth) / 2)
+                rightMargin: leftMargin
+                topMargin: Math.max(0, (height - contentHeight) / 2)
+                bottomMargin: topMargin
+                flickableDirection: Flickable.HorizontalAndVerticalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                pixelAligned: true
+                Accessible.role: Accessible.Pane
+                Accessible.name: qsTr("地图")
+                ScrollBar.horizontal: ScrollBar {}
+                ScrollBar.vertical: ScrollBar {}
+
+                onWidthChanged: view.followScrollBars()
+                onHeightChanged: view.followScrollBars()
+
+                // The map's extent on the paper.
+                Rectangle {
+                    width: pan.contentWidth
+                    height: pan.contentHeight
+                    color: Theme.card
+                    border.color: Theme.line
+                }
+
+                // The grid at full size, scaled as one piece; the grid view covers only the rows in
+                // the viewport.
+                Item {
+                    id: sheet
+                    width: view.columns * view.cellSize
+                    height: view.filledRows * view.cellSize
+                    scale: view.zoom
+                    transformOrigin: Item.TopLeft
+
+                    GridView {
+                        id: grid
+                        y: Math.max(0, Math.min(pan.contentY / view.zoom, sheet.height))
+                        width: sheet.width
+                        height: pan.height / view.zoom
+                        contentY: grid.y
+                        interactive: false
+                        cellWidth: view.cellSize
+                        cellHeight: view.cellSize
+                        cacheBuffer: view.cellSize * 2
+                        // Without the page the view lets go of the cells too, so closing a large map
+                        // does not walk the view through every removal.
+                        model: view.attached ? (view.map?._cont?.entries ?? null) : null
+
+                        delegate: MapCell {
+                            width: view.cellSize
+                            height: view.cellSize
+                        }
+                    }
+                }
             }
 
-            GridView {
-                id: grid
-                y: pan.contentY
-                width: view.columns * view.cellSize
-                height: pan.height
-                contentY: pan.contentY
-                interactive: false
-                cellWidth: view.cellSize
-                cellHeight: view.cellSize
-                cacheBuffer: view.cellSize * 2
-                // Without the page the view lets go of the cells too, so closing a large map does
-                // not walk the view through every removal.
-                model: view.attached ? (view.map?._cont?.entries ?? null) : null
-
-                delegate: MapCell {
-                    width: view.cellSize
-                    height: view.cellSize
+            // Two fingers zoom; the map below still pans and takes taps.
+            PinchHandler {
+                id: pinch
+                target: null
+                property real startZoom: 1
+                onActiveChanged: {
+                    if (pinch.active)
+                        pinch.startZoom = view.zoom;
                 }
+                onActiveScaleChanged: {
+                    if (pinch.active)
+                        view.zoomTo(pinch.startZoom * pinch.activeScale, pinch.centroid.position.x,
+                                    pinch.centroid.position.y);
+                }
+            }
+        }
+    }
+
+    // Ctrl+wheel over the viewport, in its coordinates; it reaches the handler before the
+    // panning area. Taps, drags and plain wheel turns go on to the map below.
+    Item {
+        x: mapArea.x
+        y: mapArea.y
+        width: mapArea.width
+        height: mapArea.height
+
+        WheelHandler {
+            target: null
+            acceptedModifiers: Qt.ControlModifier
+            onWheel: event => {
+                view.zoomTo(view.zoom * Math.pow(1.25, event.angleDelta.y / 120), point.position.x,
+                            point.position.y);
+                event.accepted = true;
             }
         }
     }

@@ -1,3 +1,5 @@
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
 #include "core/SendCommand.h"
 #include "home/CharacterAttributePanel.h"
 #include "home/Ding.h"
@@ -8,7 +10,10 @@
 #include "support/ClientFixture.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
+#include "ui/PopupLayer.h"
+#include "world/MapData.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -70,64 +75,201 @@ class TestHomeShell : public QObject
         return frames;
     }
 
-    // The home interface with the navigation request already on the wire.
+    // The home interface with the navigation request already on the wire and the start-up pages
+    // read and closed.
     bool playing(ClientFixture &f, int &baseline)
     {
         if (!f.start())
             return false;
+        ui::PopupLayer *popups = f.client->popups();
+        while (popups->childCount() > 0)
+            popups->close(popups->child(popups->childCount() - 1));
         f.enterHome();
         baseline = sentSince(f, 0).size() + 1;
         return true;
     }
 
 private slots:
+    // opened: what is opened, in this order: fields of Home, "otherExits" (the room view's other
+    // exits panel) or "popup:<kind>" (a popup page). closed: what the back action closes.
     void backAction_data()
     {
-        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("opened");
         QTest::addColumn<QString>("closed");
         QTest::addColumn<QStringList>("sent");
 
         QTest::newRow("home page") << QStringList{"HomePage"} << QString() << QStringList();
-        QTest::newRow("home page over a panel")
-            << QStringList{"HomePage", "MALL_PAGE"} << QString() << QStringList();
         QTest::newRow("room view")
             << QStringList{"JIANGHU_PAGE"} << QString() << QStringList{"returnHome"};
-        QTest::newRow("room view and a panel")
-            << QStringList{"JIANGHU_PAGE", "CHARACTER_ATTRIBUTE_PANEL"} << QString()
-            << QStringList{"returnHome"};
-        QTest::newRow("attributes before skills")
+        QTest::newRow("panel over the room view")
+            << QStringList{"JIANGHU_PAGE", "TASK_PANEL"} << "TASK_PANEL" << QStringList();
+        QTest::newRow("panel under the home page shown later")
+            << QStringList{"MALL_PAGE", "HomePage"} << "MALL_PAGE" << QStringList();
+        QTest::newRow("skills over attributes")
             << QStringList{"CHARACTER_ATTRIBUTE_PANEL", "PLAYER_SKILL_PANEL"}
+            << "PLAYER_SKILL_PANEL" << QStringList();
+        QTest::newRow("attributes over skills")
+            << QStringList{"PLAYER_SKILL_PANEL", "CHARACTER_ATTRIBUTE_PANEL"}
             << "CHARACTER_ATTRIBUTE_PANEL" << QStringList();
-        QTest::newRow("skills before tasks") << QStringList{"PLAYER_SKILL_PANEL", "TASK_PANEL"}
-                                             << "PLAYER_SKILL_PANEL" << QStringList();
-        QTest::newRow("tasks before sect list")
-            << QStringList{"TASK_PANEL", "FACTION_LIST_PAGE"} << "TASK_PANEL" << QStringList();
-        QTest::newRow("sect list before details")
-            << QStringList{"FACTION_LIST_PAGE", "SECT_DETAILS_PAGE"} << "FACTION_LIST_PAGE"
+        QTest::newRow("details over the sect list")
+            << QStringList{"FACTION_LIST_PAGE", "SECT_DETAILS_PAGE"} << "SECT_DETAILS_PAGE"
             << QStringList();
-        QTest::newRow("details before shop") << QStringList{"SECT_DETAILS_PAGE", "MALL_PAGE"}
-                                             << "SECT_DETAILS_PAGE" << QStringList();
-        QTest::newRow("shop") << QStringList{"MALL_PAGE"} << "MALL_PAGE" << QStringList();
-        QTest::newRow("world map and alert stay")
-            << QStringList{"WORLD_MAP_PAGE", "PopUpInterface"} << QString() << QStringList();
+        QTest::newRow("sect list over the shop") << QStringList{"MALL_PAGE", "FACTION_LIST_PAGE"}
+                                                 << "FACTION_LIST_PAGE" << QStringList();
+        QTest::newRow("other exits over the room view")
+            << QStringList{"JIANGHU_PAGE", "otherExits"} << "otherExits" << QStringList();
+        QTest::newRow("panel over the room view's other exits")
+            << QStringList{"JIANGHU_PAGE", "otherExits", "TASK_PANEL"} << "TASK_PANEL"
+            << QStringList();
+        QTest::newRow("world map over a panel")
+            << QStringList{"MALL_PAGE", "WORLD_MAP_PAGE"} << "WORLD_MAP_PAGE" << QStringList();
+        QTest::newRow("alert over the world map")
+            << QStringList{"JIANGHU_PAGE", "WORLD_MAP_PAGE", "PopUpInterface"} << "PopUpInterface"
+            << QStringList();
+        QTest::newRow("settings over the room view")
+            << QStringList{"JIANGHU_PAGE", "PopUpInterface", "popup:settings"} << "popup:settings"
+            << QStringList();
+        QTest::newRow("system details over settings")
+            << QStringList{"JIANGHU_PAGE", "popup:settings", "popup:systemDetails"}
+            << "popup:systemDetails" << QStringList();
+        QTest::newRow("a fight's page stays and covers the room view")
+            << QStringList{"JIANGHU_PAGE", "popup:battle"} << QString() << QStringList();
     }
     void backAction()
     {
-        QFETCH(QStringList, shown);
+        QFETCH(QStringList, opened);
         QFETCH(QString, closed);
         QFETCH(QStringList, sent);
         ClientFixture f;
         int baseline = 0;
         QVERIFY(playing(f, baseline));
         Home::Home *home = f.client->home();
+        auto *room = home->JIANGHU_PAGE->component<MainPage::MapData>();
+        InfoMessage *info = f.client->entiy()->InfoMessage;
         for (const QString &field : mainPages)
-            page(home, field)->setShown(shown.contains(field));
+            page(home, field)->hide();
+        for (const QString &what : opened) {
+            if (what == QLatin1String("otherExits"))
+                room->OpenOtherPanel();
+            else if (what == QLatin1String("popup:settings"))
+                info->OpenTheSettingsPage();
+            else if (what == QLatin1String("popup:systemDetails"))
+                info->OpenTheSystemDetailsPage(QStringLiteral("详情"));
+            else if (what == QLatin1String("popup:battle"))
+                info->OpenTheBattlePage();
+            else
+                page(home, what)->show();
+        }
+        const QStringList popupsBefore = f.popupKinds();
 
         home->TOP_NAVIGATION_BAR->component<Home::Ding>()->Backtrack();
 
         QCOMPARE(sentSince(f, baseline), sent);
-        for (const QString &field : shown)
-            QVERIFY2(page(home, field)->shown() == (field != closed), qPrintable(field));
+        QStringList popupsAfter = popupsBefore;
+        if (closed.startsWith(QLatin1String("popup:")))
+            popupsAfter.removeLast();
+        QCOMPARE(f.popupKinds(), popupsAfter);
+        for (const QString &what : opened) {
+            if (what.startsWith(QLatin1String("popup:")))
+                continue;
+            const bool shown = what == QLatin1String("otherExits")
+                                   ? room->otherEventPopupPages->shown()
+                                   : page(home, what)->shown();
+            QVERIFY2(shown == (what != closed), qPrintable(what));
+        }
+    }
+
+    // Whatever opened last is what the player sees; closing it shows what lay below.
+    void frontPageFollowsTheOpeningOrder()
+    {
+        ClientFixture f;
+        int baseline = 0;
+        QVERIFY(playing(f, baseline));
+        Home::Home *home = f.client->home();
+        QCOMPARE(home->front(), home->HomePage.data());
+
+        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
+        f.feed(QStringLiteral("{\"code\":\"new_task\",\"data\":\"[]\"}"));
+        QCOMPARE(home->front(), home->TASK_PANEL.data());
+        f.feed(QStringLiteral("{\"code\":\"new_shop\",\"data\":\"{\\\"items\\\":[]}\"}"));
+        QCOMPARE(home->front(), home->MALL_PAGE.data());
+        QSignalSpy frontChanges(home, &Home::Home::frontChanged);
+        // A panel that is asked for again comes back to the front.
+        frontChanges.clear();
+        f.feed(QStringLiteral("{\"code\":\"new_task\",\"data\":\"[]\"}"));
+        QCOMPARE(home->front(), home->TASK_PANEL.data());
+        QCOMPARE(frontChanges.size(), 1);
+
+        auto *ding = home->TOP_NAVIGATION_BAR->component<Home::Ding>();
+        QVERIFY(ding->canGoBack());
+        ding->Backtrack();
+        QCOMPARE(home->front(), home->MALL_PAGE.data());
+        ding->Backtrack();
+        QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
+        QVERIFY(!home->HomePage->shown());
+        QCOMPARE(sentSince(f, baseline), (QStringList{"look", "combatcmd"}));
+        QCOMPARE(f.sentBy([ding] { ding->Backtrack(); }), QStringList{"returnHome"});
+
+        f.feed(QStringLiteral("{\"code\":\"returnHome\"}"));
+        QCOMPARE(home->front(), home->HomePage.data());
+        QVERIFY(!ding->canGoBack());
+    }
+
+    // Closing a panel that was opened from the room view lands on the room view again, whoever
+    // closes it; from the home page it lands on the home page.
+    void closingReturnsToWhereThePanelWasOpened_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("panel");
+        const QString task = QStringLiteral("{\"code\":\"new_task\",\"data\":\"[]\"}");
+        const QString list = QStringLiteral("{\"code\":\"new_martialArt\",\"data\":\"[]\"}");
+        const QString details = QStringLiteral(
+            "{\"code\":\"new_martialArt_f2\",\"data\":\"{\\\"buttons\\\":[],\\\"npcs\\\":[]}\"}");
+        const QString shop =
+            QStringLiteral("{\"code\":\"new_shop\",\"data\":\"{\\\"items\\\":[]}\"}");
+        QTest::newRow("task, back") << task << QString() << "TASK_PANEL";
+        QTest::newRow("task, close_task") << task << "{\"code\":\"close_task\"}"
+                                          << "TASK_PANEL";
+        QTest::newRow("sect list, back") << list << QString() << "FACTION_LIST_PAGE";
+        QTest::newRow("sect details, back") << details << QString() << "SECT_DETAILS_PAGE";
+        QTest::newRow("sect details, close_f2") << details << "{\"code\":\"close_f2\"}"
+                                                << "SECT_DETAILS_PAGE";
+        QTest::newRow("shop, back") << shop << QString() << "MALL_PAGE";
+    }
+    void closingReturnsToWhereThePanelWasOpened()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        QFETCH(QString, panel);
+        ClientFixture f;
+        int baseline = 0;
+        QVERIFY(playing(f, baseline));
+        Home::Home *home = f.client->home();
+        auto *ding = home->TOP_NAVIGATION_BAR->component<Home::Ding>();
+        auto closeIt = [&] {
+            if (close.isEmpty())
+                ding->Backtrack();
+            else
+                f.feed(close);
+        };
+
+        f.feed(open);
+        closeIt();
+        QVERIFY(!page(home, panel)->shown());
+        QCOMPARE(home->front(), home->HomePage.data());
+
+        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        f.feed(open);
+        QCOMPARE(home->front(), page(home, panel));
+        closeIt();
+        QVERIFY(!page(home, panel)->shown());
+        QVERIFY(!home->HomePage->shown());
+        QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
+        // The back action still works there.
+        ding->Backtrack();
+        QCOMPARE(sentSince(f, baseline), (QStringList{"look", "combatcmd", "returnHome"}));
     }
 
     void panelSwitchSwapsTheRoomViewsButtonPanels()

@@ -105,7 +105,7 @@ private slots:
         QVERIFY(clickNamed(panel, QStringLiteral("衣服")));
         QCOMPARE(panels::sentSince(*m_fixture, from), QStringList{QStringLiteral("remove cloth")});
 
-        QVERIFY(clickNamed(panel, QStringLiteral("返回")));
+        QVERIFY(clickNamed(m_window->contentItem(), QStringLiteral("返回")));
         QTRY_VERIFY(!panel->isVisible());
         QVERIFY(!home->CHARACTER_ATTRIBUTE_PANEL->shown());
         QVERIFY(home->HomePage->shown());
@@ -133,7 +133,7 @@ private slots:
         const int from = panels::mark(*m_fixture);
         QVERIFY(clickNamed(panel, QStringLiteral("送信")));
         QCOMPARE(panels::sentSince(*m_fixture, from), QStringList{QStringLiteral("task songxin")});
-        QVERIFY(clickNamed(panel, QStringLiteral("返回")));
+        QVERIFY(clickNamed(m_window->contentItem(), QStringLiteral("返回")));
         QTRY_VERIFY(!panel->isVisible());
         QVERIFY(home->HomePage->shown());
     }
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(panels::sentSince(*m_fixture, from),
                  (QStringList{QStringLiteral("look yue"), QStringLiteral("bai yue")}));
 
-        QVERIFY(clickNamed(details, QStringLiteral("返回")));
+        QVERIFY(clickNamed(m_window->contentItem(), QStringLiteral("返回")));
         QTRY_VERIFY(!details->isVisible());
         QVERIFY(home->HomePage->shown());
     }

@@ -204,7 +204,16 @@ private slots:
             p.list->Close();
         QCOMPARE(p.home->SECT_DETAILS_PAGE->shown(), !details);
         QCOMPARE(p.home->FACTION_LIST_PAGE->shown(), details);
+        // The other sect page is still open: the player is back on it, not on the home page.
+        QVERIFY(!p.home->HomePage->shown());
+        QCOMPARE(p.home->front(),
+                 (details ? p.home->FACTION_LIST_PAGE : p.home->SECT_DETAILS_PAGE).data());
+        if (details)
+            p.list->Close();
+        else
+            p.details->Close();
         QVERIFY(p.home->HomePage->shown());
+        QCOMPARE(p.home->front(), p.home->HomePage.data());
         QCOMPARE(panels::sentSince(p.f, from), QStringList());
     }
 };

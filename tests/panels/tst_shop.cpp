@@ -178,6 +178,25 @@ private slots:
         QVERIFY(tab(other)->isOn());
     }
 
+    // Only the tab whose command brought the goods stays lit: goods that no tab asked for light
+    // none, so every tab sends again when tapped.
+    void goodsNoTabAskedForLightNoTab()
+    {
+        f->feed(shopFrame(items({})));
+        tab(2)->tap();
+        QCOMPARE(sentSinceLast(), QStringList{"new_shop type yaopu"});
+        f->feed(shopFrame(items({goods(QStringLiteral("金创药"), 50)})));
+        QVERIFY(tab(2)->isOn());
+
+        shop()->Close();
+        f->feed(shopFrame(items({goods(QStringLiteral("铁剑"), 120)})));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(!tab(i)->isOn(), qPrintable(QString::number(i)));
+        QCOMPARE(sentSinceLast(), QStringList());
+        tab(2)->tap();
+        QCOMPARE(sentSinceLast(), QStringList{"new_shop type yaopu"});
+    }
+
     void tabIndexOutsideTheShopsSendsNothing()
     {
         shop()->SetBirthAddress(true, 4);
@@ -186,13 +205,13 @@ private slots:
         QCOMPARE(sentSinceLast(), QStringList());
     }
 
-    void closeReturnsToTheHomePage_data()
+    void closeReturnsToWhereTheShopWasOpened_data()
     {
         QTest::addColumn<bool>("inRoom");
         QTest::newRow("from the home page") << false;
         QTest::newRow("with the room view shown") << true;
     }
-    void closeReturnsToTheHomePage()
+    void closeReturnsToWhereTheShopWasOpened()
     {
         QFETCH(bool, inRoom);
         home()->JIANGHU_PAGE->setShown(inRoom);
@@ -202,8 +221,10 @@ private slots:
 
         shop()->Close();
         QVERIFY(!home()->MALL_PAGE->shown());
-        QVERIFY(home()->HomePage->shown());
+        // Opened from the room view, the shop returns there and leaves the home page hidden.
+        QCOMPARE(home()->HomePage->shown(), !inRoom);
         QCOMPARE(home()->JIANGHU_PAGE->shown(), inRoom);
+        QCOMPARE(home()->front(), (inRoom ? home()->JIANGHU_PAGE : home()->HomePage).data());
         // Closing keeps the rows for the next opening to replace.
         QCOMPARE(shop()->_itemCont->childCount(), 1);
     }

@@ -1,5 +1,6 @@
 #include "core/ServerMessage.h"
 #include "home/Home.h"
+#include "panels/ShopUI.h"
 #include "panels/SkillUI.h"
 #include "support/ClientFixture.h"
 #include "support/MainWindowFixture.h"
@@ -181,7 +182,7 @@ private slots:
                            {QStringLiteral("data"), QStringLiteral("{\"pot\":35}")}}));
         QTRY_COMPARE(controls(QStringLiteral("基本拳脚")).size(), 1);
         for (const char *name : {"太祖长拳", "罗汉拳", "空手", "兵刃", "内功", "轻功", "招架",
-                                 "知识", "属性", "放弃武功", "任务", "返回"})
+                                 "知识", "属性", "放弃武功", "任务"})
             QVERIFY2(controls(QString::fromUtf8(name)).size() == 1, name);
         QCOMPARE(texts(QStringLiteral("潜能:35")).size(), 1);
         QCOMPARE(texts(QStringLiteral("31")).size(), 1);
@@ -199,7 +200,9 @@ private slots:
                                   QStringLiteral("skills 内功")}));
         QTRY_VERIFY(qobject_cast<ui::Toggle *>(panel->tooglesGroup->child(2))->isOn());
 
-        tap(QStringLiteral("返回"));
+        // The top bar's back control is the one; the panel has none of its own.
+        QVERIFY(controls(QStringLiteral("返回")).isEmpty());
+        panel->Close();
         QVERIFY(!home->PLAYER_SKILL_PANEL->shown());
         QVERIFY(home->HomePage->shown());
         QTRY_VERIFY(controls(QStringLiteral("基本拳脚")).isEmpty());
@@ -222,7 +225,7 @@ private slots:
         QVERIFY(load("ShopView", home->MALL_PAGE));
         f->feed(frame(QStringLiteral("new_shop"), shopPayload()));
         QTRY_COMPARE(controls(QStringLiteral("金创药")).size(), 1);
-        for (const char *name : {"铁剑", "<i>草鞋</i>", "活动", "铁匠铺", "药铺", "杂货铺", "返回"})
+        for (const char *name : {"铁剑", "<i>草鞋</i>", "活动", "铁匠铺", "药铺", "杂货铺"})
             QVERIFY2(controls(QString::fromUtf8(name)).size() == 1, name);
         for (const char *price : {"50", "120", "3"})
             QVERIFY2(texts(QString::fromUtf8(price)).size() == 1, price);
@@ -234,7 +237,8 @@ private slots:
             f->sent().mid(f->sent().indexOf(QStringLiteral("buy 铁剑"))),
             (QStringList{QStringLiteral("buy 铁剑"), QStringLiteral("new_shop type yaopu")}));
 
-        tap(QStringLiteral("返回"));
+        QVERIFY(controls(QStringLiteral("返回")).isEmpty());
+        home->MALL_PAGE->component<Shop::ShopUI>()->Close();
         QVERIFY(!home->MALL_PAGE->shown());
         QVERIFY(home->HomePage->shown());
         QTRY_VERIFY(controls(QStringLiteral("金创药")).isEmpty());
@@ -258,6 +262,37 @@ private slots:
         f->feed(frame(QStringLiteral("new_shop"), shopPayload()));
         QTRY_COMPARE(controls(QStringLiteral("铁剑")).size(), 1);
         grab(QStringLiteral("home-shop.png"));
+    }
+
+    // The strip lights exactly the tab that is on in the scene, whatever moved it.
+    void skillTabsShowTheSceneState()
+    {
+        Home::Home *home = f->client->home();
+        QVERIFY(load("SkillsView", home->PLAYER_SKILL_PANEL));
+        const QStringList tabs = {"空手", "兵刃", "内功", "轻功", "招架", "知识"};
+        auto lit = [&] {
+            QStringList on;
+            for (const QString &name : tabs) {
+                const QList<QQuickItem *> found = controls(name);
+                if (found.size() == 1 && found.first()->property("on").toBool())
+                    on.append(name);
+            }
+            return on;
+        };
+        QJsonObject data = skillsPayload();
+        f->feed(frame(QStringLiteral("new_skill"), data));
+        QTRY_COMPARE(lit(), QStringList{"空手"});
+        tap(QStringLiteral("内功"));
+        QTRY_COMPARE(lit(), QStringList{"内功"});
+        // Another category from elsewhere (a log button) leaves the tabs as they are.
+        data[QStringLiteral("type")] = QStringLiteral("轻功");
+        f->feed(frame(QStringLiteral("skill_page"), data));
+        QTest::qWait(20);
+        QCOMPARE(lit(), QStringList{"内功"});
+        data[QStringLiteral("type")] = QStringLiteral("空手");
+        f->feed(frame(QStringLiteral("skill_page"), data));
+        QTRY_COMPARE(lit(), QStringList{"空手"});
+        grab(QStringLiteral("skills-tabs.png"));
     }
 
     void emptyShopSaysSo()

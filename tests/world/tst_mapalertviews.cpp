@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
@@ -152,6 +153,115 @@ private slots:
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto end")});
     }
 
+    // A map of a few cells draws only the cells it has and opens with all of them in the middle.
+    void smallMapShowsWholeInTheMiddle()
+    {
+        const QJsonArray cells{cell(0), cell(1, QStringLiteral("华山"), "goto huashan"),
+                               cell(2), cell(1, QStringLiteral("少林寺"), "goto shaolin"),
+                               cell(9), cell(0)};
+        m_fixture->feed(frame(QStringLiteral("new_map"), text(cells)));
+        QQuickItem *pan = nullptr;
+        QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
+        QTRY_VERIFY(m_view->named(QStringLiteral("少林寺")));
+        QCOMPARE(pan->property("contentWidth").toReal(), 6.0 * Map::Map::CellSize);
+        QCOMPARE(pan->property("contentHeight").toReal(), 1.0 * Map::Map::CellSize);
+        const QRectF viewport = pan->mapRectToScene(QRectF(0, 0, pan->width(), pan->height()));
+        QRectF drawn;
+        for (const char *name : {"华山", "少林寺"}) {
+            QQuickItem *place = m_view->named(QString::fromUtf8(name));
+            QVERIFY2(place, name);
+            const QRectF rect = place->mapRectToScene(place->boundingRect());
+            QVERIFY2(viewport.contains(rect), name);
+            drawn |= rect;
+        }
+        // Cells 1 and 3 of six: their span is centred on the viewport's middle, one cell left.
+        QVERIFY(qAbs(drawn.center().x() + Map::Map::CellSize / 2.0 - viewport.center().x()) <= 1);
+        QVERIFY(qAbs(drawn.center().y() - viewport.center().y()) <= 1);
+        QTest::qWait(50);
+        m_view->grab(QStringLiteral("/tmp/worldmap-small.png"));
+
+        m_view->clickNamed(QStringLiteral("少林寺"));
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto shaolin")});
+    }
+
+    // Ctrl+wheel, the buttons and a pinch zoom between 50% and 200%; a plain wheel still pans.
+    void mapZooms()
+    {
+        m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
+        QQuickItem *pan = nullptr;
+        QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
+        QTRY_VERIFY(m_view->named(QStringLiteral("客栈")));
+        const auto placeWidth = [this] {
+            QQuickItem *place = m_view->named(QStringLiteral("客栈"));
+            return place ? place->mapRectToScene(place->boundingRect()).width() : -1;
+        };
+        const auto zoomShown = [this](int percent) {
+            return m_view->named(QStringLiteral("缩放 %1%").arg(percent)) != nullptr;
+        };
+        QVERIFY(zoomShown(100));
+        const QPointF centre = pan->mapToScene(QPointF(pan->width() / 2, pan->height() / 2));
+        const auto wheel = [&](int steps, Qt::KeyboardModifiers modifiers) {
+            for (int i = 0; i < qAbs(steps); ++i) {
+                QWheelEvent event(centre, m_window->mapToGlobal(centre), QPoint(),
+                                  QPoint(0, steps > 0 ? 120 : -120), Qt::NoButton, modifiers,
+                                  Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(m_window, &event);
+            }
+        };
+
+        wheel(1, Qt::ControlModifier);
+        QTRY_VERIFY(zoomShown(125));
+        wheel(10, Qt::ControlModifier);
+        QTRY_VERIFY(zoomShown(200));
+        QTRY_COMPARE(placeWidth(), 2.0 * Map::Map::CellSize);
+        QVERIFY(!m_view->named(QStringLiteral("放大"))->isEnabled());
+        m_view->clickNamed(QStringLiteral("缩小"));
+        QTRY_VERIFY(zoomShown(160));
+        wheel(-20, Qt::ControlModifier);
+        QTRY_VERIFY(zoomShown(50));
+        QTRY_COMPARE(placeWidth(), 0.5 * Map::Map::CellSize);
+        QTest::qWait(50);
+        m_view->grab(QStringLiteral("/tmp/worldmap-zoom50.png"));
+        m_view->clickNamed(QStringLiteral("放大"));
+        QTRY_VERIFY(zoomShown(63));
+
+        // Without Ctrl the wheel pans and leaves the size.
+        m_view->clickNamed(QStringLiteral("放大"));
+        m_view->clickNamed(QStringLiteral("放大"));
+        m_view->clickNamed(QStringLiteral("放大"));
+        QTRY_VERIFY(zoomShown(122));
+        const qreal before = pan->property("contentY").toReal();
+        wheel(-1, Qt::NoModifier);
+        QTRY_VERIFY(pan->property("contentY").toReal() != before);
+        QVERIFY(zoomShown(122));
+
+        // Two fingers moving apart zoom in (once the wheel's scrolling has come to rest: a touch
+        // on a moving map only stops it).
+        QTRY_VERIFY(!pan->property("moving").toBool());
+        QPointingDevice *touch = QTest::createTouchDevice();
+        const QPoint a = (centre - QPointF(40, 0)).toPoint();
+        const QPoint b = (centre + QPointF(40, 0)).toPoint();
+        QTest::touchEvent(m_window, touch).press(0, a, m_window).press(1, b, m_window);
+        for (int step = 1; step <= 8; ++step)
+            QTest::touchEvent(m_window, touch)
+                .move(0, a - QPoint(10 * step, 0), m_window)
+                .move(1, b + QPoint(10 * step, 0), m_window);
+        QTest::touchEvent(m_window, touch)
+            .release(0, a - QPoint(80, 0), m_window)
+            .release(1, b + QPoint(80, 0), m_window);
+        QQuickItem *mapView = pan;
+        while (mapView && !mapView->property("zoom").isValid())
+            mapView = mapView->parentItem();
+        QVERIFY(mapView);
+        // From 122%; the fingers end three times as far apart as they started.
+        QTRY_VERIFY(mapView->property("zoom").toReal() > 1.4);
+
+        // The next opening starts at full size again.
+        map()->Close();
+        m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
+        QTRY_VERIFY(zoomShown(100));
+    }
+
     // Only the rows on screen get delegates, the view opens on the middle, and opening and
     // closing stay quick with the view on screen.
     void largeMapStaysLight()
@@ -176,8 +286,8 @@ private slots:
         QQuickItem *pan = m_view->named(QStringLiteral("地图"));
         QVERIFY(pan);
         QQuickItem *grid = nullptr;
-        for (QQuickItem *child : pan->property("contentItem").value<QQuickItem *>()->childItems())
-            grid = child->inherits("QQuickGridView") ? child : grid;
+        for (QQuickItem *item : pan->findChildren<QQuickItem *>())
+            grid = !grid && item->inherits("QQuickGridView") ? item : grid;
         QVERIFY(grid);
         const qsizetype alive =
             grid->property("contentItem").value<QQuickItem *>()->childItems().size();

@@ -23,6 +23,14 @@ ApplicationWindow {
     Material.background: Theme.paper
     Material.foreground: Theme.ink
 
+    // The back action, once per press: a held key must not repeat it (it would flood the server).
+    // It closes the topmost popup page first, then whatever the home interface shows on top.
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        autoRepeat: false
+        onActivated: (window.client.home?.TOP_NAVIGATION_BAR?.findComponent("Home::Ding") as Ding)?.Backtrack()
+    }
+
     // Interfaces are destroyed on the way into the game; a destroyed one reads null.
     Loader {
         anchors.fill: parent

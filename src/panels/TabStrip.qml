@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Jianghu
 
-// The tab toggles under one scene node, as a strip of equal tabs; the scene keeps which is on.
+// The tab toggles under one scene node, as a strip of equal tabs (character, skill and shop
+// panels). A tab is lit exactly while its scene toggle is on; a tap goes to the toggle.
 Rectangle {
     id: strip
     required property SceneNode tabs

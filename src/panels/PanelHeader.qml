@@ -1,37 +1,34 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Jianghu
 
-// The header of a character panel: a back control, the title and an optional line of server
-// text on the right (the skill panel's potential points).
+// The header of a character panel: its title and an optional line of server text on the right
+// (the skill panel's potential points). The top bar's back control closes the panel.
 Rectangle {
     id: header
     required property string title
     property string trailing: ""
-    signal back
 
-    implicitHeight: Theme.barHeight
+    implicitHeight: Theme.touchTarget + Theme.spacing
     color: Theme.card
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: Theme.spacingSmall
+        anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
         spacing: Theme.spacing
 
-        ToolButton {
-            id: backButton
-            text: qsTr("‹ 返回")
-            font.pixelSize: Theme.fontBody
-            Accessible.name: qsTr("返回")
-            Material.foreground: Theme.ink
-            onClicked: header.back()
+        Rectangle {
+            Layout.preferredWidth: 4
+            Layout.preferredHeight: 20
+            radius: 2
+            color: Theme.accent
         }
         Label {
             Layout.fillWidth: true
             text: header.title
+            textFormat: Text.PlainText
             color: Theme.ink
             font.family: Theme.serifFamily
             font.pixelSize: Theme.fontTitle

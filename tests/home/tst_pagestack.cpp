@@ -1,0 +1,188 @@
+#include "home/Home.h"
+#include "support/ClientFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
+#include "ui/PopupLayer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+namespace {
+
+// "data" carries the payload's JSON text, written with single quotes so tests need no escapes.
+QString frame(const char *code, const char *payload = nullptr)
+{
+    QJsonObject message{{QStringLiteral("code"), QLatin1String(code)}};
+    if (payload)
+        message.insert(QStringLiteral("data"),
+                       QString::fromUtf8(QByteArray(payload).replace('\'', '"')));
+    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+const char *const oneTask =
+    "[{'taskName':'送信','taskInfo':'把书信送到醉仙楼。','cmd':'task songxin'}]";
+const char *const score = "{'items':[{'name':'臂力','value':12}]}";
+const char *const goods = "{'items':[{'name':'金创药','cmd':'buy yao','money':50,'info':'止血'}]}";
+
+} // namespace
+
+// The panels, the popups and the back action in the real window, reached the way the player
+// reaches them: by what is on screen, the top bar's back control and the Esc key.
+class TestPageStack : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ClientFixture> f;
+    std::unique_ptr<MainWindowFixture> m_view;
+
+    Home::Home *home() const { return f->client->home(); }
+    // The visible controls of that name, labels left out.
+    QList<QQuickItem *> controls(const QString &name) const
+    {
+        QList<QQuickItem *> items = m_view->itemsNamed(name);
+        items.removeIf([](QQuickItem *item) { return !item->inherits("QQuickAbstractButton"); });
+        return items;
+    }
+    // Waits for exactly one control of that name and taps it.
+    bool tap(const QString &name)
+    {
+        if (!QTest::qWaitFor([&] { return controls(name).size() == 1; }, 3000)) {
+            qWarning() << "expected one control" << name << "found" << controls(name).size();
+            return false;
+        }
+        m_view->click(controls(name).first());
+        return true;
+    }
+    void pressBack() { QTest::keyClick(m_view->window(), Qt::Key_Escape); }
+    QStringList sent() { return f->sentSinceLastCheck(); }
+
+private slots:
+    void initTestCase() { MainWindowFixture::prepare(); }
+
+    void init()
+    {
+        QmlWarnings::clear();
+        f = std::make_unique<ClientFixture>(1);
+        QVERIFY(f->start());
+        MainWindowFixture::Options options;
+        options.clickAfterFrame = true;
+        m_view = std::make_unique<MainWindowFixture>(options);
+        QVERIFY(m_view->load(f->client.get()));
+        m_view->window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
+        // The start-up pages: the player has read them.
+        ui::PopupLayer *popups = f->client->popups();
+        while (popups->childCount() > 0)
+            popups->close(popups->child(popups->childCount() - 1));
+        f->enterHome();
+        sent();
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        f.reset();
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // A panel opened while another is shown is the one in front and takes the taps; back closes
+    // it and shows the one below again.
+    void lastOpenedPanelIsInFront()
+    {
+        f->feed(frame("new_task", oneTask));
+        QTRY_COMPARE(controls(QStringLiteral("送信")).size(), 1);
+        f->feed(frame("newScore", score));
+        QTRY_VERIFY(controls(QStringLiteral("送信")).isEmpty());
+        // One back control on screen, the top bar's.
+        QCOMPARE(controls(QStringLiteral("返回")).size(), 1);
+        m_view->grab(QStringLiteral("/tmp/pagestack-score-over-task.png"));
+        QVERIFY(tap(QStringLiteral("背包")));
+        QCOMPARE(sent(), QStringList{"newBag"});
+
+        pressBack();
+        QTRY_COMPARE(controls(QStringLiteral("送信")).size(), 1);
+        QVERIFY(controls(QStringLiteral("背包")).isEmpty());
+        QVERIFY(tap(QStringLiteral("返回")));
+        QTRY_COMPARE(home()->front(), home()->HomePage.data());
+        QVERIFY(controls(QStringLiteral("送信")).isEmpty());
+        QVERIFY(!controls(QStringLiteral("返回")).first()->isEnabled());
+        QCOMPARE(sent(), QStringList());
+    }
+
+    // The equipment tab, then back, then the shop: the shop's tabs still send.
+    void shopTabSendsAfterTheEquipmentTab()
+    {
+        f->feed(frame("newScore", score));
+        QVERIFY(tap(QStringLiteral("装备")));
+        QCOMPARE(sent(), QStringList{"newEqu"});
+        pressBack();
+        QTRY_VERIFY(!home()->CHARACTER_ATTRIBUTE_PANEL->shown());
+        f->feed(frame("new_shop", goods));
+        QVERIFY(tap(QStringLiteral("药铺")));
+        QCOMPARE(sent(), QStringList{"new_shop type yaopu"});
+        QTRY_VERIFY(controls(QStringLiteral("药铺")).first()->property("on").toBool());
+    }
+
+    // A panel opened from the room view closes back onto the room view, and back keeps working.
+    void panelOverTheRoomViewClosesBackOntoIt()
+    {
+        f->feed(frame("enterMap"));
+        f->feed(frame("mapName", "扬州广场"));
+        QTRY_COMPARE(controls(QStringLiteral("扬州广场")).size(), 1);
+        f->feed(frame("new_task", oneTask));
+        QTRY_VERIFY(controls(QStringLiteral("扬州广场")).isEmpty());
+        QCOMPARE(sent(), (QStringList{"look", "combatcmd"}));
+
+        // Back closes the panel before it asks to go home.
+        QVERIFY(tap(QStringLiteral("返回")));
+        QTRY_COMPARE(controls(QStringLiteral("扬州广场")).size(), 1);
+        QVERIFY(controls(QStringLiteral("送信")).isEmpty());
+        QVERIFY(!home()->HomePage->shown());
+        QCOMPARE(sent(), QStringList());
+        m_view->grab(QStringLiteral("/tmp/pagestack-room-after-task.png"));
+
+        pressBack();
+        QCOMPARE(sent(), QStringList{"returnHome"});
+        f->feed(frame("returnHome"));
+        QTRY_COMPARE(home()->front(), home()->HomePage.data());
+    }
+
+    // Esc closes the topmost popup first and only then acts on the home shell.
+    void backClosesTheTopmostPopupFirst()
+    {
+        f->feed(frame("enterMap"));
+        f->feed(frame("mapOtherOut", "[{'name':'上楼','cmd':'up'}]"));
+        QVERIFY(tap(QStringLiteral("其他出口")));
+        f->feed(frame("new_map", "[{'status':1,'name':'扬州','cmd':'goto yangzhou'}]"));
+        f->feed(frame("alert", "{'type':'4','title':'小心脚下。'}"));
+        QVERIFY(tap(QStringLiteral("设置")));
+        QTRY_COMPARE(f->popupKinds(), QStringList{"settings"});
+        sent();
+
+        pressBack();
+        QTRY_VERIFY(f->popupKinds().isEmpty());
+        QTRY_VERIFY(m_view->named(QStringLiteral("小心脚下。")));
+        pressBack();
+        QTRY_VERIFY(!m_view->named(QStringLiteral("小心脚下。")));
+        QVERIFY(controls(QStringLiteral("扬州")).size() == 1);
+        pressBack();
+        QTRY_VERIFY(controls(QStringLiteral("扬州")).isEmpty());
+        QTRY_COMPARE(controls(QStringLiteral("上楼")).size(), 1);
+        pressBack();
+        QTRY_VERIFY(controls(QStringLiteral("上楼")).isEmpty());
+        QCOMPARE(sent(), QStringList());
+        pressBack();
+        QCOMPARE(sent(), QStringList{"returnHome"});
+    }
+};
+
+QTEST_MAIN(TestPageStack)
+#include "tst_pagestack.moc"

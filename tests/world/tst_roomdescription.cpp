@@ -1,0 +1,78 @@
+#include "support/ClientFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
+#include "ui/PopupLayer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+namespace {
+
+QString frame(const QString &code, const QString &data)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}})
+            .toJson(QJsonDocument::Compact));
+}
+
+QString longDescription(const QString &place)
+{
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines.append(
+            QStringLiteral("%1的第%2段：青石板路被往来的脚步磨得发亮。").arg(place).arg(i));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+// The room description in the real window.
+class TestRoomDescription : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MainWindowFixture::prepare(); }
+
+    // A long description read down to its end does not leave the next room's scrolled.
+    void newRoomStartsAtTheTop()
+    {
+        QmlWarnings::clear();
+        ClientFixture f;
+        QVERIFY(f.start());
+        MainWindowFixture view;
+        QVERIFY(view.load(f.client.get()));
+        ui::PopupLayer *popups = f.client->popups();
+        while (popups->childCount() > 0)
+            popups->close(popups->child(popups->childCount() - 1));
+        f.enterHome();
+        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        f.feed(frame(QStringLiteral("mapName"), QStringLiteral("扬州广场")));
+        f.feed(frame(QStringLiteral("mapInfo"), longDescription(QStringLiteral("扬州广场"))));
+
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY((text = view.named(longDescription(QStringLiteral("扬州广场")))));
+        QQuickItem *flick = text->parentItem() ? text->parentItem()->parentItem() : nullptr;
+        QVERIFY(flick && flick->inherits("QQuickFlickable"));
+        QTRY_VERIFY(flick->property("contentHeight").toReal() > 2 * flick->height());
+        const qreal end = flick->property("contentHeight").toReal() - flick->height();
+        flick->setProperty("contentY", end);
+        QCOMPARE(flick->property("contentY").toReal(), end);
+
+        f.feed(frame(QStringLiteral("mapName"), QStringLiteral("醉仙楼")));
+        f.feed(frame(QStringLiteral("mapInfo"), longDescription(QStringLiteral("醉仙楼"))));
+        QTRY_VERIFY(view.named(longDescription(QStringLiteral("醉仙楼"))));
+        QCOMPARE(flick->property("contentY").toReal(), 0.0);
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestRoomDescription)
+#include "tst_roomdescription.moc"
