@@ -28,6 +28,27 @@ const QString userNameKey = QStringLiteral("userName");
 const QString passWordKey = QStringLiteral("passWord");
 const QString httpTitle = QStringLiteral("通知：");
 
+// One client per process (the root is a static registry too), so the token outlives the login
+// interface, which goes when play starts.
+QString &storedToken()
+{
+    static QString token;
+    return token;
+}
+
+// A token travels in a header: only the characters of an RFC 6750 bearer token, and not endless.
+QString tokenOf(const QJsonObject &answer)
+{
+    const QString token = answer.value(QLatin1String("result")).toString();
+    if (token.isEmpty() || token.size() > 512)
+        return {};
+    for (const QChar c : token) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && !QStringView(u"-._~+/=").contains(c))
+            return {};
+    }
+    return token;
+}
+
 void notify(const QString &text)
 {
     if (Entiy *root = Config::Entiy; root && root->InfoMessage)
@@ -41,6 +62,12 @@ Login::Login(ui::Node *node, const core::Seams &seams)
     , m_seams(seams)
 {
     connect(node, &ui::Node::started, this, &Login::fillRememberedFields);
+    storedToken().clear();
+}
+
+QString Login::sessionToken()
+{
+    return storedToken();
 }
 
 void Login::fillRememberedFields()
@@ -78,9 +105,11 @@ void Login::handleAnswer(const std::optional<QByteArray> &body)
     }
     QString code;
     QString message;
+    QString token;
     try {
         const QJsonObject answer = core::json::parseObject(QString::fromUtf8(*body));
         code = core::json::text(answer, QStringLiteral("code"));
+        token = tokenOf(answer);
         if (code == QLatin1String("400"))
             message = core::json::text(answer, QStringLiteral("message"));
     } catch (const core::MalformedMessage &fault) {
@@ -90,6 +119,7 @@ void Login::handleAnswer(const std::optional<QByteArray> &body)
     if (code == QLatin1String("400")) {
         notify(message);
     } else if (code == QLatin1String("200") || code == QLatin1String("202")) {
+        storedToken() = token;
         accept();
     } else {
         notify(QStringLiteral("服务器正在更新，请稍后再试！"));

@@ -38,6 +38,10 @@ public:
     // The delayed step: 0.2 s later the login frame is built from the fields and sent.
     void SendWs();
 
+    // The session token of the last accepted login ("result" of its answer), empty when the
+    // server sent none. Kept in memory only, for the life of the client.
+    static QString sessionToken();
+
     // True while a login request or a login frame is on its way.
     bool busy() const { return m_requests > 0 || !m_frames.isEmpty(); }
 
