@@ -92,16 +92,23 @@ bool ScriptStore::importJson(const QString &path, QString *error)
                     return false;
                 }
                 nextId = qMax(nextId, *id + 1);
-                q.prepare(QStringLiteral("INSERT OR IGNORE INTO scripts (") + kColumns +
-                          QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                // An id already in use (the file came late) gets a new one rather than being lost.
+                q.prepare(QStringLiteral("SELECT 1 FROM scripts WHERE id = ?"));
                 q.bindValue(0, *id);
+                if (!m_db.run(q))
+                    return false;
+                const bool clash = q.next();
+                q.finish();
+                q.prepare(QStringLiteral("INSERT INTO scripts (") + kColumns +
+                          QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                q.bindValue(0, clash ? QVariant() : QVariant(*id));
                 q.bindValue(1, user);
-                q.bindValue(2, o.value(QLatin1String("name")).toString());
-                q.bindValue(3, o.value(QLatin1String("info")).toString());
-                q.bindValue(4, o.value(QLatin1String("cmds")).toString());
+                q.bindValue(2, text(o.value(QLatin1String("name")).toString()));
+                q.bindValue(3, text(o.value(QLatin1String("info")).toString()));
+                q.bindValue(4, text(o.value(QLatin1String("cmds")).toString()));
                 q.bindValue(5, status);
-                q.bindValue(6, o.value(QLatin1String("createTime")).toString());
-                q.bindValue(7, o.value(QLatin1String("updateTime")).toString());
+                q.bindValue(6, text(o.value(QLatin1String("createTime")).toString()));
+                q.bindValue(7, text(o.value(QLatin1String("updateTime")).toString()));
                 if (!m_db.run(q))
                     return false;
             }
