@@ -224,7 +224,7 @@ AccountStore::Login AccountStore::judged(const QString &user, const QHostAddress
         return Login::Accepted;
     }
     m_throttle.failed(user, peer);
-    qCInfo(lcAccounts).noquote() << "wrong password for" << user << "from" << peer.toString();
+    qCDebug(lcAccounts).noquote() << "wrong password for" << user << "from" << peer.toString();
     return Login::WrongPassword;
 }
 

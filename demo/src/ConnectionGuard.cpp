@@ -61,19 +61,18 @@ bool ConnectionGuard::makeRoom()
 {
     if (openConnections() < m_maxConnections)
         return true;
-    QTcpSocket *oldest = nullptr;
-    qint64 oldestMs = 0;
+    const Stream *oldest = nullptr;
     for (const Stream &s : std::as_const(m_http)) {
-        if (!oldest || s.lastDoneMs < oldestMs) {
-            oldest = s.socket;
-            oldestMs = s.lastDoneMs;
-        }
+        if (!oldest ||
+            std::pair(s.lastDoneMs, s.serial) < std::pair(oldest->lastDoneMs, oldest->serial))
+            oldest = &s;
     }
     if (!oldest)
         return false;
     qCDebug(lcGuard) << "connection cap reached: closing the longest-idle connection";
-    m_http.remove(oldest);
-    oldest->abort();
+    QTcpSocket *socket = oldest->socket;
+    m_http.remove(socket);
+    socket->abort();
     return true;
 }
 
@@ -91,7 +90,7 @@ void ConnectionGuard::incomingConnection(qintptr descriptor)
         socket->deleteLater();
         return;
     }
-    m_http.insert(socket, Stream{socket, {}, 0, m_clock.elapsed()});
+    m_http.insert(socket, Stream{socket, {}, 0, m_clock.elapsed(), m_serial++});
     // Connected before the HTTP server sees the socket, so this runs first on every chunk.
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspect(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

@@ -44,6 +44,7 @@ private:
         QByteArray head;       // the head read so far
         qint64 bodyLeft = 0;   // bytes of the current body still to come
         qint64 lastDoneMs = 0; // when the connection opened or last finished a request
+        quint64 serial = 0;    // order of arrival, to break ties between equal times
     };
 
     void inspect(QTcpSocket *socket);
@@ -62,6 +63,7 @@ private:
     int m_maxConnections = DefaultMaxConnections;
     QHash<QTcpSocket *, Stream> m_http;
     QList<QPointer<QTcpSocket>> m_upgraded;
+    quint64 m_serial = 0;
 };
 
 } // namespace demo
