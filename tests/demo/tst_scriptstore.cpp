@@ -189,6 +189,13 @@ private slots:
         QTest::newRow("name too long") << "alice" << QString(33, u'剑') << "dazuo"
                                        << "400"
                                        << "脚本名称太长或含有不能使用的字符";
+        // About 36 KB once percent-encoded: the body limit leaves room for the longest script.
+        QTest::newRow("4000 Chinese characters") << "alice"
+                                                 << "长脚本" << QString(4000, u'走') << "200"
+                                                 << "添加成功";
+        QTest::newRow("4001 characters") << "alice"
+                                         << "长脚本" << QString(4001, u'走') << "400"
+                                         << "指令太长或含有不能使用的字符";
     }
     void addChecksItsFields()
     {
