@@ -262,8 +262,8 @@ std::optional<Character> AccountStore::character(const QString &user) const
     QSqlDatabase sql = m_db.connection();
     QSqlQuery q(sql);
     q.prepare(QStringLiteral(
-        "SELECT name, sex, bili, wuxing, gengu, shenfa, xingge, room, pot, wins, hp, nei, money"
-        " FROM characters WHERE user = ?"));
+        "SELECT name, sex, bili, wuxing, gengu, shenfa, xingge, room, pot, wins, hp, nei, money,"
+        " name_key FROM characters WHERE user = ?"));
     q.bindValue(0, user);
     if (!m_db.run(q) || !q.next())
         return std::nullopt;
@@ -281,6 +281,7 @@ std::optional<Character> AccountStore::character(const QString &user) const
     c.hp = q.value(10).toInt();
     c.nei = q.value(11).toInt();
     c.money = q.value(12).toInt();
+    const QString key = q.value(13).toString();
     q.finish();
 
     q.prepare(QStringLiteral("SELECT item, count FROM inventory WHERE user = ?"));
@@ -301,7 +302,7 @@ std::optional<Character> AccountStore::character(const QString &user) const
         return std::nullopt;
     if (q.next())
         c.sect = q.value(0).toString();
-    m_stored.insert(user, c);
+    m_stored.insert(user, Stored{c, key});
     return c;
 }
 
@@ -317,22 +318,16 @@ bool AccountStore::setCharacter(const QString &user, const Character &character)
 {
     if (!m_stored.contains(user) && !this->character(user) && !exists(user))
         return false;
-    const Character before = m_stored.value(user);
-    const QString key = nameKey(character.name);
+    const Stored before = m_stored.value(user);
     // A character keeps the key it was stored under (an imported clash has its own).
-    QString storedKey = key;
-    if (!before.name.isEmpty() && nameKey(before.name) == key) {
-        QSqlQuery q(m_db.connection());
-        q.prepare(QStringLiteral("SELECT name_key FROM characters WHERE user = ?"));
-        q.bindValue(0, user);
-        if (m_db.run(q) && q.next())
-            storedKey = q.value(0).toString();
-    }
+    QString key = nameKey(character.name);
+    if (!before.key.isEmpty() && nameKey(before.character.name) == key)
+        key = before.key;
     const bool stored = m_db.transaction([&](QSqlDatabase &sql) {
-        return writeCharacter(m_db, sql, user, before, character, storedKey);
+        return writeCharacter(m_db, sql, user, before.character, character, key);
     });
     if (stored)
-        m_stored.insert(user, character);
+        m_stored.insert(user, Stored{character, key});
     return stored;
 }
 

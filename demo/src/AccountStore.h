@@ -54,8 +54,13 @@ private:
 
     Database &m_db;
     LoginThrottle m_throttle;
+    struct Stored
+    {
+        Character character;
+        QString key; // the name key it is stored under
+    };
     // The characters as last read or stored, to write only the difference.
-    mutable QHash<QString, Character> m_stored;
+    mutable QHash<QString, Stored> m_stored;
 };
 
 } // namespace demo
