@@ -138,8 +138,8 @@ void Game::create(Session *session, const QString &frame)
         return;
     }
     if (!m_accounts->setCharacter(session->user(), *character)) {
-        session->send(Messages::plain(QStringLiteral("201"),
-                                      QStringLiteral("角色没能保存，请换个名字再试。")));
+        session->send(
+            Messages::plain(QStringLiteral("201"), QStringLiteral("角色没能保存，请稍后再试。")));
         return;
     }
     startPlay(session);

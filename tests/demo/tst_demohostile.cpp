@@ -101,6 +101,28 @@ private slots:
         QVERIFY(!m_http->login(user, QStringLiteral("pw")).isEmpty());
     }
 
+    void twinNamesAreRefusedAtCreation_data()
+    {
+        QTest::addColumn<QString>("twin");
+        QTest::newRow("ideographic space") << QStringLiteral("女侠\u3000");
+        QTest::newRow("full-width") << QStringLiteral("Ｈｅｒｏ");
+    }
+    void twinNamesAreRefusedAtCreation()
+    {
+        QFETCH(QString, twin);
+        QVERIFY(enter(*m_http, port(), QStringLiteral("alice"), QStringLiteral("女侠")));
+        QVERIFY(enter(*m_http, port(), QStringLiteral("carol"), QStringLiteral("Hero")));
+        QVERIFY(!m_http->login(QStringLiteral("bob"), QStringLiteral("pw")).isEmpty());
+        Player bob;
+        QVERIFY(bob.open(port(), QStringLiteral("bob")));
+        QVERIFY(bob.command(QStringLiteral("bob✔pw"), QStringLiteral("202")) >= 0);
+        const int refused =
+            bob.command(twin + QStringLiteral("✔1✔13✔30✔24✔13✔1✔a@b.c✔m"), QStringLiteral("201"));
+        QVERIFY(refused >= 0);
+        QCOMPARE(bob.data(refused), QStringLiteral("这个名字已经有人用了。"));
+        QVERIFY(!m_server->accounts().character(QStringLiteral("bob")));
+    }
+
     void framesThatAreNotCommands_data()
     {
         QTest::addColumn<QString>("frame");
