@@ -53,7 +53,8 @@ struct ServerProcess
         process.setProgram(QStringLiteral(JIANGHU_DEMO_SERVER_BINARY));
         process.setArguments(
             {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), dataDir});
-        process.setProcessChannelMode(QProcess::SeparateChannels);
+        // Its log goes to ours, so a full pipe can never stall it.
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start();
         if (!process.waitForStarted(5000))
             return false;
