@@ -117,11 +117,20 @@ bool DemoServer::handleScriptStore(const QString &path, const QHttpServerRequest
         makeResponder(request, socket).write(QHttpServerResponder::StatusCode::PayloadTooLarge);
         return true;
     }
-    static const QStringList routes{
-        QStringLiteral("/tavo/tavoAi/list"), QStringLiteral("/tavo/tavoAi/veskDeleteById"),
-        QStringLiteral("/tavo/tavoAi/addVesk"), QStringLiteral("/tavo/tavoAi/veskStatus"),
-        QStringLiteral("/tavo/tavoAi/startVesk")};
-    if (!routes.contains(path))
+    enum class Route { List, Delete, Add, Status, OffLine };
+    struct Handled
+    {
+        Route route;
+        bool post; // else GET
+    };
+    static const QHash<QString, Handled> routes{
+        {QStringLiteral("/tavo/tavoAi/list"), {Route::List, false}},
+        {QStringLiteral("/tavo/tavoAi/veskDeleteById"), {Route::Delete, false}},
+        {QStringLiteral("/tavo/tavoAi/addVesk"), {Route::Add, true}},
+        {QStringLiteral("/tavo/tavoAi/veskStatus"), {Route::Status, true}},
+        {QStringLiteral("/tavo/tavoAi/startVesk"), {Route::OffLine, true}}};
+    const auto route = routes.constFind(path);
+    if (route == routes.constEnd() || (route->post ? !post : !get))
         return false;
     // The session token of the HTTP login says who asks; a user name in the request proves
     // nothing.
@@ -136,18 +145,23 @@ bool DemoServer::handleScriptStore(const QString &path, const QHttpServerRequest
     }
     ScriptApi api(m_scripts, m_accounts);
     QJsonObject answer;
-    if (path == routes.at(0) && get)
+    switch (route->route) {
+    case Route::List:
         answer = api.list(query, *user);
-    else if (path == routes.at(1) && get)
+        break;
+    case Route::Delete:
         answer = api.remove(query, *user);
-    else if (path == routes.at(2) && post)
+        break;
+    case Route::Add:
         answer = api.add(request.body(), *user);
-    else if (path == routes.at(3) && post)
+        break;
+    case Route::Status:
         answer = api.setStatus(request.body(), *user);
-    else if (path == routes.at(4) && post)
+        break;
+    case Route::OffLine:
         answer = api.startOffLine(request.body(), *user, request.remoteAddress());
-    else
-        return false;
+        break;
+    }
     makeResponder(request, socket).write(QJsonDocument(answer));
     return true;
 }
