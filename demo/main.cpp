@@ -17,15 +17,15 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Demo game server for the Jianghu client"));
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("TCP port (default 18080)."), QStringLiteral("N"),
-                                  QStringLiteral("18080"));
+                                  QStringLiteral("TCP port (default 18080; 0 picks a free one)."),
+                                  QStringLiteral("N"), QStringLiteral("18080"));
     const QCommandLineOption host(QStringLiteral("host"),
                                   QStringLiteral("Address to listen on (default 127.0.0.1)."),
                                   QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption data(
         QStringLiteral("data"),
-        QStringLiteral("Folder of accounts.json, and of world.json and settings.json if they "
-                       "replace the bundled ones."),
+        QStringLiteral("Folder of the database (jianghu-demo.sqlite), and of world.json and "
+                       "settings.json if they replace the bundled ones."),
         QStringLiteral("dir"));
     parser.addOptions({port, host, data});
     parser.process(app);
@@ -53,5 +53,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "jianghu-demo-server: %s\n", qPrintable(error));
         return 1;
     }
+    // The line tools/run and tests wait for: only now is the port this server's own.
+    const QString shown = address.protocol() == QAbstractSocket::IPv6Protocol
+                              ? QStringLiteral("[%1]").arg(address.toString())
+                              : address.toString();
+    std::printf("jianghu-demo-server: listening on http://%s:%u\n", qPrintable(shown),
+                unsigned(server.port()));
+    std::fflush(stdout);
     return app.exec();
 }

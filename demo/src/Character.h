@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,12 @@ struct Character
     QString room; // last room, empty for the start room
     int pot = 0;
     int wins = 0;
+    int hp = 0;  // 0 means full until the game sets it
+    int nei = 0; // 0 means full until the game sets it
+    int money = 0;
+    QMap<QString, int> inventory; // item id -> count
+    QMap<QString, QString> tasks; // task id -> progress
+    QString sect;                 // empty when in no sect
 
     // The nine fields of a creation frame; on failure *reason gets the text for the player.
     static std::optional<Character> fromCreationFields(const QStringList &fields, QString *reason);

@@ -1,5 +1,6 @@
 #include "DemoServer.h"
 
+#include "ConnectionGuard.h"
 #include "Game.h"
 #include "HttpApi.h"
 #include "ScriptApi.h"
@@ -15,8 +16,8 @@ namespace demo {
 
 namespace {
 
-// Form bodies of this game are a few hundred bytes at most.
-const qsizetype kMaxBodyBytes = 16 * 1024;
+// A script of 4000 Chinese characters, percent-encoded, is about 36 KB.
+const qsizetype kMaxBodyBytes = ConnectionGuard::MaxBodyBytes;
 
 QByteArray header(const QHttpServerRequest &request, const QByteArray &name)
 {
@@ -32,8 +33,8 @@ QByteArray header(const QHttpServerRequest &request, const QByteArray &name)
 DemoServer::DemoServer(ServerSettings settings, QObject *parent)
     : QAbstractHttpServer(parent)
     , m_settings(std::move(settings))
-    , m_accounts(m_settings.accountsPath)
-    , m_scripts(m_settings.scriptsPath)
+    , m_accounts(m_db)
+    , m_scripts(m_db)
 {}
 
 DemoServer::~DemoServer() = default;
@@ -43,18 +44,26 @@ bool DemoServer::start(const QHostAddress &host, quint16 port, QString *error)
     auto world = World::fromFile(m_settings.worldPath, error);
     if (!world)
         return false;
-    if (!m_accounts.load(error))
+    if (!m_db.open(m_settings.databasePath, error))
         return false;
-    if (!m_scripts.load(error))
+    if (!m_accounts.importJson(m_settings.accountsPath, error))
+        return false;
+    if (!m_scripts.importJson(m_settings.scriptsPath, error))
         return false;
     m_game = std::make_unique<Game>(std::move(*world), &m_accounts);
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this,
             &DemoServer::acceptWebSockets);
-    m_port = listen(host, port);
-    if (m_port == 0) {
-        *error = QStringLiteral("cannot listen on %1:%2").arg(host.toString()).arg(port);
+    auto guard = std::make_unique<ConnectionGuard>();
+    if (!guard->listen(host, port)) {
+        *error = QStringLiteral("cannot listen on %1:%2: %3")
+                     .arg(host.toString())
+                     .arg(port)
+                     .arg(guard->errorString());
         return false;
     }
+    m_port = guard->serverPort();
+    m_guard = guard.release();
+    bind(m_guard);
     qCInfo(lcServer).noquote() << "listening on" << host.toString() << m_port << "with"
                                << m_game->world().roomCount() << "rooms";
     return true;
@@ -78,7 +87,8 @@ bool DemoServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
             responder.write(QHttpServerResponder::StatusCode::PayloadTooLarge);
             return true;
         }
-        responder.write(QJsonDocument(HttpApi::login(m_accounts, request.body())));
+        responder.write(QJsonDocument(
+            HttpApi::login(m_accounts, m_tokens, request.body(), request.remoteAddress())));
         return true;
     }
     if (path == QLatin1String("/eid/check") && post) {
@@ -107,20 +117,51 @@ bool DemoServer::handleScriptStore(const QString &path, const QHttpServerRequest
         makeResponder(request, socket).write(QHttpServerResponder::StatusCode::PayloadTooLarge);
         return true;
     }
+    enum class Route { List, Delete, Add, Status, OffLine };
+    struct Handled
+    {
+        Route route;
+        bool post; // else GET
+    };
+    static const QHash<QString, Handled> routes{
+        {QStringLiteral("/tavo/tavoAi/list"), {Route::List, false}},
+        {QStringLiteral("/tavo/tavoAi/veskDeleteById"), {Route::Delete, false}},
+        {QStringLiteral("/tavo/tavoAi/addVesk"), {Route::Add, true}},
+        {QStringLiteral("/tavo/tavoAi/veskStatus"), {Route::Status, true}},
+        {QStringLiteral("/tavo/tavoAi/startVesk"), {Route::OffLine, true}}};
+    const auto route = routes.constFind(path);
+    if (route == routes.constEnd() || (route->post ? !post : !get))
+        return false;
+    // The session token of the HTTP login says who asks; a user name in the request proves
+    // nothing.
+    const std::optional<QString> user = m_tokens.userFor(header(request, "authorization"));
+    if (!user) {
+        makeResponder(request, socket)
+            .write(QJsonDocument(QJsonObject{
+                       {QLatin1String("code"), QLatin1String("401")},
+                       {QLatin1String("message"), QStringLiteral("登录已失效，请重新登录")}}),
+                   QHttpServerResponder::StatusCode::Unauthorized);
+        return true;
+    }
     ScriptApi api(m_scripts, m_accounts);
     QJsonObject answer;
-    if (path == QLatin1String("/tavo/tavoAi/list") && get)
-        answer = api.list(query);
-    else if (path == QLatin1String("/tavo/tavoAi/veskDeleteById") && get)
-        answer = api.remove(query);
-    else if (path == QLatin1String("/tavo/tavoAi/addVesk") && post)
-        answer = api.add(request.body());
-    else if (path == QLatin1String("/tavo/tavoAi/veskStatus") && post)
-        answer = api.setStatus(request.body());
-    else if (path == QLatin1String("/tavo/tavoAi/startVesk") && post)
-        answer = api.startOffLine(request.body());
-    else
-        return false;
+    switch (route->route) {
+    case Route::List:
+        answer = api.list(query, *user);
+        break;
+    case Route::Delete:
+        answer = api.remove(query, *user);
+        break;
+    case Route::Add:
+        answer = api.add(request.body(), *user);
+        break;
+    case Route::Status:
+        answer = api.setStatus(request.body(), *user);
+        break;
+    case Route::OffLine:
+        answer = api.startOffLine(request.body(), *user, request.remoteAddress());
+        break;
+    }
     makeResponder(request, socket).write(QJsonDocument(answer));
     return true;
 }

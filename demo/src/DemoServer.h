@@ -1,8 +1,10 @@
 #pragma once
 
 #include "AccountStore.h"
+#include "Database.h"
 #include "ScriptStore.h"
 #include "ServerSettings.h"
+#include "SessionTokens.h"
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
@@ -11,6 +13,7 @@
 
 namespace demo {
 
+class ConnectionGuard;
 class Game;
 
 // HTTP and the WebSocket upgrade on one port. Requests are matched by hand rather than by
@@ -23,10 +26,12 @@ public:
     explicit DemoServer(ServerSettings settings, QObject *parent = nullptr);
     ~DemoServer() override;
 
-    // Loads the world and the accounts and listens; false with *error when anything fails.
+    // Loads the world, opens the database and listens; false with *error when anything fails.
     bool start(const QHostAddress &host, quint16 port, QString *error);
     quint16 port() const { return m_port; }
     Game *game() const { return m_game.get(); }
+    AccountStore &accounts() { return m_accounts; }
+    ConnectionGuard *guard() const { return m_guard; }
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -39,8 +44,11 @@ private:
                            QTcpSocket *socket);
 
     ServerSettings m_settings;
+    Database m_db;
     AccountStore m_accounts;
     ScriptStore m_scripts;
+    SessionTokens m_tokens;
+    ConnectionGuard *m_guard = nullptr;
     std::unique_ptr<Game> m_game;
     quint16 m_port = 0;
 };

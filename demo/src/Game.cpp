@@ -96,9 +96,15 @@ void Game::login(Session *session, const QString &frame)
 {
     // The connection names the user, so everything after "<user>✔" is the password, "✔" or not.
     const QString head = session->user() + kCheck;
-    if (!frame.startsWith(head) ||
-        !m_accounts->checkPassword(session->user(), frame.mid(head.size()))) {
-        session->send(Messages::plain(QStringLiteral("201"), QStringLiteral("登录失败")));
+    const AccountStore::Login verdict =
+        frame.startsWith(head) ? m_accounts->checkLogin(session->user(), frame.mid(head.size()),
+                                                        session->peerAddress())
+                               : AccountStore::Login::WrongPassword;
+    if (verdict != AccountStore::Login::Accepted) {
+        session->send(
+            Messages::plain(QStringLiteral("201"), verdict == AccountStore::Login::Throttled
+                                                       ? QStringLiteral("尝试次数过多，请稍后再试")
+                                                       : QStringLiteral("登录失败")));
         return;
     }
     // A new login takes over from an older connection of the same account.
@@ -131,7 +137,11 @@ void Game::create(Session *session, const QString &frame)
         session->send(Messages::plain(QStringLiteral("201"), reason));
         return;
     }
-    m_accounts->setCharacter(session->user(), *character);
+    if (!m_accounts->setCharacter(session->user(), *character)) {
+        session->send(
+            Messages::plain(QStringLiteral("201"), QStringLiteral("角色没能保存，请稍后再试。")));
+        return;
+    }
     startPlay(session);
 }
 

@@ -2,8 +2,8 @@
 
 #include "AccountStore.h"
 #include "FormFields.h"
-
-#include <QDate>
+#include "IdNumber.h"
+#include "SessionTokens.h"
 
 namespace demo {
 
@@ -17,9 +17,13 @@ QJsonObject failure(const QString &message)
     return {{QLatin1String("code"), QLatin1String("400")}, {QLatin1String("message"), message}};
 }
 
-QJsonObject ok()
+QJsonObject identityAnswer(const QString &message, const QString &res, const QString &birthday)
 {
-    return {{QLatin1String("code"), QLatin1String("200")}};
+    return {{QLatin1String("code"), QLatin1String("0")},
+            {QLatin1String("message"), message},
+            {QLatin1String("result"), QJsonObject{{QLatin1String("res"), res},
+                                                  {QLatin1String("description"), message},
+                                                  {QLatin1String("birthday"), birthday}}}};
 }
 
 bool hasControl(const QString &text)
@@ -33,7 +37,8 @@ bool hasControl(const QString &text)
 
 } // namespace
 
-QJsonObject HttpApi::login(AccountStore &accounts, const QByteArray &formBody)
+QJsonObject HttpApi::login(AccountStore &accounts, SessionTokens &tokens,
+                           const QByteArray &formBody, const QHostAddress &peer)
 {
     const FormFields form = FormFields::parse(formBody);
     const QString user = form.value(QStringLiteral("userName"));
@@ -50,9 +55,17 @@ QJsonObject HttpApi::login(AccountStore &accounts, const QByteArray &formBody)
         return failure(QStringLiteral("密码不能为空"));
     if (password.size() > kMaxPasswordChars)
         return failure(QStringLiteral("密码太长了"));
-    if (accounts.loginOrRegister(user, password) == AccountStore::Login::WrongPassword)
+    switch (accounts.loginOrRegister(user, password, peer)) {
+    case AccountStore::Login::WrongPassword:
         return failure(QStringLiteral("密码错误"));
-    return ok();
+    case AccountStore::Login::Throttled:
+        return failure(QStringLiteral("尝试次数过多，请稍后再试"));
+    case AccountStore::Login::Accepted:
+    case AccountStore::Login::Registered:
+        break;
+    }
+    return {{QLatin1String("code"), QLatin1String("200")},
+            {QLatin1String("result"), tokens.issue(user)}};
 }
 
 QJsonObject HttpApi::identityCheck(const QString &appcode, const QByteArray &authorization,
@@ -66,21 +79,15 @@ QJsonObject HttpApi::identityCheck(const QString &appcode, const QByteArray &aut
     const QString idcard = query.value(QStringLiteral("idcard"));
     const QString name = query.value(QStringLiteral("name")).trimmed();
 
-    bool digits = idcard.size() == 18;
-    for (qsizetype i = 0; digits && i < 17; ++i)
-        digits = idcard.at(i).isDigit() && idcard.at(i).unicode() < 128;
-    const QChar last = digits ? idcard.at(17) : QChar();
-    digits = digits && ((last >= u'0' && last <= u'9') || last == u'X' || last == u'x');
-    const QString birthday = digits ? idcard.mid(6, 8) : QString();
-    if (!digits || !QDate::fromString(birthday, QStringLiteral("yyyyMMdd")).isValid())
-        return {{QLatin1String("code"), QLatin1String("400")},
-                {QLatin1String("message"), QStringLiteral("身份证号码格式不正确")}};
-
-    const QString res = name.isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
-    return {{QLatin1String("code"), QLatin1String("0")},
-            {QLatin1String("message"), QStringLiteral("成功")},
-            {QLatin1String("result"),
-             QJsonObject{{QLatin1String("res"), res}, {QLatin1String("birthday"), birthday}}}};
+    QString reason;
+    const std::optional<QDate> born = IdNumber::birthDate(idcard, &reason);
+    if (!born)
+        return identityAnswer(reason, QStringLiteral("2"), QString());
+    // The stand-in has no register of names: any name goes with a valid number.
+    if (name.isEmpty())
+        return identityAnswer(QStringLiteral("姓名不能为空"), QStringLiteral("2"), QString());
+    return identityAnswer(QStringLiteral("一致"), QStringLiteral("1"),
+                          born->toString(QStringLiteral("yyyyMMdd")));
 }
 
 } // namespace demo

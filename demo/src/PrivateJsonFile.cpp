@@ -1,11 +1,9 @@
 #include "PrivateJsonFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace demo::PrivateJsonFile {
 
@@ -25,23 +23,6 @@ std::optional<QJsonObject> read(const QString &path, QString *error)
         return std::nullopt;
     }
     return doc.object();
-}
-
-bool write(const QString &path, const QJsonObject &object, QString *error)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(object).toJson());
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace demo::PrivateJsonFile

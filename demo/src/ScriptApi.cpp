@@ -43,24 +43,36 @@ bool hasControl(const QString &text, bool newlinesAllowed)
 
 const QString kNoSuchScript = QStringLiteral("脚本不存在");
 const QString kNoSuchUser = QStringLiteral("用户不存在");
+const QString kNotStored = QStringLiteral("保存失败，请稍后再试");
+
+// A request may name its user, but only the one its token belongs to.
+bool namesSomebodyElse(const FormFields &form, const QString &user)
+{
+    return form.contains(QStringLiteral("userName")) &&
+           form.value(QStringLiteral("userName")) != user;
+}
+
+QJsonObject somebodyElse()
+{
+    return failure(QStringLiteral("用户名与登录不符"));
+}
 
 } // namespace
 
-ScriptApi::ScriptApi(ScriptStore &scripts, const AccountStore &accounts)
+ScriptApi::ScriptApi(ScriptStore &scripts, AccountStore &accounts)
     : m_scripts(scripts)
     , m_accounts(accounts)
 {}
 
-QJsonObject ScriptApi::list(const QByteArray &rawQuery) const
+QJsonObject ScriptApi::list(const QByteArray &rawQuery, const QString &user) const
 {
     const FormFields query = FormFields::parse(rawQuery);
     const int status = statusOf(query.value(QStringLiteral("status")));
-    const QString user = query.value(QStringLiteral("userName"));
     if (status < 0)
         return failure(QStringLiteral("status 只能是 0 或 1"));
-    // Private scripts are listed only under their owner's name.
-    if (status == ScriptStore::Private && user.isEmpty())
-        return failure(QStringLiteral("缺少用户名"));
+    // Private scripts are listed only to their owner.
+    if (namesSomebodyElse(query, user))
+        return somebodyElse();
     const QString pattern = query.contains(QStringLiteral("name"))
                                 ? query.value(QStringLiteral("name"))
                                 : QStringLiteral("*");
@@ -79,11 +91,13 @@ QJsonObject ScriptApi::list(const QByteArray &rawQuery) const
     return {{QLatin1String("code"), QLatin1String("200")}, {QLatin1String("result"), result}};
 }
 
-QJsonObject ScriptApi::add(const QByteArray &formBody)
+QJsonObject ScriptApi::add(const QByteArray &formBody, const QString &user)
 {
     const FormFields form = FormFields::parse(formBody);
+    if (namesSomebodyElse(form, user))
+        return somebodyElse();
     ScriptStore::Script script;
-    script.userName = form.value(QStringLiteral("userName"));
+    script.userName = user;
     script.name = form.value(QStringLiteral("name")).trimmed();
     script.info = form.value(QStringLiteral("info")).trimmed();
     script.cmds = form.value(QStringLiteral("cmds"));
@@ -104,15 +118,17 @@ QJsonObject ScriptApi::add(const QByteArray &formBody)
         return failure(QStringLiteral("指令太长或含有不能使用的字符"));
     if (script.status < 0)
         return failure(QStringLiteral("status 只能是 0 或 1"));
-    m_scripts.add(script);
+    if (!m_scripts.add(script))
+        return failure(kNotStored);
     return ok(QStringLiteral("添加成功"));
 }
 
-QJsonObject ScriptApi::setStatus(const QByteArray &formBody)
+QJsonObject ScriptApi::setStatus(const QByteArray &formBody, const QString &user)
 {
     const FormFields form = FormFields::parse(formBody);
     const int status = statusOf(form.value(QStringLiteral("status")));
-    const QString user = form.value(QStringLiteral("userName"));
+    if (namesSomebodyElse(form, user))
+        return somebodyElse();
     if (status < 0)
         return failure(QStringLiteral("status 只能是 0 或 1"));
     if (!m_accounts.exists(user))
@@ -123,7 +139,8 @@ QJsonObject ScriptApi::setStatus(const QByteArray &formBody)
     if (!script || (script->userName != user && script->status != ScriptStore::Shared))
         return failure(kNoSuchScript);
     if (script->userName == user) {
-        m_scripts.setStatus(script->id, status);
+        if (!m_scripts.setStatus(script->id, status))
+            return failure(kNotStored);
         return ok(status == ScriptStore::Shared ? QStringLiteral("已分享")
                                                 : QStringLiteral("已收回到我的脚本"));
     }
@@ -132,32 +149,38 @@ QJsonObject ScriptApi::setStatus(const QByteArray &formBody)
     ScriptStore::Script copy = *script;
     copy.userName = user;
     copy.status = ScriptStore::Private;
-    m_scripts.add(copy);
+    if (!m_scripts.add(copy))
+        return failure(kNotStored);
     return ok(QStringLiteral("已复制到我的脚本"));
 }
 
-QJsonObject ScriptApi::remove(const QByteArray &rawQuery)
+QJsonObject ScriptApi::remove(const QByteArray &rawQuery, const QString &user)
 {
     const FormFields query = FormFields::parse(rawQuery);
-    const QString user = query.value(QStringLiteral("userName"));
-    // Without the name there is no telling whose script it is.
-    if (user.isEmpty())
-        return failure(QStringLiteral("缺少用户名"));
+    if (namesSomebodyElse(query, user))
+        return somebodyElse();
     const std::optional<ScriptStore::Script> script =
         m_scripts.script(query.value(QStringLiteral("id")));
     if (!script || (script->userName != user && script->status != ScriptStore::Shared))
         return failure(kNoSuchScript);
     if (script->userName != user)
         return failure(QStringLiteral("只能删除自己的脚本"));
-    m_scripts.remove(script->id);
+    if (!m_scripts.remove(script->id))
+        return failure(kNotStored);
     return ok(QStringLiteral("删除成功"));
 }
 
-QJsonObject ScriptApi::startOffLine(const QByteArray &formBody) const
+QJsonObject ScriptApi::startOffLine(const QByteArray &formBody, const QString &user,
+                                    const QHostAddress &peer)
 {
     const FormFields form = FormFields::parse(formBody);
-    const QString user = form.value(QStringLiteral("userName"));
-    if (!m_accounts.checkPassword(user, form.value(QStringLiteral("passWord"))))
+    if (namesSomebodyElse(form, user))
+        return somebodyElse();
+    const AccountStore::Login login =
+        m_accounts.checkLogin(user, form.value(QStringLiteral("passWord")), peer);
+    if (login == AccountStore::Login::Throttled)
+        return failure(QStringLiteral("尝试次数过多，请稍后再试"));
+    if (login != AccountStore::Login::Accepted)
         return failure(QStringLiteral("用户名或密码错误"));
     const std::optional<ScriptStore::Script> script =
         m_scripts.script(form.value(QStringLiteral("id")));

@@ -1,31 +1,35 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QJsonObject>
+#include <QString>
 
 namespace demo {
 
 class AccountStore;
 class ScriptStore;
 
-// The answers of the script store's HTTP requests. Only the owner of a script may delete it or
-// change its status; anybody may copy a shared one. The demo accepts a request to run a script
+// The answers of the script store's HTTP requests, for the user whose session token the request
+// carried. A "userName" in a request must be that user. Only the owner of a script may delete it
+// or change its status; anybody may copy a shared one. The demo accepts a request to run a script
 // off line but does not run it.
 class ScriptApi
 {
 public:
-    ScriptApi(ScriptStore &scripts, const AccountStore &accounts);
+    ScriptApi(ScriptStore &scripts, AccountStore &accounts);
 
-    // GET query: name=*<text>*, status=0|1, userName (required with status 1).
-    QJsonObject list(const QByteArray &rawQuery) const;
+    // GET query: name=*<text>*, status=0|1, userName (status 1 lists the user's own).
+    QJsonObject list(const QByteArray &rawQuery, const QString &user) const;
     // POST form: userName, name, info, cmds, status.
-    QJsonObject add(const QByteArray &formBody);
+    QJsonObject add(const QByteArray &formBody, const QString &user);
     // POST form: status, id, userName. Status 1 on somebody else's shared script copies it.
-    QJsonObject setStatus(const QByteArray &formBody);
+    QJsonObject setStatus(const QByteArray &formBody, const QString &user);
     // GET query: id, userName.
-    QJsonObject remove(const QByteArray &rawQuery);
-    // POST form: userName, passWord, id.
-    QJsonObject startOffLine(const QByteArray &formBody) const;
+    QJsonObject remove(const QByteArray &rawQuery, const QString &user);
+    // POST form: userName, passWord, id. The password check counts against the login limit.
+    QJsonObject startOffLine(const QByteArray &formBody, const QString &user,
+                             const QHostAddress &peer);
 
     static constexpr int MaxNameChars = 32;
     static constexpr int MaxInfoChars = 200;
@@ -34,7 +38,7 @@ public:
 
 private:
     ScriptStore &m_scripts;
-    const AccountStore &m_accounts;
+    AccountStore &m_accounts;
 };
 
 } // namespace demo

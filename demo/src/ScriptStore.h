@@ -8,7 +8,9 @@
 
 namespace demo {
 
-// The players' automation scripts, in memory and written to one JSON file after every change.
+class Database;
+
+// The players' automation scripts in the server's database, one transaction per change.
 class ScriptStore
 {
 public:
@@ -29,11 +31,11 @@ public:
         QJsonObject toRecord() const;
     };
 
-    // An empty path keeps everything in memory.
-    explicit ScriptStore(const QString &path = {});
+    explicit ScriptStore(Database &db);
 
-    // Reads the file if there is one; false with *error when it exists but cannot be used.
-    bool load(QString *error);
+    // Takes in a scripts.json of an older server once (ids kept) and renames it to *.imported;
+    // false with *error when it exists but cannot be used.
+    bool importJson(const QString &path, QString *error);
 
     // Scripts of the status whose names match the pattern: "*" at either end of it matches any
     // text there, so "*剑*" finds every name containing "剑" and "**" finds all. owner, when not
@@ -41,19 +43,15 @@ public:
     QList<Script> find(const QString &pattern, int status, const QString &owner) const;
     std::optional<Script> script(const QString &id) const;
 
-    // Assigns the id and the times; returns the stored script.
-    Script add(Script script);
-    void setStatus(const QString &id, int status);
-    void remove(const QString &id);
+    // Assigns the id and the times; returns the stored script, nullopt when it was not stored.
+    std::optional<Script> add(Script script);
+    bool setStatus(const QString &id, int status);
+    bool remove(const QString &id);
 
     static bool matches(const QString &pattern, const QString &name);
 
 private:
-    void save() const;
-
-    QString m_path;
-    QList<Script> m_scripts;
-    qint64 m_nextId = 1;
+    Database &m_db;
 };
 
 } // namespace demo

@@ -25,6 +25,7 @@ std::optional<ServerSettings> ServerSettings::load(const QString &dataDir,
     s.dataDir = dataDir;
     const QDir dir(dataDir);
     s.worldPath = pick(dir, QStringLiteral("world.json"));
+    s.databasePath = dir.filePath(QStringLiteral("jianghu-demo.sqlite"));
     s.accountsPath = dir.filePath(QStringLiteral("accounts.json"));
     s.scriptsPath = dir.filePath(QStringLiteral("scripts.json"));
 

@@ -17,6 +17,8 @@ public:
 
     QString dataDir;
     QString worldPath;
+    QString databasePath;
+    // Files of older servers, taken into the database once.
     QString accountsPath;
     QString scriptsPath;
     QString appcode;

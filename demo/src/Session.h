@@ -2,6 +2,7 @@
 
 #include "Character.h"
 
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -36,6 +37,7 @@ public:
     // The occupant id of the player; the prefix keeps it apart from world ids and "root".
     QString id() const { return QStringLiteral("@") + m_user; }
     State state() const { return m_state; }
+    QHostAddress peerAddress() const { return m_socket->peerAddress(); }
     void setState(State state) { m_state = state; }
 
     void send(const QString &message);

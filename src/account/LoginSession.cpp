@@ -18,6 +18,34 @@ using GameMain::Config::ConstantConfiguration;
 
 namespace Scenes {
 
+namespace {
+
+QString &storedToken()
+{
+    static QString token;
+    return token;
+}
+
+// A token travels in a header: only the characters of an RFC 6750 bearer token, and not endless.
+QString tokenOf(const QJsonObject &answer)
+{
+    const QString token = answer.value(QLatin1String("result")).toString();
+    if (token.isEmpty() || token.size() > 512)
+        return {};
+    for (const QChar c : token) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && !QStringView(u"-._~+/=").contains(c))
+            return {};
+    }
+    return token;
+}
+
+} // namespace
+
+QString LoginSession::sessionToken()
+{
+    return storedToken();
+}
+
 LoginSession::LoginSession(ui::Node *root, const core::Seams &seams)
     : ui::Component(root)
     , m_seams(seams)
@@ -41,18 +69,18 @@ void LoginSession::start()
 LoginSession::Answer LoginSession::read(const std::optional<QByteArray> &body)
 {
     if (!body)
-        return {Outcome::Unreachable, {}};
+        return {Outcome::Unreachable, {}, {}};
     try {
         const QJsonObject answer = core::json::parseObject(QString::fromUtf8(*body));
         const QString code = core::json::text(answer, QStringLiteral("code"));
         if (code == QLatin1String("200") || code == QLatin1String("202"))
-            return {Outcome::Accepted, {}};
+            return {Outcome::Accepted, {}, tokenOf(answer)};
         if (code == QLatin1String("400"))
-            return {Outcome::Refused, core::json::text(answer, QStringLiteral("message"))};
-        return {Outcome::Updating, {}};
+            return {Outcome::Refused, core::json::text(answer, QStringLiteral("message")), {}};
+        return {Outcome::Updating, {}, {}};
     } catch (const core::MalformedMessage &fault) {
         qCDebug(lcHttp) << "login answer unreadable:" << fault.reason();
-        return {Outcome::Unreadable, {}};
+        return {Outcome::Unreadable, {}, {}};
     }
 }
 
@@ -71,7 +99,10 @@ void LoginSession::post(const QString &userName, const QString &passWord, Answer
                 qCDebug(lcHttp) << "login answer dropped: a newer login has started";
                 return;
             }
-            handler(read(body));
+            const Answer answer = read(body);
+            if (answer.outcome == Outcome::Accepted)
+                storedToken() = answer.token;
+            handler(answer);
             // The handler may have gone on to the frame; otherwise this login is over.
             if (generation == m_generation && m_stage == Stage::Posting)
                 setStage(Stage::Idle);

@@ -30,6 +30,7 @@ public:
     {
         Outcome outcome = Outcome::Unreachable;
         QString message; // the server's text of a refusal
+        QString token;   // "result" of an accepted answer, empty when the server sent none
     };
     using AnswerHandler = std::function<void(const Answer &)>;
     using FrameBuilder = std::function<QString()>;
@@ -52,6 +53,10 @@ public:
 
     // What a login answer says; body is nullopt when no usable answer came.
     static Answer read(const std::optional<QByteArray> &body);
+
+    // The session token of the last accepted login, empty when the server sent none. Kept in
+    // memory only, for the life of the client (one client per process, like the root).
+    static QString sessionToken();
 
     static constexpr int FrameDelayMs = 200;
 

@@ -46,8 +46,8 @@ void AiUI::start()
 
 void AiUI::RequestData()
 {
-    m_seams.http->get(Store::listUrl(NameInputField->text(), Store::Shared, std::nullopt), {}, this,
-                      [this](const std::optional<QByteArray> &body) {
+    m_seams.http->get(Store::listUrl(NameInputField->text(), Store::Shared, std::nullopt),
+                      Store::authorization(), this, [this](const std::optional<QByteArray> &body) {
                           rebuild(body, allRobotGroups, AllIteamUI);
                       });
 }
@@ -55,8 +55,8 @@ void AiUI::RequestData()
 void AiUI::MyRequestData()
 {
     m_seams.http->get(
-        Store::listUrl(MyNameInputField->text(), Store::Private, Store::userName(m_seams)), {},
-        this,
+        Store::listUrl(MyNameInputField->text(), Store::Private, Store::userName(m_seams)),
+        Store::authorization(), this,
         [this](const std::optional<QByteArray> &body) { rebuild(body, myRobotGroups, MyIteamUI); });
 }
 
@@ -68,7 +68,8 @@ void AiUI::AddScript()
                             {QStringLiteral("info"), addInfoInputField->text()},
                             {QStringLiteral("cmds"), addCmdInputField->text()},
                             {QStringLiteral("status"), QString::number(Store::Private)}},
-                           {}, Store::answerContext(), [](const std::optional<QByteArray> &body) {
+                           Store::authorization(), Store::answerContext(),
+                           [](const std::optional<QByteArray> &body) {
                                Store::report(body, QStringLiteral("添加成功！"));
                            });
 }

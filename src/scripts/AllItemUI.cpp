@@ -33,7 +33,7 @@ void AllItemUI::changeStatus(int status, const QString &success)
         {{QStringLiteral("status"), QString::number(status)},
          {QStringLiteral("id"), id},
          {QStringLiteral("userName"), Store::userName(m_seams)}},
-        {}, Store::answerContext(),
+        Store::authorization(), Store::answerContext(),
         [success](const std::optional<QByteArray> &body) { Store::report(body, success); });
 }
 
@@ -44,7 +44,7 @@ void AllItemUI::DeleteData()
         Store::url(QStringLiteral("/tavo/tavoAi/veskDeleteById")).toString(QUrl::FullyEncoded),
         {{QStringLiteral("id"), id}, {QStringLiteral("userName"), Store::userName(m_seams)}});
     QPointer<AllItemUI> self(this);
-    m_seams.http->get(url, {}, Store::answerContext(),
+    m_seams.http->get(url, Store::authorization(), Store::answerContext(),
                       [self](const std::optional<QByteArray> &body) {
                           if (Store::report(body, QStringLiteral("删除成功！")) && self)
                               self->node()->destroy();
@@ -68,7 +68,8 @@ void AllItemUI::StartOffHook()
                            {{QStringLiteral("userName"), user},
                             {QStringLiteral("passWord"), password},
                             {QStringLiteral("id"), scriptId}},
-                           {}, Store::answerContext(), [](const std::optional<QByteArray> &body) {
+                           Store::authorization(), Store::answerContext(),
+                           [](const std::optional<QByteArray> &body) {
                                Store::report(body, QStringLiteral("离线挂机成功！"));
                            });
         });

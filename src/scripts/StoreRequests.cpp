@@ -1,5 +1,6 @@
 #include "scripts/StoreRequests.h"
 
+#include "account/LoginSession.h"
 #include "core/Config.h"
 #include "core/ConstantConfiguration.h"
 #include "core/Entiy.h"
@@ -33,6 +34,14 @@ QUrl listUrl(const QString &search, int status, const std::optional<QString> &us
 QString userName(const core::Seams &seams)
 {
     return seams.preferences->getString(QStringLiteral("userName"));
+}
+
+core::HttpClient::Headers authorization()
+{
+    const QString token = Scenes::LoginSession::sessionToken();
+    if (token.isEmpty())
+        return {};
+    return {{QByteArrayLiteral("Authorization"), "Bearer " + token.toLatin1()}};
 }
 
 QObject *answerContext()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HttpClient.h"
 #include "core/Seams.h"
 
 #include <QByteArray>
@@ -26,6 +27,9 @@ QUrl url(const QString &path);
 QUrl listUrl(const QString &search, int status, const std::optional<QString> &userName);
 // The user name of the last accepted login.
 QString userName(const core::Seams &seams);
+// "Authorization: Bearer <token>" when the last accepted login carried a session token; no
+// header otherwise.
+core::HttpClient::Headers authorization();
 
 // Answers that outlive their page or row (a notification is still due) use the root's message
 // service as their context, so they are dropped only when the whole client goes.

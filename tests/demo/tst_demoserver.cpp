@@ -1,5 +1,6 @@
 #include "DemoServer.h"
 #include "Game.h"
+#include "IdNumber.h"
 #include "World.h"
 
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +110,8 @@ private slots:
     void passwordsAreStoredHashed();
     void identity_data();
     void identity();
+    void checkCharacters_data();
+    void checkCharacters();
     void creation_data();
     void creation();
     void roomRunStartsWithNameAndMovesFollowExits();
@@ -238,16 +243,29 @@ void TestDemoServer::passwordsAreStoredHashed()
     QCOMPARE(post(QStringLiteral("/tavo/login/login"), loginBody(QStringLiteral("b"), password))
                  .value(QLatin1String("code")),
              QStringLiteral("200"));
-    QFile file(m_dir->filePath(QStringLiteral("accounts.json")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray stored = file.readAll();
+    m_server.reset();
+    QByteArray stored;
+    for (const char *suffix : {"", "-wal"}) {
+        QFile file(m_dir->filePath(QStringLiteral("jianghu-demo.sqlite") + QLatin1String(suffix)));
+        if (file.open(QIODevice::ReadOnly))
+            stored += file.readAll();
+    }
+    QVERIFY(!stored.isEmpty());
     QVERIFY(!stored.contains(password.toUtf8()));
-    const QJsonArray accounts =
-        QJsonDocument::fromJson(stored).object().value("accounts").toArray();
-    QCOMPARE(accounts.size(), 2);
+    QStringList hashes;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "peek");
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("jianghu-demo.sqlite")));
+        QVERIFY(db.open());
+        QSqlQuery q(QStringLiteral("SELECT hash FROM accounts ORDER BY user"), db);
+        while (q.next())
+            hashes << q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("peek");
+    QCOMPARE(hashes.size(), 2);
     // Same password, different salt, different hash.
-    QVERIFY(accounts.at(0)["hash"].toString() != accounts.at(1)["hash"].toString());
-    QCOMPARE(accounts.at(0)["hash"].toString().size(), 64);
+    QVERIFY(hashes.at(0) != hashes.at(1));
+    QCOMPARE(hashes.at(0).size(), 64);
 }
 
 void TestDemoServer::identity_data()
@@ -259,38 +277,86 @@ void TestDemoServer::identity_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("res");
     QTest::addColumn<QString>("birthday");
+    QTest::addColumn<QString>("message");
 
     const QByteArray good = "APPCODE 0123456789abcdef0123456789abcdef";
-    QTest::newRow("match") << good << "11010119900307123X"
+    QTest::newRow("match") << good << "110101199003071233"
                            << "张 三" << 200 << "0"
                            << "1"
-                           << "19900307";
-    QTest::newRow("no name") << good << "110101199003071234"
-                             << "" << 200 << "0"
+                           << "19900307"
+                           << "一致";
+    QTest::newRow("check character X") << good << "11010519491231002X"
+                                       << "李四" << 200 << "0"
+                                       << "1"
+                                       << "19491231"
+                                       << "一致";
+    QTest::newRow("lower-case x") << good << "11010519491231002x"
+                                  << "李四" << 200 << "0"
+                                  << "1"
+                                  << "19491231"
+                                  << "一致";
+    QTest::newRow("no name") << good << "110101199003071233"
+                             << " " << 200 << "0"
                              << "2"
-                             << "19900307";
-    QTest::newRow("not a date") << good << "110101199013071234"
-                                << "张三" << 200 << "400"
-                                << ""
-                                << "";
-    QTest::newRow("17 digits") << good << "11010119900307123"
-                               << "张三" << 200 << "400"
-                               << ""
-                               << "";
+                             << ""
+                             << "姓名不能为空";
+    QTest::newRow("wrong check digit") << good << "110101199003071234"
+                                       << "张三" << 200 << "0"
+                                       << "2"
+                                       << ""
+                                       << "身份证号码校验位不正确";
+    QTest::newRow("X where a digit belongs") << good << "110101199003071X33"
+                                             << "张三" << 200 << "0"
+                                             << "2"
+                                             << ""
+                                             << "身份证号码前17位只能是数字";
+    QTest::newRow("full-width digits") << good << "１１０１０１１９９００３０７１２３３"
+                                       << "张三" << 200 << "0"
+                                       << "2"
+                                       << ""
+                                       << "身份证号码前17位只能是数字";
+    QTest::newRow("last character") << good << "11010119900307123Y"
+                                    << "张三" << 200 << "0"
+                                    << "2"
+                                    << ""
+                                    << "身份证号码最后一位只能是数字或X";
+    QTest::newRow("month 13") << good << "110101199013071234"
+                              << "张三" << 200 << "0"
+                              << "2"
+                              << ""
+                              << "身份证号码中的出生日期无效";
+    QTest::newRow("30 February") << good << "110101199002301234"
+                                 << "张三" << 200 << "0"
+                                 << "2"
+                                 << ""
+                                 << "身份证号码中的出生日期无效";
+    QTest::newRow("born in the future") << good << "110101299901011234"
+                                        << "张三" << 200 << "0"
+                                        << "2"
+                                        << ""
+                                        << "身份证号码中的出生日期无效";
+    QTest::newRow("17 characters") << good << "11010119900307123"
+                                   << "张三" << 200 << "0"
+                                   << "2"
+                                   << ""
+                                   << "身份证号码应为18位";
     QTest::newRow("wrong code") << QByteArray("APPCODE 0123456789abcdef0123456789abcdee")
-                                << "110101199003071234"
+                                << "110101199003071233"
                                 << "张三" << 401 << "400"
                                 << ""
-                                << "";
-    QTest::newRow("no header") << QByteArray() << "110101199003071234"
+                                << ""
+                                << "APPCODE 无效";
+    QTest::newRow("no header") << QByteArray() << "110101199003071233"
                                << "张三" << 401 << "400"
                                << ""
-                               << "";
+                               << ""
+                               << "APPCODE 无效";
     QTest::newRow("the bundled demo code is replaced by the setting")
-        << QByteArray("APPCODE demo-appcode-0000000000000000000") << "110101199003071234"
+        << QByteArray("APPCODE demo-appcode-0000000000000000000") << "110101199003071233"
         << "张三" << 401 << "400"
         << ""
-        << "";
+        << ""
+        << "APPCODE 无效";
 }
 
 void TestDemoServer::identity()
@@ -302,6 +368,7 @@ void TestDemoServer::identity()
     QFETCH(QString, code);
     QFETCH(QString, res);
     QFETCH(QString, birthday);
+    QFETCH(QString, message);
 
     int httpStatus = 0;
     const QJsonObject answer = post(QStringLiteral("/eid/check?idcard=") + enc(idcard) +
@@ -309,9 +376,32 @@ void TestDemoServer::identity()
                                     {}, authorization, &httpStatus);
     QCOMPARE(httpStatus, status);
     QCOMPARE(answer.value(QLatin1String("code")).toString(), code);
+    QCOMPARE(answer.value(QLatin1String("message")).toString(), message);
     const QJsonObject result = answer.value(QLatin1String("result")).toObject();
     QCOMPARE(result.value(QLatin1String("res")).toString(), res);
     QCOMPARE(result.value(QLatin1String("birthday")).toString(), birthday);
+}
+
+void TestDemoServer::checkCharacters_data()
+{
+    QTest::addColumn<QString>("first17");
+    QTest::addColumn<QString>("check");
+    // Worked out by hand from the weights; the remainder mod 11 indexes "10X98765432".
+    QTest::newRow("sum 174, remainder 9") << "11010119900307123"
+                                          << "3";
+    QTest::newRow("sum 167, remainder 2") << "11010519491231002"
+                                          << "X";
+    QTest::newRow("sum 0") << "00000000000000000"
+                           << "1";
+    QTest::newRow("sum 325, remainder 6") << "44030019980815281"
+                                          << "6";
+}
+
+void TestDemoServer::checkCharacters()
+{
+    QFETCH(QString, first17);
+    QFETCH(QString, check);
+    QCOMPARE(QString(demo::IdNumber::checkCharacter(first17)), check);
 }
 
 void TestDemoServer::creation_data()

@@ -1,4 +1,5 @@
 #include "DemoServer.h"
+#include "PasswordHash.h"
 #include "ScriptStore.h"
 #include "ServerSettings.h"
 
@@ -56,12 +57,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(startServer());
-        for (const char *user : {"alice", "bob"}) {
-            QCOMPARE(post("/tavo/login/login",
-                          form({{"userName", user}, {"passWord", QString::fromUtf8(user) + "-pw"}}))
-                         .value(QLatin1String("code")),
-                     QJsonValue("200"));
-        }
+        logIn();
     }
     void cleanup()
     {
@@ -124,7 +120,8 @@ private slots:
         for (const char *name : {"练剑", "a&b #c", "Sword 1"})
             share(addScript("alice", QString::fromUtf8(name)), "alice");
         addScript("alice", QStringLiteral("私有的剑"));
-        const QJsonObject answer = get("/tavo/tavoAi/list?name=*" + enc(search) + "*&status=0");
+        const QJsonObject answer =
+            get("/tavo/tavoAi/list?name=*" + enc(search) + "*&status=0", "bob");
         QCOMPARE(answer.value(QLatin1String("code")), QJsonValue("200"));
         QCOMPARE(names(answer), found);
         const QJsonObject result = answer.value(QLatin1String("result")).toObject();
@@ -144,12 +141,16 @@ private slots:
         addScript("alice", QStringLiteral("甲"));
         share(addScript("alice", QStringLiteral("乙")), "alice");
         addScript("bob", QStringLiteral("丙"));
-        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1&userName=alice")),
+        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1&userName=alice", "alice")),
                  QStringList{"甲"});
-        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1&userName=bob")), QStringList{"丙"});
-        const QJsonObject noUser = get("/tavo/tavoAi/list?name=**&status=1");
-        QCOMPARE(noUser.value(QLatin1String("code")), QJsonValue("400"));
-        QCOMPARE(get("/tavo/tavoAi/list?name=**&status=7").value(QLatin1String("code")),
+        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1&userName=bob", "bob")),
+                 QStringList{"丙"});
+        // The token says whose list it is; naming somebody else is refused.
+        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1", "bob")), QStringList{"丙"});
+        const QJsonObject spying = get("/tavo/tavoAi/list?name=**&status=1&userName=alice", "bob");
+        QCOMPARE(spying.value(QLatin1String("code")), QJsonValue("400"));
+        QCOMPARE(spying.value(QLatin1String("message")), QJsonValue("用户名与登录不符"));
+        QCOMPARE(get("/tavo/tavoAi/list?name=**&status=7", "alice").value(QLatin1String("code")),
                  QJsonValue("400"));
     }
 
@@ -180,14 +181,21 @@ private slots:
                                         << ""
                                         << "400"
                                         << "指令不能为空";
-        QTest::newRow("unknown user") << "carol"
-                                      << "挂机"
-                                      << "dazuo"
-                                      << "400"
-                                      << "用户不存在";
+        QTest::newRow("somebody else's name") << "bob"
+                                              << "挂机"
+                                              << "dazuo"
+                                              << "400"
+                                              << "用户名与登录不符";
         QTest::newRow("name too long") << "alice" << QString(33, u'剑') << "dazuo"
                                        << "400"
                                        << "脚本名称太长或含有不能使用的字符";
+        // About 36 KB once percent-encoded: the body limit leaves room for the longest script.
+        QTest::newRow("4000 Chinese characters") << "alice"
+                                                 << "长脚本" << QString(4000, u'走') << "200"
+                                                 << "添加成功";
+        QTest::newRow("4001 characters") << "alice"
+                                         << "长脚本" << QString(4001, u'走') << "400"
+                                         << "指令太长或含有不能使用的字符";
     }
     void addChecksItsFields()
     {
@@ -196,14 +204,16 @@ private slots:
         QFETCH(QString, cmds);
         QFETCH(QString, code);
         QFETCH(QString, message);
-        const QJsonObject answer = post("/tavo/tavoAi/addVesk", form({{"userName", user},
-                                                                      {"name", name},
-                                                                      {"info", "说明"},
-                                                                      {"cmds", cmds},
-                                                                      {"status", "1"}}));
+        const QJsonObject answer = post("/tavo/tavoAi/addVesk",
+                                        form({{"userName", user},
+                                              {"name", name},
+                                              {"info", "说明"},
+                                              {"cmds", cmds},
+                                              {"status", "1"}}),
+                                        "alice");
         QCOMPARE(answer.value(QLatin1String("code")).toString(), code);
         QCOMPARE(answer.value(QLatin1String("message")).toString(), message);
-        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1&userName=alice")).size(),
+        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1", "alice")).size(),
                  code == QLatin1String("200") ? 1 : 0);
     }
 
@@ -230,9 +240,12 @@ private slots:
         QTest::newRow("other deletes private") << false << "delete"
                                                << "bob"
                                                << "脚本不存在" << one << none << none;
-        QTest::newRow("delete without name") << false << "delete"
-                                             << ""
-                                             << "缺少用户名" << one << none << none;
+        QTest::newRow("delete without a token") << false << "delete"
+                                                << ""
+                                                << "登录已失效，请重新登录" << one << none << none;
+        QTest::newRow("share without a token") << false << "share"
+                                               << ""
+                                               << "登录已失效，请重新登录" << one << none << none;
         QTest::newRow("owner shares") << false << "share"
                                       << "alice"
                                       << "已分享" << none << one << none;
@@ -266,17 +279,17 @@ private slots:
             share(id, "alice");
         QJsonObject answer;
         if (request == QLatin1String("delete")) {
-            answer = get("/tavo/tavoAi/veskDeleteById?id=" + enc(id) +
-                         (user.isEmpty() ? QByteArray() : "&userName=" + enc(user)));
+            answer =
+                get("/tavo/tavoAi/veskDeleteById?id=" + enc(id) + "&userName=" + enc(user), user);
         } else {
             const QString status = request == QLatin1String("share") ? "0" : "1";
             answer = post("/tavo/tavoAi/veskStatus",
-                          form({{"status", status}, {"id", id}, {"userName", user}}));
+                          form({{"status", status}, {"id", id}, {"userName", user}}), user);
         }
         QCOMPARE(answer.value(QLatin1String("message")).toString(), message);
-        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1&userName=alice")), aliceOwn);
-        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=0")), aliceShared);
-        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1&userName=bob")), bobOwn);
+        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1", "alice")), aliceOwn);
+        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=0", "alice")), aliceShared);
+        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1", "bob")), bobOwn);
     }
 
     void offLineChecksThePasswordAndTheOwner_data()
@@ -297,10 +310,10 @@ private slots:
                                         << ""
                                         << "400"
                                         << "用户名或密码错误";
-        QTest::newRow("unknown user") << "carol"
-                                      << "x"
-                                      << "400"
-                                      << "用户名或密码错误";
+        QTest::newRow("no token") << ""
+                                  << "alice-pw"
+                                  << "401"
+                                  << "登录已失效，请重新登录";
         QTest::newRow("not the owner") << "bob"
                                        << "bob-pw"
                                        << "400"
@@ -316,7 +329,7 @@ private slots:
         share(id, "alice");
         const QJsonObject answer =
             post("/tavo/tavoAi/startVesk",
-                 form({{"userName", user}, {"passWord", password}, {"id", id}}));
+                 form({{"userName", user}, {"passWord", password}, {"id", id}}), user);
         QCOMPARE(answer.value(QLatin1String("code")).toString(), code);
         QCOMPARE(answer.value(QLatin1String("message")).toString(), message);
     }
@@ -326,11 +339,15 @@ private slots:
         const QString kept = addScript("alice", QStringLiteral("留下"));
         const QString gone = addScript("alice", QStringLiteral("删掉"));
         share(kept, "alice");
-        get("/tavo/tavoAi/veskDeleteById?id=" + enc(gone) + "&userName=alice");
+        get("/tavo/tavoAi/veskDeleteById?id=" + enc(gone), "alice");
         m_server.reset();
-        QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("scripts.json"))));
+        QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("jianghu-demo.sqlite"))));
         QVERIFY(startServer());
-        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=0")), QStringList{"留下"});
+        // Tokens live in memory: the old one is gone with the old server.
+        QCOMPARE(get("/tavo/tavoAi/list?name=**&status=0", "alice").value(QLatin1String("code")),
+                 QJsonValue("401"));
+        logIn();
+        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=0", "alice")), QStringList{"留下"});
         // New ids do not reuse old ones.
         const QString next = addScript("alice", QStringLiteral("新的"));
         QVERIFY(next != kept && next != gone);
@@ -346,6 +363,57 @@ private slots:
         QString error;
         QVERIFY(!startServer(&error));
         QVERIFY2(error.contains(QLatin1String("scripts.json")), qPrintable(error));
+        // Nothing was taken in, so the file stays for the next try.
+        QVERIFY(file.exists());
+    }
+
+    void oldJsonFilesAreImportedOnce()
+    {
+        m_server.reset();
+        // What the JSON-file server wrote: alice's password is "alice-pw"; the scripts' next id
+        // is 9, so ids of deleted scripts stay used.
+        const demo::PasswordHash hash = demo::PasswordHash::create(QStringLiteral("alice-pw"));
+        writeFile(QStringLiteral("accounts.json"),
+                  QJsonObject{{"accounts",
+                               QJsonArray{QJsonObject{{"user", "carol"},
+                                                      {"salt", QString::fromLatin1(hash.saltHex())},
+                                                      {"hash", QString::fromLatin1(hash.hashHex())},
+                                                      {"character", QJsonObject{{"name", "老江湖"},
+                                                                                {"sex", "f"},
+                                                                                {"bili", 20},
+                                                                                {"room", "inn"},
+                                                                                {"wins", 4}}}}}}});
+        writeFile(QStringLiteral("scripts.json"),
+                  QJsonObject{{"nextId", 9},
+                              {"scripts", QJsonArray{QJsonObject{{"id", "7"},
+                                                                 {"userName", "carol"},
+                                                                 {"name", "旧脚本"},
+                                                                 {"cmds", "look"},
+                                                                 {"status", 0}}}}});
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(startServer());
+            QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("accounts.json"))));
+            QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("accounts.json.imported"))));
+            QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("scripts.json.imported"))));
+            QCOMPARE(post("/tavo/login/login", form({{"userName", "carol"}, {"passWord", "wrong"}}))
+                         .value(QLatin1String("code")),
+                     QJsonValue("400"));
+            const QString token = loginToken("carol", "alice-pw");
+            QVERIFY(!token.isEmpty());
+            m_tokens.insert(QStringLiteral("carol"), token);
+            const auto carol = m_server->accounts().character(QStringLiteral("carol"));
+            QVERIFY(carol);
+            QCOMPARE(carol->name, QStringLiteral("老江湖"));
+            QCOMPARE(carol->room, QStringLiteral("inn"));
+            QCOMPARE(carol->wins, 4);
+            const QJsonObject shared = get("/tavo/tavoAi/list?name=**&status=0", "carol");
+            QCOMPARE(names(shared), QStringList{"旧脚本"});
+            QCOMPARE(shared["result"]["records"][0]["id"], QJsonValue("7"));
+            m_server.reset();
+        }
+        QVERIFY(startServer());
+        logIn();
+        QCOMPARE(addScript("alice", QStringLiteral("新脚本")), QStringLiteral("9"));
     }
 
 private:
@@ -361,6 +429,29 @@ private:
             *failure = error;
         return started;
     }
+    void writeFile(const QString &name, const QJsonObject &object)
+    {
+        QFile file(m_dir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(object).toJson());
+    }
+    QString loginToken(const QString &user, const QString &password)
+    {
+        const QJsonObject answer =
+            post("/tavo/login/login", form({{"userName", user}, {"passWord", password}}));
+        return answer.value(QLatin1String("code")) == QJsonValue("200")
+                   ? answer.value(QLatin1String("result")).toString()
+                   : QString();
+    }
+    // alice and bob log in (registered the first time) and keep their session tokens.
+    void logIn()
+    {
+        for (const QString &user : {QStringLiteral("alice"), QStringLiteral("bob")}) {
+            const QString token = loginToken(user, user + QStringLiteral("-pw"));
+            QVERIFY(!token.isEmpty());
+            m_tokens.insert(user, token);
+        }
+    }
     QUrl url(const QByteArray &pathAndQuery) const
     {
         return QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(m_server->port()) +
@@ -375,13 +466,21 @@ private:
             return {};
         return QJsonDocument::fromJson(reply->readAll()).object();
     }
-    QJsonObject get(const QByteArray &pathAndQuery)
+    // Requests go as the user whose token they carry; an empty user sends none.
+    QNetworkRequest request(const QByteArray &pathAndQuery, const QString &as) const
     {
-        return finish(m_http.get(QNetworkRequest(url(pathAndQuery))));
+        QNetworkRequest request(url(pathAndQuery));
+        if (!as.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + m_tokens.value(as).toLatin1());
+        return request;
     }
-    QJsonObject post(const QByteArray &path, const QByteArray &body)
+    QJsonObject get(const QByteArray &pathAndQuery, const QString &as)
     {
-        QNetworkRequest request(url(path));
+        return finish(m_http.get(request(pathAndQuery, as)));
+    }
+    QJsonObject post(const QByteArray &path, const QByteArray &body, const QString &as = {})
+    {
+        QNetworkRequest request = this->request(path, as);
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/x-www-form-urlencoded"));
         return finish(m_http.post(request, body));
@@ -389,13 +488,11 @@ private:
     // Adds a private script and returns its id, read back from the owner's list.
     QString addScript(const char *user, const QString &name)
     {
-        post("/tavo/tavoAi/addVesk", form({{"userName", user},
-                                           {"name", name},
-                                           {"info", "说明"},
-                                           {"cmds", "look\ndazuo"},
-                                           {"status", "1"}}));
+        post("/tavo/tavoAi/addVesk",
+             form({{"name", name}, {"info", "说明"}, {"cmds", "look\ndazuo"}, {"status", "1"}}),
+             QString::fromUtf8(user));
         const QJsonArray records =
-            get("/tavo/tavoAi/list?name=" + enc(name) + "&status=1&userName=" + user)
+            get("/tavo/tavoAi/list?name=" + enc(name) + "&status=1", QString::fromUtf8(user))
                 .value(QLatin1String("result"))
                 .toObject()
                 .value(QLatin1String("records"))
@@ -405,12 +502,14 @@ private:
     }
     void share(const QString &id, const char *user)
     {
-        post("/tavo/tavoAi/veskStatus", form({{"status", "0"}, {"id", id}, {"userName", user}}));
+        post("/tavo/tavoAi/veskStatus", form({{"status", "0"}, {"id", id}, {"userName", user}}),
+             QString::fromUtf8(user));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<DemoServer> m_server;
     QNetworkAccessManager m_http;
+    QHash<QString, QString> m_tokens;
 };
 
 QTEST_MAIN(TestScriptStore)

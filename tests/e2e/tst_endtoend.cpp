@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(page->kind(), QStringLiteral("card"));
         auto *card = page->component<CardLinesUI>();
         card->namei->setText(QStringLiteral("王 五"));
-        card->cardi->setText(QStringLiteral("110101199003071234"));
+        card->cardi->setText(QStringLiteral("110101199003071233"));
         card->confirmButton->tap();
         QTRY_COMPARE_WITH_TIMEOUT(f.preferences->getInt(QStringLiteral("cardliness")), 1, 5000);
         const ui::Notification passed{QStringLiteral("通知："), QStringLiteral("实名认证成功！")};

@@ -303,7 +303,7 @@ private:
         QCOMPARE(field(QStringLiteral("姓名")), name);
 
         CHECKED(type(name, QStringLiteral("王 五")));
-        CHECKED(type(number, QStringLiteral("110101199003071234")));
+        CHECKED(type(number, QStringLiteral("110101199003071233")));
         CHECKED(shot(QStringLiteral("02-realname")));
         CHECKED(tap(QStringLiteral("认证")));
         QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("通知： 实名认证成功！")).isEmpty(), 5000);

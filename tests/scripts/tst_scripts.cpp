@@ -1,3 +1,4 @@
+#include "account/Login.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
@@ -159,6 +160,49 @@ private slots:
         QVERIFY(!rig.ai()->myP->shown());
         QVERIFY(!rig.ai()->addP->shown());
         QCOMPARE(rig.ai()->toggles.size(), 3);
+    }
+
+    void storeRequestsCarryTheLoginsToken_data()
+    {
+        QTest::addColumn<QByteArrayList>("loginAnswers");
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::newRow("token") << QByteArrayList{R"({"code":"200","result":"tok-1_~+/="})"}
+                               << QByteArray("Bearer tok-1_~+/=");
+        QTest::newRow("no token") << QByteArrayList{R"({"code":"200"})"} << QByteArray();
+        QTest::newRow("not a string")
+            << QByteArrayList{R"({"code":"200","result":{"token":"t"}})"} << QByteArray();
+        QTest::newRow("header injection")
+            << QByteArrayList{R"({"code":"200","result":"t\r\nX-Evil: 1"})"} << QByteArray();
+        QTest::newRow("a later login without one")
+            << QByteArrayList{R"({"code":"200","result":"old"})", R"({"code":"202"})"}
+            << QByteArray();
+    }
+    void storeRequestsCarryTheLoginsToken()
+    {
+        QFETCH(QByteArrayList, loginAnswers);
+        QFETCH(QByteArray, authorization);
+        TestHttpServer http;
+        http.setAnswer(listPath, listAnswer({}));
+        ClientFixture f;
+        f.useServer(http.base(), f.server.wsBase());
+        QVERIFY(f.start());
+        auto *login = f.client->entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
+        login->userNameInputField->setText(userName);
+        for (qsizetype i = 0; i < loginAnswers.size(); ++i) {
+            http.setAnswer(QStringLiteral("/tavo/login/login"), loginAnswers.at(i));
+            login->passWordInputField->setText(password + QString::number(i));
+            login->loginButton->tap();
+            QTRY_COMPARE(f.credentials.value(QStringLiteral("passWord")),
+                         password + QString::number(i));
+        }
+        const qsizetype before = http.requests().size();
+        Config::Entiy->InfoMessage->OpenTheAiScriptPage();
+        QVERIFY(http.waitForRequests(int(before) + 1));
+        const TestHttpServer::Request &list = http.requests().last();
+        QCOMPARE(list.url.path(), listPath);
+        QCOMPARE(list.header("Authorization"), authorization);
+        // The login request itself never carries one.
+        QVERIFY(http.requests().first().header("Authorization").isNull());
     }
 
     void searchTextArrivesBetweenTheAsterisks_data()
