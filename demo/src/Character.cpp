@@ -96,6 +96,18 @@ std::optional<Character> Character::fromJson(const QJsonObject &o)
     c.room = o.value(QLatin1String("room")).toString();
     c.pot = o.value(QLatin1String("pot")).toInt();
     c.wins = o.value(QLatin1String("wins")).toInt();
+    c.hp = o.value(QLatin1String("hp")).toInt();
+    c.nei = o.value(QLatin1String("nei")).toInt();
+    c.money = o.value(QLatin1String("money")).toInt();
+    const QJsonObject inventory = o.value(QLatin1String("inventory")).toObject();
+    for (auto it = inventory.begin(); it != inventory.end(); ++it) {
+        if (it.value().toInt() > 0)
+            c.inventory.insert(it.key(), it.value().toInt());
+    }
+    const QJsonObject tasks = o.value(QLatin1String("tasks")).toObject();
+    for (auto it = tasks.begin(); it != tasks.end(); ++it)
+        c.tasks.insert(it.key(), it.value().toString());
+    c.sect = o.value(QLatin1String("sect")).toString();
     if (c.name.isEmpty())
         return std::nullopt;
     return c;
@@ -103,11 +115,24 @@ std::optional<Character> Character::fromJson(const QJsonObject &o)
 
 QJsonObject Character::toJson() const
 {
-    return {{QLatin1String("name"), name},     {QLatin1String("sex"), sex},
-            {QLatin1String("bili"), bili},     {QLatin1String("wuxing"), wuxing},
-            {QLatin1String("gengu"), gengu},   {QLatin1String("shenfa"), shenfa},
-            {QLatin1String("xingge"), xingge}, {QLatin1String("room"), room},
-            {QLatin1String("pot"), pot},       {QLatin1String("wins"), wins}};
+    QJsonObject carried;
+    for (auto it = inventory.begin(); it != inventory.end(); ++it)
+        carried.insert(it.key(), it.value());
+    QJsonObject progress;
+    for (auto it = tasks.begin(); it != tasks.end(); ++it)
+        progress.insert(it.key(), it.value());
+    QJsonObject o{{QLatin1String("name"), name},     {QLatin1String("sex"), sex},
+                  {QLatin1String("bili"), bili},     {QLatin1String("wuxing"), wuxing},
+                  {QLatin1String("gengu"), gengu},   {QLatin1String("shenfa"), shenfa},
+                  {QLatin1String("xingge"), xingge}, {QLatin1String("room"), room},
+                  {QLatin1String("pot"), pot},       {QLatin1String("wins"), wins}};
+    o.insert(QLatin1String("hp"), hp);
+    o.insert(QLatin1String("nei"), nei);
+    o.insert(QLatin1String("money"), money);
+    o.insert(QLatin1String("inventory"), carried);
+    o.insert(QLatin1String("tasks"), progress);
+    o.insert(QLatin1String("sect"), sect);
+    return o;
 }
 
 QString Character::title() const

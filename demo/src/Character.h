@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,12 @@ struct Character
     QString room; // last room, empty for the start room
     int pot = 0;
     int wins = 0;
+    int hp = 0;
+    int nei = 0;
+    int money = 0;
+    QMap<QString, int> inventory;
+    QMap<QString, QString> tasks;
+    QString sect;
 
     // The nine fields of a creation frame; on failure *reason gets the text for the player.
     static std::optional<Character> fromCreationFields(const QStringList &fields, QString *reason);

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QWebSocket>
 
@@ -47,7 +46,10 @@ public:
     int hp = 0;
     int nei = 0;
     int jing = 0;
-    QSet<QString> visited;
+    // Between the client's "enterMap" and "returnHome": the room view is in front.
+    bool inWorld = false;
+    // The guarded exit whose password the player is being asked for.
+    QString guardedExit;
     QPointer<Sparring> fight;
 
 signals:
