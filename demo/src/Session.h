@@ -2,6 +2,7 @@
 
 #include "Character.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,6 +20,10 @@ class Session : public QObject
     Q_OBJECT
 
 public:
+    // Frames a client may send in one burst, and per second after it.
+    static constexpr int Burst = 100;
+    static constexpr int PerSecond = 25;
+
     enum class State {
         Watching,      // the client's first connection, under "✔"
         AwaitLogin,    // under a user name, before a correct login frame
@@ -57,9 +62,15 @@ signals:
     void closed(demo::Session *session);
 
 private:
+    // Whether a frame may pass now; a flood is cut down to a steady rate.
+    bool admit();
+
     std::unique_ptr<QWebSocket> m_socket;
     QString m_user;
     State m_state;
+    QElapsedTimer m_clock;
+    double m_allowance;
+    bool m_warned = false;
 };
 
 } // namespace demo

@@ -1,5 +1,6 @@
 #include "DemoServer.h"
 #include "Game.h"
+#include "Session.h"
 #include "World.h"
 
 #include <QFile>
@@ -177,6 +178,7 @@ private slots:
     void progressSurvivesAReconnect();
     void hostileArgumentsChangeNothing_data();
     void hostileArgumentsChangeNothing();
+    void aFloodIsCutDownAndThePlayerWarnedOnce();
 
 private:
     std::unique_ptr<Player> enter(const QString &user, const QString &name = {});
@@ -706,12 +708,21 @@ void TestDemoWorld::fightsUpdateThePlayersOwnBars()
 
 void TestDemoWorld::progressSurvivesAReconnect()
 {
+    QJsonObject hurt;
     {
         auto p = enter(QStringLiteral("keeper"), QStringLiteral("守财奴"));
         QVERIFY(p);
         p->run(QStringLiteral("buy libao"));
         QVERIFY(p->walk({"west", "northwest"}));
         p->run(QStringLiteral("join gaibang"));
+        // Bruised by a bout.
+        QVERIFY(p->walk({"southeast", "east", "east", "enter", "north"}));
+        const qsizetype from = p->received.size();
+        p->socket.sendTextMessage(QStringLiteral("fight peilian"));
+        QVERIFY(p->waitFor(QStringLiteral("fight_end"), from, 10000) >= 0);
+        QVERIFY(p->waitFor(QStringLiteral("hp"), p->received.size() - 1) >= 0);
+        hurt = Player::payload(p->last(QStringLiteral("hp")))[QLatin1String("hp")].toObject();
+        QVERIFY(hurt[QLatin1String("current")].toInt() < hurt[QLatin1String("max")].toInt());
         p->socket.close();
         QTest::qWait(50);
     }
@@ -722,7 +733,9 @@ void TestDemoWorld::progressSurvivesAReconnect()
                                .toArray();
     QCOMPARE(names(bag), QStringList{QStringLiteral("新手礼包")});
     QCOMPARE(again->last(QStringLiteral("mapName"))[QLatin1String("data")].toString(),
-             QStringLiteral("城隍庙"));
+             QStringLiteral("练武场"));
+    QCOMPARE(Player::payload(again->last(QStringLiteral("hp")))[QLatin1String("hp")].toObject(),
+             hurt);
     QVERIFY(Player::text(again->run(QStringLiteral("join qingcheng")))
                 .contains(QStringLiteral("丐帮弟子")));
 }
@@ -762,6 +775,30 @@ void TestDemoWorld::hostileArgumentsChangeNothing()
     QCOMPARE(
         Player::payload(p->last(QStringLiteral("newBag")))[QLatin1String("items")].toArray().size(),
         0);
+    QVERIFY(p->command(QStringLiteral("look"), QStringLiteral("mapName")) >= 0);
+}
+
+void TestDemoWorld::aFloodIsCutDownAndThePlayerWarnedOnce()
+{
+    auto p = enter(QStringLiteral("flooder"), QStringLiteral("急性子"));
+    QVERIFY(p);
+    const qsizetype from = p->received.size();
+    const int flood = 5 * demo::Session::Burst;
+    for (int i = 0; i < flood; ++i)
+        p->socket.sendTextMessage(QStringLiteral("hp"));
+    QTest::qWait(500);
+    int answered = 0;
+    int warnings = 0;
+    for (qsizetype i = from; i < p->received.size(); ++i) {
+        answered += p->received.at(i)[QLatin1String("code")] == QLatin1String("hp");
+        warnings +=
+            p->received.at(i)[QLatin1String("msg")].toString().contains(QStringLiteral("太快"));
+    }
+    QVERIFY2(answered >= demo::Session::Burst / 2 && answered < flood,
+             qPrintable(QString::number(answered)));
+    QCOMPARE(warnings, 1);
+    // A moment later the player plays on.
+    QTest::qWait(200);
     QVERIFY(p->command(QStringLiteral("look"), QStringLiteral("mapName")) >= 0);
 }
 
