@@ -159,10 +159,9 @@ class TestPlaythrough : public QObject
         }
         return true;
     }
-    // Waits for the one control of that name to be on screen and at rest (the log scrolls a new
-    // line in a moment after it arrives), then taps it.
-    // The on-screen control of that name lowest in the window: the newest of the log's buttons,
-    // which repeat as the log grows, or a panel's own back control below the top bar's.
+    // Which of the controls of one name: the only one, or the one lowest on screen (the newest
+    // of the log's buttons, which repeat as the log grows, or a panel's own back control below
+    // the top bar's), or the highest (a panel's tab above a log button of the same name).
     enum class Pick { Only, Lowest, Highest };
     QQuickItem *pick(const QString &name, Pick which)
     {
@@ -176,6 +175,8 @@ class TestPlaythrough : public QObject
         }
         return found;
     }
+    // Waits for the control of that name to be on screen and at rest (the log scrolls a new
+    // line in a moment after it arrives), then taps it.
     void tap(const QString &name, Pick which = Pick::Only)
     {
         QQuickItem *item = nullptr;
