@@ -179,6 +179,8 @@ private slots:
     void hostileArgumentsChangeNothing_data();
     void hostileArgumentsChangeNothing();
     void aFloodIsCutDownAndThePlayerWarnedOnce();
+    void metacharactersInNamesStayText();
+    void aSecondLoginTakesOverTheFirst();
 
 private:
     std::unique_ptr<Player> enter(const QString &user, const QString &name = {});
@@ -800,6 +802,34 @@ void TestDemoWorld::aFloodIsCutDownAndThePlayerWarnedOnce()
     // A moment later the player plays on.
     QTest::qWait(200);
     QVERIFY(p->command(QStringLiteral("look"), QStringLiteral("mapName")) >= 0);
+}
+
+void TestDemoWorld::metacharactersInNamesStayText()
+{
+    const QString name = QStringLiteral("\"}]'; --<b>");
+    auto p = enter(QStringLiteral("quoter"), name);
+    QVERIFY(p);
+    QVERIFY(Player::text(p->run(QStringLiteral("who")))
+                .contains(name + QStringLiteral("（中央广场）")));
+    const QJsonObject score =
+        Player::payload(*Player::find(p->run(QStringLiteral("score")), QStringLiteral("newScore")))
+            .toObject();
+    QCOMPARE(score[QLatin1String("items")].toArray().at(0)[QLatin1String("value")].toString(),
+             name);
+}
+
+void TestDemoWorld::aSecondLoginTakesOverTheFirst()
+{
+    auto first = enter(QStringLiteral("twin"), QStringLiteral("双生"));
+    QVERIFY(first);
+    QSignalSpy closed(&first->socket, &QWebSocket::disconnected);
+    auto second = enter(QStringLiteral("twin"));
+    QVERIFY(second);
+    QTRY_COMPARE(closed.size(), 1);
+    QVERIFY(Player::text(first->received.mid(first->received.size() - 3))
+                .contains(QStringLiteral("别处登录")));
+    // One character in the world, not two.
+    QVERIFY(Player::text(second->run(QStringLiteral("who"))).contains(QStringLiteral("现有1人")));
 }
 
 QTEST_GUILESS_MAIN(TestDemoWorld)
