@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "Panels.h"
+#include "Progress.h"
 #include "RoomView.h"
 #include "Session.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 const QString kCheck = QStringLiteral("\u2714");
 const int kMaxUserChars = 32;
+const int kStartMoney = 30;
 
 // The user name is the last path segment after "/wsTest/", percent-decoded as UTF-8.
 std::optional<QString> userFromPath(const QUrl &url)
@@ -137,6 +139,7 @@ void Game::create(Session *session, const QString &frame)
         session->send(Messages::plain(QStringLiteral("201"), reason));
         return;
     }
+    character->money = kStartMoney;
     if (!m_accounts->setCharacter(session->user(), *character)) {
         session->send(
             Messages::plain(QStringLiteral("201"), QStringLiteral("角色没能保存，请稍后再试。")));
@@ -150,10 +153,13 @@ void Game::startPlay(Session *session)
     Session &s = *session;
     s.character = *m_accounts->character(s.user());
     s.room = m_world.room(s.character.room) ? s.character.room : m_world.startRoom();
-    s.hp = s.character.maxHp();
-    s.nei = s.character.maxNei();
+    // Stored 0 means full: characters from before health was kept start rested.
+    s.hp = s.character.hp > 0 ? qMin(s.character.hp, s.character.maxHp()) : s.character.maxHp();
+    s.nei =
+        s.character.nei > 0 ? qMin(s.character.nei, s.character.maxNei()) : s.character.maxNei();
     s.jing = s.character.maxJing();
-    s.visited.insert(s.room);
+    s.inWorld = false;
+    Progress::visit(s.character, s.room);
     s.setState(Session::State::Playing);
     s.send(Messages::bare(QStringLiteral("203")));
     s.send(Panels::hp(s));
@@ -231,8 +237,48 @@ void Game::broadcast(const QString &message)
 
 void Game::save(Session *player)
 {
-    player->character.room = player->room;
-    m_accounts->setCharacter(player->user(), player->character);
+    Character &c = player->character;
+    c.room = player->room;
+    // 0 stands for full; a beaten character keeps at least one point.
+    c.hp = player->hp >= c.maxHp() ? 0 : qMax(1, player->hp);
+    c.nei = player->nei >= c.maxNei() ? 0 : qMax(1, player->nei);
+    m_accounts->setCharacter(player->user(), c);
+}
+
+void Game::showRoom(Session *p)
+{
+    const World::Room *room = m_world.room(p->room);
+    for (const QString &message : RoomView::run(m_world, *room, playersIn(p->room, p)))
+        p->send(message);
+}
+
+void Game::moveTo(Session *p, const QString &room, const QString &departure, const QString &arrival,
+                  Way way)
+{
+    const QString name = p->character.name;
+    if (room != p->room) {
+        sendToRoom(p->room, Messages::plain(QStringLiteral("remove"), p->id()), p);
+        sendToRoom(p->room,
+                   Messages::text(departure.isEmpty() ? QStringLiteral("%1离开了。").arg(name)
+                                                      : departure),
+                   p);
+        p->room = room;
+        p->guardedExit.clear();
+        Progress::visit(p->character, room);
+        sendToRoom(room, RoomView::occupant(QStringLiteral("mapDataUser"), name, p->id()), p);
+        sendToRoom(room, Messages::text(QStringLiteral("%1走了过来。").arg(name)), p);
+    }
+    save(p);
+    if (!arrival.isEmpty())
+        p->send(Messages::text(arrival));
+    if (p->inWorld || way == Way::Walk) {
+        showRoom(p);
+    } else {
+        // The client answers with "look" once the room view is in front.
+        p->inWorld = true;
+        p->send(Messages::bare(QStringLiteral("enterMap")));
+        p->send(Panels::hp(*p));
+    }
 }
 
 } // namespace demo

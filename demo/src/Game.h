@@ -34,6 +34,14 @@ public:
     void sendToRoom(const QString &room, const QString &message, const Session *except);
     void broadcast(const QString &message);
     void save(Session *player);
+    // The messages of the player's room, "mapName" first.
+    void showRoom(Session *player);
+    // Takes the player to room, telling both rooms; departure is what the old room sees (empty:
+    // "<name>离开了。") and arrival what the player reads. Unless walking, a player on the home
+    // page is brought into the world, where the client asks for the room itself.
+    enum class Way { Walk, Travel };
+    void moveTo(Session *player, const QString &room, const QString &departure,
+                const QString &arrival, Way way = Way::Travel);
     int connectionCount() const { return int(m_sessions.size()); }
 
 private:

@@ -54,4 +54,26 @@ QJsonArray Messages::buttons(std::initializer_list<std::pair<QString, QString>> 
     return out;
 }
 
+QString Messages::infoButton(const QJsonArray &buttons)
+{
+    return json(QStringLiteral("infoButton"), buttons);
+}
+
+QString Messages::alert(const QString &type, const QString &title, const QString &cmds,
+                        const QJsonArray &choices)
+{
+    QJsonObject o{{QLatin1String("type"), type}, {QLatin1String("title"), title}};
+    if (type == QLatin1String("1") || type == QLatin1String("3"))
+        o.insert(QLatin1String("cmds"), cmds);
+    // The choices are a nested array inside the payload, not a string.
+    if (type == QLatin1String("2") || type == QLatin1String("3"))
+        o.insert(QLatin1String("buttonData"), choices);
+    return json(QStringLiteral("alert"), o);
+}
+
+QJsonObject Messages::choice(const QString &text, const QString &cmds)
+{
+    return {{QLatin1String("text"), text}, {QLatin1String("cmds"), cmds}};
+}
+
 } // namespace demo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
@@ -20,6 +21,13 @@ public:
     // "data" holding the JSON text of payload, encoded a second time.
     static QString json(const QString &code, const QJsonValue &payload);
     static QJsonArray buttons(std::initializer_list<std::pair<QString, QString>> nameCmd);
+    // A row of log buttons on its own, under the line before it.
+    static QString infoButton(const QJsonArray &buttons);
+    // A dialog: type "1" input, "2" choices, "3" both, "4" text only. Choices are
+    // {"text","cmds"}; "$text" in cmds stands for what the player types.
+    static QString alert(const QString &type, const QString &title, const QString &cmds = {},
+                         const QJsonArray &choices = {});
+    static QJsonObject choice(const QString &text, const QString &cmds);
 };
 
 } // namespace demo

@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include "Messages.h"
+
 namespace demo {
 
 namespace {
@@ -15,12 +17,14 @@ Session::Session(std::unique_ptr<QWebSocket> socket, const QString &user, State 
     , m_socket(std::move(socket))
     , m_user(user)
     , m_state(state)
+    , m_allowance(Burst)
 {
+    m_clock.start();
     m_socket->setParent(nullptr);
     m_socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
     m_socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
     connect(m_socket.get(), &QWebSocket::textMessageReceived, this, [this](const QString &frame) {
-        if (m_state != State::Closed)
+        if (m_state != State::Closed && admit())
             emit frameReceived(this, frame);
     });
     connect(m_socket.get(), &QWebSocket::disconnected, this, [this] {
@@ -35,6 +39,21 @@ Session::~Session()
 {
     if (m_socket)
         m_socket->disconnect(this);
+}
+
+bool Session::admit()
+{
+    m_allowance = qMin<double>(Burst, m_allowance + m_clock.restart() * PerSecond / 1000.0);
+    if (m_allowance >= 1) {
+        m_allowance -= 1;
+        m_warned = false;
+        return true;
+    }
+    if (!m_warned) {
+        m_warned = true;
+        send(Messages::text(QStringLiteral("你的动作太快了，歇一歇再来吧。")));
+    }
+    return false;
 }
 
 void Session::send(const QString &message)

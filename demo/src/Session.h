@@ -2,10 +2,10 @@
 
 #include "Character.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QWebSocket>
 
@@ -21,6 +21,10 @@ class Session : public QObject
     Q_OBJECT
 
 public:
+    // Frames a client may send in one burst, and per second after it.
+    static constexpr int Burst = 100;
+    static constexpr int PerSecond = 25;
+
     enum class State {
         Watching,      // the client's first connection, under "✔"
         AwaitLogin,    // under a user name, before a correct login frame
@@ -49,7 +53,10 @@ public:
     int hp = 0;
     int nei = 0;
     int jing = 0;
-    QSet<QString> visited;
+    // Between the client's "enterMap" and "returnHome": the room view is in front.
+    bool inWorld = false;
+    // The guarded exit whose password the player is being asked for.
+    QString guardedExit;
     QPointer<Sparring> fight;
 
 signals:
@@ -57,9 +64,15 @@ signals:
     void closed(demo::Session *session);
 
 private:
+    // Whether a frame may pass now; a flood is cut down to a steady rate.
+    bool admit();
+
     std::unique_ptr<QWebSocket> m_socket;
     QString m_user;
     State m_state;
+    QElapsedTimer m_clock;
+    double m_allowance;
+    bool m_warned = false;
 };
 
 } // namespace demo

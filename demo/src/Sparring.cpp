@@ -1,6 +1,7 @@
 #include "Sparring.h"
 
 #include "Messages.h"
+#include "Panels.h"
 #include "Session.h"
 
 #include <QJsonArray>
@@ -34,7 +35,20 @@ QJsonObject fighter(int status, const QString &id, const QString &name, int hp, 
 
 } // namespace
 
-Sparring::Sparring(Session *player, const World::Npc &npc, int roundMs)
+QJsonArray Sparring::skillButtons(const QList<Move> &moves, bool inFight)
+{
+    QJsonArray out;
+    for (const Move &m : moves)
+        out.append(QJsonObject{{QLatin1String("name"), m.name},
+                               {QLatin1String("cmd"), QStringLiteral("perform ") + m.cmd}});
+    if (inFight)
+        out.append(QJsonObject{{QLatin1String("name"), QStringLiteral("认输")},
+                               {QLatin1String("cmd"), QStringLiteral("surrender")}});
+    return out;
+}
+
+Sparring::Sparring(Session *player, const World::Npc &npc, int roundMs, int attack, int defense,
+                   QList<Move> moves)
     : QObject(player)
     , m_player(player)
     , m_npcId(npc.id)
@@ -43,6 +57,9 @@ Sparring::Sparring(Session *player, const World::Npc &npc, int roundMs)
     , m_npcHp(npc.sparring->hp)
     , m_npcMaxHp(npc.sparring->hp)
     , m_npcAttack(npc.sparring->attack)
+    , m_attack(attack)
+    , m_defense(defense)
+    , m_moves(std::move(moves))
 {
     m_timer.setInterval(roundMs);
     connect(&m_timer, &QTimer::timeout, this, &Sparring::round);
@@ -52,11 +69,7 @@ void Sparring::start()
 {
     m_player->send(Messages::bare(QStringLiteral("fight_start")));
     sendFighters();
-    m_player->send(Messages::json(
-        QStringLiteral("fight_skill"),
-        Messages::buttons({{QStringLiteral("太祖长拳"), QStringLiteral("perform changquan")},
-                           {QStringLiteral("运气疗伤"), QStringLiteral("perform heal")},
-                           {QStringLiteral("认输"), QStringLiteral("surrender")}})));
+    m_player->send(Messages::json(QStringLiteral("fight_skill"), skillButtons(m_moves, true)));
     m_player->send(
         Messages::text(QStringLiteral("你对着%1抱拳道：“请赐教！”\n%1还了一礼：“不必客气，看招！”")
                            .arg(m_npcName)));
@@ -82,18 +95,27 @@ void Sparring::round()
     ++m_rounds;
     QStringList lines;
 
-    if (m_move == QLatin1String("heal") && p.nei >= 20) {
-        const int gain = qMin(p.character.maxHp() - p.hp, 30);
-        p.nei -= 20;
+    const Move *move = nullptr;
+    for (const Move &m : std::as_const(m_moves)) {
+        if (m.cmd == m_move && p.nei >= m.nei)
+            move = &m;
+    }
+    if (!m_move.isEmpty() && !move)
+        lines << QStringLiteral("你内力不济，这一招使不出来。");
+    if (move && move->heals) {
+        const int gain = qMin(p.character.maxHp() - p.hp, 20 + move->level);
+        p.nei -= move->nei;
         p.hp += gain;
-        lines << QStringLiteral("你深吸一口气，运起内功，脸色好看了许多。（气血+%1）").arg(gain);
+        lines << QStringLiteral("你运起%1，深吸一口气，脸色好看了许多。（气血+%2）")
+                     .arg(move->name)
+                     .arg(gain);
     } else {
-        int damage = roll(p.character.attack());
-        if (m_move == QLatin1String("changquan") && p.nei >= 10) {
-            p.nei -= 10;
-            damage = damage * 2;
-            lines << QStringLiteral("你使出太祖长拳中的一招「冲天炮」，拳风呼呼，直击%1的胸口！")
-                         .arg(m_npcName);
+        int damage = roll(m_attack);
+        if (move) {
+            p.nei -= move->nei;
+            damage = damage * (150 + move->level * 2) / 100;
+            lines << QStringLiteral("你使出一招「%1」，劲风呼呼，直击%2的要害！")
+                         .arg(move->name, m_npcName);
         } else {
             lines << QStringLiteral("你挥拳攻向%1。").arg(m_npcName);
         }
@@ -108,7 +130,7 @@ void Sparring::round()
         if (dodged) {
             lines << QStringLiteral("你身形一晃，轻巧地躲开了。");
         } else {
-            const int damage = roll(m_npcAttack);
+            const int damage = qMax(1, roll(m_npcAttack) - m_defense);
             p.hp = qMax(0, p.hp - damage);
             p.jing = qMax(0, p.jing - damage / 3);
             lines << QStringLiteral("你躲闪不及，被打得闷哼一声。（%1）").arg(-damage);
@@ -116,6 +138,8 @@ void Sparring::round()
     }
     p.send(Messages::text(lines.join(QLatin1Char('\n'))));
     sendFighters();
+    // The player's own bars follow the fight too.
+    p.send(Panels::hp(p));
 
     if (m_npcHp <= 0)
         finish(Outcome::Won);
