@@ -43,7 +43,10 @@ Session::~Session()
 
 bool Session::admit()
 {
-    m_allowance = qMin<double>(Burst, m_allowance + m_clock.restart() * PerSecond / 1000.0);
+    // Nanoseconds, so frames that come less than a millisecond apart still earn their share.
+    const qint64 elapsed = m_clock.nsecsElapsed();
+    m_clock.start();
+    m_allowance = qMin<double>(Burst, m_allowance + double(elapsed) * PerSecond / 1e9);
     if (m_allowance >= 1) {
         m_allowance -= 1;
         m_warned = false;

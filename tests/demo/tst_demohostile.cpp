@@ -178,7 +178,13 @@ private slots:
         timer.start();
         QVERIFY(bob->command(QStringLiteral("look"), QStringLiteral("mapName"), 20000) >= 0);
         qInfo() << "another player's look answered" << timer.elapsed() << "ms into the flood";
-        QVERIFY(flooder->command(QStringLiteral("look"), QStringLiteral("mapName"), 20000) >= 0);
+        // The flooder is cut down to the steady rate, then served again.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return flooder->command(QStringLiteral("look"), QStringLiteral("mapName"), 500) >=
+                       0;
+            },
+            20000));
     }
 
     void twoClientsOnOneAccount()

@@ -1,6 +1,7 @@
 #include "AccountStore.h"
 #include "Database.h"
 #include "DemoClient.h"
+#include "Session.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -265,7 +266,8 @@ private slots:
         QCOMPARE(p->data(look), next);
 
         // A flood of moves in flight when the server dies: whatever was stored is whole.
-        const int moves = 400;
+        // Within one burst, so the flood limit lets every move through.
+        const int moves = demo::Session::Burst * 4 / 5;
         for (int i = 0; i < moves; ++i)
             p->socket.sendTextMessage(i % 2 == 0 ? back : out);
         QVERIFY(QTest::qWaitFor([&] { return p->count(QStringLiteral("mapName")) > 1 + moves / 4; },
