@@ -319,7 +319,13 @@ private slots:
         QVERIFY(!history->isEnabled());
 
         // The channel picked on screen changes the hint and is stored.
-        view->clickNamed(QStringLiteral("频道"));
+        QQuickItem *channels = view->named(QStringLiteral("频道"));
+        QVERIFY(channels);
+        view->click(channels);
+        // The options move while the popup's opening transition runs: pick one once it is open.
+        auto *popup = channels->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
         QQuickItem *commands = nullptr;
         QTRY_VERIFY((commands = view->named(QStringLiteral("指令"))));
         view->click(commands);
