@@ -28,7 +28,8 @@ Column {
         spacing: Theme.spacingSmall
 
         Repeater {
-            model: line.isRow ? line.entry.entries : null
+            // A trimmed entry is destroyed before its delegate goes.
+            model: line.isRow && line.entry ? line.entry.entries : null
             delegate: CommandButton {
                 required property SceneNode entry
                 button: entry

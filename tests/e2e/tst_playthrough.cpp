@@ -401,13 +401,7 @@ private slots:
         m_view.reset();
         m_fixture.reset();
         m_server.reset();
-        QStringList warnings = QmlWarnings::take();
-        // A known client fault, left to its own fix: a log row whose entry the 100-line trim
-        // destroyed is still read once by its delegate. An hour of play passes 100 lines.
-        warnings.removeIf([](const QString &w) {
-            return w.contains(QLatin1String("LogLine.qml")) &&
-                   w.contains(QLatin1String("Cannot read property 'entries' of null"));
-        });
+        const QStringList warnings = QmlWarnings::take();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 

@@ -251,6 +251,17 @@ private slots:
         QCOMPARE(log->property("count").toInt(), LogAndChat::LogLimit);
     }
 
+    void aButtonRowOnScreenIsTrimmedCleanly()
+    {
+        // The row's delegate is alive when the trim destroys its entry; cleanup() fails on any
+        // warning the delegate gives while it goes.
+        f->feed(gameText(QString(), {entry(QStringLiteral("问路"), "ask")}));
+        QTRY_VERIFY(view->named(QStringLiteral("问路")));
+        for (int i = 0; i < LogAndChat::LogLimit; ++i)
+            f->feed(gameText(QStringLiteral("第%1行：山风呼啸。").arg(i)));
+        QTRY_VERIFY(!view->named(QStringLiteral("问路")));
+    }
+
     void linesAreCopiedFromTheirMenu()
     {
         const QString text = QStringLiteral("你来到了扬州城，街上人来人往。");
