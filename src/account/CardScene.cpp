@@ -1,7 +1,7 @@
 #include "account/CardScene.h"
 
 #include "account/CardLinesUI.h"
-#include "app/PopupPages.h"
+#include "common/PopupPages.h"
 #include "core/Seams.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"

@@ -4,7 +4,7 @@
 #include "account/CreationScene.h"
 #include "account/LoginScene.h"
 #include "account/LoginSession.h"
-#include "app/PopupPages.h"
+#include "common/PopupPages.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
 #include "core/MyWs.h"

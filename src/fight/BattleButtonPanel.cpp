@@ -1,7 +1,7 @@
 #include "fight/BattleButtonPanel.h"
 
+#include "common/NavButtonUI.h"
 #include "core/JsonRead.h"
-#include "home/NavButtonUI.h"
 #include "ui/Button.h"
 
 namespace Fight {

@@ -1,7 +1,7 @@
 #include "fight/BattleButtonScene.h"
 
+#include "common/NavButtonUI.h"
 #include "fight/BattleButtonPanel.h"
-#include "home/NavButtonUI.h"
 #include "ui/Container.h"
 #include "ui/Node.h"
 #include "ui/Template.h"

@@ -1,9 +1,9 @@
 #include "fight/BattlePageScene.h"
 
-#include "app/PopupPages.h"
+#include "common/NavButtonUI.h"
+#include "common/PopupPages.h"
 #include "fight/FightItem.h"
 #include "fight/FightUI.h"
-#include "home/NavButtonUI.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
 #include "ui/ScrollBar.h"

@@ -1,9 +1,9 @@
 #include "fight/FightUI.h"
 
+#include "common/NavButtonUI.h"
 #include "core/DelayQueue.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
-#include "home/NavButtonUI.h"
 
 namespace Fight {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/StatusBars.h"
 #include "core/ServerMessage.h"
-#include "home/StatusBars.h"
 
 namespace Home {
 

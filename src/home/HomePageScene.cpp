@@ -1,7 +1,7 @@
 #include "home/HomePageScene.h"
 
+#include "common/NavButtonUI.h"
 #include "home/CharacterAttributePanel.h"
-#include "home/NavButtonUI.h"
 #include "home/NavUI.h"
 #include "ui/Container.h"
 #include "ui/Image.h"

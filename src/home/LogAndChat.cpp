@@ -1,5 +1,6 @@
 #include "home/LogAndChat.h"
 
+#include "common/InfoButtonUI.h"
 #include "core/Config.h"
 #include "core/DelayQueue.h"
 #include "core/Entiy.h"
@@ -8,7 +9,6 @@
 #include "core/SendCommand.h"
 #include "home/ChatLog.h"
 #include "home/Home.h"
-#include "home/InfoButtonUI.h"
 #include "ui/Notifier.h"
 #include "ui/Template.h"
 

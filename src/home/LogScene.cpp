@@ -1,8 +1,8 @@
 #include "home/LogScene.h"
 
+#include "common/InfoButtonUI.h"
 #include "core/Seams.h"
 #include "home/ChatLog.h"
-#include "home/InfoButtonUI.h"
 #include "home/LogAndChat.h"
 #include "ui/Button.h"
 #include "ui/Container.h"

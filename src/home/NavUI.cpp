@@ -1,8 +1,8 @@
 #include "home/NavUI.h"
 
+#include "common/NavButtonUI.h"
 #include "core/JsonRead.h"
 #include "core/SendCommand.h"
-#include "home/NavButtonUI.h"
 #include "ui/Button.h"
 
 namespace Home {

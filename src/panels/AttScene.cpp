@@ -1,5 +1,6 @@
 #include "panels/AttScene.h"
 
+#include "common/NpcButtonUI.h"
 #include "panels/AttUI.h"
 #include "panels/PropertyComponentUI.h"
 #include "panels/WeaponComponentUi.h"
@@ -9,7 +10,6 @@
 #include "ui/Template.h"
 #include "ui/Toggle.h"
 #include "ui/ToggleGroup.h"
-#include "world/NpcButtonUI.h"
 
 namespace AttScene {
 

@@ -1,5 +1,6 @@
 #include "panels/AttUI.h"
 
+#include "common/NpcButtonUI.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "core/JsonRead.h"
@@ -9,7 +10,6 @@
 #include "panels/PropertyComponentUI.h"
 #include "panels/WeaponComponentUi.h"
 #include "panels/bean/BeanRoot.h"
-#include "world/NpcButtonUI.h"
 
 namespace Att {
 

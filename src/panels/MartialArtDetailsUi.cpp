@@ -1,12 +1,12 @@
 #include "panels/MartialArtDetailsUi.h"
 
+#include "common/NpcButtonUI.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "home/Home.h"
 #include "panels/bean/MartialStationRecord.h"
-#include "world/NpcButtonUI.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "panels/SectDetailsScene.h"
 
+#include "common/NpcButtonUI.h"
 #include "panels/MartialArtDetailsUi.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
 #include "ui/Node.h"
 #include "ui/Template.h"
-#include "world/NpcButtonUI.h"
 
 namespace SectDetailsScene {
 

@@ -1,5 +1,6 @@
 #include "panels/SkillScene.h"
 
+#include "common/NpcButtonUI.h"
 #include "panels/SkillIteamUI.h"
 #include "panels/SkillUI.h"
 #include "ui/Container.h"
@@ -8,7 +9,6 @@
 #include "ui/Template.h"
 #include "ui/Toggle.h"
 #include "ui/ToggleGroup.h"
-#include "world/NpcButtonUI.h"
 
 namespace SkillScene {
 

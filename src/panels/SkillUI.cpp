@@ -1,5 +1,6 @@
 #include "panels/SkillUI.h"
 
+#include "common/NpcButtonUI.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "core/JsonRead.h"
@@ -9,7 +10,6 @@
 #include "panels/SkillIteamUI.h"
 #include "panels/SkillRecord.h"
 #include "ui/Button.h"
-#include "world/NpcButtonUI.h"
 
 namespace skill {
 

@@ -1,6 +1,6 @@
 #include "scripts/ScriptStoreScene.h"
 
-#include "app/PopupPages.h"
+#include "common/PopupPages.h"
 #include "core/Seams.h"
 #include "scripts/AiUI.h"
 #include "scripts/AllItemUI.h"

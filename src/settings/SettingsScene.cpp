@@ -1,6 +1,6 @@
 #include "settings/SettingsScene.h"
 
-#include "app/PopupPages.h"
+#include "common/PopupPages.h"
 #include "core/Seams.h"
 #include "settings/SettingUI.h"
 #include "ui/Button.h"

@@ -1,5 +1,6 @@
 #include "world/AlertScene.h"
 
+#include "common/NpcButtonUI.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/InputField.h"
@@ -7,7 +8,6 @@
 #include "ui/Node.h"
 #include "ui/Template.h"
 #include "world/AlertUI.h"
-#include "world/NpcButtonUI.h"
 
 namespace AlertScene {
 

@@ -1,12 +1,12 @@
 #include "world/AlertUI.h"
 
+#include "common/NpcButtonUI.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "core/JsonRead.h"
 #include "core/SendCommand.h"
 #include "home/Home.h"
 #include "panels/AttUI.h"
-#include "world/NpcButtonUI.h"
 
 namespace MainPage {
 

@@ -1,8 +1,8 @@
 #include "world/Map.h"
 
+#include "common/NpcButtonUI.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
-#include "world/NpcButtonUI.h"
 
 namespace Map {
 

@@ -1,9 +1,9 @@
 #include "world/MapData.h"
 
+#include "common/NavButtonUI.h"
+#include "common/NpcButtonUI.h"
 #include "core/JsonRead.h"
 #include "core/SendCommand.h"
-#include "home/NavButtonUI.h"
-#include "world/NpcButtonUI.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "world/NpcData.h"
 
+#include "common/NpcButtonUI.h"
 #include "core/JsonRead.h"
 #include "core/Logging.h"
-#include "world/NpcButtonUI.h"
 
 namespace MainPage {
 

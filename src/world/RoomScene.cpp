@@ -1,6 +1,7 @@
 #include "world/RoomScene.h"
 
-#include "home/NavButtonUI.h"
+#include "common/NavButtonUI.h"
+#include "common/NpcButtonUI.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
@@ -9,7 +10,6 @@
 #include "ui/Template.h"
 #include "world/MainPage.h"
 #include "world/MapData.h"
-#include "world/NpcButtonUI.h"
 #include "world/NpcData.h"
 
 namespace RoomScene {

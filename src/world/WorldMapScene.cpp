@@ -1,12 +1,12 @@
 #include "world/WorldMapScene.h"
 
+#include "common/NpcButtonUI.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Node.h"
 #include "ui/ScrollBar.h"
 #include "ui/Template.h"
 #include "world/Map.h"
-#include "world/NpcButtonUI.h"
 
 namespace WorldMapScene {
 

@@ -1,10 +1,10 @@
+#include "common/NavButtonUI.h"
+#include "common/NpcButtonUI.h"
 #include "fight/BattleButtonPanel.h"
-#include "home/NavButtonUI.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "world/NpcButtonUI.h"
 #include "world/NpcData.h"
 #include "world/RoomRig.h"
 

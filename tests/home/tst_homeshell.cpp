@@ -1,3 +1,4 @@
+#include "common/NavButtonUI.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
 #include "core/SendCommand.h"
@@ -5,7 +6,6 @@
 #include "home/Ding.h"
 #include "home/Home.h"
 #include "home/Hp.h"
-#include "home/NavButtonUI.h"
 #include "home/NavUI.h"
 #include "support/ClientFixture.h"
 #include "ui/Button.h"

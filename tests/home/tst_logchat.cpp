@@ -1,6 +1,6 @@
+#include "common/InfoButtonUI.h"
 #include "home/ChatLog.h"
 #include "home/Home.h"
-#include "home/InfoButtonUI.h"
 #include "home/LogAndChat.h"
 #include "support/ClientFixture.h"
 #include "ui/Button.h"

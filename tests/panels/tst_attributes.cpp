@@ -1,3 +1,4 @@
+#include "common/NpcButtonUI.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "home/Home.h"
@@ -7,7 +8,6 @@
 #include "panels/WeaponComponentUi.h"
 #include "ui/Button.h"
 #include "ui/PopupLayer.h"
-#include "world/NpcButtonUI.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
+#include "common/NpcButtonUI.h"
 #include "home/Home.h"
 #include "panels/MartialArtDetailsUi.h"
 #include "panels/MartialArtsListUi.h"
 #include "panels/PanelFrames.h"
 #include "panels/TaskItemUI.h"
 #include "ui/Button.h"
-#include "world/NpcButtonUI.h"
 
 #include <QTest>
 

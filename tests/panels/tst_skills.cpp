@@ -1,3 +1,4 @@
+#include "common/NpcButtonUI.h"
 #include "core/MalformedMessage.h"
 #include "core/SendCommand.h"
 #include "core/ServerMessage.h"
@@ -7,7 +8,6 @@
 #include "support/ClientFixture.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"
-#include "world/NpcButtonUI.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>

@@ -1,3 +1,4 @@
+#include "common/NpcButtonUI.h"
 #include "core/SendCommand.h"
 #include "home/Home.h"
 #include "panels/AttUI.h"
@@ -6,7 +7,6 @@
 #include "ui/Container.h"
 #include "ui/InputField.h"
 #include "world/AlertUI.h"
-#include "world/NpcButtonUI.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
+#include "common/NpcButtonUI.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "world/NpcButtonUI.h"
 #include "world/NpcData.h"
 #include "world/RoomRig.h"
 

@@ -1,11 +1,11 @@
-#include "home/NavButtonUI.h"
+#include "common/NavButtonUI.h"
+#include "common/NpcButtonUI.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "world/MainPage.h"
 #include "world/MapData.h"
-#include "world/NpcButtonUI.h"
 #include "world/RoomRig.h"
 
 #include <QTest>

@@ -1,10 +1,10 @@
+#include "common/NpcButtonUI.h"
 #include "core/SendCommand.h"
 #include "support/ClientFixture.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/ScrollBar.h"
 #include "world/Map.h"
-#include "world/NpcButtonUI.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "core/BBs.h"
+#include "app/BBs.h"
 
 #include "core/Config.h"
 #include "core/Entiy.h"

@@ -1,4 +1,4 @@
-#include "world/NpcButtonUI.h"
+#include "common/NpcButtonUI.h"
 
 #include "core/SendCommand.h"
 

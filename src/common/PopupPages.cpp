@@ -1,6 +1,6 @@
-#include "app/PopupPages.h"
+#include "common/PopupPages.h"
 
-#include "core/BBs.h"
+#include "app/BBs.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "ui/Button.h"

@@ -1,4 +1,4 @@
-#include "home/StatusBars.h"
+#include "common/StatusBars.h"
 
 #include "home/StatusPools.h"
 

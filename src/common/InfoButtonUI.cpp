@@ -1,4 +1,4 @@
-#include "home/InfoButtonUI.h"
+#include "common/InfoButtonUI.h"
 
 #include "core/SendCommand.h"
 

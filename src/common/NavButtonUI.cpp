@@ -1,4 +1,4 @@
-#include "home/NavButtonUI.h"
+#include "common/NavButtonUI.h"
 
 #include "core/SendCommand.h"
 
