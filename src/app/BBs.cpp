@@ -1,8 +1,10 @@
 #include "app/BBs.h"
 
+#include "common/PopupPages.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "ui/PopupLayer.h"
+#include "ui/Template.h"
 
 #include <QTimer>
 
@@ -13,4 +15,16 @@ BBs::BBs(ui::Node *page)
         // Close on the next turn of the event loop, once the page has been shown for a frame.
         QTimer::singleShot(0, this, [this] { Config::Entiy->popupOpener()->close(node()); });
     });
+}
+
+ui::Template *BBs::make(QObject *owner)
+{
+    return new ui::Template(
+        [] {
+            ui::Node *page =
+                PopupPages::closablePage(QStringLiteral("forum"), QStringLiteral("论坛"));
+            new BBs(page);
+            return page;
+        },
+        owner);
 }

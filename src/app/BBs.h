@@ -2,6 +2,10 @@
 
 #include "ui/Component.h"
 
+namespace ui {
+class Template;
+}
+
 // The forum page's component: the page closes itself right after it first shows.
 class BBs : public ui::Component
 {
@@ -9,4 +13,7 @@ class BBs : public ui::Component
 
 public:
     explicit BBs(ui::Node *page);
+
+    // The forum page template.
+    static ui::Template *make(QObject *owner);
 };

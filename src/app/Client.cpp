@@ -4,6 +4,8 @@
 #include "account/CreationScene.h"
 #include "account/LoginScene.h"
 #include "account/LoginSession.h"
+#include "app/BBs.h"
+#include "app/GameRoutes.h"
 #include "common/PopupPages.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
@@ -24,13 +26,15 @@ Client::Client(const core::Seams &seams, QObject *parent)
     m_entiy = new Entiy(m_root, seams);
     auto *info = new InfoMessage(m_root);
     new MyWs(m_root);
-    new WsController(m_root, seams);
+    GameRoutes::install(new WsController(m_root, seams));
     new Scenes::LoginSession(m_root, seams);
 
     ui::Node *login = m_root->addChild(LoginScene::build(seams));
     ui::Node *creation = m_root->addChild(CreationScene::build(seams));
     ui::Node *homeInterface = m_root->addChild(HomeScene::build(seams));
     m_home = homeInterface->component<Home::Home>();
+    connect(info, &InfoMessage::battlePageOpened, m_home,
+            [home = m_home](ui::Node *page) { home->MultiPageBattlePage = page; });
     m_entiy->setInterfaces(login, creation, homeInterface);
 
     // Popups are drawn above every interface; the notifications above the popups.
@@ -38,7 +42,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
     m_notifier = new ui::Notifier(m_root);
 
     info->systemDetails = PopupPages::systemDetails(m_root);
-    info->BBSUI = PopupPages::forum(m_root);
+    info->BBSUI = BBs::make(m_root);
     info->BattleUi = BattlePageScene::make(m_root);
     info->CARDUI = CardScene::make(seams, m_root);
     info->SettingUI = SettingsScene::make(seams, m_root);

@@ -1,6 +1,5 @@
 #include "common/PopupPages.h"
 
-#include "app/BBs.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "ui/Button.h"
@@ -31,17 +30,6 @@ ui::Template *systemDetails(QObject *owner)
             ui::Node *page =
                 closablePage(QStringLiteral("systemDetails"), QStringLiteral("系统信息"));
             page->child(1)->addChild(new ui::Label);
-            return page;
-        },
-        owner);
-}
-
-ui::Template *forum(QObject *owner)
-{
-    return new ui::Template(
-        [] {
-            ui::Node *page = closablePage(QStringLiteral("forum"), QStringLiteral("论坛"));
-            new BBs(page);
             return page;
         },
         owner);

@@ -8,7 +8,7 @@ class Template;
 } // namespace ui
 class QObject;
 
-// The popup page templates that the root's InfoMessage opens.
+// The shared frame of popup pages, and the system-details page the root's InfoMessage opens.
 namespace PopupPages {
 
 // A page of the given kind with a title label (child 0), a content node (child 1) and a close
@@ -17,7 +17,5 @@ ui::Node *closablePage(const QString &kind, const QString &title);
 
 // The system-details page: its content's first child is the message label.
 ui::Template *systemDetails(QObject *owner);
-// The forum page, which closes itself right after it shows.
-ui::Template *forum(QObject *owner);
 
 } // namespace PopupPages

@@ -2,7 +2,6 @@
 
 #include "core/Config.h"
 #include "core/Entiy.h"
-#include "home/Home.h"
 #include "ui/Label.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
@@ -42,10 +41,8 @@ void InfoMessage::OpenTheSettingsPage()
 
 void InfoMessage::OpenTheBattlePage()
 {
-    ui::Node *page = open(BattleUi);
     // An earlier battle page is not closed; the reference simply moves on.
-    if (Home::Home *home = Home::Home::current())
-        home->MultiPageBattlePage = page;
+    emit battlePageOpened(open(BattleUi));
 }
 
 void InfoMessage::OpenForum()

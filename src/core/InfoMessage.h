@@ -34,6 +34,10 @@ public:
     Q_INVOKABLE void OpenTheBattlePage();
     Q_INVOKABLE void OpenForum();
 
+signals:
+    // The battle page just opened; the home interface follows it.
+    void battlePageOpened(ui::Node *page);
+
 private:
     ui::Node *open(ui::Template *pageTemplate);
 };

@@ -3,13 +3,13 @@
 #include "core/Seams.h"
 #include "ui/Component.h"
 
+#include <functional>
+
 class ServerMessage;
-namespace Home {
-class Home;
-}
 
 // Routes every server message by its "code": the account codes switch the top-level interfaces,
-// the game codes go to the panel of the home interface that shows them.
+// the game codes go to the router the client installs (while the home interface shows). A
+// malformed message is caught here, at the one entry of each message.
 class WsController : public ui::Component
 {
     Q_OBJECT
@@ -24,9 +24,13 @@ public:
     // The combat layout chosen in the settings: 0 room view, 1 battle page.
     int fightPlane() const;
 
+    // Handles one game code; false when the code is unknown.
+    using GameRouter = std::function<bool(const QString &code, const ServerMessage &message)>;
+    void setGameRouter(GameRouter router);
+
 private:
     bool handleAccountCode(const QString &code, const ServerMessage &message);
-    bool handleGameCode(const QString &code, const ServerMessage &message, Home::Home &home);
 
     core::Seams m_seams;
+    GameRouter m_gameRouter;
 };
