@@ -1,4 +1,4 @@
-#include "home/HomeScene.h"
+#include "app/HomeScene.h"
 
 #include "fight/BattleButtonScene.h"
 #include "home/Home.h"
