@@ -3,56 +3,11 @@
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
-#include "core/SendCommand.h"
-#include "fight/BattleButtonPanel.h"
 #include "home/Home.h"
-#include "panels/AttUI.h"
-#include "panels/MartialArtDetailsUi.h"
-#include "panels/MartialArtsListUi.h"
-#include "panels/ShopUI.h"
-#include "panels/SkillUI.h"
-#include "panels/TaskUI.h"
 #include "ui/Button.h"
 #include "ui/PopupLayer.h"
-#include "world/AlertUI.h"
-#include "world/Map.h"
-#include "world/MapData.h"
 
 namespace Home {
-
-namespace {
-
-bool isShown(const QPointer<ui::Node> &page)
-{
-    return page && page->shown();
-}
-
-// Closes the panel through its own component, which knows the page it returns to.
-template <class T> bool closeWith(ui::Node *page)
-{
-    T *panel = page->component<T>();
-    if (panel)
-        panel->Close();
-    return panel;
-}
-
-void closePanel(Home &home, ui::Node *page)
-{
-    if (page == home.CHARACTER_ATTRIBUTE_PANEL)
-        closeWith<Att::AttUI>(page);
-    else if (page == home.PLAYER_SKILL_PANEL)
-        closeWith<skill::SkillUI>(page);
-    else if (page == home.TASK_PANEL)
-        closeWith<Task::TaskUI>(page);
-    else if (page == home.FACTION_LIST_PAGE)
-        closeWith<::MartialArtsListUi>(page);
-    else if (page == home.SECT_DETAILS_PAGE)
-        closeWith<::MartialArtDetailsUi>(page);
-    else if (page == home.MALL_PAGE)
-        closeWith<Shop::ShopUI>(page);
-}
-
-} // namespace
 
 Ding::Ding(ui::Node *topBar)
     : ui::Component(topBar)
@@ -74,10 +29,8 @@ void Ding::followHome()
         emit canGoBackChanged();
     };
     connect(home, &Home::frontChanged, this, update);
-    for (ui::Node *overlay : {home->PopUpInterface.data(), home->WORLD_MAP_PAGE.data()}) {
-        if (overlay)
-            connect(overlay, &ui::Node::shownChanged, this, update);
-    }
+    for (ui::Node *overlay : home->overlays())
+        connect(overlay, &ui::Node::shownChanged, this, update);
     update();
 }
 
@@ -86,8 +39,10 @@ bool Ding::canGoBack() const
     Home *home = Home::current();
     if (!home)
         return false;
-    if (isShown(home->PopUpInterface) || isShown(home->WORLD_MAP_PAGE))
-        return true;
+    for (ui::Node *overlay : home->overlays()) {
+        if (overlay->shown())
+            return true;
+    }
     return home->front() && home->front() != home->HomePage;
 }
 
@@ -115,39 +70,18 @@ void Ding::Backtrack()
     Home *home = Home::current();
     if (!home || !Config::Entiy->HOME_PAGE_UI->shown())
         return;
-    if (isShown(home->PopUpInterface)) {
-        if (auto *alert = home->PopUpInterface->component<MainPage::AlertUI>())
-            alert->Close();
+    if (home->closeOverlay())
         return;
-    }
-    if (isShown(home->WORLD_MAP_PAGE)) {
-        if (auto *map = home->WORLD_MAP_PAGE->component<Map::Map>())
-            map->Close();
-        return;
-    }
     ui::Node *front = home->front();
     if (!front || front == home->HomePage)
         return;
-    if (front == home->JIANGHU_PAGE) {
-        auto *room = front->component<MainPage::MapData>();
-        if (room && isShown(room->otherEventPopupPages)) {
-            room->OutClose();
-            return;
-        }
-        // The server switches pages when it answers with its own "returnHome".
-        SendCommand(QStringLiteral("returnHome"));
-        return;
-    }
-    closePanel(*home, front);
+    home->closeFront();
 }
 
 void Ding::SwitchPanel()
 {
-    Home *home = Home::current();
-    if (!home || !home->JIANGHU_PAGE)
-        return;
-    if (auto *panel = home->JIANGHU_PAGE->component<Fight::BattleButtonPanel>())
-        panel->SwitchPanel();
+    if (m_switchPanel)
+        m_switchPanel();
 }
 
 void Ding::OpenTheSettingsPage()

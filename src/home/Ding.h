@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace Home {
 
 // The top bar: the back action, the room view's panel switch and the settings opener.
@@ -24,11 +26,16 @@ public:
     QPointer<ui::Node> buttonGroup;
 
     // The back action: closes what the player sees first. The topmost popup page, then the
-    // alert, the world map, the room view's other exits, then the front panel; in the room view
-    // itself it asks the server to go home. The home page is never left.
+    // home interface's shown overlay, then its front page. The home page is never left.
     Q_INVOKABLE void Backtrack();
     Q_INVOKABLE void SwitchPanel();
     Q_INVOKABLE void OpenTheSettingsPage();
+
+    // What the panel switch does; the scene builder supplies it.
+    void setSwitchPanel(std::function<void()> switchPanel)
+    {
+        m_switchPanel = std::move(switchPanel);
+    }
 
     // Whether the back action has something to do on the home interface (popups cover the bar).
     bool canGoBack() const;
@@ -43,6 +50,7 @@ private:
     bool closeTopPopup();
 
     bool m_canGoBack = false;
+    std::function<void()> m_switchPanel;
 };
 
 } // namespace Home

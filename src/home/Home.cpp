@@ -111,4 +111,46 @@ void Home::updateFront()
     emit frontChanged();
 }
 
+void Home::registerOverlay(ui::Node *overlay, Close close)
+{
+    m_overlays.append({overlay, std::move(close)});
+}
+
+void Home::registerPage(ui::Node *page, Close close)
+{
+    m_pages.append({page, std::move(close)});
+}
+
+QList<ui::Node *> Home::overlays() const
+{
+    QList<ui::Node *> nodes;
+    for (const Closer &overlay : m_overlays) {
+        if (overlay.page)
+            nodes.append(overlay.page);
+    }
+    return nodes;
+}
+
+bool Home::closeOverlay()
+{
+    for (const Closer &overlay : m_overlays) {
+        if (overlay.page && overlay.page->shown()) {
+            overlay.close();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Home::closeFront()
+{
+    for (const Closer &page : m_pages) {
+        if (page.page && page.page == m_front) {
+            page.close();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace Home

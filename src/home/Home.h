@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace Home {
 
 // The home interface's component: a reference to every page and panel of the main screen, and
@@ -70,6 +72,18 @@ public:
     ui::Node *front() const { return m_front; }
     bool isPanel(const ui::Node *page) const;
 
+    // How the back action closes what the player sees: an overlay while it is shown (in the
+    // order registered), else the front page. The scene builder registers each one, so the top
+    // bar knows no panel.
+    using Close = std::function<void()>;
+    void registerOverlay(ui::Node *overlay, Close close);
+    void registerPage(ui::Node *page, Close close);
+    QList<ui::Node *> overlays() const;
+    // Closes the first shown overlay; false when none is shown.
+    bool closeOverlay();
+    // Closes the front page through its registration; false when it has none.
+    bool closeFront();
+
     ui::Node *homePage() const { return HomePage; }
     ui::Node *jianghuPage() const { return JIANGHU_PAGE; }
     ui::Node *logInterface() const { return LogInterface; }
@@ -94,6 +108,14 @@ private:
     // Shown main pages, the last opened last.
     QList<QPointer<ui::Node>> m_opened;
     QPointer<ui::Node> m_front;
+
+    struct Closer
+    {
+        QPointer<ui::Node> page;
+        Close close;
+    };
+    QList<Closer> m_overlays;
+    QList<Closer> m_pages;
 };
 
 } // namespace Home
