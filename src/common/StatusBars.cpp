@@ -1,6 +1,6 @@
 #include "common/StatusBars.h"
 
-#include "home/StatusPools.h"
+#include "common/StatusPools.h"
 
 namespace Home {
 

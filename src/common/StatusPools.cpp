@@ -1,4 +1,4 @@
-#include "home/StatusPools.h"
+#include "common/StatusPools.h"
 
 #include "core/JsonRead.h"
 #include "ui/Image.h"
