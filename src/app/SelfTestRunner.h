@@ -29,8 +29,6 @@ public:
     // Call once the QML is loaded and the scene started: finishes after delayMs.
     void start(QQmlApplicationEngine &engine, int delayMs = 1500);
 
-    QStringList problems() const { return m_problems; }
-
 private:
     static void handleMessage(QtMsgType type, const QMessageLogContext &context,
                               const QString &message);

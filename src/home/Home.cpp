@@ -2,7 +2,6 @@
 
 #include "core/Config.h"
 #include "core/Entiy.h"
-#include "core/MalformedMessage.h"
 #include "core/SendCommand.h"
 
 namespace Home {
@@ -15,14 +14,6 @@ Home *Home::current()
 {
     Entiy *root = Config::Entiy;
     return root && root->HOME_PAGE_UI ? root->HOME_PAGE_UI->component<Home>() : nullptr;
-}
-
-Home &Home::currentOrFail()
-{
-    Home *home = current();
-    if (!home)
-        throw core::MalformedMessage(QStringLiteral("no home interface"));
-    return *home;
 }
 
 void Home::EnterTheArena()

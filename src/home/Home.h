@@ -51,10 +51,9 @@ public:
     // The battle page while one is open; a closed page reads empty.
     QPointer<ui::Node> MultiPageBattlePage;
 
-    // The Home component of the root's home interface; null before the root has started.
+    // The Home component of the root's home interface; null before the root has started or
+    // once it is gone. The one way to reach it: callers check the result.
     static Home *current();
-    // The same, for message handlers: a missing home interface ends the message.
-    static Home &currentOrFail();
 
     bool battlePageOpen() const { return !MultiPageBattlePage.isNull(); }
 

@@ -1,8 +1,6 @@
 #include "panels/AttUI.h"
 
 #include "common/NpcButtonUI.h"
-#include "core/Config.h"
-#include "core/Entiy.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "core/SendCommand.h"
@@ -14,11 +12,6 @@
 namespace Att {
 
 namespace {
-
-Home::Home &home()
-{
-    return *Home::Home::current();
-}
 
 void collectToggles(ui::Node *node, QList<ui::Toggle *> &out)
 {
@@ -51,9 +44,11 @@ void AttUI::start()
 void AttUI::OpenTheInterface(const ServerMessage &jsonData)
 {
     using namespace core::json;
-    Home::Home &h = home();
-    h.HomePage->hide();
-    h.bringToFront(h.CHARACTER_ATTRIBUTE_PANEL);
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    h->HomePage->hide();
+    h->bringToFront(h->CHARACTER_ATTRIBUTE_PANEL);
     Open();
     propertyContainer->destroyChildren();
 
@@ -121,22 +116,26 @@ void AttUI::modifyWeaponInterface(const ServerMessage &jsonData)
 
 void AttUI::Open()
 {
-    Home::Home &h = home();
-    if (h.JIANGHU_PAGE->shown()) {
-        h.JIANGHU_PAGE->hide();
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    if (h->JIANGHU_PAGE->shown()) {
+        h->JIANGHU_PAGE->hide();
         status = 1;
     }
 }
 
 void AttUI::Close()
 {
-    Home::Home &h = home();
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
     if (status == 1) {
-        h.JIANGHU_PAGE->show();
-        h.CHARACTER_ATTRIBUTE_PANEL->hide();
+        h->JIANGHU_PAGE->show();
+        h->CHARACTER_ATTRIBUTE_PANEL->hide();
         status = 0;
     } else {
-        h.returnFrom(h.CHARACTER_ATTRIBUTE_PANEL);
+        h->returnFrom(h->CHARACTER_ATTRIBUTE_PANEL);
     }
 }
 

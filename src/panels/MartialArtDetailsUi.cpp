@@ -1,19 +1,12 @@
 #include "panels/MartialArtDetailsUi.h"
 
 #include "common/NpcButtonUI.h"
-#include "core/Config.h"
-#include "core/Entiy.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "home/Home.h"
 #include "panels/bean/MartialStationRecord.h"
 
 namespace {
-
-Home::Home &home()
-{
-    return *Home::Home::current();
-}
 
 void addButton(ui::Container *group, ui::Template *buttonTemplate, const QString &label,
                const QString &cmd)
@@ -34,9 +27,11 @@ void MartialArtDetailsUi::UpdatePageInformation(const ServerMessage &jsonData)
     namespace station = bean::martialStation;
     _buttonGroup->destroyChildren();
     _buttonNpcGroup->destroyChildren();
-    Home::Home &h = home();
-    h.bringToFront(h.SECT_DETAILS_PAGE);
-    h.HomePage->hide();
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    h->bringToFront(h->SECT_DETAILS_PAGE);
+    h->HomePage->hide();
 
     const station::MartialStation sect = station::MartialStation::fromJson(
         core::json::string(jsonData.object(), QStringLiteral("data")));
@@ -54,7 +49,9 @@ void MartialArtDetailsUi::UpdatePageInformation(const ServerMessage &jsonData)
 
 void MartialArtDetailsUi::Close()
 {
-    Home::Home &h = home();
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
     // Back to the page the details were opened over: the room view stays in front when it is shown.
-    h.returnFrom(h.SECT_DETAILS_PAGE);
+    h->returnFrom(h->SECT_DETAILS_PAGE);
 }

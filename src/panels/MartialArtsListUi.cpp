@@ -1,17 +1,8 @@
 #include "panels/MartialArtsListUi.h"
 
-#include "core/Config.h"
-#include "core/Entiy.h"
 #include "core/JsonRead.h"
 #include "home/Home.h"
 #include "panels/TaskItemUI.h"
-
-namespace {
-Home::Home &home()
-{
-    return *Home::Home::current();
-}
-} // namespace
 
 MartialArtsListUi::MartialArtsListUi(ui::Node *page)
     : ui::Component(page)
@@ -21,9 +12,11 @@ void MartialArtsListUi::AddButton(const ServerMessage &jsonData)
 {
     using namespace core::json;
     cont->destroyChildren();
-    Home::Home &h = home();
-    h.bringToFront(h.FACTION_LIST_PAGE);
-    h.HomePage->hide();
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    h->bringToFront(h->FACTION_LIST_PAGE);
+    h->HomePage->hide();
 
     const QJsonArray sects = parseArray(string(jsonData.object(), QStringLiteral("data")));
     for (const QJsonValue &element : sects) {
@@ -40,7 +33,9 @@ void MartialArtsListUi::AddButton(const ServerMessage &jsonData)
 
 void MartialArtsListUi::Close()
 {
-    Home::Home &h = home();
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
     // Back to the page the list was opened over: the room view stays in front when it is shown.
-    h.returnFrom(h.FACTION_LIST_PAGE);
+    h->returnFrom(h->FACTION_LIST_PAGE);
 }

@@ -1,7 +1,5 @@
 #include "panels/ShopUI.h"
 
-#include "core/Config.h"
-#include "core/Entiy.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "core/SendCommand.h"
@@ -38,9 +36,11 @@ ShopUI::ShopUI(ui::Node *page)
 void ShopUI::AddStore(const ServerMessage &jsonData)
 {
     Clear();
-    Home::Home &h = Home::Home::currentOrFail();
-    h.bringToFront(h.MALL_PAGE);
-    h.HomePage->hide();
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    h->bringToFront(h->MALL_PAGE);
+    h->HomePage->hide();
     showAnsweredTab();
 
     using namespace core::json;

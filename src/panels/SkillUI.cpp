@@ -1,8 +1,6 @@
 #include "panels/SkillUI.h"
 
 #include "common/NpcButtonUI.h"
-#include "core/Config.h"
-#include "core/Entiy.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "core/SendCommand.h"
@@ -25,9 +23,11 @@ SkillUI::SkillUI(ui::Node *page)
 
 void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
 {
-    Home::Home &h = Home::Home::currentOrFail();
-    h.bringToFront(h.PLAYER_SKILL_PANEL);
-    h.HomePage->hide();
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    h->bringToFront(h->PLAYER_SKILL_PANEL);
+    h->HomePage->hide();
     Open();
     Clear();
 
@@ -70,12 +70,14 @@ void SkillUI::UpdatePotentialText(const ServerMessage &jsonData)
 
 void SkillUI::Open()
 {
-    Home::Home &h = Home::Home::currentOrFail();
-    if (h.SECT_DETAILS_PAGE && h.SECT_DETAILS_PAGE->shown()) {
-        h.SECT_DETAILS_PAGE->hide();
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    if (h->SECT_DETAILS_PAGE && h->SECT_DETAILS_PAGE->shown()) {
+        h->SECT_DETAILS_PAGE->hide();
         status = 1;
-    } else if (h.JIANGHU_PAGE && h.JIANGHU_PAGE->shown()) {
-        h.JIANGHU_PAGE->hide();
+    } else if (h->JIANGHU_PAGE && h->JIANGHU_PAGE->shown()) {
+        h->JIANGHU_PAGE->hide();
         status = 2;
     }
 }
@@ -86,17 +88,17 @@ void SkillUI::Close()
     Home::Home *found = Home::Home::current();
     if (!found)
         return;
-    Home::Home &h = *found;
+    Home::Home *h = found;
     if (status == 1) {
-        h.SECT_DETAILS_PAGE->show();
-        h.PLAYER_SKILL_PANEL->hide();
+        h->SECT_DETAILS_PAGE->show();
+        h->PLAYER_SKILL_PANEL->hide();
         status = 0;
     } else if (status == 2) {
-        h.JIANGHU_PAGE->show();
-        h.PLAYER_SKILL_PANEL->hide();
+        h->JIANGHU_PAGE->show();
+        h->PLAYER_SKILL_PANEL->hide();
         status = 0;
     } else {
-        h.returnFrom(h.PLAYER_SKILL_PANEL);
+        h->returnFrom(h->PLAYER_SKILL_PANEL);
     }
 }
 

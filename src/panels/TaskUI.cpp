@@ -1,19 +1,10 @@
 #include "panels/TaskUI.h"
 
-#include "core/Config.h"
-#include "core/Entiy.h"
 #include "core/JsonRead.h"
 #include "home/Home.h"
 #include "panels/TaskItemUI.h"
 
 namespace Task {
-
-namespace {
-Home::Home &home()
-{
-    return *Home::Home::current();
-}
-} // namespace
 
 TaskUI::TaskUI(ui::Node *page)
     : ui::Component(page)
@@ -23,9 +14,11 @@ void TaskUI::AddButton(const ServerMessage &jsonData)
 {
     using namespace core::json;
     cont->destroyChildren();
-    Home::Home &h = home();
-    h.bringToFront(h.TASK_PANEL);
-    h.HomePage->hide();
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    h->bringToFront(h->TASK_PANEL);
+    h->HomePage->hide();
 
     const QJsonArray tasks = parseArray(string(jsonData.object(), QStringLiteral("data")));
     for (const QJsonValue &element : tasks) {
@@ -43,8 +36,10 @@ void TaskUI::AddButton(const ServerMessage &jsonData)
 void TaskUI::Close()
 {
     // Back to the page the panel was opened over: the room view stays in front when it is shown.
-    Home::Home &h = home();
-    h.returnFrom(h.TASK_PANEL);
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    h->returnFrom(h->TASK_PANEL);
 }
 
 } // namespace Task

@@ -50,11 +50,6 @@ Node *Node::child(int index) const
     return index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
 }
 
-int Node::indexInParent() const
-{
-    return m_parent ? int(m_parent->m_children.indexOf(this)) : -1;
-}
-
 void Node::destroy()
 {
     // Leave the parent's rows while still whole, so views never see a half-destroyed entry.

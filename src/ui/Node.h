@@ -43,7 +43,6 @@ public:
     const QList<Node *> &sceneChildren() const { return m_children; }
     int childCount() const { return int(m_children.size()); }
     Node *child(int index) const;
-    int indexInParent() const;
 
     // Appends child as the last scene child and takes ownership of it.
     template <class T> T *addChild(T *child)
@@ -96,11 +95,5 @@ private:
     QList<Node *> m_children;
     ChildModel *m_model = nullptr;
 };
-
-// A live reference: empty when never set or when the node has been destroyed.
-template <class T> bool isLive(const QPointer<T> &p)
-{
-    return !p.isNull();
-}
 
 } // namespace ui

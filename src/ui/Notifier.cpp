@@ -20,7 +20,6 @@ void Notifier::launch(const QString &title, const QString &text)
     beginInsertRows({}, row, row);
     m_visible.append({title, text});
     endInsertRows();
-    emit notificationLaunched(title, text);
 }
 
 void Notifier::dismiss(int row)

@@ -34,9 +34,6 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-signals:
-    void notificationLaunched(const QString &title, const QString &text);
-
 private:
     QList<Notification> m_visible;
     QList<Notification> m_launched;

@@ -1,8 +1,6 @@
 #include "world/AlertUI.h"
 
 #include "common/NpcButtonUI.h"
-#include "core/Config.h"
-#include "core/Entiy.h"
 #include "core/JsonRead.h"
 #include "core/SendCommand.h"
 #include "home/Home.h"
@@ -16,10 +14,6 @@ QString member(const QJsonObject &object, const char *name)
     return core::json::text(object, QString::fromLatin1(name));
 }
 
-Home::Home *home()
-{
-    return Home::Home::current();
-}
 } // namespace
 
 AlertUI::AlertUI(ui::Node *page)
@@ -90,7 +84,7 @@ void AlertUI::Close()
 
 bool AlertUI::bagTabShown() const
 {
-    Home::Home *h = home();
+    Home::Home *h = Home::Home::current();
     if (!h || !h->CHARACTER_ATTRIBUTE_PANEL || !h->CHARACTER_ATTRIBUTE_PANEL->shown())
         return false;
     const auto *att = h->CHARACTER_ATTRIBUTE_PANEL->component<Att::AttUI>();
