@@ -4,8 +4,10 @@
 #include "FrameGenerator.h"
 #include "Rig.h"
 
+#include "panels/AttUI.h"
 #include "support/MainWindowFixture.h"
 #include "ui/Container.h"
+#include "ui/Toggle.h"
 #include "world/Map.h"
 
 #include <QElapsedTimer>
@@ -97,10 +99,12 @@ void worldMap(benchmark::State &state, Rig::Kind kind)
     ui::Node *page = rig.client().client->home()->WORLD_MAP_PAGE;
     auto *map = page->component<Map::Map>();
     double firstFrameMs = 0;
+    double dispatchMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         rig.feed(frame);
+        dispatchMs += double(clock.nsecsElapsed()) / 1e6;
         if (kind == Rig::Kind::Window) {
             rig.waitForFrame();
             firstFrameMs += double(clock.nsecsElapsed()) / 1e6;
@@ -110,8 +114,23 @@ void worldMap(benchmark::State &state, Rig::Kind kind)
         rig.settle();
         state.ResumeTiming();
     }
+    state.counters["dispatch_ms"] = dispatchMs / double(state.iterations());
     if (kind == Rig::Kind::Window)
         state.counters["first_frame_ms"] = firstFrameMs / double(state.iterations());
+}
+
+// "newBag" while the player looks at the bag: the panel open on its bag tab.
+void bagInFront(benchmark::State &state, const Pool &makeFrames)
+{
+    Rig &rig = Rig::get(Rig::Kind::Window);
+    ui::Node *panel = rig.client().client->home()->CHARACTER_ATTRIBUTE_PANEL;
+    auto *att = panel->component<Att::AttUI>();
+    rig.feed(QStringLiteral(R"({"code":"newScore","data":"{\"items\":[]}"})"));
+    att->toggles.at(1)->setIsOn(true);
+    rig.waitForFrame();
+    dispatch(state, Rig::Kind::Window, makeFrames);
+    att->Close();
+    rig.settle();
 }
 
 void parseWorldMap(benchmark::State &state)
@@ -208,6 +227,8 @@ void registerAll(qint64 memoryMessages)
     // The same with the real window drawing the scene.
     benchmark::RegisterBenchmark("window/dispatch/mix", dispatch, Kind::Window, mix);
     benchmark::RegisterBenchmark("window/dispatch/code:newBag", dispatch, Kind::Window,
+                                 pool("newBag", 256));
+    benchmark::RegisterBenchmark("window/dispatch/code:newBag:in_front", bagInFront,
                                  pool("newBag", 256));
     benchmark::RegisterBenchmark("window/dispatch/log_at_cap", dispatch, Kind::Window, pool("0"));
     benchmark::RegisterBenchmark("window/dispatch/chat_at_cap", dispatch, Kind::Window,
