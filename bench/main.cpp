@@ -173,6 +173,7 @@ void memory(benchmark::State &state)
         state.counters["rss_tenth_MiB"] = begin;
         state.counters["rss_peak_MiB"] = std::max(peak, begin);
         state.counters["rss_end_MiB"] = residentMiB();
+        state.counters["messages"] = double(total);
     }
     state.SetItemsProcessed(state.iterations() * total);
 }
