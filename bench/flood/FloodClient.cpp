@@ -30,7 +30,11 @@ void FloodClient::frameSwapped()
         m_firstFrameReported = true;
         const qint64 ms = QDateTime::currentMSecsSinceEpoch() - m_launchedAtMs;
         QMetaObject::invokeMethod(
-            this, [ms] { std::printf("first-frame %lld\n", static_cast<long long>(ms)); },
+            this,
+            [ms] {
+                std::printf("first-frame %lld\n", static_cast<long long>(ms));
+                std::fflush(stdout);
+            },
             Qt::QueuedConnection);
     }
     const std::lock_guard lock(m_mutex);
