@@ -22,6 +22,7 @@
 #include "panels/ShopUI.h"
 #include "panels/SkillUI.h"
 #include "panels/TaskUI.h"
+#include "ui/ChildModel.h"
 #include "ui/PopupLayer.h"
 #include "world/AlertUI.h"
 #include "world/MainPage.h"
@@ -292,6 +293,8 @@ void WsController::AnalyticalData(const QString &msg)
         qCDebug(lcDispatch) << "dropped a message without a text code";
         return;
     }
+    // Lists that change row by row announce their new size once, after the whole message.
+    const ui::ChildModel::CountBatch batch;
     try {
         if (handleAccountCode(*code, *message))
             return;
