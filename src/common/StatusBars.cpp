@@ -38,7 +38,7 @@ StatusBars::Pools StatusBars::addPools(ui::Node *parent)
     return pools;
 }
 
-QJsonObject StatusBars::updatePools(const QJsonObject &message)
+QJsonObject StatusBars::updatePools(const ServerMessage &message)
 {
     const QJsonObject status = StatusPools::status(message);
     StatusPools::update(status, {hpLine, hpText}, {neiLine, neiText}, {jingLine, jingText},

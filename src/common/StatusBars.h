@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+class ServerMessage;
+
 namespace Home {
 
 // The three resource bars ("hp", "nei", "jing") with their current/max texts, shared by the
@@ -64,7 +66,7 @@ protected:
 
     // Reads the status object of an "hp" message and sets the three pools from it; returns the
     // status object for the owner's own labels. Throws core::MalformedMessage at the first fault.
-    QJsonObject updatePools(const QJsonObject &message);
+    QJsonObject updatePools(const ServerMessage &message);
 
 private:
     float m_fullBarWidth;

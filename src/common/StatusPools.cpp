@@ -1,6 +1,7 @@
 #include "common/StatusPools.h"
 
 #include "core/JsonRead.h"
+#include "core/ServerMessage.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
@@ -20,9 +21,9 @@ void updatePool(const QJsonObject &pool, Pool target, float fullWidth)
 
 } // namespace
 
-QJsonObject status(const QJsonObject &message)
+QJsonObject status(const ServerMessage &message)
 {
-    return core::json::asObject(core::json::dataJson(message));
+    return core::json::asObject(message.dataJson());
 }
 
 void update(const QJsonObject &status, Pool hp, Pool nei, Pool jing, float fullWidth)

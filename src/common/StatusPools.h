@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 
+class ServerMessage;
+
 namespace ui {
 class Image;
 class Label;
@@ -17,7 +19,7 @@ struct Pool
 };
 
 // The status object inside the message's "data" text.
-QJsonObject status(const QJsonObject &message);
+QJsonObject status(const ServerMessage &message);
 
 // Sets each pool's text to "current/max" and its bar to the fill times fullWidth, in the order
 // hp, nei, jing. Throws core::MalformedMessage at the first fault; pools set before it stay.

@@ -33,5 +33,7 @@ QString ServerMessage::text(const QString &member) const
 
 QJsonValue ServerMessage::dataJson() const
 {
-    return core::json::dataJson(m_object);
+    if (!m_data)
+        m_data = core::json::dataJson(m_object);
+    return *m_data;
 }

@@ -21,9 +21,12 @@ public:
 
     // Readers that throw core::MalformedMessage at the first fault (see core/JsonRead.h).
     QString text(const QString &member) const; // the text form of a member
-    QJsonValue dataJson() const;               // "data" is a string holding JSON text
+    // "data" is a string holding JSON text; parsed on the first call only, so several consumers
+    // of one message share one parse.
+    QJsonValue dataJson() const;
     bool has(const QString &member) const { return m_object.contains(member); }
 
 private:
     QJsonObject m_object;
+    mutable std::optional<QJsonValue> m_data;
 };

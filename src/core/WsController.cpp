@@ -6,6 +6,7 @@
 #include "core/MalformedMessage.h"
 #include "core/Preferences.h"
 #include "core/ServerMessage.h"
+#include "ui/ChildModel.h"
 
 #include "core/Config.h"
 
@@ -34,6 +35,8 @@ void WsController::AnalyticalData(const QString &msg)
         qCDebug(lcDispatch) << "dropped a message without a text code";
         return;
     }
+    // Lists that change row by row announce their new size once, after the whole message.
+    const ui::ChildModel::CountBatch batch;
     try {
         if (handleAccountCode(*code, *message))
             return;

@@ -14,7 +14,7 @@ CharacterAttributePanel::CharacterAttributePanel(ui::Node *page, const Pools &po
 
 void CharacterAttributePanel::UpdateLine(const ServerMessage &message)
 {
-    const QJsonObject status = updatePools(message.object());
+    const QJsonObject status = updatePools(message);
     exp->setText(core::json::string(status, QStringLiteral("text")));
     nickTitle->setText(QStringLiteral("【") + core::json::string(status, QStringLiteral("title")) +
                        QStringLiteral("】"));

@@ -9,6 +9,8 @@
 #include "panels/WeaponComponentUi.h"
 #include "panels/bean/BeanRoot.h"
 
+#include <QScopeGuard>
+
 namespace Att {
 
 namespace {
@@ -83,17 +85,23 @@ void AttUI::OpenTheInterface(const ServerMessage &jsonData)
 void AttUI::UpdateBag(const ServerMessage &jsonData)
 {
     using namespace core::json;
-    ClearItemGroup();
+    // The bag is refilled in place: its first rows take the new items and the rest go, which
+    // leaves the list a rebuild would, without remaking every button. At a fault the list ends
+    // after the rows completed before it, as a rebuild that stopped there would leave it.
+    int filled = 0;
+    const auto trim = qScopeGuard([&] { _contItem->keepFirst(filled); });
     const QJsonObject bag = asObject(jsonData.dataJson());
     _money->setText(text(bag, QStringLiteral("money")));
     for (const QJsonValue &element : array(bag, QStringLiteral("items"))) {
         const QJsonObject item = asObject(element);
         const QString name = string(item, QStringLiteral("name"));
         const QString cmd = string(item, QStringLiteral("cmd"));
-        ui::Node *button = _contItem->create(itemButton);
+        ui::Node *button = filled < _contItem->childCount() ? _contItem->child(filled)
+                                                            : _contItem->create(itemButton);
         auto *command = button->component<MainPage::NpcButtonUI>();
         command->cmd = cmd;
         command->text->setText(name);
+        ++filled;
     }
 }
 

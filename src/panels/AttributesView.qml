@@ -71,6 +71,7 @@ Rectangle {
 
         // The bag: money, then one button per item.
         ColumnLayout {
+            id: bagPage
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: view.att?.backpackPanel?.shown ?? false
@@ -114,7 +115,9 @@ Rectangle {
                     spacing: Theme.spacing
                     Repeater {
                         id: bagItems
-                        model: view.att?.bagList?.entries ?? null
+                        // Buttons exist only while the bag is in front; a hidden bag that the
+                        // server refills costs no controls.
+                        model: bagPage.visible ? (view.att?.bagList?.entries ?? null) : null
                         delegate: CommandButton {
                             required property SceneNode entry
                             button: entry

@@ -9,6 +9,8 @@
 #include "panels/SkillRecord.h"
 #include "ui/Button.h"
 
+#include <QScopeGuard>
+
 namespace skill {
 
 namespace {
@@ -29,20 +31,31 @@ void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
     h->bringToFront(h->PLAYER_SKILL_PANEL);
     h->HomePage->hide();
     Open();
-    Clear();
+    // Both lists are refilled in place, which leaves what a rebuild would (also when the message
+    // stops at a fault) without remaking the rows the view draws.
+    int rows = 0;
+    int buttons = 0;
+    const auto trim = qScopeGuard([&] {
+        skillItemGroup->keepFirst(rows);
+        skillButtonGroup->keepFirst(buttons);
+    });
+    const auto entry = [](ui::Container *list, int i, ui::Template *entryTemplate) {
+        return i < list->childCount() ? list->child(i) : list->create(entryTemplate);
+    };
 
     const bean::skill::Skill skill =
         bean::skill::Skill::fromJson(core::json::asObject(jsonData.dataJson()));
 
     for (const bean::skill::SkillsItem &item : skill.requireSkills()) {
-        auto *row = skillItemGroup->create(skillItem)->component<SkillIteamUI>();
+        auto *row = entry(skillItemGroup, rows++, skillItem)->component<SkillIteamUI>();
         row->skillName->setText(item.name);
         row->skillInfo->setText(item.info);
         row->skillLev->setText(item.lev);
         row->cmd = item.cmd;
     }
     for (const bean::skill::ButtonsItem &item : skill.requireButtons()) {
-        auto *button = skillButtonGroup->create(skillButton)->component<MainPage::NpcButtonUI>();
+        auto *button =
+            entry(skillButtonGroup, buttons++, skillButton)->component<MainPage::NpcButtonUI>();
         button->cmd = item.cmd;
         button->text->setText(item.name);
     }

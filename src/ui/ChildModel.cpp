@@ -4,9 +4,32 @@
 
 namespace ui {
 
+int ChildModel::s_batchDepth = 0;
+QList<QPointer<ChildModel>> ChildModel::s_pending;
+
+ChildModel::CountBatch::CountBatch()
+{
+    ++s_batchDepth;
+}
+
+ChildModel::CountBatch::~CountBatch()
+{
+    if (--s_batchDepth > 0)
+        return;
+    // A notification may start another burst; it is announced in this same loop.
+    ++s_batchDepth;
+    for (qsizetype i = 0; i < s_pending.size(); ++i) {
+        if (ChildModel *model = s_pending.at(i))
+            model->announceCount();
+    }
+    s_pending.clear();
+    --s_batchDepth;
+}
+
 ChildModel::ChildModel(Node *owner)
     : QAbstractListModel(owner)
     , m_owner(owner)
+    , m_announced(owner->childCount())
 {}
 
 int ChildModel::rowCount(const QModelIndex &parent) const
@@ -47,17 +70,39 @@ void ChildModel::beginInsert(int row)
 void ChildModel::endInsert()
 {
     endInsertRows();
-    emit countChanged();
+    countMayHaveChanged();
 }
 
-void ChildModel::beginRemove(int row)
+void ChildModel::beginRemove(int first, int last)
 {
-    beginRemoveRows({}, row, row);
+    beginRemoveRows({}, first, last);
 }
 
 void ChildModel::endRemove()
 {
     endRemoveRows();
+    countMayHaveChanged();
+}
+
+void ChildModel::countMayHaveChanged()
+{
+    if (s_batchDepth == 0) {
+        announceCount();
+        return;
+    }
+    if (!m_pending) {
+        m_pending = true;
+        s_pending.append(this);
+    }
+}
+
+void ChildModel::announceCount()
+{
+    m_pending = false;
+    const int now = count();
+    if (now == m_announced)
+        return;
+    m_announced = now;
     emit countChanged();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace ui {
@@ -19,6 +21,17 @@ class ChildModel : public QAbstractListModel
 public:
     enum Roles { EntryRole = Qt::UserRole + 1, KindRole };
 
+    // Holds back countChanged while one lives: a model whose count changed notifies once, when
+    // the outermost batch ends, so count bindings run once per message rather than once per row.
+    class CountBatch
+    {
+    public:
+        CountBatch();
+        ~CountBatch();
+        CountBatch(const CountBatch &) = delete;
+        CountBatch &operator=(const CountBatch &) = delete;
+    };
+
     explicit ChildModel(Node *owner);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -28,14 +41,22 @@ public:
 
     void beginInsert(int row);
     void endInsert();
-    void beginRemove(int row);
+    void beginRemove(int first, int last);
     void endRemove();
 
 signals:
     void countChanged();
 
 private:
+    void countMayHaveChanged();
+    void announceCount();
+
     Node *m_owner;
+    int m_announced;
+    bool m_pending = false;
+
+    static int s_batchDepth;
+    static QList<QPointer<ChildModel>> s_pending;
 };
 
 } // namespace ui

@@ -15,13 +15,17 @@ Node *Container::create(Template *entryTemplate)
 
 void Container::destroyChildren()
 {
-    destroyFirst(childCount());
+    Node::destroyChildRange(0, childCount());
 }
 
 void Container::destroyFirst(int count)
 {
-    for (int i = 0; i < count && childCount() > 0; ++i)
-        child(0)->destroy();
+    Node::destroyChildRange(0, count);
+}
+
+void Container::keepFirst(int count)
+{
+    Node::destroyChildRange(count, childCount());
 }
 
 } // namespace ui

@@ -22,9 +22,12 @@ public:
     {
         return qobject_cast<T *>(create(entryTemplate));
     }
+    // Each of these changes the count once, however many entries go.
     void destroyChildren();
     // Removes the first count children (all of them when there are fewer).
     void destroyFirst(int count);
+    // Removes every child after the first count.
+    void keepFirst(int count);
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "ui/ChildModel.h"
 
+#include <QChildEvent>
 #include <QQmlEngine>
 
 namespace ui {
@@ -58,6 +59,16 @@ void Node::destroy()
     delete this;
 }
 
+void Node::destroyChildRange(int first, int count)
+{
+    first = qMax(first, 0);
+    count = qMin(count, childCount() - first);
+    // Views see each row go while it is still whole; the count changes once, at the end.
+    const ChildModel::CountBatch batch;
+    for (int i = 0; i < count && first < childCount(); ++i)
+        m_children.at(first)->destroy();
+}
+
 QObject *Node::findComponent(const QString &className) const
 {
     const QByteArray name = className.toLatin1();
@@ -85,6 +96,13 @@ void Node::copyStateFrom(const Node &other)
     const int n = int(qMin(m_children.size(), other.m_children.size()));
     for (int i = 0; i < n; ++i)
         m_children.at(i)->copyStateFrom(*other.m_children.at(i));
+}
+
+void Node::childEvent(QChildEvent *event)
+{
+    if (event->added() || event->removed())
+        m_found.clear();
+    QObject::childEvent(event);
 }
 
 void Node::copyOwnState(const Node &other)
@@ -121,7 +139,7 @@ void Node::detach(Node *child)
     if (row < 0)
         return;
     if (m_model)
-        m_model->beginRemove(row);
+        m_model->beginRemove(row, row);
     m_children.removeAt(row);
     child->m_parent = nullptr;
     if (m_model)

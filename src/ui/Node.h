@@ -53,10 +53,21 @@ public:
 
     // Removes the node from the scene and deletes it; QPointers to it read empty afterwards.
     Q_INVOKABLE void destroy();
+    // Destroys count children from first on (as many as there are); the count changes once.
+    void destroyChildRange(int first, int count);
 
+    // The first direct child that is a T. Found once and remembered until a child comes or
+    // goes: the dispatcher asks a page for the same component with every message.
     template <class T> T *component() const
     {
-        return findChild<T *>(QString(), Qt::FindDirectChildrenOnly);
+        const QMetaObject *type = &T::staticMetaObject;
+        for (const Found &found : m_found) {
+            if (found.type == type)
+                return static_cast<T *>(found.object);
+        }
+        T *object = findChild<T *>(QString(), Qt::FindDirectChildrenOnly);
+        m_found.append({type, object});
+        return object;
     }
     // For QML: the first component on this node whose class is or inherits className (with its
     // namespace, e.g. "Scenes::Login").
@@ -79,8 +90,15 @@ signals:
 
 protected:
     virtual void copyOwnState(const Node &other);
+    void childEvent(QChildEvent *event) override;
 
 private:
+    struct Found
+    {
+        const QMetaObject *type;
+        QObject *object;
+    };
+
     void attach(Node *child);
     void detach(Node *child);
     void updateActive();
@@ -94,6 +112,7 @@ private:
     Node *m_parent = nullptr;
     QList<Node *> m_children;
     ChildModel *m_model = nullptr;
+    mutable QList<Found> m_found;
 };
 
 } // namespace ui

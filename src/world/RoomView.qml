@@ -106,7 +106,8 @@ Rectangle {
                 spacing: Theme.spacing
                 Repeater {
                     id: occupantRepeater
-                    model: view.npc?.container?.entries ?? null
+                    // No buttons while the room view is hidden behind a panel.
+                    model: view.visible ? (view.npc?.container?.entries ?? null) : null
                     delegate: OccupantButton {
                         required property SceneNode entry
                         button: entry

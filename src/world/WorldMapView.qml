@@ -71,11 +71,14 @@ Rectangle {
             view.attachLater();
         }
     }
+    // The count is announced once a message has been handled, after the scroll bars were set:
+    // the view takes its place on the grown map then.
     Connections {
         target: view.map?._cont?.entries ?? null
         function onCountChanged() {
             if (view.attached)
                 view.attachLater();
+            Qt.callLater(view.followScrollBars);
         }
     }
 

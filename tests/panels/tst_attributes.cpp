@@ -10,6 +10,7 @@
 #include "ui/PopupLayer.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -271,6 +272,36 @@ private slots:
                        json("{'money':250,'items':[{'name':'铜板','cmd':''}]}")));
         QCOMPARE(p.att->_money->text(), QStringLiteral("250"));
         QCOMPARE(p.bagLabels(), QStringList{QStringLiteral("铜板")});
+    }
+
+    // A refill keeps the rows that are still needed: only the missing ones are made and only the
+    // surplus goes, so a view redraws labels instead of remaking every button.
+    void bagIsRefilledInPlace()
+    {
+        Panel p;
+        QVERIFY(p.start());
+        p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QPointer<ui::Node> firstRow = p.att->_contItem->child(0);
+        QAbstractItemModelTester tester(p.att->_contItem->childModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy inserted(p.att->_contItem->childModel(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(p.att->_contItem->childModel(), &QAbstractItemModel::rowsRemoved);
+
+        p.f.feed(frame(QStringLiteral("newBag"),
+                       json("{'money':3,'items':[{'name':'甲','cmd':'a'},{'name':'乙','cmd':'b'},"
+                            "{'name':'丙','cmd':'c'}]}")));
+        QCOMPARE(p.bagLabels(),
+                 (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
+        QCOMPARE(p.att->_contItem->child(0), firstRow.data());
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(removed.count(), 0);
+        const int from = panels::mark(p.f);
+        qobject_cast<ui::Button *>(p.att->_contItem->child(0))->tap();
+        QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("a")});
+
+        p.f.feed(frame(QStringLiteral("newBag"), json("{'money':3,'items':[]}")));
+        QCOMPARE(p.att->_contItem->childCount(), 0);
+        QVERIFY(firstRow.isNull());
     }
 
     void equipmentReadsCmdsAndTheSummary()

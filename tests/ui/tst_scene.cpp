@@ -110,6 +110,9 @@ private slots:
     void childModelFollowsTree();
     void containerRemovesRowByRow_data();
     void containerRemovesRowByRow();
+    void countIsAnnouncedOncePerBatch_data();
+    void countIsAnnouncedOncePerBatch();
+    void componentLookupFollowsChildren();
 
     void popupPagesAreDistinctAndClose();
     void templateKeepsItsStateUntilChanged();
@@ -590,6 +593,76 @@ void TestScene::containerRemovesRowByRow()
         texts << labelOf(entry)->text();
     }
     QCOMPARE(texts, left);
+}
+
+void TestScene::countIsAnnouncedOncePerBatch_data()
+{
+    // Steps on a container that starts with two entries: "+" creates one, "-" removes the first,
+    // "clear" removes all; the batch then announces the count once if it ended elsewhere.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<int>("count");
+    QTest::newRow("many appends") << QStringList{"+", "+", "+"} << 1 << 5;
+    QTest::newRow("clear and refill") << QStringList{"clear", "+", "+", "+"} << 1 << 3;
+    QTest::newRow("back where it began") << QStringList{"-", "+"} << 0 << 2;
+    QTest::newRow("nothing") << QStringList{} << 0 << 2;
+}
+
+void TestScene::countIsAnnouncedOncePerBatch()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, announced);
+    QFETCH(int, count);
+    Container list;
+    Template entries(makeEntry, nullptr);
+    list.create(&entries);
+    list.create(&entries);
+    ModelWatch watch(list.childModel());
+    QSignalSpy counted(list.childModel(), &ChildModel::countChanged);
+    int seen = -1;
+    connect(list.childModel(), &ChildModel::countChanged, this,
+            [&] { seen = list.childModel()->count(); });
+    {
+        const ChildModel::CountBatch outer;
+        const ChildModel::CountBatch inner; // nested batches announce with the outermost
+        for (const QString &step : steps) {
+            if (step == QLatin1String("+"))
+                list.create(&entries);
+            else if (step == QLatin1String("-"))
+                list.destroyFirst(1);
+            else
+                list.destroyChildren();
+        }
+        QCOMPARE(counted.count(), 0);
+    }
+    QCOMPARE(counted.count(), announced);
+    QCOMPARE(list.childCount(), count);
+    if (announced)
+        QCOMPARE(seen, count);
+
+    // Outside a batch a removal of many still changes the count once.
+    counted.clear();
+    list.destroyChildren();
+    QCOMPARE(counted.count(), count > 0 ? 1 : 0);
+    QCOMPARE(watch.resets.count(), 0);
+}
+
+void TestScene::componentLookupFollowsChildren()
+{
+    Node page;
+    QCOMPARE(page.component<Template>(), nullptr);
+    auto *first = new Template(makeEntry, &page);
+    QCOMPARE(page.component<Template>(), first);
+    // A child node is no component, and adding one leaves the lookup right.
+    page.addChild(new Label);
+    QCOMPARE(page.component<Template>(), first);
+    delete first;
+    QCOMPARE(page.component<Template>(), nullptr);
+    auto *second = new Template(makeEntry, &page);
+    QCOMPARE(page.component<Template>(), second);
+    second->setParent(nullptr);
+    QCOMPARE(page.component<Template>(), nullptr);
+    delete second;
 }
 
 void TestScene::popupPagesAreDistinctAndClose()

@@ -1,0 +1,96 @@
+#include "Rig.h"
+
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/WsController.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench {
+
+namespace {
+std::unique_ptr<Rig> current;
+constexpr int FramesPerBurst = 32;
+} // namespace
+
+Rig::Rig(Kind kind)
+    : m_kind(kind)
+    , m_client(std::make_unique<ClientFixture>())
+{
+    if (!m_client->start()) {
+        std::fprintf(stderr, "bench: the client did not connect to its test server\n");
+        std::exit(1);
+    }
+    if (kind == Kind::Window) {
+        m_window = std::make_unique<MainWindowFixture>(MainWindowFixture::Options{
+            .skipIgnored = false, .clickAfterFrame = false, .size = QSize(390, 844)});
+        if (!m_window->load(m_client->client.get())) {
+            std::fprintf(stderr, "bench: the window did not come up\n");
+            std::exit(1);
+        }
+    }
+    m_client->enterHome();
+    // The player stands in a room: the room view with the log in front.
+    m_client->feed(QStringLiteral(R"({"code":"enterMap"})"));
+    settle();
+}
+
+Rig &Rig::get(Kind kind)
+{
+    if (!current || current->m_kind != kind) {
+        release();
+        current.reset(new Rig(kind));
+    }
+    return *current;
+}
+
+void Rig::release()
+{
+    current.reset();
+    QCoreApplication::processEvents();
+}
+
+void Rig::feed(const QString &frame)
+{
+    Config::Entiy->WsController->AnalyticalData(frame);
+}
+
+void Rig::settle()
+{
+    QCoreApplication::processEvents();
+}
+
+void Rig::feedAll(const QList<QString> &frames)
+{
+    int n = 0;
+    for (const QString &frame : frames) {
+        feed(frame);
+        if (++n % FramesPerBurst == 0)
+            settle();
+    }
+    settle();
+}
+
+bool Rig::waitForFrame()
+{
+    if (!m_window)
+        return true;
+    bool drawn = false;
+    QQuickWindow *window = m_window->window();
+    const auto connection =
+        QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    window->update();
+    QElapsedTimer clock;
+    clock.start();
+    while (!drawn && clock.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(connection);
+    return drawn;
+}
+
+} // namespace bench
