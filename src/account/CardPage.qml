@@ -9,34 +9,18 @@ import Jianghu
 Item {
     id: cardPage
     required property Client client
-    required property SceneNode page
+    required property ScenePopupPage page
 
-    readonly property CardLinesUI card: cardPage.page ? cardPage.page.findComponent("CardLinesUI") as CardLinesUI : null
+    readonly property CardLinesUI card: cardPage.page?.component as CardLinesUI ?? null
     readonly property bool busy: cardPage.card?.busy ?? false
 
     visible: cardPage.page?.shown ?? false
 
     SceneChild {
-        id: titleChild
-        parentNode: cardPage.page
-        row: 0
-    }
-    SceneChild {
-        id: contentChild
-        parentNode: cardPage.page
-        row: 1
-    }
-    SceneChild {
         id: noteChild
-        parentNode: contentChild.node
+        parentNode: cardPage.page?.content ?? null
         row: 0
     }
-    SceneChild {
-        id: closeChild
-        parentNode: cardPage.page
-        row: 2
-    }
-
     Rectangle {
         anchors.fill: parent
         color: Theme.paper
@@ -58,7 +42,7 @@ Item {
 
         Label {
             anchors.centerIn: parent
-            text: (titleChild.node as SceneLabel)?.text ?? ""
+            text: cardPage.page?.title?.text ?? ""
             textFormat: Text.PlainText
             color: Theme.barText
             font.family: Theme.serifFamily
@@ -67,7 +51,7 @@ Item {
         }
         ToolButton {
             id: closeButton
-            readonly property SceneButton button: closeChild.node
+            readonly property SceneButton button: cardPage.page?.closeButton ?? null
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             anchors.rightMargin: Theme.spacingSmall

@@ -6,6 +6,7 @@
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
+#include "ui/PopupPage.h"
 #include "ui/Template.h"
 
 namespace CardScene {
@@ -15,12 +16,13 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
     CardLinesUI::configure(*seams.deployment);
     return new ui::Template(
         [seams] {
-            ui::Node *page =
+            ui::PopupPage *page =
                 PopupPages::closablePage(QStringLiteral("card"), QStringLiteral("实名认证"));
-            ui::Node *content = page->child(1);
+            ui::Node *content = page->content;
             content->addChild(new ui::Label(
                 QStringLiteral("进入游戏前请完成实名认证，填写本人的姓名和身份证号码。")));
             auto *card = new CardLinesUI(page, seams);
+            page->component = card;
             card->namei = content->addChild(new ui::InputField);
             card->cardi = content->addChild(new ui::InputField);
             card->confirmButton = content->addChild(new ui::Button(QStringLiteral("认证")));

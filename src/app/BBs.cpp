@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "ui/PopupLayer.h"
+#include "ui/PopupPage.h"
 #include "ui/Template.h"
 
 #include <QTimer>

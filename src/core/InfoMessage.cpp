@@ -5,6 +5,7 @@
 #include "ui/Label.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
+#include "ui/PopupPage.h"
 #include "ui/Template.h"
 
 InfoMessage::InfoMessage(ui::Node *root)
@@ -18,8 +19,8 @@ void InfoMessage::PopUpSystemNotification(const QString &t, const QString &s)
 
 void InfoMessage::OpenTheSystemDetailsPage(const QString &message)
 {
-    ui::Node *content = systemDetails->prototype()->child(1);
-    if (auto *label = qobject_cast<ui::Label *>(content ? content->child(0) : nullptr))
+    auto *page = qobject_cast<ui::PopupPage *>(systemDetails->prototype());
+    if (auto *label = qobject_cast<ui::Label *>(page ? page->content->child(0) : nullptr))
         label->setText(message);
     open(systemDetails);
 }

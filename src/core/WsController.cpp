@@ -1,5 +1,6 @@
 #include "core/WsController.h"
 
+#include "core/Config.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
 #include "core/Logging.h"
@@ -7,8 +8,6 @@
 #include "core/Preferences.h"
 #include "core/ServerMessage.h"
 #include "ui/ChildModel.h"
-
-#include "core/Config.h"
 
 #include <QLatin1String>
 

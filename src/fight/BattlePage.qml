@@ -10,23 +10,12 @@ import Jianghu
 Item {
     id: battlePage
     required property Client client
-    required property SceneNode page
+    required property ScenePopupPage page
 
     // Untyped: a cast straight into a typed property does not build on Qt 6.4.
-    readonly property var fight: battlePage.page ? battlePage.page.findComponent("Fight::FightUI") : null
+    readonly property var fight: battlePage.page?.component ?? null
 
     visible: battlePage.page?.shown ?? false
-
-    SceneChild {
-        id: titleChild
-        parentNode: battlePage.page
-        row: 0
-    }
-    SceneChild {
-        id: closeChild
-        parentNode: battlePage.page
-        row: 2
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -49,7 +38,7 @@ Item {
 
         Label {
             anchors.centerIn: parent
-            text: (titleChild.node as SceneLabel)?.text ?? ""
+            text: battlePage.page?.title?.text ?? ""
             textFormat: Text.PlainText
             color: Theme.barText
             font.family: Theme.serifFamily
@@ -58,7 +47,7 @@ Item {
         }
         ToolButton {
             id: closeButton
-            readonly property SceneButton button: closeChild.node
+            readonly property SceneButton button: battlePage.page?.closeButton ?? null
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             anchors.rightMargin: Theme.spacingSmall

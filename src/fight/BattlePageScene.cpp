@@ -6,6 +6,7 @@
 #include "fight/FightUI.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
+#include "ui/PopupPage.h"
 #include "ui/ScrollBar.h"
 #include "ui/Template.h"
 
@@ -15,10 +16,11 @@ ui::Template *make(QObject *owner)
 {
     return new ui::Template(
         [] {
-            ui::Node *page =
+            ui::PopupPage *page =
                 PopupPages::closablePage(QStringLiteral("battle"), QStringLiteral("战斗"));
-            ui::Node *content = page->child(1);
+            ui::Node *content = page->content;
             auto *fight = new Fight::FightUI(page);
+            page->component = fight;
             fight->killGroup = content->addChild(new ui::Container(QStringLiteral("killGroup")));
             fight->meGroup = content->addChild(new ui::Container(QStringLiteral("meGroup")));
             fight->logInformationContainer =

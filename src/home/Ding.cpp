@@ -6,6 +6,7 @@
 #include "home/Home.h"
 #include "ui/Button.h"
 #include "ui/PopupLayer.h"
+#include "ui/PopupPage.h"
 
 namespace Home {
 
@@ -56,8 +57,8 @@ bool Ding::closeTopPopup()
     if (top->kind() == QLatin1String("battle"))
         return true;
     // The page's own close control, so whatever closing it does still happens.
-    if (auto *close = qobject_cast<ui::Button *>(top->child(2)))
-        close->tap();
+    if (auto *page = qobject_cast<ui::PopupPage *>(top))
+        page->closeButton->tap();
     else
         popups->close(top);
     return true;

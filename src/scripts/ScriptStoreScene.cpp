@@ -8,6 +8,7 @@
 #include "ui/Container.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
+#include "ui/PopupPage.h"
 #include "ui/Template.h"
 #include "ui/Toggle.h"
 #include "ui/ToggleGroup.h"
@@ -46,10 +47,11 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
 {
     return new ui::Template(
         [seams] {
-            ui::Node *page =
+            ui::PopupPage *page =
                 PopupPages::closablePage(QStringLiteral("scripts"), QStringLiteral("脚本商店"));
-            ui::Node *content = page->child(1);
+            ui::Node *content = page->content;
             auto *ai = new Ai::AiUI(page, seams);
+            page->component = ai;
 
             ai->tooglesGroup = content->addChild(new ui::Node(QStringLiteral("tabs")));
             auto *group = new ui::ToggleGroup(ai->tooglesGroup);

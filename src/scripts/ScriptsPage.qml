@@ -9,7 +9,7 @@ PopupFrame {
     id: storePage
     required property Client client
 
-    readonly property var ai: storePage.page ? storePage.page.findComponent("Ai::AiUI") : null
+    readonly property var ai: storePage.page?.component ?? null
 
     contentHeight: 720
 

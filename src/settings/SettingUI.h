@@ -16,20 +16,25 @@ class SettingUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Button *battlePageSettingsButton READ layoutButton CONSTANT)
+    Q_PROPERTY(ui::Button *battlePageSettingsButton MEMBER battlePageSettingsButton CONSTANT)
+    Q_PROPERTY(ui::Button *scriptsButton MEMBER scriptsButton CONSTANT)
+    Q_PROPERTY(ui::Button *forumButton MEMBER forumButton CONSTANT)
+    Q_PROPERTY(ui::Button *cardButton MEMBER cardButton CONSTANT)
 
 public:
     SettingUI(ui::Node *page, const core::Seams &seams);
 
-    // Its first child is the label that names what a press does.
-    QPointer<ui::Button> battlePageSettingsButton;
+    // The page's buttons, set by the scene builder. The layout button's first child is the
+    // label that names what a press does.
+    ui::Button *battlePageSettingsButton = nullptr;
+    ui::Button *scriptsButton = nullptr;
+    ui::Button *forumButton = nullptr;
+    ui::Button *cardButton = nullptr;
 
     Q_INVOKABLE void SetUpBattlePage();
     Q_INVOKABLE void OpenTheRobotPage();
     Q_INVOKABLE void OpenForum();
     Q_INVOKABLE void OpenCard();
-
-    ui::Button *layoutButton() const { return battlePageSettingsButton; }
 
 private:
     void start();

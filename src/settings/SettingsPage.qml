@@ -11,30 +11,9 @@ PopupFrame {
     required property Client client
 
     // Untyped: a cast straight into a typed property does not build on Qt 6.4.
-    readonly property var settings: settingsPage.page ? settingsPage.page.findComponent("Setting::SettingUI") : null
+    readonly property var settings: settingsPage.page?.component ?? null
 
     contentHeight: column.implicitHeight
-
-    SceneChild {
-        id: contentChild
-        parentNode: settingsPage.page
-        row: 1
-    }
-    SceneChild {
-        id: scriptsChild
-        parentNode: contentChild.node
-        row: 1
-    }
-    SceneChild {
-        id: forumChild
-        parentNode: contentChild.node
-        row: 2
-    }
-    SceneChild {
-        id: cardChild
-        parentNode: contentChild.node
-        row: 3
-    }
 
     Flickable {
         id: flick
@@ -73,15 +52,15 @@ PopupFrame {
             }
             CommandButton {
                 Layout.fillWidth: true
-                button: scriptsChild.node
+                button: settingsPage.settings?.scriptsButton ?? null
             }
             CommandButton {
                 Layout.fillWidth: true
-                button: forumChild.node
+                button: settingsPage.settings?.forumButton ?? null
             }
             CommandButton {
                 Layout.fillWidth: true
-                button: cardChild.node
+                button: settingsPage.settings?.cardButton ?? null
             }
         }
     }

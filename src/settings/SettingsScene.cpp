@@ -4,6 +4,7 @@
 #include "core/Seams.h"
 #include "settings/SettingUI.h"
 #include "ui/Button.h"
+#include "ui/PopupPage.h"
 #include "ui/Template.h"
 
 namespace SettingsScene {
@@ -12,21 +13,22 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
 {
     return new ui::Template(
         [seams] {
-            ui::Node *page =
+            ui::PopupPage *page =
                 PopupPages::closablePage(QStringLiteral("settings"), QStringLiteral("设置"));
-            ui::Node *content = page->child(1);
+            ui::Node *content = page->content;
             auto *settings = new Setting::SettingUI(page, seams);
+            page->component = settings;
             // The layout button's text until the page knows the stored layout.
             settings->battlePageSettingsButton =
                 content->addChild(new ui::Button(QStringLiteral("多页面战斗")));
             settings->battlePageSettingsButton->setAction(
                 [settings] { settings->SetUpBattlePage(); });
-            auto *scripts = content->addChild(new ui::Button(QStringLiteral("自动脚本")));
-            scripts->setAction([settings] { settings->OpenTheRobotPage(); });
-            auto *forum = content->addChild(new ui::Button(QStringLiteral("论坛")));
-            forum->setAction([settings] { settings->OpenForum(); });
-            auto *card = content->addChild(new ui::Button(QStringLiteral("实名认证")));
-            card->setAction([settings] { settings->OpenCard(); });
+            settings->scriptsButton = content->addChild(new ui::Button(QStringLiteral("自动脚本")));
+            settings->scriptsButton->setAction([settings] { settings->OpenTheRobotPage(); });
+            settings->forumButton = content->addChild(new ui::Button(QStringLiteral("论坛")));
+            settings->forumButton->setAction([settings] { settings->OpenForum(); });
+            settings->cardButton = content->addChild(new ui::Button(QStringLiteral("实名认证")));
+            settings->cardButton->setAction([settings] { settings->OpenCard(); });
             return page;
         },
         owner);

@@ -100,14 +100,14 @@ ApplicationWindow {
                 Component {
                     id: systemDetails
                     SystemDetailsPage {
-                        page: slot.entry
+                        page: slot.entry as ScenePopupPage
                         dimmed: slot.topmost
                     }
                 }
                 Component {
                     id: forum
                     ForumPage {
-                        page: slot.entry
+                        page: slot.entry as ScenePopupPage
                         dimmed: slot.topmost
                     }
                 }
@@ -115,34 +115,34 @@ ApplicationWindow {
                     id: card
                     CardPage {
                         client: window.client
-                        page: slot.entry
+                        page: slot.entry as ScenePopupPage
                     }
                 }
                 Component {
                     id: battle
                     BattlePage {
                         client: window.client
-                        page: slot.entry
+                        page: slot.entry as ScenePopupPage
                     }
                 }
                 Component {
                     id: settings
                     SettingsPage {
                         client: window.client
-                        page: slot.entry
+                        page: slot.entry as ScenePopupPage
                     }
                 }
                 Component {
                     id: scripts
                     ScriptsPage {
                         client: window.client
-                        page: slot.entry
+                        page: slot.entry as ScenePopupPage
                     }
                 }
                 Component {
                     id: placeholder
                     PlaceholderPage {
-                        page: slot.entry
+                        page: slot.entry as ScenePopupPage
                         dimmed: slot.topmost
                     }
                 }

@@ -4,32 +4,21 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Jianghu
 
-// The common look of a popup page: a dimmed backdrop and a paper card with the page's title
-// (scene child 0), the content given by the page file, and the page's own close control (scene
-// child 2), so closing stays with the scene.
+// The common look of a popup page: a dimmed backdrop and a paper card with the page's title,
+// the content given by the page file, and the page's own close control, so closing stays with
+// the scene.
 Item {
     id: frame
-    required property SceneNode page
+    required property ScenePopupPage page
     // Only the topmost page dims, so stacked pages do not darken the screen twice.
     property bool dimmed: true
     // The height the content would like; the card shrinks it to fit the window.
     property real contentHeight: 0
     default property alias content: body.data
 
-    readonly property string title: (titleChild.node as SceneLabel)?.text ?? ""
+    readonly property string title: frame.page?.title?.text ?? ""
 
     visible: frame.page?.shown ?? false
-
-    SceneChild {
-        id: titleChild
-        parentNode: frame.page
-        row: 0
-    }
-    SceneChild {
-        id: closeChild
-        parentNode: frame.page
-        row: 2
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -104,7 +93,7 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 Layout.rightMargin: Theme.margin
                 Layout.bottomMargin: Theme.margin
-                button: closeChild.node
+                button: frame.page?.closeButton ?? null
                 highlighted: true
                 Material.accent: Theme.accent
             }

@@ -8,13 +8,8 @@ PopupFrame {
     contentHeight: message.implicitHeight
 
     SceneChild {
-        id: contentChild
-        parentNode: detailsPage.page
-        row: 1
-    }
-    SceneChild {
         id: messageChild
-        parentNode: contentChild.node
+        parentNode: detailsPage.page?.content ?? null
         row: 0
     }
 
