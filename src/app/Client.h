@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class Screens;
+
 // The whole headless client: the scene with its root, interfaces and popup layer. main() hands it
 // to QML; tests drive it directly.
 class Client : public QObject
@@ -20,6 +22,8 @@ class Client : public QObject
     Q_PROPERTY(ui::PopupLayer *popups READ popups CONSTANT)
     Q_PROPERTY(ui::Notifier *notifier READ notifier CONSTANT)
     Q_PROPERTY(Home::Home *home READ home CONSTANT)
+    Q_PROPERTY(Screens *screens READ screens CONSTANT)
+    Q_MOC_INCLUDE("app/Screens.h")
 
 public:
     explicit Client(const core::Seams &seams, QObject *parent = nullptr);
@@ -33,6 +37,7 @@ public:
     ui::PopupLayer *popups() const { return m_popups; }
     ui::Notifier *notifier() const { return m_notifier; }
     Home::Home *home() const { return m_home; }
+    Screens *screens() const { return m_screens; }
 
 private:
     ui::Node *m_root;
@@ -40,4 +45,5 @@ private:
     ui::PopupLayer *m_popups;
     ui::Notifier *m_notifier;
     Home::Home *m_home;
+    Screens *m_screens;
 };

@@ -11,7 +11,7 @@ ColumnLayout {
     required property SceneNode page
     default property alias movement: movementSlot.data
 
-    readonly property BattleButtonPanel panel: view.page?.findComponent("Fight::BattleButtonPanel") ?? null
+    readonly property BattleButtonPanel panel: view.client.screens.battleButtons
 
     spacing: Theme.spacing
 

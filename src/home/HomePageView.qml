@@ -10,9 +10,8 @@ Item {
     required property Client client
     required property SceneNode page
 
-    readonly property CharacterAttributePanel panel: homePage.page?.findComponent(
-                                                         "Home::CharacterAttributePanel") ?? null
-    readonly property NavUI nav: homePage.page?.findComponent("Home::NavUI") ?? null
+    readonly property CharacterAttributePanel panel: homePage.client.screens.homeStatus
+    readonly property NavUI nav: homePage.client.screens.navigation
 
     ColumnLayout {
         anchors.fill: parent

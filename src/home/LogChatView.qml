@@ -10,7 +10,7 @@ Item {
     required property Client client
     required property SceneNode page
 
-    readonly property LogAndChat lac: view.page ? view.page.findComponent("Home::LogAndChat") as LogAndChat : null
+    readonly property LogAndChat lac: view.client.screens.logAndChat
     readonly property bool logInFront: view.lac?.logPanel?.shown ?? true
 
     Rectangle {

@@ -9,7 +9,7 @@ Item {
     required property Client client
     required property SceneNode page
 
-    readonly property Hp hp: roomStatus.page?.findComponent("MainPage::Hp") ?? null
+    readonly property Hp hp: roomStatus.client.screens.roomStatus
 
     implicitWidth: 360
     implicitHeight: 22

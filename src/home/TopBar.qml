@@ -10,7 +10,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property Ding ding: topBar.page?.findComponent("Home::Ding") ?? null
+    readonly property Ding ding: topBar.client.screens.ding
 
     implicitHeight: Theme.barHeight
     color: Theme.bar

@@ -10,7 +10,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property AttUI att: view.page ? view.page.findComponent("Att::AttUI") as AttUI : null
+    readonly property AttUI att: view.client.screens.attributes
 
     objectName: "attributesView"
     color: Theme.paper

@@ -9,8 +9,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property MartialArtDetailsUi details: view.page ? view.page.findComponent(
-                                                                   "MartialArtDetailsUi") as MartialArtDetailsUi : null
+    readonly property MartialArtDetailsUi details: view.client.screens.sectDetails
 
     objectName: "sectDetailsView"
     color: Theme.paper

@@ -9,8 +9,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property MartialArtsListUi sects: view.page ? view.page.findComponent(
-                                                               "MartialArtsListUi") as MartialArtsListUi : null
+    readonly property MartialArtsListUi sects: view.client.screens.sects
 
     objectName: "sectListView"
     color: Theme.paper

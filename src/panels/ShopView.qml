@@ -10,7 +10,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property ShopUI shop: view.page ? view.page.findComponent("Shop::ShopUI") : null
+    readonly property ShopUI shop: view.client.screens.shop
 
     color: Theme.paper
 

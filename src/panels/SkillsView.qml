@@ -11,7 +11,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property SkillUI skills: view.page ? view.page.findComponent("skill::SkillUI") : null
+    readonly property SkillUI skills: view.client.screens.skills
 
     color: Theme.paper
 

@@ -9,7 +9,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property TaskUI tasks: view.page ? view.page.findComponent("Task::TaskUI") as TaskUI : null
+    readonly property TaskUI tasks: view.client.screens.tasks
 
     objectName: "tasksView"
     color: Theme.paper

@@ -11,7 +11,7 @@ Item {
     required property Client client
     required property SceneNode page
 
-    readonly property AlertUI alert: view.page?.findComponent("MainPage::AlertUI") ?? null
+    readonly property AlertUI alert: view.client.screens.alert
     readonly property bool choicesShown: (view.alert?.buttonGroup?.shown ?? false)
                                          && choices.count > 0
     readonly property bool inputShown: view.alert?.inputGroup?.shown ?? false

@@ -10,9 +10,9 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property MapData map: view.page?.findComponent("MainPage::MapData") ?? null
-    readonly property NpcData npc: view.page?.findComponent("MainPage::NpcData") ?? null
-    readonly property RoomDescription room: view.page?.findComponent("MainPage::MainPage") ?? null
+    readonly property MapData map: view.client.screens.room
+    readonly property NpcData npc: view.client.screens.occupants
+    readonly property RoomDescription room: view.client.screens.roomDescription
 
     color: Theme.paper
 

@@ -13,7 +13,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property WorldMap map: view.page?.findComponent("Map::Map") ?? null
+    readonly property WorldMap map: view.client.screens.worldMap
     readonly property int columns: view.map?.columnCount ?? 1
     readonly property int cellSize: view.map?.cellSize ?? 48
     readonly property int cellCount: view.map?._cont?.entries?.count ?? 0

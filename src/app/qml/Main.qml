@@ -28,7 +28,7 @@ ApplicationWindow {
     Shortcut {
         sequences: ["Esc", "Back"]
         autoRepeat: false
-        onActivated: (window.client.home?.TOP_NAVIGATION_BAR?.findComponent("Home::Ding") as Ding)?.Backtrack()
+        onActivated: window.client.screens.ding.Backtrack()
     }
 
     // Interfaces are destroyed on the way into the game; a destroyed one reads null.
