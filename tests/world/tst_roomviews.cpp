@@ -216,6 +216,71 @@ private slots:
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("在场")).isEmpty());
     }
 
+    // Every list a server can fill in one message draws only what is on screen.
+    void longServerListsDrawOnlyWhatIsOnScreen_data()
+    {
+        QTest::addColumn<int>("fightPlane");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("member");
+        QTest::newRow("inline skills") << 0 << QStringList{"fight_start"} << "fight_skill"
+                                       << "cmd";
+        QTest::newRow("other exits") << 0 << QStringList() << "mapOtherOut"
+                                     << "cmd";
+        QTest::newRow("alert choices") << 0 << QStringList() << "alert"
+                                       << "cmds";
+        QTest::newRow("battle page skills") << 1 << QStringList{"fight_start"} << "fight_skill"
+                                            << "cmd";
+        QTest::newRow("battle page fighters") << 1 << QStringList{"fight_start"} << "fight_object"
+                                              << "id";
+    }
+    void longServerListsDrawOnlyWhatIsOnScreen()
+    {
+        QFETCH(int, fightPlane);
+        QFETCH(QStringList, before);
+        QFETCH(QString, code);
+        QFETCH(QString, member);
+        const int count = 20000;
+        m_rig->f.preferences->setInt(QStringLiteral("fight_plane"), fightPlane);
+        for (const QString &c : std::as_const(before))
+            m_rig->feedCode(c);
+        QJsonArray entries;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("第%1").arg(i);
+            if (code == QLatin1String("fight_object"))
+                entries.append(QJsonObject{{"status", i % 2},
+                                           {"id", name},
+                                           {"infoHp", 1},
+                                           {"maxHp", 2},
+                                           {"characterName", name},
+                                           {"infoInternalForce", 1},
+                                           {"maxInternalForce", 2},
+                                           {"infoSpirit", 1},
+                                           {"maxSpirit", 2}});
+            else
+                entries.append(QJsonObject{{code == QLatin1String("alert") ? "text" : "name", name},
+                                           {member, QStringLiteral("do %1").arg(i)}});
+        }
+        QElapsedTimer clock;
+        clock.start();
+        if (code == QLatin1String("alert"))
+            m_rig->feed(code, QString::fromUtf8(QJsonDocument(QJsonObject{{"type", "2"},
+                                                                          {"title", "选一个"},
+                                                                          {"buttonData", entries}})
+                                                    .toJson(QJsonDocument::Compact)));
+        else
+            m_rig->feed(code, entries);
+        if (code == QLatin1String("mapOtherOut"))
+            click(only(QStringLiteral("其他出口")));
+        // A fighter's row and its name label both carry the name.
+        QTRY_VERIFY(!m_view->itemsNamed(QStringLiteral("第0")).isEmpty());
+        qInfo("%d entries drawn: %lld ms", count, clock.elapsed());
+        QVERIFY2(clock.elapsed() < 4 * budgetMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(m_view->itemsNamed(QStringLiteral("第%1").arg(count - 1)).isEmpty());
+        grab(QStringLiteral("/tmp/room-long-%1.png")
+                 .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    }
+
 private:
     void enterRoom()
     {
