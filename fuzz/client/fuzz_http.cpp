@@ -1,0 +1,131 @@
+// The answers of the HTTP requests: the login, the identity check and the script store. The
+// first byte chooses what the player does, the second the answer's status; the rest is the body
+// of every answer. Whatever comes back, nothing may crash, leak or hang.
+#include "account/CardLinesUI.h"
+#include "account/Login.h"
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
+#include "scripts/AiUI.h"
+#include "support/AnswerServer.h"
+#include "support/FuzzClient.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+#include "ui/Toggle.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+AnswerServer *server = nullptr;
+
+// Waits until the request that step makes has been answered and its answer handled.
+void answered(FuzzClient &fuzz, const std::function<void()> &step)
+{
+    const int before = server->answered();
+    const int handledBefore = FuzzClient::answersHandled();
+    step();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const int requests = server->answered() - before;
+        if (requests > 0 && FuzzClient::answersHandled() - handledBefore >= requests)
+            break;
+    }
+    fuzz.settle();
+}
+
+ui::Node *popup(FuzzClient &fuzz, const QString &kind)
+{
+    for (ui::Node *page : fuzz.client().popups()->sceneChildren()) {
+        if (page->kind() == kind)
+            return page;
+    }
+    return nullptr;
+}
+
+Ai::AiUI *openStore(FuzzClient &fuzz)
+{
+    answered(fuzz, [] { Config::Entiy->InfoMessage->OpenTheAiScriptPage(); });
+    ui::Node *page = popup(fuzz, QStringLiteral("scripts"));
+    return page ? page->component<Ai::AiUI>() : nullptr;
+}
+
+void act(FuzzClient &fuzz, int scenario)
+{
+    switch (scenario) {
+    case 0: {
+        auto *login = fuzz.client().entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
+        login->userNameInputField->setText(QStringLiteral("侠客"));
+        login->passWordInputField->setText(QStringLiteral("pw"));
+        answered(fuzz, [login] { login->loginButton->tap(); });
+        break;
+    }
+    case 1: {
+        Config::Entiy->InfoMessage->OpenCard();
+        ui::Node *page = popup(fuzz, QStringLiteral("card"));
+        auto *card = page ? page->component<CardLinesUI>() : nullptr;
+        if (!card)
+            break;
+        card->namei->setText(QStringLiteral("张三"));
+        card->cardi->setText(QStringLiteral("11010519491231002X"));
+        answered(fuzz, [card] { card->confirmButton->tap(); });
+        break;
+    }
+    case 2:
+        openStore(fuzz);
+        break;
+    case 3:
+        if (Ai::AiUI *ai = openStore(fuzz))
+            answered(fuzz, [ai] { ai->toggles.at(1)->tap(); });
+        break;
+    case 4:
+        if (Ai::AiUI *ai = openStore(fuzz)) {
+            ai->toggles.at(2)->tap();
+            ai->addNameInputField->setText(QStringLiteral("挂机"));
+            ai->addInfoInputField->setText(QStringLiteral("说明"));
+            ai->addCmdInputField->setText(QStringLiteral("look"));
+            answered(fuzz, [ai] { ai->addButton->tap(); });
+        }
+        break;
+    default:
+        // Every action of the first listed script, each answered with the same body.
+        if (Ai::AiUI *ai = openStore(fuzz)) {
+            for (int i = 0; i < 4; ++i) {
+                ui::Node *row = ai->allRobotGroups->child(0);
+                ui::Node *actions = row ? row->findByKind(QStringLiteral("actions")) : nullptr;
+                auto *button = actions ? qobject_cast<ui::Button *>(actions->child(i)) : nullptr;
+                if (!button)
+                    break;
+                answered(fuzz, [button] { button->tap(); });
+            }
+        }
+        break;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    FuzzClient::initialize();
+    server = new AnswerServer;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    static const int statuses[] = {200, 400, 404, 500};
+    server->setAnswer(statuses[data[1] % 4],
+                      QByteArray(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2)));
+    FuzzClient fuzz(server->base());
+    act(fuzz, data[0] % 6);
+    return 0;
+}
