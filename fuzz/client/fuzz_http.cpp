@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -31,20 +32,26 @@ void answered(FuzzClient &fuzz, const std::function<void()> &step)
     step();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 2000) {
+    for (;;) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const int requests = server->answered() - before;
+        // A step may make no request at all (a control that is already on); a request that is
+        // made reaches the server within milliseconds.
+        if (clock.elapsed() > (requests > 0 ? 2000 : 250))
+            break;
         if (requests > 0 && FuzzClient::answersHandled() - handledBefore >= requests)
             break;
     }
     fuzz.settle();
 }
 
+// The newest page of that kind: the one this input opened.
 ui::Node *popup(FuzzClient &fuzz, const QString &kind)
 {
-    for (ui::Node *page : fuzz.client().popups()->sceneChildren()) {
-        if (page->kind() == kind)
-            return page;
+    const QList<ui::Node *> &pages = fuzz.client().popups()->sceneChildren();
+    for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
+        if ((*it)->kind() == kind)
+            return *it;
     }
     return nullptr;
 }
@@ -125,7 +132,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const int statuses[] = {200, 400, 404, 500};
     server->setAnswer(statuses[data[1] % 4],
                       QByteArray(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2)));
-    FuzzClient fuzz(server->base());
-    act(fuzz, data[0] % 6);
+    // As in the frame targets, one client serves a run of inputs.
+    static std::unique_ptr<FuzzClient> fuzz;
+    static int served = 0;
+    if (!fuzz || ++served > FuzzClient::InputsPerClient) {
+        fuzz.reset();
+        fuzz = std::make_unique<FuzzClient>(server->base());
+        served = 0;
+    }
+    act(*fuzz, data[0] % 6);
     return 0;
 }

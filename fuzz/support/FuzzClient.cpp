@@ -10,6 +10,7 @@
 #include "ui/Toggle.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
@@ -52,7 +53,19 @@ int FuzzClient::answersHandled()
     return handledAnswers;
 }
 
+namespace {
+
+// Preferences reach the disk with an fsync at every write; in memory that costs nothing.
+QString scratchTemplate()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    return QDir(shm).exists() ? shm + QStringLiteral("/jianghu-fuzz-XXXXXX") : QString();
+}
+
+} // namespace
+
 FuzzClient::FuzzClient(const QString &httpBase)
+    : m_dir(scratchTemplate())
 {
     m_preferences =
         std::make_unique<core::Preferences>(m_dir.filePath(QStringLiteral("preferences.ini")));
@@ -108,7 +121,10 @@ void FuzzClient::reach(Place place)
 
 void FuzzClient::setLayout(int fightPlane)
 {
-    m_preferences->setInt(QStringLiteral("fight_plane"), fightPlane);
+    // Every write reaches the disk (fsync); an unchanged value need not.
+    const QString key = QStringLiteral("fight_plane");
+    if (!m_preferences->hasKey(key) || m_preferences->getInt(key) != fightPlane)
+        m_preferences->setInt(key, fightPlane);
 }
 
 void FuzzClient::settle()
