@@ -39,10 +39,13 @@ void quiet(QtMsgType type, const QMessageLogContext &context, const QString &mes
 
 void FuzzClient::initialize()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    // A target that draws brings its own QGuiApplication.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char *argv[] = {name, nullptr};
+        static QCoreApplication app(argc, argv);
+    }
     QStandardPaths::setTestModeEnabled(true);
     QLoggingCategory::setFilterRules(QStringLiteral("jianghu.http.debug=true"));
     qInstallMessageHandler(quiet);

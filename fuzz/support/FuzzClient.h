@@ -31,7 +31,8 @@ public:
     // How many inputs one client serves before a fresh one is built (see the frame targets).
     static constexpr int InputsPerClient = 100;
 
-    // The one application object of a fuzz target; call from LLVMFuzzerInitialize.
+    // The one application object of a fuzz target (unless it made one), quiet logging; call
+    // from LLVMFuzzerInitialize.
     static void initialize();
 
     // How many HTTP answers the client has finished handling since the program started.
