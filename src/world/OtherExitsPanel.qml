@@ -31,7 +31,7 @@ Item {
         id: card
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin
-        height: Math.min(parent.height - 2 * Theme.margin, layout.implicitHeight)
+        height: Math.min(parent.height - 2 * Theme.margin, layout.implicitHeight + 2 * Theme.margin)
         radius: Theme.radius
         color: Theme.card
         border.color: Theme.line
