@@ -34,13 +34,6 @@ void failOnQmlWarnings(QtMsgType type, const QMessageLogContext &context, const 
 
 } // namespace
 
-// The window is not torn down at exit (see leaveWindow); leaks are the frame targets' and the
-// sanitizer suite's to find.
-extern "C" const char *__asan_default_options()
-{
-    return "detect_leaks=0";
-}
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -60,11 +53,15 @@ std::unique_ptr<FuzzClient> fuzz;
 std::unique_ptr<QQmlApplicationEngine> engine;
 
 // At exit the window is left to the operating system: Qt's own globals go first, and a window
-// torn down after them would only test the order of exit handlers.
+// torn down after them would only test the order of exit handlers. (tools/fuzz runs this target
+// without the leak check: the JavaScript heap lives outside what LeakSanitizer scans.)
+FuzzClient *keptClient = nullptr;
+QQmlApplicationEngine *keptEngine = nullptr;
+
 void leaveWindow()
 {
-    (void)engine.release();
-    (void)fuzz.release();
+    keptEngine = engine.release();
+    keptClient = fuzz.release();
 }
 
 } // namespace
