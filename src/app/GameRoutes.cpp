@@ -49,8 +49,16 @@ struct GameRoute
     Route route;
 };
 
-using namespace Home;
-using namespace MainPage;
+// Declarations, not directives: a directive would make "Home" and "MainPage" name both the
+// namespace and its class of the same name.
+using Home::CharacterAttributePanel;
+using Home::Ding;
+using Home::LogAndChat;
+using Home::NavUI;
+using MainPage::AlertUI;
+using MainPage::Hp;
+using MainPage::MapData;
+using MainPage::NpcData;
 using namespace Fight;
 
 void gameText(const WsController &, Home::Home &h, const ServerMessage &m)

@@ -55,37 +55,29 @@ ColumnLayout {
                     font.bold: true
                 }
                 Label {
-                    visible: skillRepeater.count === 0
+                    visible: skillGrid.count === 0
                     text: qsTr("尚无招式")
                     color: Theme.inkFaint
                     font.pixelSize: Theme.fontSmall
                 }
             }
 
-            Flickable {
-                id: skillFlick
+            // At most three rows; more scroll, and only the rows on screen have buttons.
+            ChipGrid {
+                id: skillGrid
                 Layout.fillWidth: true
-                // At most three rows; more scroll.
-                Layout.preferredHeight: Math.min(skillFlow.implicitHeight, 3 * 36 + 2 * Theme.spacing)
-                contentWidth: width
-                contentHeight: skillFlow.implicitHeight
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                ScrollBar.vertical: ScrollBar {}
-
-                Flow {
-                    id: skillFlow
-                    width: skillFlick.width
-                    spacing: Theme.spacing
-                    Repeater {
-                        id: skillRepeater
-                        model: view.panel?.buttonGroup?.entries ?? null
-                        delegate: RoomButton {
-                            required property SceneNode entry
-                            button: entry
-                            width: Math.min(Math.max(implicitWidth, 72), skillFlow.width)
-                        }
-                    }
+                Layout.rightMargin: -Theme.spacing
+                Layout.preferredHeight: implicitHeight
+                maxRows: 3
+                minimumChipWidth: 72
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("招式")
+                model: view.panel?.buttonGroup?.entries ?? null
+                delegate: RoomButton {
+                    required property SceneNode entry
+                    button: entry
+                    width: skillGrid.chipWidth
+                    height: skillGrid.chipHeight
                 }
             }
         }

@@ -9,6 +9,8 @@ ColumnLayout {
     property string title
     property SceneContainer group: null
     property color sealColor: Theme.accent
+    // About three fighters' rows.
+    property real maximumListHeight: 3.5 * 64
 
     spacing: Theme.spacingSmall
 
@@ -29,13 +31,25 @@ ColumnLayout {
             color: Theme.line
         }
     }
-    Repeater {
+    // A few fighters show; more scroll, and only those on screen are drawn, however many the
+    // server sends.
+    ListView {
         id: rows
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(rows.contentHeight, battleGroup.maximumListHeight)
+        visible: rows.count > 0
+        spacing: Theme.spacingSmall
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: rows.contentHeight > rows.height
+        Accessible.role: Accessible.List
+        Accessible.name: battleGroup.title
         model: battleGroup.group?.entries ?? null
         delegate: FighterRow {
-            Layout.fillWidth: true
+            width: rows.width
             sealColor: battleGroup.sealColor
         }
+        ScrollBar.vertical: ScrollBar {}
     }
     Label {
         Layout.fillWidth: true

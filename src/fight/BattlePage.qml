@@ -108,6 +108,8 @@ Item {
 
         BattleSkills {
             Layout.fillWidth: true
+            Layout.rightMargin: -Theme.spacing
+            Layout.preferredHeight: implicitHeight
             Layout.maximumHeight: battlePage.height * 0.25
             buttons: battlePage.fight?.buttonGroup ?? null
         }

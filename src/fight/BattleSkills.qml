@@ -2,30 +2,23 @@ import QtQuick
 import QtQuick.Controls
 import Jianghu
 
-// The skill buttons of the fight; each sends its own command.
-Flickable {
+// The skill buttons of the fight; each sends its own command. Only the rows on screen have
+// buttons, however many skills the server sends.
+ChipGrid {
     id: battleSkills
     property SceneContainer buttons: null
 
-    implicitHeight: flow.implicitHeight
-    contentWidth: width
-    contentHeight: flow.implicitHeight
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
-    visible: skills.count > 0
-
-    Flow {
-        id: flow
-        width: battleSkills.width
-        spacing: Theme.spacing
-
-        Repeater {
-            id: skills
-            model: battleSkills.buttons?.entries ?? null
-            delegate: CommandButton {
-                required property SceneNode entry
-                button: entry
-            }
-        }
+    chipHeight: 40
+    maxRows: 3
+    minimumChipWidth: 88
+    visible: battleSkills.count > 0
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("招式")
+    model: battleSkills.buttons?.entries ?? null
+    delegate: CommandButton {
+        required property SceneNode entry
+        button: entry
+        width: battleSkills.chipWidth
+        height: battleSkills.chipHeight
     }
 }

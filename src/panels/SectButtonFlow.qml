@@ -19,16 +19,23 @@ ColumnLayout {
         font.pixelSize: Theme.fontSmall
         font.bold: true
     }
-    Flow {
+    // Only the rows on screen have buttons, however many the server sends.
+    ChipGrid {
+        id: buttons
         Layout.fillWidth: true
-        spacing: Theme.spacing
-        Repeater {
-            id: buttons
-            model: group.container?.entries ?? null
-            delegate: CommandButton {
-                required property SceneNode entry
-                button: entry
-            }
+        Layout.rightMargin: -Theme.spacing
+        Layout.preferredHeight: implicitHeight
+        chipHeight: 40
+        maxRows: 3
+        minimumChipWidth: 88
+        Accessible.role: Accessible.List
+        Accessible.name: group.caption
+        model: group.container?.entries ?? null
+        delegate: CommandButton {
+            required property SceneNode entry
+            button: entry
+            width: buttons.chipWidth
+            height: buttons.chipHeight
         }
     }
 }

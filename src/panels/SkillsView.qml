@@ -55,7 +55,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: commands.implicitHeight + 2 * Theme.spacing
-            visible: commandRepeater.count > 0
+            visible: commands.count > 0
             color: Theme.cardAlt
 
             Rectangle {
@@ -64,22 +64,26 @@ Rectangle {
                 height: 1
                 color: Theme.line
             }
-            Flow {
+            // Only the rows on screen have buttons, however many the server sends.
+            ChipGrid {
                 id: commands
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.leftMargin: Theme.margin
-                anchors.rightMargin: Theme.margin
-                spacing: Theme.spacing
-
-                Repeater {
-                    id: commandRepeater
-                    model: view.skills?.skillButtonGroup?.entries ?? null
-                    delegate: CommandButton {
-                        required property SceneNode entry
-                        button: entry
-                    }
+                anchors.rightMargin: Theme.margin - Theme.spacing
+                height: implicitHeight
+                chipHeight: 40
+                maxRows: 2
+                minimumChipWidth: 88
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("命令")
+                model: view.skills?.skillButtonGroup?.entries ?? null
+                delegate: CommandButton {
+                    required property SceneNode entry
+                    button: entry
+                    width: commands.chipWidth
+                    height: commands.chipHeight
                 }
             }
         }

@@ -34,7 +34,8 @@ ui::Template *rowTemplate(const core::Seams &seams,
             item->actions = row->addChild(new ui::Node(QStringLiteral("actions")));
             for (const auto &[caption, operation] : operations) {
                 auto *button = item->actions->addChild(new ui::Button(caption));
-                button->setAction([item, operation] { (item->*operation)(); });
+                // Clang 14 cannot capture a structured binding: capture a copy.
+                button->setAction([item, action = operation] { (item->*action)(); });
             }
             return row;
         },

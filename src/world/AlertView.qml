@@ -127,35 +127,26 @@ Item {
             }
 
             // The choices, in the server's order, wrapping onto more rows as needed.
-            Flickable {
-                id: choiceFlick
+            // Only the rows on screen have buttons, however many choices the server sends.
+            ChipGrid {
+                id: choices
                 Layout.fillWidth: true
-                Layout.preferredHeight: choiceFlow.implicitHeight
-                Layout.maximumHeight: 3 * (40 + Theme.spacing) - Theme.spacing / 2
+                Layout.preferredHeight: implicitHeight
                 Layout.leftMargin: Theme.margin
-                Layout.rightMargin: Theme.margin
+                Layout.rightMargin: Theme.margin - Theme.spacing
                 Layout.bottomMargin: Theme.margin
                 visible: view.choicesShown
-                contentWidth: width
-                contentHeight: choiceFlow.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
-
-                Flow {
-                    id: choiceFlow
-                    width: choiceFlick.width
-                    spacing: Theme.spacing
-
-                    Repeater {
-                        id: choices
-                        model: view.alert?.buttonGroup?.entries ?? null
-
-                        delegate: CommandButton {
-                            required property SceneNode entry
-                            button: entry
-                        }
-                    }
+                chipHeight: 40
+                maxRows: 2.5
+                minimumChipWidth: 88
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("选项")
+                model: view.alert?.buttonGroup?.entries ?? null
+                delegate: CommandButton {
+                    required property SceneNode entry
+                    button: entry
+                    width: choices.chipWidth
+                    height: choices.chipHeight
                 }
             }
         }

@@ -31,7 +31,7 @@ Item {
         id: card
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin
-        height: Math.min(parent.height - 2 * Theme.margin, layout.implicitHeight)
+        height: Math.min(parent.height - 2 * Theme.margin, layout.implicitHeight + 2 * Theme.margin)
         radius: Theme.radius
         color: Theme.card
         border.color: Theme.line
@@ -60,37 +60,30 @@ Item {
                 color: Theme.accent
             }
 
-            Flickable {
-                id: exits
+            Label {
+                visible: otherExits.count === 0
+                text: qsTr("此处别无出路。")
+                color: Theme.inkFaint
+                font.pixelSize: Theme.fontSmall
+            }
+            // Only the rows on screen have buttons, however many exits the server sends.
+            ChipGrid {
+                id: otherExits
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredHeight: Math.max(flow.implicitHeight, 24)
-                Layout.minimumHeight: Math.min(flow.implicitHeight, 36)
-                contentWidth: width
-                contentHeight: flow.implicitHeight
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                ScrollBar.vertical: ScrollBar {}
-
-                Label {
-                    visible: otherExits.count === 0
-                    text: qsTr("此处别无出路。")
-                    color: Theme.inkFaint
-                    font.pixelSize: Theme.fontSmall
-                }
-                Flow {
-                    id: flow
-                    width: exits.width
-                    spacing: Theme.spacing
-                    Repeater {
-                        id: otherExits
-                        model: panel.map?.outButtonGroup?.entries ?? null
-                        delegate: RoomButton {
-                            required property SceneNode entry
-                            button: entry
-                            width: Math.min(implicitWidth, flow.width)
-                        }
-                    }
+                Layout.rightMargin: -Theme.spacing
+                Layout.preferredHeight: implicitHeight
+                Layout.minimumHeight: Math.min(implicitHeight, chipHeight)
+                visible: count > 0
+                maxRows: 8
+                Accessible.role: Accessible.List
+                Accessible.name: title.text
+                model: panel.map?.outButtonGroup?.entries ?? null
+                delegate: RoomButton {
+                    required property SceneNode entry
+                    button: entry
+                    width: otherExits.chipWidth
+                    height: otherExits.chipHeight
                 }
             }
 

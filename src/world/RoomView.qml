@@ -87,34 +87,23 @@ Rectangle {
             }
         }
 
-        // Who and what is here.
-        Flickable {
-            id: occupantsFlick
+        // Who and what is here: only the rows on screen have buttons, however many there are.
+        ChipGrid {
+            id: occupants
             Layout.fillWidth: true
-            // Up to two rows and a half show; more scroll.
-            Layout.preferredHeight: Math.min(occupantFlow.implicitHeight, 2.5 * 36 + 2 * Theme.spacing)
-            visible: occupantRepeater.count > 0
-            contentWidth: width
-            contentHeight: occupantFlow.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
-
-            Flow {
-                id: occupantFlow
-                width: occupantsFlick.width
-                spacing: Theme.spacing
-                Repeater {
-                    id: occupantRepeater
-                    // No buttons while the room view is hidden behind a panel.
-                    model: view.visible ? (view.npc?.container?.entries ?? null) : null
-                    delegate: OccupantButton {
-                        required property SceneNode entry
-                        button: entry
-                        fullWidth: view.npc?.withSize ?? 0
-                        width: Math.min(Math.max(implicitWidth, 64), occupantFlow.width)
-                    }
-                }
+            Layout.rightMargin: -Theme.spacing
+            Layout.preferredHeight: implicitHeight
+            visible: count > 0
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("在场")
+            // No buttons while the room view is hidden behind a panel.
+            model: view.visible ? (view.npc?.container?.entries ?? null) : null
+            delegate: OccupantButton {
+                required property SceneNode entry
+                button: entry
+                fullWidth: view.npc?.withSize ?? 0
+                width: occupants.chipWidth
+                height: occupants.chipHeight
             }
         }
     }

@@ -348,8 +348,9 @@ private slots:
         QQuickItem *message = nullptr;
         QTRY_VERIFY((message = m_view->named(title)));
         QCOMPARE(message->property("textFormat").toInt(), int(Qt::PlainText));
+        // The choices are a view that makes its delegates when it is next laid out.
         for (const char *name : {"全部当掉", "看看货", "告辞", "确定", "关闭"})
-            QVERIFY2(m_view->named(QString::fromUtf8(name)), name);
+            QTRY_VERIFY2(m_view->named(QString::fromUtf8(name)), name);
         QQuickItem *input = m_view->named(QStringLiteral("输入"));
         QVERIFY(input);
 

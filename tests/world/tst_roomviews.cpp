@@ -5,14 +5,23 @@
 #include "world/MapData.h"
 #include "world/RoomRig.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
+
+// "Well under a second" on a developer machine; sanitizer builds run several times slower.
+#ifdef JIANGHU_SANITIZE
+constexpr qint64 budgetMs = 3000;
+#else
+constexpr qint64 budgetMs = 500;
+#endif
 
 QJsonObject entry(const QString &name, const QString &key, const QString &value)
 {
@@ -164,6 +173,114 @@ private slots:
         QVERIFY(only(QStringLiteral("<i>人声</i>鼎沸，酒香扑鼻。")));
     }
 
+    // A server may fill a room without bound: the view draws only what is on screen, so the next
+    // message is handled at once, and every occupant is still reachable by scrolling.
+    void manyOccupantsArrivingOneByOneStayResponsive()
+    {
+        const int count = 20000;
+        QStringList frames;
+        frames.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const QJsonArray one{entry(QStringLiteral("路人%1").arg(i), QStringLiteral("id"),
+                                       QStringLiteral("p%1").arg(i))};
+            const QJsonObject message{{QStringLiteral("code"), QStringLiteral("mapDataNpc")},
+                                      {QStringLiteral("data"), RoomRig::text(one)}};
+            frames.append(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        for (const QString &frame : std::as_const(frames))
+            m_rig->f.feed(frame);
+        m_rig->feed(QStringLiteral("mapInfo"), QStringLiteral("人山人海。"));
+        QVERIFY(drawn());
+        qInfo("%d occupants one by one, then the next message drawn: %lld ms", count,
+              clock.elapsed());
+        QVERIFY2(clock.elapsed() < budgetMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(only(QStringLiteral("人山人海。")));
+        QVERIFY(only(QStringLiteral("路人0")));
+        // Nobody beyond the screen has a button.
+        QVERIFY(m_view->itemsNamed(QStringLiteral("路人%1").arg(count - 1)).isEmpty());
+
+        QQuickItem *area = only(QStringLiteral("在场"));
+        QVERIFY(area);
+        QMetaObject::invokeMethod(area, "positionViewAtEnd");
+        QQuickItem *last = only(QStringLiteral("路人%1").arg(count - 1));
+        QCOMPARE(m_rig->sentBy([&] { click(last); }),
+                 QStringList{QStringLiteral("look p%1").arg(count - 1)});
+
+        clock.restart();
+        m_rig->feed(QStringLiteral("mapName"), QStringLiteral("空巷"));
+        QVERIFY(drawn());
+        qInfo("%d occupants cleared and drawn: %lld ms", count, clock.elapsed());
+        QVERIFY2(clock.elapsed() < budgetMs, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("在场")).isEmpty());
+    }
+
+    // Every list a server can fill in one message draws only what is on screen.
+    void longServerListsDrawOnlyWhatIsOnScreen_data()
+    {
+        QTest::addColumn<int>("fightPlane");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("member");
+        QTest::newRow("inline skills") << 0 << QStringList{"fight_start"} << "fight_skill"
+                                       << "cmd";
+        QTest::newRow("other exits") << 0 << QStringList() << "mapOtherOut"
+                                     << "cmd";
+        QTest::newRow("alert choices") << 0 << QStringList() << "alert"
+                                       << "cmds";
+        QTest::newRow("battle page skills") << 1 << QStringList{"fight_start"} << "fight_skill"
+                                            << "cmd";
+        QTest::newRow("battle page fighters") << 1 << QStringList{"fight_start"} << "fight_object"
+                                              << "id";
+    }
+    void longServerListsDrawOnlyWhatIsOnScreen()
+    {
+        QFETCH(int, fightPlane);
+        QFETCH(QStringList, before);
+        QFETCH(QString, code);
+        QFETCH(QString, member);
+        const int count = 20000;
+        m_rig->f.preferences->setInt(QStringLiteral("fight_plane"), fightPlane);
+        for (const QString &c : std::as_const(before))
+            m_rig->feedCode(c);
+        QJsonArray entries;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("第%1").arg(i);
+            if (code == QLatin1String("fight_object"))
+                entries.append(QJsonObject{{"status", i % 2},
+                                           {"id", name},
+                                           {"infoHp", 1},
+                                           {"maxHp", 2},
+                                           {"characterName", name},
+                                           {"infoInternalForce", 1},
+                                           {"maxInternalForce", 2},
+                                           {"infoSpirit", 1},
+                                           {"maxSpirit", 2}});
+            else
+                entries.append(QJsonObject{{code == QLatin1String("alert") ? "text" : "name", name},
+                                           {member, QStringLiteral("do %1").arg(i)}});
+        }
+        QElapsedTimer clock;
+        clock.start();
+        if (code == QLatin1String("alert"))
+            m_rig->feed(code, QString::fromUtf8(QJsonDocument(QJsonObject{{"type", "2"},
+                                                                          {"title", "选一个"},
+                                                                          {"buttonData", entries}})
+                                                    .toJson(QJsonDocument::Compact)));
+        else
+            m_rig->feed(code, entries);
+        if (code == QLatin1String("mapOtherOut"))
+            click(only(QStringLiteral("其他出口")));
+        // A fighter's row and its name label both carry the name.
+        QTRY_VERIFY(!m_view->itemsNamed(QStringLiteral("第0")).isEmpty());
+        qInfo("%d entries drawn: %lld ms", count, clock.elapsed());
+        QVERIFY2(clock.elapsed() < 4 * budgetMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(m_view->itemsNamed(QStringLiteral("第%1").arg(count - 1)).isEmpty());
+        grab(QStringLiteral("/tmp/room-long-%1.png")
+                 .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    }
+
 private:
     void enterRoom()
     {
@@ -202,6 +319,13 @@ private:
         if (!QTest::qWaitFor([&] { return (found = m_view->itemsNamed(name)).size() == 1; }, 2000))
             qWarning("expected one \"%s\", found %d", qPrintable(name), int(found.size()));
         return found.size() == 1 ? found.first() : nullptr;
+    }
+    // The window drew its next frame.
+    bool drawn()
+    {
+        QSignalSpy frame(m_view->window(), &QQuickWindow::frameSwapped);
+        m_view->window()->update();
+        return frame.wait(5000);
     }
     // only() has already warned about a missing item; there is nothing to tap then.
     void click(QQuickItem *item)
