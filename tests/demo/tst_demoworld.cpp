@@ -23,8 +23,6 @@ using demo::DemoServer;
 
 namespace {
 
-const QString kCheck = QStringLiteral("\u2714");
-
 // A player over a raw WebSocket that keeps every message, parsed, and reads them by code.
 // The shared player, with what these tests read of a whole answer.
 struct Player : demotest::Player
@@ -192,7 +190,7 @@ std::unique_ptr<Player> TestDemoWorld::enter(const QString &user, const QString 
     if (!p->open(m_server->port(), user))
         return {};
     const qsizetype from = p->received.size();
-    p->socket.sendTextMessage(user + kCheck + QStringLiteral("pw"));
+    p->socket.sendTextMessage(user + demotest::kCheck + QStringLiteral("pw"));
     if (!name.isEmpty()) {
         if (p->waitFor(QStringLiteral("202"), from) < 0 ||
             p->command(name + QStringLiteral("✔1✔13✔30✔24✔13✔1✔a@b.c✔m"), QStringLiteral("203")) <
