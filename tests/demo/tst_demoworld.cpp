@@ -23,7 +23,6 @@ using demo::DemoServer;
 
 namespace {
 
-// A player over a raw WebSocket that keeps every message, parsed, and reads them by code.
 // The shared player, with what these tests read of a whole answer.
 struct Player : demotest::Player
 {
