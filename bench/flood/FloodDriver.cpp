@@ -53,6 +53,8 @@ bool FloodDriver::start()
 void FloodDriver::accept()
 {
     QWebSocket *socket = m_server.nextPendingConnection();
+    // The server hands the socket over without a parent.
+    socket->setParent(this);
     if (m_peer) {
         socket->close();
         socket->deleteLater();

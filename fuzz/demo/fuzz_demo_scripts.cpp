@@ -1,9 +1,12 @@
-// The demo server's script store routes over in-memory stores: the first byte chooses the
-// route, the rest is its query or form body. Each input starts from one known account.
+// The demo server's script store routes over a database in memory: the first byte chooses the
+// route, the rest is its query or form body, asked as the logged-in user "u". Each input starts
+// from one known account with one script.
 #include "AccountStore.h"
+#include "Database.h"
 #include "ScriptApi.h"
 #include "ScriptStore.h"
 
+#include <QHostAddress>
 #include <QJsonObject>
 
 #include <cstddef>
@@ -13,27 +16,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    demo::AccountStore accounts;
-    accounts.loginOrRegister(QStringLiteral("u"), QStringLiteral("pw"));
-    demo::ScriptStore scripts;
+    demo::Database db;
+    QString error;
+    if (!db.open(QString(), &error))
+        qFatal("database: %s", qPrintable(error));
+    demo::AccountStore accounts(db);
+    const QString user = QStringLiteral("u");
+    accounts.loginOrRegister(user, QStringLiteral("pw"));
+    demo::ScriptStore scripts(db);
     demo::ScriptApi api(scripts, accounts);
-    api.add("userName=u&name=a&info=b&cmds=look&status=0");
+    api.add("userName=u&name=a&info=b&cmds=look&status=0", user);
     const QByteArray rest(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     switch (data[0] % 5) {
     case 0:
-        api.list(rest);
+        api.list(rest, user);
         break;
     case 1:
-        api.add(rest);
+        api.add(rest, user);
         break;
     case 2:
-        api.setStatus(rest);
+        api.setStatus(rest, user);
         break;
     case 3:
-        api.remove(rest);
+        api.remove(rest, user);
         break;
     default:
-        api.startOffLine(rest);
+        api.startOffLine(rest, user, QHostAddress(QHostAddress::LocalHost));
         break;
     }
     return 0;

@@ -96,8 +96,7 @@ Rectangle {
             visible: count > 0
             Accessible.role: Accessible.List
             Accessible.name: qsTr("在场")
-            // No buttons while the room view is hidden behind a panel.
-            model: view.visible ? (view.npc?.container?.entries ?? null) : null
+            model: view.npc?.container?.entries ?? null
             delegate: OccupantButton {
                 required property SceneNode entry
                 button: entry

@@ -79,6 +79,20 @@ struct Player
     QString data(int i) const { return received.at(i).value(QLatin1String("data")).toString(); }
     QString text(int i) const { return received.at(i).value(QLatin1String("msg")).toString(); }
     QJsonArray array(int i) const { return QJsonDocument::fromJson(data(i).toUtf8()).array(); }
+    // The second parse of message i's "data": an array or an object.
+    QJsonValue payload(int i) const
+    {
+        const QJsonDocument doc = QJsonDocument::fromJson(data(i).toUtf8());
+        return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    }
+    bool sawText(const QString &needle, qsizetype from = 0) const
+    {
+        for (qsizetype i = from; i < received.size(); ++i) {
+            if (text(int(i)).contains(needle))
+                return true;
+        }
+        return false;
+    }
 };
 
 class Http

@@ -1,3 +1,4 @@
+#include "DemoClient.h"
 #include "DemoServer.h"
 #include "Game.h"
 #include "IdNumber.h"
@@ -21,80 +22,7 @@
 
 using demo::DemoServer;
 
-namespace {
-
-const QString kCheck = QStringLiteral("\u2714");
-
-QByteArray enc(const QString &s)
-{
-    return QUrl::toPercentEncoding(s);
-}
-
-QByteArray loginBody(const QString &user, const QString &password)
-{
-    return "userName=" + enc(user) + "&passWord=" + enc(password);
-}
-
-// One WebSocket client that keeps every message the server sent, parsed.
-struct Player
-{
-    QWebSocket socket;
-    QList<QJsonObject> received;
-
-    Player()
-    {
-        QObject::connect(
-            &socket, &QWebSocket::textMessageReceived, &socket,
-            [this](const QString &m) { received << QJsonDocument::fromJson(m.toUtf8()).object(); });
-    }
-    bool open(quint16 port, const QString &user)
-    {
-        QSignalSpy connected(&socket, &QWebSocket::connected);
-        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/wsTest/").arg(port) +
-                             QString::fromLatin1(enc(user)),
-                         QUrl::StrictMode));
-        return connected.wait(5000);
-    }
-    // Sends a command and waits until a message with code arrives; returns its index or -1.
-    int command(const QString &frame, const QString &code)
-    {
-        const qsizetype from = received.size();
-        socket.sendTextMessage(frame);
-        return waitFor(code, from);
-    }
-    int waitFor(const QString &code, qsizetype from = 0, int timeoutMs = 5000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            for (qsizetype i = from; i < received.size(); ++i) {
-                if (received.at(i).value(QLatin1String("code")).toString() == code)
-                    return int(i);
-            }
-            if (timer.elapsed() > timeoutMs)
-                return -1;
-            QTest::qWait(5);
-        }
-    }
-    QString text(int i) const { return received.at(i).value(QLatin1String("msg")).toString(); }
-    QString data(int i) const { return received.at(i).value(QLatin1String("data")).toString(); }
-    QJsonValue payload(int i) const
-    {
-        return QJsonDocument::fromJson(data(i).toUtf8()).isArray()
-                   ? QJsonValue(QJsonDocument::fromJson(data(i).toUtf8()).array())
-                   : QJsonValue(QJsonDocument::fromJson(data(i).toUtf8()).object());
-    }
-    bool sawText(const QString &needle, qsizetype from = 0) const
-    {
-        for (qsizetype i = from; i < received.size(); ++i) {
-            if (received.at(i).value(QLatin1String("msg")).toString().contains(needle))
-                return true;
-        }
-        return false;
-    }
-};
-
-} // namespace
+using namespace demotest;
 
 class TestDemoServer : public QObject
 {

@@ -1,3 +1,4 @@
+#include "DemoClient.h"
 #include "DemoServer.h"
 #include "Game.h"
 #include "Session.h"
@@ -22,47 +23,9 @@ using demo::DemoServer;
 
 namespace {
 
-const QString kCheck = QStringLiteral("\u2714");
-
-// A player over a raw WebSocket that keeps every message, parsed, and reads them by code.
-struct Player
+// The shared player, with what these tests read of a whole answer.
+struct Player : demotest::Player
 {
-    QWebSocket socket;
-    QList<QJsonObject> received;
-
-    Player()
-    {
-        QObject::connect(
-            &socket, &QWebSocket::textMessageReceived, &socket,
-            [this](const QString &m) { received << QJsonDocument::fromJson(m.toUtf8()).object(); });
-    }
-    bool open(quint16 port, const QString &user)
-    {
-        QSignalSpy connected(&socket, &QWebSocket::connected);
-        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/wsTest/%2").arg(port).arg(user)));
-        return connected.wait(5000);
-    }
-    // Sends a command and waits for a message with code; its index or -1.
-    int command(const QString &frame, const QString &code)
-    {
-        const qsizetype from = received.size();
-        socket.sendTextMessage(frame);
-        return waitFor(code, from);
-    }
-    int waitFor(const QString &code, qsizetype from, int timeoutMs = 5000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            for (qsizetype i = from; i < received.size(); ++i) {
-                if (received.at(i).value(QLatin1String("code")).toString() == code)
-                    return int(i);
-            }
-            if (timer.elapsed() > timeoutMs)
-                return -1;
-            QTest::qWait(5);
-        }
-    }
     // Everything one command brings: a "say" after it marks where its answer ends, since the
     // server answers in order.
     QList<QJsonObject> run(const QString &frame)
@@ -226,7 +189,7 @@ std::unique_ptr<Player> TestDemoWorld::enter(const QString &user, const QString 
     if (!p->open(m_server->port(), user))
         return {};
     const qsizetype from = p->received.size();
-    p->socket.sendTextMessage(user + kCheck + QStringLiteral("pw"));
+    p->socket.sendTextMessage(user + demotest::kCheck + QStringLiteral("pw"));
     if (!name.isEmpty()) {
         if (p->waitFor(QStringLiteral("202"), from) < 0 ||
             p->command(name + QStringLiteral("✔1✔13✔30✔24✔13✔1✔a@b.c✔m"), QStringLiteral("203")) <

@@ -694,7 +694,8 @@ private:
         CHECKED(tap(m_world.name(QStringLiteral("bingying"))));
         QQuickItem *answer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((answer = field(QStringLiteral("输入"))) != nullptr, 5000);
-        QVERIFY(control(QStringLiteral("天王盖地虎")));
+        // The choices get their buttons at the next layout of their list.
+        QTRY_VERIFY(control(QStringLiteral("天王盖地虎")));
         QVERIFY(control(QStringLiteral("我走错了")));
         CHECKED(type(answer, QStringLiteral("扬州明月")));
         CHECKED(shot(QStringLiteral("22-alert-guard")));
