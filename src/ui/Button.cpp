@@ -1,5 +1,6 @@
 #include "ui/Button.h"
 
+#include "ui/InputGuard.h"
 #include "ui/Label.h"
 
 namespace ui {
@@ -13,19 +14,21 @@ Button::Button(const QString &caption, bool withLabel, bool shown)
 
 void Button::tap()
 {
-    // An action may destroy the button (a page closing itself); stop there.
-    QPointer<Button> self(this);
-    const Action own = m_own;
-    const QList<Action> added = m_added;
-    if (own)
-        own();
-    for (const Action &action : added) {
-        if (!self)
-            return;
-        action();
-    }
-    if (self)
-        emit tapped();
+    guardInput("tap", [this] {
+        // An action may destroy the button (a page closing itself); stop there.
+        QPointer<Button> self(this);
+        const Action own = m_own;
+        const QList<Action> added = m_added;
+        if (own)
+            own();
+        for (const Action &action : added) {
+            if (!self)
+                return;
+            action();
+        }
+        if (self)
+            emit tapped();
+    });
 }
 
 } // namespace ui

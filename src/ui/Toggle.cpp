@@ -1,5 +1,6 @@
 #include "ui/Toggle.h"
 
+#include "ui/InputGuard.h"
 #include "ui/Label.h"
 #include "ui/ToggleGroup.h"
 
@@ -32,18 +33,20 @@ void Toggle::setIsOn(bool on)
 {
     if (on == m_isOn)
         return;
-    // Change handlers may destroy toggles; guard every step.
-    QPointer<Toggle> self(this);
-    if (on && m_group) {
-        const QList<Toggle *> toggles = m_group->toggles();
-        const QList<QPointer<Toggle>> others(toggles.cbegin(), toggles.cend());
-        for (const QPointer<Toggle> &other : others) {
-            if (other && other != this && other->isOn())
-                other->applyState(false);
+    guardInput("toggle", [this, on] {
+        // Change handlers may destroy toggles; guard every step.
+        QPointer<Toggle> self(this);
+        if (on && m_group) {
+            const QList<Toggle *> toggles = m_group->toggles();
+            const QList<QPointer<Toggle>> others(toggles.cbegin(), toggles.cend());
+            for (const QPointer<Toggle> &other : others) {
+                if (other && other != this && other->isOn())
+                    other->applyState(false);
+            }
         }
-    }
-    if (self)
-        applyState(on);
+        if (self)
+            applyState(on);
+    });
 }
 
 void Toggle::tap()

@@ -20,6 +20,7 @@
 #include <bit>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 using namespace ui;
 
@@ -87,6 +88,21 @@ class TestScene : public QObject
     Q_OBJECT
 
 private slots:
+    // A handler that throws ends at the input event's entry: the caller (QML) sees nothing, the
+    // handlers after it do not run, and the fault is logged.
+    void throwingHandlerEndsAtTheInputEvent()
+    {
+        ui::Button button(QStringLiteral("b"));
+        bool laterRan = false;
+        button.setAction([] { throw std::runtime_error("boom"); });
+        button.addAction([&laterRan] { laterRan = true; });
+        QSignalSpy tapped(&button, &ui::Button::tapped);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("tap.*boom")));
+        button.tap();
+        QVERIFY(!laterRan);
+        QCOMPARE(tapped.count(), 0);
+    }
+
     void startedOnceWhenActive_data();
     void startedOnceWhenActive();
     void addedUnderActiveParentStartsAtOnce();
