@@ -11,6 +11,8 @@
 
 #include <QLatin1String>
 
+#include <exception>
+
 WsController::WsController(ui::Node *root, const core::Seams &seams)
     : ui::Component(root)
     , m_seams(seams)
@@ -47,6 +49,9 @@ void WsController::AnalyticalData(const QString &msg)
             qCDebug(lcDispatch) << "dropped unknown code" << code->left(40);
     } catch (const core::MalformedMessage &e) {
         qCDebug(lcDispatch) << "dropped malformed" << code->left(40) << "message:" << e.reason();
+    } catch (const std::exception &e) {
+        // Nothing thrown by a handler leaves this entry for the socket's signal.
+        qCWarning(lcDispatch) << "a handler of" << code->left(40) << "failed:" << e.what();
     }
 }
 
