@@ -7,10 +7,12 @@ import Jianghu
 Rectangle {
     id: fighterRow
     required property var entry
+    // The row node's own component, from the model's "component" role.
+    required property QtObject component
     property color sealColor: Theme.accent
 
     // Untyped: a cast straight into a typed property does not build on Qt 6.4.
-    readonly property var item: fighterRow.entry ? fighterRow.entry.findComponent("Fight::FightItem") : null
+    readonly property var item: fighterRow.component
     readonly property string name: fighterRow.item?.characterName?.text ?? ""
 
     implicitHeight: bars.implicitHeight + 2 * Theme.spacing

@@ -7,7 +7,9 @@ import Jianghu
 Row {
     id: line
     required property SceneNode entry
-    readonly property ChatLog log: line.entry ? line.entry.findComponent("Home::ChatLog") as ChatLog : null
+    // The row node's own component, from the model's "component" role.
+    required property QtObject component
+    readonly property ChatLog log: line.component as ChatLog
 
     // A hold on the sender asks for the line's copy menu (the list handles holds elsewhere).
     signal menuRequested(SceneNode entry, Item item, point position)

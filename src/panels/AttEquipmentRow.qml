@@ -7,9 +7,10 @@ import Jianghu
 ItemDelegate {
     id: row
     required property var entry
+    // The row node's own component, from the model's "component" role.
+    required property QtObject component
     readonly property SceneButton button: row.entry
-    readonly property WeaponComponentUi weapon: row.entry ? row.entry.findComponent(
-                                                                "Att::WeaponComponentUi") as WeaponComponentUi : null
+    readonly property WeaponComponentUi weapon: row.component as WeaponComponentUi
 
     visible: row.button?.shown ?? false
     padding: Theme.spacing + Theme.spacingSmall

@@ -8,8 +8,9 @@ import Jianghu
 Rectangle {
     id: row
     required property var entry
-    readonly property PropertyComponentUI property: row.entry ? row.entry.findComponent(
-                                                                    "Att::PropertyComponentUI") as PropertyComponentUI : null
+    // The row node's own component, from the model's "component" role.
+    required property QtObject component
+    readonly property PropertyComponentUI property: row.component as PropertyComponentUI
 
     implicitHeight: Theme.touchTarget
     radius: Theme.radius

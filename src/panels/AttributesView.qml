@@ -53,12 +53,14 @@ Rectangle {
             delegate: Item {
                 id: cell
                 required property var entry
+                required property QtObject component
                 width: properties.cellWidth
                 height: properties.cellHeight
                 AttPropertyRow {
                     anchors.fill: parent
                     anchors.margins: Theme.spacingSmall
                     entry: cell.entry
+                    component: cell.component
                 }
             }
             EmptyNote {

@@ -8,7 +8,9 @@ import Jianghu
 ItemDelegate {
     id: row
     required property SceneNode entry
-    readonly property ShopItemUI item: row.entry ? row.entry.findComponent("Shop::ShopItemUI") : null
+    // The row node's own component, from the model's "component" role.
+    required property QtObject component
+    readonly property ShopItemUI item: row.component as ShopItemUI
     readonly property SceneButton button: row.entry
 
     text: row.item?.nameText?.text ?? ""

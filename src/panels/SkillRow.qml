@@ -8,7 +8,9 @@ import Jianghu
 ItemDelegate {
     id: row
     required property SceneNode entry
-    readonly property SkillIteamUI item: row.entry ? row.entry.findComponent("skill::SkillIteamUI") : null
+    // The row node's own component, from the model's "component" role.
+    required property QtObject component
+    readonly property SkillIteamUI item: row.component as SkillIteamUI
     readonly property SceneButton button: row.entry
 
     text: row.item?.skillName?.text ?? ""

@@ -7,9 +7,10 @@ import Jianghu
 ItemDelegate {
     id: row
     required property var entry
+    // The row node's own component, from the model's "component" role.
+    required property QtObject component
     readonly property SceneButton button: row.entry
-    readonly property TaskItemUI item: row.entry ? row.entry.findComponent(
-                                                       "Task::TaskItemUI") as TaskItemUI : null
+    readonly property TaskItemUI item: row.component as TaskItemUI
 
     visible: row.button?.shown ?? false
     padding: Theme.margin

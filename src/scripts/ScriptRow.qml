@@ -7,8 +7,10 @@ import Jianghu
 Rectangle {
     id: row
     required property SceneNode entry
+    // The row node's own component, from the model's "component" role.
+    required property QtObject component
 
-    readonly property var item: row.entry ? row.entry.findComponent("Ai::AllItemUI") : null
+    readonly property var item: row.component
     readonly property string name: row.item?.nameLabel?.text ?? ""
 
     implicitHeight: column.implicitHeight + 2 * Theme.spacingLarge

@@ -1,5 +1,6 @@
 #include "ui/ChildModel.h"
 
+#include "ui/Component.h"
 #include "ui/Node.h"
 
 namespace ui {
@@ -52,6 +53,8 @@ QVariant ChildModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(node);
     case KindRole:
         return node->kind();
+    case ComponentRole:
+        return QVariant::fromValue<QObject *>(node->component<Component>());
     default:
         return {};
     }
@@ -59,7 +62,7 @@ QVariant ChildModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ChildModel::roleNames() const
 {
-    return {{EntryRole, "entry"}, {KindRole, "kind"}};
+    return {{EntryRole, "entry"}, {KindRole, "kind"}, {ComponentRole, "component"}};
 }
 
 void ChildModel::beginInsert(int row)

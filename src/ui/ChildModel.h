@@ -19,7 +19,8 @@ class ChildModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Roles { EntryRole = Qt::UserRole + 1, KindRole };
+    // component: the row node's own component (its first), for a delegate that draws it.
+    enum Roles { EntryRole = Qt::UserRole + 1, KindRole, ComponentRole };
 
     // Holds back countChanged while one lives: a model whose count changed notifies once, when
     // the outermost batch ends, so count bindings run once per message rather than once per row.
