@@ -12,7 +12,7 @@ Item {
     required property Client client
     required property SceneNode node
 
-    readonly property CreateUI create: view.node ? view.node.findComponent("CreatePlayer::CreateUI") as CreateUI : null
+    readonly property CreateUI create: view.client.screens.creation
 
     Rectangle {
         anchors.fill: parent

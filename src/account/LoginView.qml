@@ -10,7 +10,7 @@ Item {
     required property Client client
     required property SceneNode node
 
-    readonly property Login login: view.node ? view.node.findComponent("Scenes::Login") as Login : null
+    readonly property Login login: view.client.screens.login
     readonly property bool busy: view.login?.busy ?? false
 
     Rectangle {

@@ -34,7 +34,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
     ui::Node *creation = m_root->addChild(CreationScene::build(seams));
     ui::Node *homeInterface = m_root->addChild(HomeScene::build(seams));
     m_home = homeInterface->component<Home::Home>();
-    m_screens = new Screens(*m_home, this);
+    m_screens = new Screens(login, creation, *m_home, this);
     connect(info, &InfoMessage::battlePageOpened, m_home,
             [home = m_home](ui::Node *page) { home->MultiPageBattlePage = page; });
     m_entiy->setInterfaces(login, creation, homeInterface);

@@ -1,5 +1,7 @@
 #include "app/Screens.h"
 
+#include "account/CreateUI.h"
+#include "account/Login.h"
 #include "fight/BattleButtonPanel.h"
 #include "home/CharacterAttributePanel.h"
 #include "home/Ding.h"
@@ -28,7 +30,8 @@ template <class T> T *on(const ui::Node *page)
 
 } // namespace
 
-Screens::Screens(const Home::Home &home, QObject *parent)
+Screens::Screens(const ui::Node *login, const ui::Node *creation, const Home::Home &home,
+                 QObject *parent)
     : QObject(parent)
     , ding(on<Home::Ding>(home.TOP_NAVIGATION_BAR))
     , homeStatus(on<Home::CharacterAttributePanel>(home.HomePage))
@@ -47,4 +50,16 @@ Screens::Screens(const Home::Home &home, QObject *parent)
     , sects(on<::MartialArtsListUi>(home.FACTION_LIST_PAGE))
     , sectDetails(on<::MartialArtDetailsUi>(home.SECT_DETAILS_PAGE))
     , shop(on<Shop::ShopUI>(home.MALL_PAGE))
+    , m_login(on<Scenes::Login>(login))
+    , m_creation(on<CreatePlayer::CreateUI>(creation))
 {}
+
+Scenes::Login *Screens::login() const
+{
+    return m_login;
+}
+
+CreatePlayer::CreateUI *Screens::creation() const
+{
+    return m_creation;
+}

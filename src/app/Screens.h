@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 class MartialArtDetailsUi;
@@ -11,6 +12,15 @@ class AttUI;
 namespace Fight {
 class BattleButtonPanel;
 } // namespace Fight
+namespace CreatePlayer {
+class CreateUI;
+}
+namespace Scenes {
+class Login;
+}
+namespace ui {
+class Node;
+}
 namespace Home {
 class CharacterAttributePanel;
 class Ding;
@@ -62,6 +72,12 @@ class Screens : public QObject
     Q_PROPERTY(::MartialArtsListUi *sects MEMBER sects CONSTANT)
     Q_PROPERTY(::MartialArtDetailsUi *sectDetails MEMBER sectDetails CONSTANT)
     Q_PROPERTY(Shop::ShopUI *shop MEMBER shop CONSTANT)
+    // The login and creation interfaces are destroyed on the way into the game; then these read
+    // null.
+    Q_PROPERTY(Scenes::Login *login READ login CONSTANT)
+    Q_PROPERTY(CreatePlayer::CreateUI *creation READ creation CONSTANT)
+    Q_MOC_INCLUDE("account/CreateUI.h")
+    Q_MOC_INCLUDE("account/Login.h")
     Q_MOC_INCLUDE("fight/BattleButtonPanel.h")
     Q_MOC_INCLUDE("home/CharacterAttributePanel.h")
     Q_MOC_INCLUDE("home/Ding.h")
@@ -81,7 +97,11 @@ class Screens : public QObject
     Q_MOC_INCLUDE("world/NpcData.h")
 
 public:
-    Screens(const Home::Home &home, QObject *parent);
+    Screens(const ui::Node *login, const ui::Node *creation, const Home::Home &home,
+            QObject *parent);
+
+    Scenes::Login *login() const;
+    CreatePlayer::CreateUI *creation() const;
 
     Home::Ding *ding;
     Home::CharacterAttributePanel *homeStatus;
@@ -100,4 +120,8 @@ public:
     ::MartialArtsListUi *sects;
     ::MartialArtDetailsUi *sectDetails;
     Shop::ShopUI *shop;
+
+private:
+    QPointer<Scenes::Login> m_login;
+    QPointer<CreatePlayer::CreateUI> m_creation;
 };

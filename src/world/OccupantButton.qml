@@ -9,7 +9,8 @@ Button {
     // The scene's width of a full bar.
     property real fullWidth: 0
 
-    readonly property NpcButtonUI npc: control.button?.findComponent("MainPage::NpcButtonUI") ?? null
+    // The button's own component, which holds the bar.
+    property NpcButtonUI npc: null
     readonly property SceneImage bar: control.npc?._Image ?? null
     // The scene keeps the exact width; only the drawing is clamped to the track.
     readonly property real fraction: control.fullWidth > 0 && control.bar

@@ -99,7 +99,9 @@ Rectangle {
             model: view.npc?.container?.entries ?? null
             delegate: OccupantButton {
                 required property SceneNode entry
+                required property QtObject component
                 button: entry
+                npc: component as NpcButtonUI
                 fullWidth: view.npc?.withSize ?? 0
                 width: occupants.chipWidth
                 height: occupants.chipHeight
