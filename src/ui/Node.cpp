@@ -69,16 +69,6 @@ void Node::destroyChildRange(int first, int count)
         m_children.at(first)->destroy();
 }
 
-QObject *Node::findComponent(const QString &className) const
-{
-    const QByteArray name = className.toLatin1();
-    for (QObject *child : children()) {
-        if (!qobject_cast<Node *>(child) && child->inherits(name.constData()))
-            return child;
-    }
-    return nullptr;
-}
-
 Node *Node::findByKind(const QString &kind)
 {
     if (m_kind == kind)

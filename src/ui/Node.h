@@ -69,10 +69,6 @@ public:
         m_found.append({type, object});
         return object;
     }
-    // For QML: the first component on this node whose class is or inherits className (with its
-    // namespace, e.g. "Scenes::Login").
-    Q_INVOKABLE QObject *findComponent(const QString &className) const;
-
     // The first node of the given kind in this subtree (depth first, this node included).
     Node *findByKind(const QString &kind);
 
