@@ -16,8 +16,8 @@
 #include "core/ConstantConfiguration.h"
 #include "core/DeploymentSettings.h"
 #include "core/HttpClient.h"
-#include "core/MemoryCredentialStore.h"
 #include "core/Preferences.h"
+#include "support/MemoryCredentialStore.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>

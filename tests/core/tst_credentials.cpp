@@ -1,5 +1,5 @@
 #include "core/KeychainCredentialStore.h"
-#include "core/MemoryCredentialStore.h"
+#include "support/MemoryCredentialStore.h"
 
 #include <QUuid>
 #include <QtTest>

@@ -3,8 +3,8 @@
 #include "app/Client.h"
 #include "core/DeploymentSettings.h"
 #include "core/HttpClient.h"
-#include "core/MemoryCredentialStore.h"
 #include "core/Preferences.h"
+#include "support/MemoryCredentialStore.h"
 #include "support/TestGameServer.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "core/MemoryCredentialStore.h"
+#include "support/MemoryCredentialStore.h"
 
 #include <QPointer>
 #include <QTimer>
