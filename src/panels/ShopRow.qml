@@ -1,78 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Jianghu
 
-// One goods row: name and price on the first line, the description below; a tap goes to the
-// scene row, which sends its command.
-ItemDelegate {
+// One goods row: name and price on the first line, the description below.
+TwoLineRow {
     id: row
-    required property SceneNode entry
-    // The row node's own component, from the model's "component" role.
-    required property QtObject component
     readonly property ShopItemUI item: row.component as ShopItemUI
-    readonly property SceneButton button: row.entry
 
     text: row.item?.nameText?.text ?? ""
-    visible: row.entry?.shown ?? false
-    padding: Theme.margin
-    topPadding: Theme.spacing + 4
-    bottomPadding: Theme.spacing + 4
-    Accessible.name: row.text
-    onClicked: row.button?.tap()
-
-    background: Rectangle {
-        color: row.down ? Theme.cardAlt : Theme.card
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.leftMargin: Theme.margin
-            height: 1
-            color: Theme.line
-        }
-    }
-
-    contentItem: ColumnLayout {
-        spacing: Theme.spacingSmall
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spacing
-
-            Label {
-                Layout.fillWidth: true
-                text: row.text
-                textFormat: Text.PlainText
-                color: Theme.ink
-                font.family: Theme.serifFamily
-                font.pixelSize: Theme.fontBody + 1
-                font.bold: true
-                elide: Text.ElideRight
-            }
-            Label {
-                text: qsTr("售价")
-                color: Theme.inkFaint
-                font.pixelSize: Theme.fontSmall
-            }
-            Label {
-                text: row.item?.moneyText?.text ?? ""
-                textFormat: Text.PlainText
-                color: Theme.gold
-                font.pixelSize: Theme.fontBody
-                font.bold: true
-            }
-        }
-        Label {
-            Layout.fillWidth: true
-            visible: text.length > 0
-            text: row.item?.infoText?.text ?? ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: Theme.inkMuted
-            font.pixelSize: Theme.fontSmall
-            lineHeight: 1.25
-        }
-    }
+    tagLabel: qsTr("售价")
+    tagText: row.item?.moneyText?.text ?? ""
+    tagColor: Theme.gold
+    detail: row.item?.infoText?.text ?? ""
 }
