@@ -71,8 +71,7 @@ void SettingUI::OpenCard()
 
 void SettingUI::setLabel(const QString &text)
 {
-    ui::Node *first = battlePageSettingsButton ? battlePageSettingsButton->child(0) : nullptr;
-    if (auto *label = qobject_cast<ui::Label *>(first))
+    if (ui::Label *label = battlePageSettingsButton ? battlePageSettingsButton->label() : nullptr)
         label->setText(text);
 }
 
