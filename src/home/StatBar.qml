@@ -15,8 +15,7 @@ Item {
     // What the bar measures, for the accessible name (e.g. "气血").
     property string name: ""
 
-    readonly property real fraction: statBar.fullWidth > 0 && statBar.bar
-                                     ? Math.max(0, Math.min(1, statBar.bar.width / statBar.fullWidth)) : 0
+    readonly property real fraction: Theme.barFill(statBar.bar?.width ?? 0, statBar.fullWidth)
 
     implicitWidth: 160
     implicitHeight: 16

@@ -13,9 +13,7 @@ Button {
     // The button's own component, which holds the bar.
     property NpcButtonUI npc: null
     readonly property SceneImage bar: control.npc?._Image ?? null
-    // The scene keeps the exact width; only the drawing is clamped to the track.
-    readonly property real fraction: control.fullWidth > 0 && control.bar
-                                     ? Math.max(0, Math.min(1, control.bar.width / control.fullWidth)) : 0
+    readonly property real fraction: Theme.barFill(control.bar?.width ?? 0, control.fullWidth)
 
     text: control.button?.label?.text ?? ""
     visible: control.button?.shown ?? false

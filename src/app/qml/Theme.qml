@@ -37,4 +37,10 @@ QtObject {
     readonly property int touchTarget: 44
 
     readonly property int toastDuration: 3000
+
+    // How full a scene bar is drawn: its width over the full width, clamped to the track (the
+    // scene keeps the exact width).
+    function barFill(width: real, fullWidth: real): real {
+        return fullWidth > 0 ? Math.max(0, Math.min(1, width / fullWidth)) : 0
+    }
 }
