@@ -1,6 +1,7 @@
 #include "panels/AttUI.h"
 
 #include "common/NpcButtonUI.h"
+#include "common/TabStrip.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "core/SendCommand.h"
@@ -13,19 +14,6 @@
 
 namespace Att {
 
-namespace {
-
-void collectToggles(ui::Node *node, QList<ui::Toggle *> &out)
-{
-    for (ui::Node *child : node->sceneChildren()) {
-        if (auto *toggle = qobject_cast<ui::Toggle *>(child))
-            out.append(toggle);
-        collectToggles(child, out);
-    }
-}
-
-} // namespace
-
 AttUI::AttUI(ui::Node *page)
     : ui::Component(page)
 {
@@ -34,13 +22,8 @@ AttUI::AttUI(ui::Node *page)
 
 void AttUI::start()
 {
-    toggles.clear();
-    if (tooglesGroup)
-        collectToggles(tooglesGroup, toggles);
-    for (int i = 0; i < toggles.size(); ++i) {
-        connect(toggles.at(i), &ui::Toggle::toggled, this,
-                [this, i](bool value) { SetBirthAddress(value, i); });
-    }
+    toggles = TabStrip::wire(tooglesGroup, TabStrip::Depth::Subtree, this,
+                             [this](bool value, int i) { SetBirthAddress(value, i); });
 }
 
 void AttUI::OpenTheInterface(const ServerMessage &jsonData)

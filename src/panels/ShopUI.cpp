@@ -1,5 +1,6 @@
 #include "panels/ShopUI.h"
 
+#include "common/TabStrip.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "core/SendCommand.h"
@@ -95,16 +96,10 @@ void ShopUI::showAnsweredTab()
 
 void ShopUI::attachTabHandlers()
 {
-    toggles.clear();
-    if (!tooglesGroup)
-        return;
-    for (ui::Node *child : tooglesGroup->sceneChildren()) {
-        if (auto *toggle = qobject_cast<ui::Toggle *>(child))
-            toggles.append(toggle);
-    }
-    for (int i = 0; i < toggles.size(); ++i)
-        connect(toggles.at(i), &ui::Toggle::toggled, this,
-                [this, i](bool value) { SetBirthAddress(value, i); });
+    const QList<ui::Toggle *> tabs =
+        TabStrip::wire(tooglesGroup, TabStrip::Depth::Children, this,
+                       [this](bool value, int i) { SetBirthAddress(value, i); });
+    toggles = QList<QPointer<ui::Toggle>>(tabs.cbegin(), tabs.cend());
 }
 
 } // namespace Shop

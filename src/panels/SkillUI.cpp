@@ -1,6 +1,7 @@
 #include "panels/SkillUI.h"
 
 #include "common/NpcButtonUI.h"
+#include "common/TabStrip.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "core/SendCommand.h"
@@ -132,21 +133,16 @@ void SkillUI::SetBirthAddress(bool value, int i)
 
 void SkillUI::collectToggles()
 {
-    toggles.clear();
-    if (!tooglesGroup)
-        return;
-    for (ui::Node *child : tooglesGroup->sceneChildren()) {
-        if (auto *toggle = qobject_cast<ui::Toggle *>(child))
-            toggles.append(toggle);
-    }
+    const QList<ui::Toggle *> tabs = TabStrip::toggles(tooglesGroup, TabStrip::Depth::Children);
+    toggles = QList<QPointer<ui::Toggle>>(tabs.cbegin(), tabs.cend());
 }
 
 void SkillUI::attachTabHandlers()
 {
-    collectToggles();
-    for (int i = 0; i < toggles.size(); ++i)
-        connect(toggles.at(i), &ui::Toggle::toggled, this,
-                [this, i](bool value) { SetBirthAddress(value, i); });
+    const QList<ui::Toggle *> tabs =
+        TabStrip::wire(tooglesGroup, TabStrip::Depth::Children, this,
+                       [this](bool value, int i) { SetBirthAddress(value, i); });
+    toggles = QList<QPointer<ui::Toggle>>(tabs.cbegin(), tabs.cend());
 }
 
 QString *SkillUI::tabCommand(int i)

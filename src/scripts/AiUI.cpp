@@ -1,5 +1,6 @@
 #include "scripts/AiUI.h"
 
+#include "common/TabStrip.h"
 #include "core/HttpClient.h"
 #include "core/JsonRead.h"
 #include "core/Logging.h"
@@ -13,19 +14,6 @@ namespace Ai {
 
 namespace Store = StoreRequests;
 
-namespace {
-
-void collectToggles(ui::Node *node, QList<ui::Toggle *> &found)
-{
-    for (ui::Node *child : node->sceneChildren()) {
-        if (auto *toggle = qobject_cast<ui::Toggle *>(child))
-            found.append(toggle);
-        collectToggles(child, found);
-    }
-}
-
-} // namespace
-
 AiUI::AiUI(ui::Node *page, const core::Seams &seams)
     : ui::Component(page)
     , m_seams(seams)
@@ -36,12 +24,8 @@ AiUI::AiUI(ui::Node *page, const core::Seams &seams)
 void AiUI::start()
 {
     RequestData();
-    toggles.clear();
-    collectToggles(tooglesGroup, toggles);
-    for (qsizetype i = 0; i < toggles.size(); ++i) {
-        connect(toggles.at(i), &ui::Toggle::toggled, this,
-                [this, i](bool value) { SetBirthAddress(value, int(i)); });
-    }
+    toggles = TabStrip::wire(tooglesGroup, TabStrip::Depth::Subtree, this,
+                             [this](bool value, int i) { SetBirthAddress(value, i); });
 }
 
 void AiUI::RequestData()
