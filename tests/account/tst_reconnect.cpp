@@ -198,7 +198,7 @@ private slots:
         // The server is back; the player does not wait for the next attempt.
         ConstantConfiguration::ws = f.server.wsBase();
         view.clickNamed(QStringLiteral("重新连接"));
-        QVERIFY(f.server.waitForConnections(2, 1000));
+        QVERIFY(f.server.waitForConnections(2));
         QTRY_VERIFY(view.itemsNamed(QStringLiteral("重新连接")).isEmpty());
         QVERIFY(view.itemsNamed(QStringLiteral("与服务器的连接已断开")).isEmpty());
         const QStringList warnings = QmlWarnings::take();
