@@ -9,6 +9,29 @@ namespace demo {
 
 namespace {
 
+// The world's lists are small and read in file order: a scan finds the first entry, or every
+// entry, whose member equals the value.
+template <typename T>
+const T *firstWith(const QList<T> &list, QString T::*member, const QString &value)
+{
+    for (const T &entry : list) {
+        if (entry.*member == value)
+            return &entry;
+    }
+    return nullptr;
+}
+
+template <typename T>
+QList<const T *> allWith(const QList<T> &list, QString T::*member, const QString &value)
+{
+    QList<const T *> out;
+    for (const T &entry : list) {
+        if (entry.*member == value)
+            out.append(&entry);
+    }
+    return out;
+}
+
 // Reads a required non-empty string member; records the first fault.
 QString text(const QJsonObject &o, const char *member, const QString &where, QString *error)
 {
@@ -439,77 +462,42 @@ const World::Room *World::room(const QString &id) const
 
 const World::Npc *World::npc(const QString &id) const
 {
-    for (const Npc &n : m_npcs) {
-        if (n.id == id)
-            return &n;
-    }
-    return nullptr;
+    return firstWith(m_npcs, &Npc::id, id);
 }
 
 QList<const World::Npc *> World::npcsIn(const QString &room) const
 {
-    QList<const Npc *> out;
-    for (const Npc &n : m_npcs) {
-        if (n.room == room)
-            out.append(&n);
-    }
-    return out;
+    return allWith(m_npcs, &Npc::room, room);
 }
 
 QList<const World::Item *> World::itemsIn(const QString &room) const
 {
-    QList<const Item *> out;
-    for (const Item &i : m_items) {
-        if (i.room == room)
-            out.append(&i);
-    }
-    return out;
+    return allWith(m_items, &Item::room, room);
 }
 
 const World::Goods *World::goods(const QString &id) const
 {
-    for (const Goods &g : m_goods) {
-        if (g.id == id)
-            return &g;
-    }
-    return nullptr;
+    return firstWith(m_goods, &Goods::id, id);
 }
 
 QList<const World::Goods *> World::goodsOf(const QString &shop) const
 {
-    QList<const Goods *> out;
-    for (const Goods &g : m_goods) {
-        if (!shop.isEmpty() && g.shop == shop)
-            out.append(&g);
-    }
-    return out;
+    return shop.isEmpty() ? QList<const Goods *>() : allWith(m_goods, &Goods::shop, shop);
 }
 
 const World::Skill *World::skill(const QString &name) const
 {
-    for (const Skill &s : m_skills) {
-        if (s.name == name)
-            return &s;
-    }
-    return nullptr;
+    return firstWith(m_skills, &Skill::name, name);
 }
 
 const World::Sect *World::sect(const QString &id) const
 {
-    for (const Sect &s : m_sects) {
-        if (s.id == id)
-            return &s;
-    }
-    return nullptr;
+    return firstWith(m_sects, &Sect::id, id);
 }
 
 const World::Task *World::task(const QString &id) const
 {
-    for (const Task &t : m_tasks) {
-        if (t.id == id)
-            return &t;
-    }
-    return nullptr;
+    return firstWith(m_tasks, &Task::id, id);
 }
 
 bool World::onMap(const QString &room) const
