@@ -70,10 +70,7 @@ int runClient(QGuiApplication &app, qint64 launchedAt)
     Client client({&preferences, &credentials, &http, &deployment});
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlEngine::setObjectOwnership(&client, QQmlEngine::CppOwnership);
-    engine.setInitialProperties({{QStringLiteral("client"), QVariant::fromValue(&client)}});
-    engine.load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+    client.loadWindow(engine);
     QQuickWindow *window = firstWindow(engine);
     if (!window)
         return 1;

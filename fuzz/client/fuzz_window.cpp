@@ -75,10 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz.reset();
         fuzz = std::make_unique<FuzzClient>();
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->setInitialProperties(
-            {{QStringLiteral("client"), QVariant::fromValue(&fuzz->client())}});
-        engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+        fuzz->client().loadWindow(*engine);
         if (engine->rootObjects().isEmpty())
             abort();
         if (first)

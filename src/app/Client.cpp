@@ -20,6 +20,8 @@
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 
+#include <QQmlApplicationEngine>
+
 Client::Client(const core::Seams &seams, QObject *parent)
     : QObject(parent)
     , m_root(new ui::Node(QStringLiteral("root")))
@@ -54,6 +56,16 @@ Client::Client(const core::Seams &seams, QObject *parent)
 Client::~Client()
 {
     delete m_root;
+}
+
+void Client::loadWindow(QQmlApplicationEngine &engine, const QVariantMap &properties)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    QVariantMap initial = properties;
+    initial.insert(QStringLiteral("client"), QVariant::fromValue(this));
+    engine.setInitialProperties(initial);
+    engine.load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
 }
 
 void Client::start()

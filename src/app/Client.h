@@ -7,7 +7,10 @@
 #include "ui/PopupLayer.h"
 
 #include <QObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+class QQmlApplicationEngine;
 
 class Screens;
 
@@ -31,6 +34,10 @@ public:
 
     // Makes the scene live: the root starts, opens its first pages and the first connection.
     void start();
+
+    // Loads the main window into engine, drawing this client; properties are further initial
+    // properties of the window. The client stays owned by C++.
+    void loadWindow(QQmlApplicationEngine &engine, const QVariantMap &properties = {});
 
     ui::Node *root() const { return m_root; }
     Entiy *entiy() const { return m_entiy; }

@@ -60,12 +60,9 @@ int main(int argc, char *argv[])
 
     // Declared after the client, so the QML is gone before the scene it draws.
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlEngine::setObjectOwnership(&client, QQmlEngine::CppOwnership);
-    engine.setInitialProperties({{QStringLiteral("client"), QVariant::fromValue(&client)}});
     if (runner)
         runner->watch(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+    client.loadWindow(engine);
     if (engine.rootObjects().isEmpty()) {
         std::fprintf(stderr, "jianghu: the user interface could not be loaded\n");
         return 1;

@@ -32,11 +32,7 @@ bool MainWindowFixture::load(Client *client, const QVariantMap &properties)
 {
     m_window = nullptr;
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/"));
-    QVariantMap initial = properties;
-    initial.insert(QStringLiteral("client"), QVariant::fromValue(client));
-    m_engine->setInitialProperties(initial);
-    m_engine->load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+    client->loadWindow(*m_engine, properties);
     return finishLoading();
 }
 
