@@ -242,10 +242,13 @@ private slots:
         const QPoint a = (centre - QPointF(40, 0)).toPoint();
         const QPoint b = (centre + QPointF(40, 0)).toPoint();
         QTest::touchEvent(m_window, touch).press(0, a, m_window).press(1, b, m_window);
-        for (int step = 1; step <= 8; ++step)
+        // Spaced like the frames of a real gesture.
+        for (int step = 1; step <= 8; ++step) {
+            QTest::qWait(16);
             QTest::touchEvent(m_window, touch)
                 .move(0, a - QPoint(10 * step, 0), m_window)
                 .move(1, b + QPoint(10 * step, 0), m_window);
+        }
         QTest::touchEvent(m_window, touch)
             .release(0, a - QPoint(80, 0), m_window)
             .release(1, b + QPoint(80, 0), m_window);
