@@ -3,12 +3,15 @@
 // Small clients of the demo server for its tests: a WebSocket player that keeps what it was sent
 // and a blocking HTTP helper.
 
+#include "DemoServer.h"
+
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebSocket>
@@ -22,6 +25,23 @@ inline const QString kCheck = QStringLiteral("\u2714");
 inline QByteArray enc(const QString &s)
 {
     return QUrl::toPercentEncoding(s);
+}
+
+// A demo server with its data in dir, listening on 127.0.0.1 and a free port; appcode, when given,
+// is the identity stand-in's application code. Null with the reason in *error when it fails.
+inline std::unique_ptr<demo::DemoServer> startServer(const QString &dir, const QString &appcode,
+                                                     QString *error)
+{
+    QProcessEnvironment env;
+    if (!appcode.isEmpty())
+        env.insert(QStringLiteral("JIANGHU_DEMO_APPCODE"), appcode);
+    const auto settings = demo::ServerSettings::load(dir, env, error);
+    if (!settings)
+        return nullptr;
+    auto server = std::make_unique<demo::DemoServer>(*settings);
+    if (!server->start(QHostAddress::LocalHost, 0, error))
+        return nullptr;
+    return server;
 }
 
 inline QByteArray loginBody(const QString &user, const QString &password)

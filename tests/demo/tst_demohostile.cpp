@@ -378,11 +378,8 @@ private:
     bool start()
     {
         QString error;
-        auto settings = demo::ServerSettings::load(m_dir->path(), {}, &error);
-        if (!settings)
-            return false;
-        m_server = std::make_unique<DemoServer>(*settings);
-        if (!m_server->start(QHostAddress::LocalHost, 0, &error)) {
+        m_server = demotest::startServer(m_dir->path(), {}, &error);
+        if (!m_server) {
             qWarning() << error;
             return false;
         }

@@ -71,13 +71,9 @@ void TestDemoServer::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QString error;
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("JIANGHU_DEMO_APPCODE"),
-               QStringLiteral("0123456789abcdef0123456789abcdef"));
-    auto settings = demo::ServerSettings::load(m_dir->path(), env, &error);
-    QVERIFY2(settings, qPrintable(error));
-    m_server = std::make_unique<DemoServer>(*settings);
-    QVERIFY2(m_server->start(QHostAddress::LocalHost, 0, &error), qPrintable(error));
+    m_server = demotest::startServer(m_dir->path(),
+                                     QStringLiteral("0123456789abcdef0123456789abcdef"), &error);
+    QVERIFY2(m_server, qPrintable(error));
     m_server->game()->setFightRoundMs(5);
 }
 

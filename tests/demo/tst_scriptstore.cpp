@@ -1,3 +1,4 @@
+#include "DemoClient.h"
 #include "DemoServer.h"
 #include "PasswordHash.h"
 #include "ScriptStore.h"
@@ -420,14 +421,10 @@ private:
     bool startServer(QString *failure = nullptr)
     {
         QString error;
-        auto settings = demo::ServerSettings::load(m_dir->path(), {}, &error);
-        if (!settings)
-            return false;
-        m_server = std::make_unique<DemoServer>(*settings);
-        const bool started = m_server->start(QHostAddress::LocalHost, 0, &error);
+        m_server = demotest::startServer(m_dir->path(), {}, &error);
         if (failure)
             *failure = error;
-        return started;
+        return m_server != nullptr;
     }
     void writeFile(const QString &name, const QJsonObject &object)
     {

@@ -5,6 +5,7 @@
 #include "core/ConstantConfiguration.h"
 #include "core/Entiy.h"
 #include "core/SendCommand.h"
+#include "demo/DemoClient.h"
 #include "support/ClientFixture.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -29,13 +30,9 @@ private slots:
     void init()
     {
         m_data = std::make_unique<QTemporaryDir>();
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("JIANGHU_DEMO_APPCODE"), appcode);
         QString error;
-        auto settings = demo::ServerSettings::load(m_data->path(), env, &error);
-        QVERIFY2(settings, qPrintable(error));
-        m_server = std::make_unique<demo::DemoServer>(*settings);
-        QVERIFY2(m_server->start(QHostAddress::LocalHost, 0, &error), qPrintable(error));
+        m_server = demotest::startServer(m_data->path(), appcode, &error);
+        QVERIFY2(m_server, qPrintable(error));
     }
     void cleanup() { m_server.reset(); }
 

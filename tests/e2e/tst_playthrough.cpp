@@ -1,5 +1,6 @@
 #include "DemoServer.h"
 #include "Game.h"
+#include "demo/DemoClient.h"
 #include "support/ClientFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
@@ -367,13 +368,9 @@ private slots:
     {
         QmlWarnings::clear();
         m_data = std::make_unique<QTemporaryDir>();
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("JIANGHU_DEMO_APPCODE"), appcode);
         QString error;
-        auto settings = demo::ServerSettings::load(m_data->path(), env, &error);
-        QVERIFY2(settings, qPrintable(error));
-        m_server = std::make_unique<demo::DemoServer>(*settings);
-        QVERIFY2(m_server->start(QHostAddress::LocalHost, 0, &error), qPrintable(error));
+        m_server = demotest::startServer(m_data->path(), appcode, &error);
+        QVERIFY2(m_server, qPrintable(error));
         // Quick rounds keep the two fights short.
         m_server->game()->setFightRoundMs(250);
 
