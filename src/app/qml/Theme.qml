@@ -20,6 +20,8 @@ QtObject {
     readonly property color backdrop: "#99201a16"
     readonly property color toast: "#2a231e"
     readonly property color toastText: "#f4efe6"
+    // The keyboard focus ring.
+    readonly property color focus: accent
 
     readonly property string serifFamily: "Noto Serif CJK SC"
 
