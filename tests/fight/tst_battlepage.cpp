@@ -6,50 +6,33 @@
 #include "fight/FightUI.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
 #include "ui/ScrollBar.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
+using frames::compact;
+
 namespace {
-
-QString compact(const QJsonValue &value)
-{
-    return QString::fromUtf8(value.isArray()
-                                 ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
-                                 : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-}
-
-// A message whose "data" is the given JSON value itself (a string carries JSON text).
-QString frame(const QString &code, const QJsonValue &data)
-{
-    return compact(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}});
-}
 
 QString fightObject(const QJsonArray &fighters)
 {
-    return frame(QStringLiteral("fight_object"), compact(fighters));
+    return frames::game(QStringLiteral("fight_object"), fighters);
 }
 
 QString fightSkill(const QJsonArray &skills)
 {
-    return frame(QStringLiteral("fight_skill"), compact(skills));
+    return frames::game(QStringLiteral("fight_skill"), skills);
 }
 
-QString gameText(const QString &text)
-{
-    return compact(
-        QJsonObject{{QStringLiteral("code"), QStringLiteral("0")}, {QStringLiteral("msg"), text}});
-}
-
-const QString fightStart = QStringLiteral("{\"code\":\"fight_start\"}");
-const QString fightEnd = QStringLiteral("{\"code\":\"fight_end\"}");
+const QString fightStart = frames::game(QStringLiteral("fight_start"));
+const QString fightEnd = frames::game(QStringLiteral("fight_end"));
 
 QJsonObject fighter(int status, const QString &id, const QString &name, int hp, int maxHp,
                     int force = 30, int maxForce = 60, int spirit = 40, int maxSpirit = 80)
@@ -312,7 +295,7 @@ private slots:
     {
         QFETCH(QJsonValue, data);
         QFETCH(QStringList, enemies);
-        f->feed(frame(QStringLiteral("fight_object"), data));
+        f->feed(frames::raw(QStringLiteral("fight_object"), data));
         QCOMPARE(rows(fight()->killGroup), enemies);
         QCOMPARE(fight()->hashMap.size(), enemies.size());
         // The next message is handled normally.
@@ -396,8 +379,8 @@ private slots:
         Fight::FightUI *page = fight();
         page->logScrollBar->setValue(0.6);
         QSignalSpy scrolled(page->logScrollBar.data(), &ui::ScrollBar::valueChanged);
-        f->feed(gameText(QStringLiteral("你一拳打在山贼的胸口。")));
-        f->feed(gameText(QString()));
+        f->feed(frames::text(QStringLiteral("你一拳打在山贼的胸口。")));
+        f->feed(frames::text(QString()));
         QCOMPARE(lines(page->logInformationContainer),
                  QStringList{QStringLiteral("你一拳打在山贼的胸口。")});
         QTest::qWait(Fight::FightUI::scrollDelay / 2);
@@ -411,7 +394,7 @@ private slots:
     void pendingScrollGoesWithThePage()
     {
         QPointer<ui::Node> page = f->client->home()->MultiPageBattlePage;
-        f->feed(gameText(QStringLiteral("山贼倒下了。")));
+        f->feed(frames::text(QStringLiteral("山贼倒下了。")));
         f->feed(fightEnd);
         QVERIFY(page.isNull());
         QVERIFY(f->client->home()->MultiPageBattlePage.isNull());
@@ -422,7 +405,7 @@ private slots:
     void gameTextIsNotKeptForALaterPage()
     {
         f->feed(fightEnd);
-        f->feed(gameText(QStringLiteral("战斗结束。")));
+        f->feed(frames::text(QStringLiteral("战斗结束。")));
         f->feed(fightStart);
         QCOMPARE(fight()->logInformationContainer->childCount(), 0);
     }
@@ -430,7 +413,7 @@ private slots:
     void openPageWithInlineLayoutGetsOnlyGameText()
     {
         setPlane(0);
-        f->feed(gameText(QStringLiteral("你换了个姿势。")));
+        f->feed(frames::text(QStringLiteral("你换了个姿势。")));
         startWithThreeFighters();
         f->feed(fightSkill({skill(QStringLiteral("罗汉拳"), QStringLiteral("perform a"))}));
         QCOMPARE(lines(fight()->logInformationContainer),
@@ -443,7 +426,7 @@ private slots:
     {
         startWithThreeFighters();
         f->feed(fightSkill({skill(QStringLiteral("罗汉拳"), QStringLiteral("perform a"))}));
-        f->feed(gameText(QStringLiteral("第一场")));
+        f->feed(frames::text(QStringLiteral("第一场")));
         Fight::FightUI *first = fight();
         f->feed(fightStart);
         Fight::FightUI *second = fight();

@@ -4,12 +4,12 @@
 #include "core/Preferences.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
@@ -43,18 +43,6 @@ bool settle(QQuickWindow *window)
             return false;
     }
     return true;
-}
-
-QString compact(const QJsonArray &array)
-{
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-
-QString message(const QString &code, const QString &member, const QString &value)
-{
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("code"), code}, {member, value}})
-            .toJson(QJsonDocument::Compact));
 }
 
 QJsonObject fighter(int status, const QString &id, const QString &name, int hp, int maxHp,
@@ -112,24 +100,23 @@ private slots:
     void battlePageShowsTheFight()
     {
         m_fixture->preferences->setInt(QStringLiteral("fight_plane"), 1);
-        m_fixture->feed(QStringLiteral("{\"code\":\"fight_start\"}"));
-        m_fixture->feed(message(QStringLiteral("fight_object"), QStringLiteral("data"),
-                                compact({fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 85,
-                                                 120, 20, 60, 30, 80),
-                                         fighter(1, QStringLiteral("b"), QStringLiteral("山贼头目"),
-                                                 150, 100, 0, 0, 70, 80),
-                                         fighter(0, QStringLiteral("me"), QStringLiteral("你"), 96,
-                                                 120, 45, 60, 64, 80)})));
-        m_fixture->feed(
-            message(QStringLiteral("fight_skill"), QStringLiteral("data"),
-                    compact({skill(QStringLiteral("罗汉拳"), QStringLiteral("perform luohan")),
-                             skill(QStringLiteral("韦陀掌"), QStringLiteral("perform weituo")),
-                             skill(QStringLiteral("逃跑"), QStringLiteral("escape"))})));
+        m_fixture->feed(frames::game(QStringLiteral("fight_start")));
+        m_fixture->feed(frames::game(
+            QStringLiteral("fight_object"),
+            QJsonArray{
+                fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 85, 120, 20, 60, 30, 80),
+                fighter(1, QStringLiteral("b"), QStringLiteral("山贼头目"), 150, 100, 0, 0, 70, 80),
+                fighter(0, QStringLiteral("me"), QStringLiteral("你"), 96, 120, 45, 60, 64, 80)}));
+        m_fixture->feed(frames::game(
+            QStringLiteral("fight_skill"),
+            QJsonArray{skill(QStringLiteral("罗汉拳"), QStringLiteral("perform luohan")),
+                       skill(QStringLiteral("韦陀掌"), QStringLiteral("perform weituo")),
+                       skill(QStringLiteral("逃跑"), QStringLiteral("escape"))}));
         for (int i = 1; i <= 24; ++i)
-            m_fixture->feed(message(QStringLiteral("0"), QStringLiteral("msg"),
-                                    QStringLiteral("第%1回合：你一拳打在山贼的胸口。").arg(i)));
+            m_fixture->feed(
+                frames::text(QStringLiteral("第%1回合：你一拳打在山贼的胸口。").arg(i)));
         const QString markup = QStringLiteral("<b>山贼</b>大喝一声，挥刀砍来！");
-        m_fixture->feed(message(QStringLiteral("0"), QStringLiteral("msg"), markup));
+        m_fixture->feed(frames::text(markup));
 
         QQuickItem *root = m_window->contentItem();
         QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("气血 85/120"), root).size(), 1);

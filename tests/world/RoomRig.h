@@ -2,11 +2,11 @@
 
 #include "core/SendCommand.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "ui/Button.h"
 #include "ui/Node.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -25,25 +25,21 @@ struct RoomRig
             return false;
         f.enterHome();
         if (enterRoom)
-            f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+            f.feed(frames::game(QStringLiteral("enterMap")));
         return page() && page()->activeInHierarchy() == enterRoom && f.sync();
     }
 
     ui::Node *page() const { return f.client->home()->JIANGHU_PAGE; }
     template <class T> T *component() const { return page()->component<T>(); }
 
-    void feed(const QString &code, const QString &data)
+    // A game message; the payload goes into "data" as its JSON text (a string as it is).
+    void feed(const QString &code, const QJsonValue &payload)
     {
-        const QJsonObject message{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}};
-        f.feed(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+        f.feed(frames::game(code, payload));
     }
-    void feed(const QString &code, const QJsonArray &data) { feed(code, text(data)); }
-    void feedCode(const QString &code) { f.feed(QStringLiteral("{\"code\":\"%1\"}").arg(code)); }
+    void feedCode(const QString &code) { f.feed(frames::game(code)); }
 
-    static QString text(const QJsonArray &array)
-    {
-        return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-    }
+    static QString text(const QJsonArray &array) { return frames::compact(array); }
     static QJsonObject entry(const QString &name, const QString &key, const QString &value)
     {
         return QJsonObject{{QStringLiteral("name"), name}, {key, value}};

@@ -3,13 +3,13 @@
 #include "home/Home.h"
 #include "panels/AttUI.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/InputField.h"
 #include "world/AlertUI.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -22,22 +22,15 @@ QJsonObject choice(const QString &text, const QString &cmds)
     return {{QStringLiteral("text"), text}, {QStringLiteral("cmds"), cmds}};
 }
 
-QString json(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-// An "alert" frame whose "data" is the given value (normally the object's JSON text).
+// An "alert" frame whose "data" is the given value, for payloads that break the rules.
 QString alertFrame(const QJsonValue &data)
 {
-    const QJsonObject message{{QStringLiteral("code"), QStringLiteral("alert")},
-                              {QStringLiteral("data"), data}};
-    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    return frames::raw(QStringLiteral("alert"), data);
 }
 
 QString alertFrame(const QJsonObject &alert)
 {
-    return alertFrame(QJsonValue(json(alert)));
+    return frames::game(QStringLiteral("alert"), alert);
 }
 
 } // namespace
@@ -278,37 +271,44 @@ private slots:
         QTest::newRow("object in place of its text")
             << QJsonValue(QJsonObject{{"type", "4"}, {"title", "新"}}) << "旧" << false << true
             << QStringList{} << "old";
-        QTest::newRow("no type") << QJsonValue(json({{"title", "新"}})) << "旧" << false << true
-                                 << QStringList{} << "old";
-        QTest::newRow("2 without title") << QJsonValue(json({{"type", "2"}, {"buttonData", two}}))
-                                         << "旧" << true << false << QStringList{} << "old";
-        QTest::newRow("1 without cmds") << QJsonValue(json({{"type", "1"}, {"title", "新"}}))
-                                        << "新" << false << true << QStringList{} << "old";
-        QTest::newRow("3 without cmds")
-            << QJsonValue(json({{"type", "3"}, {"title", "新"}, {"buttonData", two}})) << "新"
-            << true << true << QStringList{} << "old";
-        QTest::newRow("2 without buttonData") << QJsonValue(json({{"type", "2"}, {"title", "新"}}))
-                                              << "新" << true << false << QStringList{} << "old";
-        QTest::newRow("buttonData as text")
-            << QJsonValue(json({{"type", "2"}, {"title", "新"}, {"buttonData", "[]"}})) << "新"
+        QTest::newRow("no type") << QJsonValue(frames::compact(QJsonObject{{"title", "新"}}))
+                                 << "旧" << false << true << QStringList{} << "old";
+        QTest::newRow("2 without title")
+            << QJsonValue(frames::compact(QJsonObject{{"type", "2"}, {"buttonData", two}})) << "旧"
             << true << false << QStringList{} << "old";
+        QTest::newRow("1 without cmds")
+            << QJsonValue(frames::compact(QJsonObject{{"type", "1"}, {"title", "新"}})) << "新"
+            << false << true << QStringList{} << "old";
+        QTest::newRow("3 without cmds")
+            << QJsonValue(frames::compact(
+                   QJsonObject{{"type", "3"}, {"title", "新"}, {"buttonData", two}}))
+            << "新" << true << true << QStringList{} << "old";
+        QTest::newRow("2 without buttonData")
+            << QJsonValue(frames::compact(QJsonObject{{"type", "2"}, {"title", "新"}})) << "新"
+            << true << false << QStringList{} << "old";
+        QTest::newRow("buttonData as text")
+            << QJsonValue(frames::compact(
+                   QJsonObject{{"type", "2"}, {"title", "新"}, {"buttonData", "[]"}}))
+            << "新" << true << false << QStringList{} << "old";
         QTest::newRow("choice without cmds")
-            << QJsonValue(
-                   json({{"type", "3"},
-                         {"title", "新"},
-                         {"cmds", "new"},
-                         {"buttonData", QJsonArray{choice("甲", "a"), QJsonObject{{"text", "乙"}},
-                                                   choice("丙", "c")}}}))
+            << QJsonValue(frames::compact(QJsonObject{
+                   {"type", "3"},
+                   {"title", "新"},
+                   {"cmds", "new"},
+                   {"buttonData", QJsonArray{choice("甲", "a"), QJsonObject{{"text", "乙"}},
+                                             choice("丙", "c")}}}))
             << "新" << true << true << QStringList{"甲"} << "new";
         QTest::newRow("choice without text")
-            << QJsonValue(json({{"type", "2"},
-                                {"title", "新"},
-                                {"buttonData", QJsonArray{QJsonObject{{"cmds", "a"}}}}}))
+            << QJsonValue(frames::compact(
+                   QJsonObject{{"type", "2"},
+                               {"title", "新"},
+                               {"buttonData", QJsonArray{QJsonObject{{"cmds", "a"}}}}}))
             << "新" << true << false << QStringList{} << "old";
         QTest::newRow("choice not an object")
-            << QJsonValue(json({{"type", "2"},
-                                {"title", "新"},
-                                {"buttonData", QJsonArray{choice("甲", "a"), "b"}}}))
+            << QJsonValue(
+                   frames::compact(QJsonObject{{"type", "2"},
+                                               {"title", "新"},
+                                               {"buttonData", QJsonArray{choice("甲", "a"), "b"}}}))
             << "新" << true << false << QStringList{"甲"} << "old";
     }
     void malformedAlertStopsAtTheFault()

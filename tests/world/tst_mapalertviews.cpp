@@ -1,5 +1,6 @@
 #include "core/SendCommand.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/Container.h"
@@ -10,7 +11,6 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,20 +22,6 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
-
-QString frame(const QString &code, const QString &data)
-{
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}})
-            .toJson(QJsonDocument::Compact));
-}
-
-QString text(const QJsonValue &value)
-{
-    return QString::fromUtf8(value.isArray()
-                                 ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
-                                 : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-}
 
 QJsonObject cell(int status, const QString &name = {}, const QString &cmd = {})
 {
@@ -112,7 +98,7 @@ private slots:
 
     void placeOnTheMapIsTapped()
     {
-        m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
         QQuickItem *place = nullptr;
         QTRY_VERIFY((place = m_view->named(QStringLiteral("客栈"))));
         QVERIFY(m_view->named(QStringLiteral("关闭")));
@@ -128,7 +114,7 @@ private slots:
 
     void closeControlClosesTheMap()
     {
-        m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
         QQuickItem *close = nullptr;
         QTRY_VERIFY((close = m_view->named(QStringLiteral("关闭"))));
         m_view->click(close);
@@ -139,10 +125,11 @@ private slots:
 
     void secondMapWhileOpenIsDrawn()
     {
-        m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
         QTRY_VERIFY(m_view->named(QStringLiteral("扬州")));
-        m_fixture->feed(frame(QStringLiteral("new_map"),
-                              text(QJsonArray{cell(1, QStringLiteral("天涯海角"), "goto end")})));
+        m_fixture->feed(frames::game(
+            QStringLiteral("new_map"),
+            frames::compact(QJsonArray{cell(1, QStringLiteral("天涯海角"), "goto end")})));
         // The new place is the first cell of the last row: the left and bottom end.
         map()->_x->setValue(0);
         map()->_y->setValue(0);
@@ -159,7 +146,7 @@ private slots:
         const QJsonArray cells{cell(0), cell(1, QStringLiteral("华山"), "goto huashan"),
                                cell(2), cell(1, QStringLiteral("少林寺"), "goto shaolin"),
                                cell(9), cell(0)};
-        m_fixture->feed(frame(QStringLiteral("new_map"), text(cells)));
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(cells)));
         QQuickItem *pan = nullptr;
         QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
         QTRY_VERIFY(m_view->named(QStringLiteral("少林寺")));
@@ -187,7 +174,7 @@ private slots:
     // Ctrl+wheel, the buttons and a pinch zoom between 50% and 200%; a plain wheel still pans.
     void mapZooms()
     {
-        m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
         QQuickItem *pan = nullptr;
         QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
         QTRY_VERIFY(m_view->named(QStringLiteral("客栈")));
@@ -261,7 +248,7 @@ private slots:
 
         // The next opening starts at full size again.
         map()->Close();
-        m_fixture->feed(frame(QStringLiteral("new_map"), text(town())));
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
         QTRY_VERIFY(zoomShown(100));
     }
 
@@ -274,7 +261,7 @@ private slots:
             cells.append(
                 i % 7 == 1 ? cell(1, QStringLiteral("地%1").arg(i), QStringLiteral("go %1").arg(i))
                            : cell(i % 10 == 1 ? 0 : i % 10));
-        const QString message = frame(QStringLiteral("new_map"), text(cells));
+        const QString message = frames::game(QStringLiteral("new_map"), frames::compact(cells));
         QElapsedTimer timer;
         timer.start();
         m_fixture->feed(message);
@@ -337,9 +324,9 @@ private slots:
     void alertWithChoicesAndInput()
     {
         const QString title = QStringLiteral("<b>当铺掌柜</b>打量着你：\n“客官要当几件？”");
-        m_fixture->feed(frame(
+        m_fixture->feed(frames::game(
             QStringLiteral("alert"),
-            text(QJsonObject{
+            frames::compact(QJsonObject{
                 {"type", "3"},
                 {"title", title},
                 {"cmds", "pawn $text"},
@@ -374,9 +361,9 @@ private slots:
 
     void alertChoiceIsTapped()
     {
-        m_fixture->feed(frame(
+        m_fixture->feed(frames::game(
             QStringLiteral("alert"),
-            text(QJsonObject{
+            frames::compact(QJsonObject{
                 {"type", "2"},
                 {"title", "拜入少林？"},
                 {"buttonData", QJsonArray{QJsonObject{{"text", "拜师"}, {"cmds", "bai 玄慈"}},
@@ -401,9 +388,9 @@ private slots:
             choices.append(QJsonObject{{"text", QStringLiteral("选项%1").arg(i)},
                                        {"cmds", QStringLiteral("pick %1").arg(i)}});
         const QString title = QStringLiteral("江湖路远，").repeated(300);
-        m_fixture->feed(frame(
+        m_fixture->feed(frames::game(
             QStringLiteral("alert"),
-            text(QJsonObject{
+            frames::compact(QJsonObject{
                 {"type", "3"}, {"title", title}, {"cmds", "x $text"}, {"buttonData", choices}})));
         QTRY_VERIFY(m_view->named(title));
         QTest::qWait(50);
@@ -419,8 +406,9 @@ private slots:
 
     void textOnlyAlertClosesByItsControl()
     {
-        m_fixture->feed(frame(QStringLiteral("alert"),
-                              text(QJsonObject{{"type", "4"}, {"title", "你被点了穴道。"}})));
+        m_fixture->feed(
+            frames::game(QStringLiteral("alert"),
+                         frames::compact(QJsonObject{{"type", "4"}, {"title", "你被点了穴道。"}})));
         QTRY_VERIFY(m_view->named(QStringLiteral("你被点了穴道。")));
         QVERIFY(m_view->itemsNamed(QStringLiteral("输入")).isEmpty());
         m_view->clickNamed(QStringLiteral("关闭"));

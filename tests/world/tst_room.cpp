@@ -88,7 +88,7 @@ private slots:
 
     void exitsAccumulateUntilTheNextRoomName()
     {
-        m_rig->f.feed(QStringLiteral("{\"code\":\"mapInfo\",\"data\":\"人声鼎沸。\"}"));
+        m_rig->feed(QStringLiteral("mapInfo"), QStringLiteral("人声鼎沸。"));
         m_rig->feed(QStringLiteral("mapOut"),
                     QJsonArray{exitTo(QStringLiteral("大街"), QStringLiteral("north"))});
         m_rig->feed(QStringLiteral("mapOut"),
@@ -141,8 +141,7 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(bool, opener);
         // An older list, replaced by every new one.
-        m_rig->f.feed(QStringLiteral("{\"code\":\"mapOtherOut\",\"data\":\"[{\\\"name\\\":"
-                                     "\\\"旧门\\\",\\\"cmd\\\":\\\"out\\\"}]\"}"));
+        m_rig->feed(QStringLiteral("mapOtherOut"), frames::json("[{'name':'旧门','cmd':'out'}]"));
         QCOMPARE(otherLabels(), QStringList{QStringLiteral("旧门")});
         m_rig->feed(QStringLiteral("mapName"), QStringLiteral("客房"));
 
@@ -180,28 +179,32 @@ private slots:
     {
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QList<int>>("shownCells");
-        const QString ok = QStringLiteral("{\\\"name\\\":\\\"北门\\\",\\\"cmd\\\":\\\"north\\\"}");
-        const QString later =
-            QStringLiteral("{\\\"name\\\":\\\"南门\\\",\\\"cmd\\\":\\\"south\\\"}");
-        const auto frame = [](const QString &data) {
-            return QStringLiteral("{\"code\":\"mapOut\",\"data\":\"%1\"}").arg(data);
+        const auto frame = [](const char *data) {
+            return frames::game(QStringLiteral("mapOut"), frames::json(data));
         };
         QTest::newRow("exit without cmd")
-            << frame("[" + ok + ",{\\\"name\\\":\\\"东门\\\"}," + later + "]") << QList<int>{1};
+            << frame(
+                   "[{'name':'北门','cmd':'north'},{'name':'东门'},{'name':'南门','cmd':'south'}]")
+            << QList<int>{1};
         QTest::newRow("exit without name")
-            << frame("[" + ok + ",{\\\"cmd\\\":\\\"east\\\"}," + later + "]") << QList<int>{1};
+            << frame("[{'name':'北门','cmd':'north'},{'cmd':'east'},{'name':'南门','cmd':'south'}]")
+            << QList<int>{1};
         QTest::newRow("cmd not a string")
-            << frame("[" + ok + ",{\\\"name\\\":\\\"东门\\\",\\\"cmd\\\":5}," + later + "]")
+            << frame("[{'name':'北门','cmd':'north'},{'name':'东门','cmd':5},"
+                     "{'name':'南门','cmd':'south'}]")
             << QList<int>{1};
         QTest::newRow("exit not an object")
-            << frame("[" + ok + ",\\\"east\\\"," + later + "]") << QList<int>{1};
-        QTest::newRow("not JSON") << frame("north") << QList<int>{};
-        QTest::newRow("an object, not an array") << frame(ok) << QList<int>{};
+            << frame("[{'name':'北门','cmd':'north'},'east',{'name':'南门','cmd':'south'}]")
+            << QList<int>{1};
+        QTest::newRow("not JSON") << frames::game(QStringLiteral("mapOut"), QStringLiteral("north"))
+                                  << QList<int>{};
+        QTest::newRow("an object, not an array")
+            << frame("{'name':'北门','cmd':'north'}") << QList<int>{};
         QTest::newRow("array placed directly")
-            << QStringLiteral(
-                   "{\"code\":\"mapOut\",\"data\":[{\"name\":\"北门\",\"cmd\":\"north\"}]}")
+            << frames::raw(QStringLiteral("mapOut"),
+                           frames::json("[{'name':'北门','cmd':'north'}]"))
             << QList<int>{};
-        QTest::newRow("no data") << QStringLiteral("{\"code\":\"mapOut\"}") << QList<int>{};
+        QTest::newRow("no data") << frames::game(QStringLiteral("mapOut")) << QList<int>{};
     }
     void badExitsStopAtTheFirstFault()
     {

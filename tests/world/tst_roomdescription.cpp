@@ -1,9 +1,9 @@
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,13 +13,6 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
-
-QString frame(const QString &code, const QString &data)
-{
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}})
-            .toJson(QJsonDocument::Compact));
-}
 
 QString longDescription(const QString &place)
 {
@@ -52,9 +45,10 @@ private slots:
         while (popups->childCount() > 0)
             popups->close(popups->child(popups->childCount() - 1));
         f.enterHome();
-        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
-        f.feed(frame(QStringLiteral("mapName"), QStringLiteral("扬州广场")));
-        f.feed(frame(QStringLiteral("mapInfo"), longDescription(QStringLiteral("扬州广场"))));
+        f.feed(frames::game(QStringLiteral("enterMap")));
+        f.feed(frames::game(QStringLiteral("mapName"), QStringLiteral("扬州广场")));
+        f.feed(
+            frames::game(QStringLiteral("mapInfo"), longDescription(QStringLiteral("扬州广场"))));
 
         QQuickItem *text = nullptr;
         QTRY_VERIFY((text = view.named(longDescription(QStringLiteral("扬州广场")))));
@@ -65,8 +59,8 @@ private slots:
         flick->setProperty("contentY", end);
         QCOMPARE(flick->property("contentY").toReal(), end);
 
-        f.feed(frame(QStringLiteral("mapName"), QStringLiteral("醉仙楼")));
-        f.feed(frame(QStringLiteral("mapInfo"), longDescription(QStringLiteral("醉仙楼"))));
+        f.feed(frames::game(QStringLiteral("mapName"), QStringLiteral("醉仙楼")));
+        f.feed(frames::game(QStringLiteral("mapInfo"), longDescription(QStringLiteral("醉仙楼"))));
         QTRY_VERIFY(view.named(longDescription(QStringLiteral("醉仙楼"))));
         QCOMPARE(flick->property("contentY").toReal(), 0.0);
         const QStringList warnings = QmlWarnings::take();

@@ -1,4 +1,5 @@
 #include "fight/BattleButtonPanel.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
@@ -183,9 +184,7 @@ private slots:
         for (int i = 0; i < count; ++i) {
             const QJsonArray one{entry(QStringLiteral("路人%1").arg(i), QStringLiteral("id"),
                                        QStringLiteral("p%1").arg(i))};
-            const QJsonObject message{{QStringLiteral("code"), QStringLiteral("mapDataNpc")},
-                                      {QStringLiteral("data"), RoomRig::text(one)}};
-            frames.append(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+            frames.append(frames::game(QStringLiteral("mapDataNpc"), one));
         }
         QElapsedTimer clock;
         clock.start();
@@ -264,10 +263,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         if (code == QLatin1String("alert"))
-            m_rig->feed(code, QString::fromUtf8(QJsonDocument(QJsonObject{{"type", "2"},
-                                                                          {"title", "选一个"},
-                                                                          {"buttonData", entries}})
-                                                    .toJson(QJsonDocument::Compact)));
+            m_rig->feed(code,
+                        QJsonObject{{"type", "2"}, {"title", "选一个"}, {"buttonData", entries}});
         else
             m_rig->feed(code, entries);
         if (code == QLatin1String("mapOtherOut"))

@@ -1,6 +1,7 @@
 #include "common/NpcButtonUI.h"
 #include "core/SendCommand.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/ScrollBar.h"
@@ -9,7 +10,6 @@
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -24,17 +24,10 @@ QJsonObject cell(const QJsonValue &status, const QString &name = {}, const QStri
             {QStringLiteral("cmd"), cmd}};
 }
 
-QString json(const QJsonArray &array)
-{
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-
 // A "new_map" frame whose "data" is the given value (normally the array's JSON text).
 QString mapFrame(const QJsonValue &data)
 {
-    const QJsonObject message{{QStringLiteral("code"), QStringLiteral("new_map")},
-                              {QStringLiteral("data"), data}};
-    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    return frames::raw(QStringLiteral("new_map"), data);
 }
 
 // Each cell as its kind, places as "button:<label>:<command>".
@@ -100,7 +93,7 @@ private slots:
         map()->_x->setValue(0.1);
         map()->_y->setValue(0.9);
 
-        m_fixture->feed(mapFrame(json(cells)));
+        m_fixture->feed(mapFrame(frames::compact(cells)));
 
         QVERIFY(page()->activeInHierarchy());
         QCOMPARE(describe(map()->_cont), expected);
@@ -110,8 +103,9 @@ private slots:
 
     void tappingAPlaceSendsItsCommandAndCloses()
     {
-        m_fixture->feed(mapFrame(json({cell(0), cell(1, "扬州", "goto yangzhou"), cell(2),
-                                       cell(1, "少林寺", "goto  shaolin ")})));
+        m_fixture->feed(
+            mapFrame(frames::compact(QJsonArray{cell(0), cell(1, "扬州", "goto yangzhou"), cell(2),
+                                                cell(1, "少林寺", "goto  shaolin ")})));
         auto *place = qobject_cast<ui::Button *>(map()->_cont->child(3));
         QVERIFY(place);
 
@@ -122,22 +116,25 @@ private slots:
 
     void closeControlClosesWithoutSending()
     {
-        m_fixture->feed(mapFrame(json({cell(1, "扬州", "goto yangzhou"), cell(2)})));
+        m_fixture->feed(
+            mapFrame(frames::compact(QJsonArray{cell(1, "扬州", "goto yangzhou"), cell(2)})));
         QCOMPARE(m_fixture->sentBy([this] { map()->_close->tap(); }), QStringList{});
         QVERIFY(!page()->shown());
         QCOMPARE(map()->_cont->childCount(), 0);
 
         // The next map starts from an empty grid.
-        m_fixture->feed(mapFrame(json({cell(3)})));
+        m_fixture->feed(mapFrame(frames::compact(QJsonArray{cell(3)})));
         QVERIFY(page()->shown());
         QCOMPARE(describe(map()->_cont), QStringList{"cell3"});
     }
 
     void secondMapAppends()
     {
-        m_fixture->feed(mapFrame(json({cell(0), cell(1, "扬州", "goto yangzhou")})));
+        m_fixture->feed(
+            mapFrame(frames::compact(QJsonArray{cell(0), cell(1, "扬州", "goto yangzhou")})));
         map()->_x->setValue(0);
-        m_fixture->feed(mapFrame(json({cell(2), cell(1, "客栈", "goto inn")})));
+        m_fixture->feed(
+            mapFrame(frames::compact(QJsonArray{cell(2), cell(1, "客栈", "goto inn")})));
         QCOMPARE(describe(map()->_cont), (QStringList{"cell0", "button:扬州:goto yangzhou", "cell2",
                                                       "button:客栈:goto inn"}));
         QCOMPARE(map()->_x->value(), 0.5);
@@ -165,20 +162,26 @@ private slots:
             << QJsonValue(QJsonArray{cell(0)}) << QStringList{};
         QTest::newRow("no data") << QJsonValue(QJsonValue::Undefined) << QStringList{};
         QTest::newRow("cell not an object")
-            << QJsonValue(json({cell(0), 5, cell(2)})) << QStringList{"cell0"};
-        QTest::newRow("missing name") << QJsonValue(json({cell(1, "扬州", "go"), noName, cell(0)}))
-                                      << QStringList{"button:扬州:go"};
-        QTest::newRow("missing cmd") << QJsonValue(json({cell(0), noCmd})) << QStringList{"cell0"};
+            << QJsonValue(frames::compact(QJsonArray{cell(0), 5, cell(2)})) << QStringList{"cell0"};
+        QTest::newRow("missing name")
+            << QJsonValue(frames::compact(QJsonArray{cell(1, "扬州", "go"), noName, cell(0)}))
+            << QStringList{"button:扬州:go"};
+        QTest::newRow("missing cmd")
+            << QJsonValue(frames::compact(QJsonArray{cell(0), noCmd})) << QStringList{"cell0"};
         QTest::newRow("missing status")
-            << QJsonValue(json({cell(4), cell(5), noStatus})) << QStringList{"cell4", "cell5"};
-        QTest::newRow("null name") << QJsonValue(json({cell(6), nullName})) << QStringList{"cell6"};
-        QTest::newRow("null cmd") << QJsonValue(json({nullCmd})) << QStringList{};
+            << QJsonValue(frames::compact(QJsonArray{cell(4), cell(5), noStatus}))
+            << QStringList{"cell4", "cell5"};
+        QTest::newRow("null name")
+            << QJsonValue(frames::compact(QJsonArray{cell(6), nullName})) << QStringList{"cell6"};
+        QTest::newRow("null cmd") << QJsonValue(frames::compact(QJsonArray{nullCmd}))
+                                  << QStringList{};
         QTest::newRow("fractional status")
-            << QJsonValue(json({cell(7), cell(1.5)})) << QStringList{"cell7"};
+            << QJsonValue(frames::compact(QJsonArray{cell(7), cell(1.5)})) << QStringList{"cell7"};
         QTest::newRow("status not digits")
-            << QJsonValue(json({cell(8), cell("1a")})) << QStringList{"cell8"};
+            << QJsonValue(frames::compact(QJsonArray{cell(8), cell("1a")})) << QStringList{"cell8"};
         QTest::newRow("status beyond 32 bits")
-            << QJsonValue(json({cell(9), cell("4294967297")})) << QStringList{"cell9"};
+            << QJsonValue(frames::compact(QJsonArray{cell(9), cell("4294967297")}))
+            << QStringList{"cell9"};
     }
     void malformedMapStopsAtTheFault()
     {
@@ -196,7 +199,7 @@ private slots:
         QCOMPARE(map()->_y->value(), 0.75);
 
         // The next message is handled normally.
-        m_fixture->feed(mapFrame(json({cell(3)})));
+        m_fixture->feed(mapFrame(frames::compact(QJsonArray{cell(3)})));
         QCOMPARE(describe(map()->_cont), kept + QStringList{"cell3"});
         QCOMPARE(map()->_x->value(), 0.5);
     }
@@ -205,7 +208,7 @@ private slots:
     {
         ClientFixture fresh(1);
         QVERIFY(fresh.start());
-        fresh.feed(mapFrame(json({cell(0)})));
+        fresh.feed(mapFrame(frames::compact(QJsonArray{cell(0)})));
         auto *early = fresh.client->home()->WORLD_MAP_PAGE->component<Map::Map>();
         QVERIFY(!early->node()->shown());
         QCOMPARE(early->_cont->childCount(), 0);
@@ -221,7 +224,7 @@ private slots:
                 kind == 1 ? cell(1, QStringLiteral("地%1").arg(i), QStringLiteral("goto %1").arg(i))
                           : cell(kind));
         }
-        const QString frame = mapFrame(json(cells));
+        const QString frame = mapFrame(frames::compact(cells));
 
         QElapsedTimer timer;
         timer.start();
