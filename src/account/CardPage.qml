@@ -7,70 +7,23 @@ import Jianghu
 
 // The real-name page: a full page over the login with the name and ID-card fields, the confirm
 // button and the close control of the page.
-Item {
+FullPage {
     id: cardPage
     required property Client client
-    required property ScenePopupPage page
 
     readonly property CardLinesUI card: cardPage.page?.component as CardLinesUI ?? null
     readonly property bool busy: cardPage.card?.busy ?? false
 
-    visible: cardPage.page?.shown ?? false
+    closeName: "关闭实名认证"
 
     SceneChild {
         id: noteChild
         parentNode: cardPage.page?.content ?? null
         row: 0
     }
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.paper
-    }
-    // Taps must not reach the login below.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        onWheel: wheel => wheel.accepted = true
-    }
-
-    Rectangle {
-        id: bar
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: Theme.barHeight
-        color: Theme.bar
-
-        Label {
-            anchors.centerIn: parent
-            text: cardPage.page?.title?.text ?? ""
-            textFormat: Text.PlainText
-            color: Theme.barText
-            font.family: Theme.serifFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-        }
-        ToolButton {
-            id: closeButton
-            readonly property SceneButton button: cardPage.page?.closeButton ?? null
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.rightMargin: Theme.spacingSmall
-            visible: closeButton.button?.shown ?? false
-            text: closeButton.button?.label?.text ?? ""
-            font.pixelSize: Theme.fontBody
-            Material.foreground: Theme.barText
-            Accessible.name: "关闭实名认证"
-            onClicked: closeButton.button?.tap()
-        }
-    }
-
     Flickable {
         id: flick
-        anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.fill: parent
         contentWidth: width
         contentHeight: form.implicitHeight + 2 * Theme.margin
         boundsBehavior: Flickable.StopAtBounds

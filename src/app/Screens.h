@@ -69,8 +69,8 @@ class Screens : public QObject
     Q_PROPERTY(Att::AttUI *attributes MEMBER attributes CONSTANT)
     Q_PROPERTY(skill::SkillUI *skills MEMBER skills CONSTANT)
     Q_PROPERTY(Task::TaskUI *tasks MEMBER tasks CONSTANT)
-    Q_PROPERTY(::MartialArtsListUi *sects MEMBER sects CONSTANT)
-    Q_PROPERTY(::MartialArtDetailsUi *sectDetails MEMBER sectDetails CONSTANT)
+    Q_PROPERTY(MartialArtsListUi *sects MEMBER sects CONSTANT)
+    Q_PROPERTY(MartialArtDetailsUi *sectDetails MEMBER sectDetails CONSTANT)
     Q_PROPERTY(Shop::ShopUI *shop MEMBER shop CONSTANT)
     // The login and creation interfaces are destroyed on the way into the game; then these read
     // null.

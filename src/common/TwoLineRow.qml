@@ -11,7 +11,7 @@ ItemDelegate {
     required property SceneNode entry
     // The row node's own component, from the model's "component" role.
     required property QtObject component
-    readonly property SceneButton button: row.entry
+    readonly property SceneButton button: row.entry as SceneButton
     // What the first line shows after the name, and the second line.
     property string tagLabel
     property string tagText

@@ -75,8 +75,9 @@ ColumnLayout {
                 Accessible.name: qsTr("招式")
                 model: view.panel?.buttonGroup?.entries ?? null
                 delegate: RoomButton {
+                    id: chip
                     required property SceneNode entry
-                    button: entry
+                    button: chip.entry as SceneButton
                     width: skillGrid.chipWidth
                     height: skillGrid.chipHeight
                 }

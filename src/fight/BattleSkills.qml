@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Jianghu
 
 // The skill buttons of the fight; each sends its own command. Only the rows on screen have
@@ -17,8 +16,9 @@ ChipGrid {
     Accessible.name: qsTr("招式")
     model: battleSkills.buttons?.entries ?? null
     delegate: CommandButton {
+        id: chip
         required property SceneNode entry
-        button: entry
+        button: chip.entry as SceneButton
         width: battleSkills.chipWidth
         height: battleSkills.chipHeight
     }

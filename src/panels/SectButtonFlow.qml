@@ -33,8 +33,9 @@ ColumnLayout {
         Accessible.name: group.caption
         model: group.container?.entries ?? null
         delegate: CommandButton {
+            id: chip
             required property SceneNode entry
-            button: entry
+            button: chip.entry as SceneButton
             width: buttons.chipWidth
             height: buttons.chipHeight
         }

@@ -80,8 +80,9 @@ Rectangle {
                 Accessible.name: qsTr("命令")
                 model: view.skills?.skillButtonGroup?.entries ?? null
                 delegate: CommandButton {
+                    id: chip
                     required property SceneNode entry
-                    button: entry
+                    button: chip.entry as SceneButton
                     width: commands.chipWidth
                     height: commands.chipHeight
                 }

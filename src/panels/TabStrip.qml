@@ -23,7 +23,7 @@ Rectangle {
             delegate: AbstractButton {
                 id: tab
                 required property SceneNode entry
-                readonly property SceneToggle toggle: tab.entry
+                readonly property SceneToggle toggle: tab.entry as SceneToggle
                 readonly property bool on: tab.toggle?.isOn ?? false
 
                 Layout.fillWidth: true
