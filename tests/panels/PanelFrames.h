@@ -2,40 +2,26 @@
 
 #include "core/SendCommand.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QJsonValue>
 #include <QTest>
 
-// Frames as the game server writes them, and what the client sent in between.
+// What the client sent between frames, and the frames builder under the names these tests use.
 namespace panels {
 
-// "data" exactly as given, for payloads that break the rules.
+// The names the panel tests know the frames builder by.
 inline QString rawFrame(const QString &code, const QJsonValue &data)
 {
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}})
-            .toJson(QJsonDocument::Compact));
+    return frames::raw(code, data);
 }
-
-// "data" carries the payload's JSON text inside a string.
 inline QString frame(const QString &code, const QJsonValue &payload)
 {
-    const QByteArray text = payload.isArray()
-                                ? QJsonDocument(payload.toArray()).toJson(QJsonDocument::Compact)
-                                : QJsonDocument(payload.toObject()).toJson(QJsonDocument::Compact);
-    return rawFrame(code, QString::fromUtf8(text));
+    return frames::game(code, payload);
 }
-
-// JSON written with single quotes, so tests need no escapes.
 inline QJsonValue json(const char *text)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(text).replace('\'', '"'));
-    if (doc.isNull())
-        qFatal("bad test JSON: %s", text);
-    return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    return frames::json(text);
 }
 
 // Frames arrive in order on one connection: once a marker is in, everything sent before it is.

@@ -3,27 +3,21 @@
 #include "panels/ShopItemUI.h"
 #include "panels/ShopUI.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-QString compact(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
 QString shopFrame(const QString &data)
 {
-    return compact(
-        {{QStringLiteral("code"), QStringLiteral("new_shop")}, {QStringLiteral("data"), data}});
+    return frames::game(QStringLiteral("new_shop"), data);
 }
 
 QJsonObject goods(const QString &name, const QJsonValue &money)
@@ -36,7 +30,7 @@ QJsonObject goods(const QString &name, const QJsonValue &money)
 
 QString items(const QJsonArray &list)
 {
-    return compact({{QStringLiteral("items"), list}});
+    return frames::compact(QJsonObject{{QStringLiteral("items"), list}});
 }
 
 } // namespace
@@ -278,9 +272,8 @@ private slots:
     void dataMustBeText()
     {
         f->feed(shopFrame(items({goods(QStringLiteral("旧货"), 1)})));
-        f->feed(compact(
-            {{QStringLiteral("code"), QStringLiteral("new_shop")},
-             {QStringLiteral("data"), QJsonObject{{QStringLiteral("items"), QJsonArray{}}}}}));
+        f->feed(frames::raw(QStringLiteral("new_shop"),
+                            QJsonObject{{QStringLiteral("items"), QJsonArray{}}}));
         QCOMPARE(names(), QStringList());
     }
 };

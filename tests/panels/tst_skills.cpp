@@ -6,28 +6,20 @@
 #include "panels/SkillIteamUI.h"
 #include "panels/SkillUI.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+using frames::compact;
 
 namespace {
 
 const QString unarmed = QStringLiteral("空手");
-
-QString compact(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-QString frame(const QString &code, const QJsonObject &data)
-{
-    return compact({{QStringLiteral("code"), code}, {QStringLiteral("data"), compact(data)}});
-}
 
 // Six categories whose tab commands carry a tag, so a test can tell which message left them.
 QJsonArray types(const QString &tag, int count = 6)
@@ -131,7 +123,7 @@ private slots:
     {
         QFETCH(QString, code);
         QAbstractItemModelTester rowsTester(panel()->skillItemGroup->childModel());
-        f->feed(frame(code, skills(QStringLiteral("a"), QStringLiteral("兵刃"))));
+        f->feed(frames::game(code, skills(QStringLiteral("a"), QStringLiteral("兵刃"))));
 
         QVERIFY(home()->PLAYER_SKILL_PANEL->shown());
         QVERIFY(!home()->HomePage->shown());
@@ -154,14 +146,14 @@ private slots:
 
     void nextMessageReplacesRowsAndButtons()
     {
-        f->feed(frame(QStringLiteral("new_skill"), skills(QStringLiteral("a"), unarmed)));
+        f->feed(frames::game(QStringLiteral("new_skill"), skills(QStringLiteral("a"), unarmed)));
         QJsonObject other = skills(QStringLiteral("b"), QStringLiteral("内功"));
         other[QStringLiteral("skills")] =
             QJsonArray{QJsonObject{{QStringLiteral("lev"), QStringLiteral("30")},
                                    {QStringLiteral("name"), QStringLiteral("基本内功")},
                                    {QStringLiteral("cmd"), QStringLiteral("b neigong")}}};
         other[QStringLiteral("buttons")] = QJsonArray{};
-        f->feed(frame(QStringLiteral("skill_page"), other));
+        f->feed(frames::game(QStringLiteral("skill_page"), other));
 
         QCOMPARE(panel()->skillItemGroup->childCount(), 1);
         QCOMPARE(row(0)->skillName->text(), QStringLiteral("基本内功"));
@@ -180,7 +172,7 @@ private slots:
     void selectingATabSendsItsStoredCommand()
     {
         QFETCH(int, index);
-        f->feed(frame(QStringLiteral("new_skill"), skills(QStringLiteral("a"), unarmed)));
+        f->feed(frames::game(QStringLiteral("new_skill"), skills(QStringLiteral("a"), unarmed)));
         QCOMPARE(sentSinceLast(), QStringList());
         QVERIFY(tab(0)->isOn());
 
@@ -195,25 +187,25 @@ private slots:
     void unarmedMessageSelectsTheFirstTab()
     {
         // The first message: nothing is stored yet, so switching the first tab on sends nothing.
-        f->feed(frame(QStringLiteral("new_skill"), skills(QStringLiteral("a"), unarmed)));
+        f->feed(frames::game(QStringLiteral("new_skill"), skills(QStringLiteral("a"), unarmed)));
         QCOMPARE(tabsOn(), (QList<bool>{true, false, false, false, false, false}));
         QCOMPARE(sentSinceLast(), QStringList());
 
         // With the first tab already on, nothing more is asked.
-        f->feed(frame(QStringLiteral("skill_page"), skills(QStringLiteral("b"), unarmed)));
+        f->feed(frames::game(QStringLiteral("skill_page"), skills(QStringLiteral("b"), unarmed)));
         QCOMPARE(sentSinceLast(), QStringList());
 
         tab(3)->tap();
         QCOMPARE(sentSinceLast(), QStringList{QStringLiteral("b tab4")});
         // Another category leaves the tabs alone.
-        f->feed(frame(QStringLiteral("skill_page"),
-                      skills(QStringLiteral("c"), QStringLiteral("轻功"))));
+        f->feed(frames::game(QStringLiteral("skill_page"),
+                             skills(QStringLiteral("c"), QStringLiteral("轻功"))));
         QCOMPARE(tabsOn(), (QList<bool>{false, false, false, true, false, false}));
         QCOMPARE(sentSinceLast(), QStringList());
 
         // "空手" while another tab is on: back to the first tab, asking once with the command the
         // previous message left for it.
-        f->feed(frame(QStringLiteral("skill_page"), skills(QStringLiteral("d"), unarmed)));
+        f->feed(frames::game(QStringLiteral("skill_page"), skills(QStringLiteral("d"), unarmed)));
         QCOMPARE(tabsOn(), (QList<bool>{true, false, false, false, false, false}));
         QCOMPARE(sentSinceLast(), QStringList{QStringLiteral("c tab1")});
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("d")));
@@ -223,7 +215,7 @@ private slots:
     {
         QJsonObject data = skills(QStringLiteral("a"), QStringLiteral("兵刃"));
         data[QStringLiteral("types")] = types(QStringLiteral("a"), 8);
-        f->feed(frame(QStringLiteral("new_skill"), data));
+        f->feed(frames::game(QStringLiteral("new_skill"), data));
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
         QCOMPARE(panel()->tooglesGroup->childCount(), 6);
 
@@ -240,7 +232,7 @@ private slots:
         QJsonArray list = types(QStringLiteral("a"));
         list[2] = QJsonObject{{QStringLiteral("name"), QStringLiteral("类3")}};
         data[QStringLiteral("types")] = list;
-        f->feed(frame(QStringLiteral("new_skill"), data));
+        f->feed(frames::game(QStringLiteral("new_skill"), data));
         tab(2)->tap();
         tab(1)->tap();
         QCOMPARE(sentSinceLast(), QStringList{QStringLiteral("a tab2")});
@@ -308,13 +300,13 @@ private slots:
         for (ui::Node *page : pages)
             page->setShown(page->kind() == over);
 
-        f->feed(frame(QStringLiteral("new_skill"),
-                      skills(QStringLiteral("a"), QStringLiteral("兵刃"))));
+        f->feed(frames::game(QStringLiteral("new_skill"),
+                             skills(QStringLiteral("a"), QStringLiteral("兵刃"))));
         for (ui::Node *page : pages)
             QVERIFY2(!page->shown(), qPrintable(page->kind()));
         // A later message while open keeps the page to return to.
-        f->feed(frame(QStringLiteral("skill_page"),
-                      skills(QStringLiteral("b"), QStringLiteral("内功"))));
+        f->feed(frames::game(QStringLiteral("skill_page"),
+                             skills(QStringLiteral("b"), QStringLiteral("内功"))));
 
         panel()->Close();
         QVERIFY(!h->PLAYER_SKILL_PANEL->shown());
@@ -325,8 +317,8 @@ private slots:
         // Reopened over the home page, it returns there, not to the page of the last time.
         for (ui::Node *page : pages)
             page->setShown(page == h->HomePage);
-        f->feed(frame(QStringLiteral("new_skill"),
-                      skills(QStringLiteral("c"), QStringLiteral("兵刃"))));
+        f->feed(frames::game(QStringLiteral("new_skill"),
+                             skills(QStringLiteral("c"), QStringLiteral("兵刃"))));
         panel()->Close();
         for (ui::Node *page : pages)
             QCOMPARE(page->shown(), page == h->HomePage);
@@ -386,15 +378,14 @@ private slots:
         QFETCH(bool, firstTabOn);
         QFETCH(QStringList, commands);
 
-        f->feed(frame(QStringLiteral("new_skill"),
-                      skills(QStringLiteral("old"), QStringLiteral("兵刃"))));
+        f->feed(frames::game(QStringLiteral("new_skill"),
+                             skills(QStringLiteral("old"), QStringLiteral("兵刃"))));
         tab(2)->tap();
         QCOMPARE(sentSinceLast(), QStringList{QStringLiteral("old tab3")});
         home()->PLAYER_SKILL_PANEL->hide();
         home()->HomePage->show();
 
-        f->feed(compact({{QStringLiteral("code"), QStringLiteral("skill_page")},
-                         {QStringLiteral("data"), data}}));
+        f->feed(frames::raw(QStringLiteral("skill_page"), data));
         QVERIFY(home()->PLAYER_SKILL_PANEL->shown());
         QVERIFY(!home()->HomePage->shown());
         QCOMPARE(panel()->skillItemGroup->childCount(), rows);
@@ -406,20 +397,19 @@ private slots:
                  firstTabOn ? QStringList{QStringLiteral("old tab1")} : QStringList());
 
         // The next message is handled normally.
-        f->feed(frame(QStringLiteral("skill_page"),
-                      skills(QStringLiteral("next"), QStringLiteral("内功"))));
+        f->feed(frames::game(QStringLiteral("skill_page"),
+                             skills(QStringLiteral("next"), QStringLiteral("内功"))));
         QCOMPARE(panel()->skillItemGroup->childCount(), 2);
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("next")));
     }
 
     void dataMustBeText()
     {
-        f->feed(frame(QStringLiteral("new_skill"),
-                      skills(QStringLiteral("a"), QStringLiteral("兵刃"))));
+        f->feed(frames::game(QStringLiteral("new_skill"),
+                             skills(QStringLiteral("a"), QStringLiteral("兵刃"))));
         // The object itself in "data", instead of its text, is not a payload.
-        f->feed(compact(
-            {{QStringLiteral("code"), QStringLiteral("new_skill")},
-             {QStringLiteral("data"), skills(QStringLiteral("b"), QStringLiteral("兵刃"))}}));
+        f->feed(frames::raw(QStringLiteral("new_skill"),
+                            skills(QStringLiteral("b"), QStringLiteral("兵刃"))));
         QCOMPARE(panel()->skillItemGroup->childCount(), 0);
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
     }

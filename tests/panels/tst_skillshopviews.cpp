@@ -3,6 +3,7 @@
 #include "panels/ShopUI.h"
 #include "panels/SkillUI.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,16 +20,6 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
-
-QString compact(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-QString frame(const QString &code, const QJsonObject &data)
-{
-    return compact({{QStringLiteral("code"), code}, {QStringLiteral("data"), compact(data)}});
-}
 
 // A phone-sized window holding one panel view over its page, shown while the page is.
 QByteArray host(const char *view)
@@ -175,7 +165,7 @@ private slots:
         QVERIFY(load("SkillsView", home->PLAYER_SKILL_PANEL));
         QVERIFY(controls(QStringLiteral("返回")).isEmpty());
 
-        f->feed(frame(QStringLiteral("new_skill"), skillsPayload()));
+        f->feed(frames::game(QStringLiteral("new_skill"), skillsPayload()));
         auto *panel = home->PLAYER_SKILL_PANEL->component<skill::SkillUI>();
         panel->UpdatePotentialText(
             ServerMessage({{QStringLiteral("code"), QStringLiteral("hp")},
@@ -214,7 +204,7 @@ private slots:
         QJsonObject data = skillsPayload();
         data[QStringLiteral("skills")] = QJsonArray{};
         data[QStringLiteral("buttons")] = QJsonArray{};
-        f->feed(frame(QStringLiteral("new_skill"), data));
+        f->feed(frames::game(QStringLiteral("new_skill"), data));
         QTRY_COMPARE(texts(QStringLiteral("此类武功尚未习得。")).size(), 1);
         grab(QStringLiteral("skills-empty.png"));
     }
@@ -223,7 +213,7 @@ private slots:
     {
         Home::Home *home = f->client->home();
         QVERIFY(load("ShopView", home->MALL_PAGE));
-        f->feed(frame(QStringLiteral("new_shop"), shopPayload()));
+        f->feed(frames::game(QStringLiteral("new_shop"), shopPayload()));
         QTRY_COMPARE(controls(QStringLiteral("金创药")).size(), 1);
         for (const char *name : {"铁剑", "<i>草鞋</i>", "活动", "铁匠铺", "药铺", "杂货铺"})
             QVERIFY2(controls(QString::fromUtf8(name)).size() == 1, name);
@@ -253,13 +243,13 @@ private slots:
         tap(QStringLiteral("关闭"));
         QTRY_VERIFY(f->client->popups()->sceneChildren().isEmpty());
 
-        f->feed(frame(QStringLiteral("new_skill"), skillsPayload()));
+        f->feed(frames::game(QStringLiteral("new_skill"), skillsPayload()));
         QTRY_COMPARE(controls(QStringLiteral("基本拳脚")).size(), 1);
         grab(QStringLiteral("home-skills.png"));
         f->client->home()->PLAYER_SKILL_PANEL->component<skill::SkillUI>()->Close();
         QTRY_VERIFY(controls(QStringLiteral("基本拳脚")).isEmpty());
 
-        f->feed(frame(QStringLiteral("new_shop"), shopPayload()));
+        f->feed(frames::game(QStringLiteral("new_shop"), shopPayload()));
         QTRY_COMPARE(controls(QStringLiteral("铁剑")).size(), 1);
         grab(QStringLiteral("home-shop.png"));
     }
@@ -280,17 +270,17 @@ private slots:
             return on;
         };
         QJsonObject data = skillsPayload();
-        f->feed(frame(QStringLiteral("new_skill"), data));
+        f->feed(frames::game(QStringLiteral("new_skill"), data));
         QTRY_COMPARE(lit(), QStringList{"空手"});
         tap(QStringLiteral("内功"));
         QTRY_COMPARE(lit(), QStringList{"内功"});
         // Another category from elsewhere (a log button) leaves the tabs as they are.
         data[QStringLiteral("type")] = QStringLiteral("轻功");
-        f->feed(frame(QStringLiteral("skill_page"), data));
+        f->feed(frames::game(QStringLiteral("skill_page"), data));
         QTest::qWait(20);
         QCOMPARE(lit(), QStringList{"内功"});
         data[QStringLiteral("type")] = QStringLiteral("空手");
-        f->feed(frame(QStringLiteral("skill_page"), data));
+        f->feed(frames::game(QStringLiteral("skill_page"), data));
         QTRY_COMPARE(lit(), QStringList{"空手"});
         grab(QStringLiteral("skills-tabs.png"));
     }
@@ -298,7 +288,8 @@ private slots:
     void emptyShopSaysSo()
     {
         QVERIFY(load("ShopView", f->client->home()->MALL_PAGE));
-        f->feed(frame(QStringLiteral("new_shop"), {{QStringLiteral("items"), QJsonArray{}}}));
+        f->feed(
+            frames::game(QStringLiteral("new_shop"), {{QStringLiteral("items"), QJsonArray{}}}));
         QTRY_COMPARE(texts(QStringLiteral("店中暂无货物。")).size(), 1);
     }
 };
