@@ -8,6 +8,7 @@
 #include "home/Hp.h"
 #include "home/NavUI.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/PopupLayer.h"
@@ -32,9 +33,7 @@ const QStringList mainPages = {"HomePage",           "JIANGHU_PAGE", "CHARACTER_
 
 QString hpFrame(const QString &status)
 {
-    QString escaped = status;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QStringLiteral("{\"code\":\"hp\",\"data\":\"%1\"}").arg(escaped);
+    return frames::game(QStringLiteral("hp"), status);
 }
 
 QString pool(const QString &max, const QString &current)
@@ -52,9 +51,7 @@ QString status(const QString &hp, const QString &nei = pool("10", "10"),
 
 QString navigation(const QString &entries)
 {
-    QString escaped = entries;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QStringLiteral("{\"code\":\"new_navigation\",\"data\":\"%1\"}").arg(escaped);
+    return frames::game(QStringLiteral("new_navigation"), entries);
 }
 
 } // namespace
@@ -188,16 +185,16 @@ private slots:
         Home::Home *home = f.client->home();
         QCOMPARE(home->front(), home->HomePage.data());
 
-        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        f.feed(frames::game(QStringLiteral("enterMap")));
         QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
-        f.feed(QStringLiteral("{\"code\":\"new_task\",\"data\":\"[]\"}"));
+        f.feed(frames::game(QStringLiteral("new_task"), frames::json("[]")));
         QCOMPARE(home->front(), home->TASK_PANEL.data());
-        f.feed(QStringLiteral("{\"code\":\"new_shop\",\"data\":\"{\\\"items\\\":[]}\"}"));
+        f.feed(frames::game(QStringLiteral("new_shop"), frames::json("{'items':[]}")));
         QCOMPARE(home->front(), home->MALL_PAGE.data());
         QSignalSpy frontChanges(home, &Home::Home::frontChanged);
         // A panel that is asked for again comes back to the front.
         frontChanges.clear();
-        f.feed(QStringLiteral("{\"code\":\"new_task\",\"data\":\"[]\"}"));
+        f.feed(frames::game(QStringLiteral("new_task"), frames::json("[]")));
         QCOMPARE(home->front(), home->TASK_PANEL.data());
         QCOMPARE(frontChanges.size(), 1);
 
@@ -211,7 +208,7 @@ private slots:
         QCOMPARE(sentSince(f, baseline), (QStringList{"look", "combatcmd"}));
         QCOMPARE(f.sentBy([ding] { ding->Backtrack(); }), QStringList{"returnHome"});
 
-        f.feed(QStringLiteral("{\"code\":\"returnHome\"}"));
+        f.feed(frames::game(QStringLiteral("returnHome")));
         QCOMPARE(home->front(), home->HomePage.data());
         QVERIFY(!ding->canGoBack());
     }
@@ -223,19 +220,18 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("close");
         QTest::addColumn<QString>("panel");
-        const QString task = QStringLiteral("{\"code\":\"new_task\",\"data\":\"[]\"}");
-        const QString list = QStringLiteral("{\"code\":\"new_martialArt\",\"data\":\"[]\"}");
-        const QString details = QStringLiteral(
-            "{\"code\":\"new_martialArt_f2\",\"data\":\"{\\\"buttons\\\":[],\\\"npcs\\\":[]}\"}");
-        const QString shop =
-            QStringLiteral("{\"code\":\"new_shop\",\"data\":\"{\\\"items\\\":[]}\"}");
+        const QString task = frames::game(QStringLiteral("new_task"), frames::json("[]"));
+        const QString list = frames::game(QStringLiteral("new_martialArt"), frames::json("[]"));
+        const QString details = frames::game(QStringLiteral("new_martialArt_f2"),
+                                             frames::json("{'buttons':[],'npcs':[]}"));
+        const QString shop = frames::game(QStringLiteral("new_shop"), frames::json("{'items':[]}"));
         QTest::newRow("task, back") << task << QString() << "TASK_PANEL";
-        QTest::newRow("task, close_task") << task << "{\"code\":\"close_task\"}"
-                                          << "TASK_PANEL";
+        QTest::newRow("task, close_task")
+            << task << frames::game(QStringLiteral("close_task")) << "TASK_PANEL";
         QTest::newRow("sect list, back") << list << QString() << "FACTION_LIST_PAGE";
         QTest::newRow("sect details, back") << details << QString() << "SECT_DETAILS_PAGE";
-        QTest::newRow("sect details, close_f2") << details << "{\"code\":\"close_f2\"}"
-                                                << "SECT_DETAILS_PAGE";
+        QTest::newRow("sect details, close_f2")
+            << details << frames::game(QStringLiteral("close_f2")) << "SECT_DETAILS_PAGE";
         QTest::newRow("shop, back") << shop << QString() << "MALL_PAGE";
     }
     void closingReturnsToWhereThePanelWasOpened()
@@ -260,7 +256,7 @@ private slots:
         QVERIFY(!page(home, panel)->shown());
         QCOMPARE(home->front(), home->HomePage.data());
 
-        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        f.feed(frames::game(QStringLiteral("enterMap")));
         f.feed(open);
         QCOMPARE(home->front(), page(home, panel));
         closeIt();
@@ -280,7 +276,7 @@ private slots:
         Home::Home *home = f.client->home();
         auto *ding = home->TOP_NAVIGATION_BAR->component<Home::Ding>();
         QVERIFY(!ding->buttonGroup->shown());
-        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        f.feed(frames::game(QStringLiteral("enterMap")));
         QVERIFY(ding->buttonGroup->shown());
 
         QList<bool> before;
@@ -312,8 +308,8 @@ private slots:
         auto *nav = home->HomePage->component<Home::NavUI>();
 
         // Leaving and coming back to the home page does not ask again.
-        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
-        f.feed(QStringLiteral("{\"code\":\"returnHome\"}"));
+        f.feed(frames::game(QStringLiteral("enterMap")));
+        f.feed(frames::game(QStringLiteral("returnHome")));
         QCOMPARE(sentSince(f, 0), (QStringList{"mycmds", "look", "combatcmd"}));
 
         f.feed(navigation(QStringLiteral("[]")));
@@ -390,7 +386,7 @@ private slots:
         QVERIFY(f.start());
         f.enterHome();
         Home::Home *home = f.client->home();
-        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        f.feed(frames::game(QStringLiteral("enterMap")));
         f.feed(hpFrame(status(hp, pool("10", "5"))));
 
         auto *panel = home->HomePage->component<Home::CharacterAttributePanel>();
@@ -422,7 +418,7 @@ private slots:
         QCOMPARE(home->HomePage->component<Home::CharacterAttributePanel>()->hpLine->width(),
                  280.0f);
 
-        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        f.feed(frames::game(QStringLiteral("enterMap")));
         QCOMPARE(room->withSize, 360.0f);
         f.feed(hpFrame(status(pool("100", "100"))));
         QCOMPARE(room->hpLine->width(), 360.0f);
@@ -476,7 +472,7 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        f.feed(frames::game(QStringLiteral("enterMap")));
         f.feed(hpFrame(::status(pool("1", "1"), pool("1", "1"))
                            .replace(QStringLiteral("\"pot\":7"), QStringLiteral("\"pot\":null"))));
         f.feed(hpFrame(status));

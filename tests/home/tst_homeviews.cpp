@@ -1,8 +1,10 @@
 #include "core/SendCommand.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "support/TestData.h"
 #include "ui/PopupLayer.h"
 
 #include <QQuickItem>
@@ -14,24 +16,12 @@ Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
 
-QString escaped(QString text)
-{
-    return text.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-}
-
 const QString hpFrame =
-    QStringLiteral("{\"code\":\"hp\",\"data\":\"%1\"}")
-        .arg(escaped(QStringLiteral("{\"hp\":{\"max\":100,\"current\":150},\"nei\":{\"max\":200,"
-                                    "\"current\":120},\"jing\":{\"max\":80,\"current\":20},\"pot\":"
-                                    "345,\"text\":\"江湖历练 1200 点\",\"title\":\"初入江湖\","
-                                    "\"name\":\"<b>林平之</b>\"}")));
+    frames::game(QStringLiteral("hp"), testdata::json(QStringLiteral("frames/hp-over-max.json")));
 
 const QString navigationFrame =
-    QStringLiteral("{\"code\":\"new_navigation\",\"data\":\"%1\"}")
-        .arg(escaped(QStringLiteral(
-            "[{\"cmds\":\"score\",\"text\":\"属性\"},{\"cmds\":\"skills\",\"text\":\"技能\"},"
-            "{\"cmds\":\"task\",\"text\":\"任务\"},{\"cmds\":\"shop\",\"text\":\"商城\"},"
-            "{\"cmds\":\"sects\",\"text\":\"门派\"},{\"cmds\":\"enter\",\"text\":\"闯荡江湖\"}]")));
+    frames::game(QStringLiteral("new_navigation"),
+                 testdata::json(QStringLiteral("frames/home-navigation.json")));
 
 } // namespace
 
@@ -139,7 +129,7 @@ private slots:
         releaseBack();
         QCOMPARE(sentSince(before), QStringList());
 
-        m_fixture->feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        m_fixture->feed(frames::game(QStringLiteral("enterMap")));
         m_fixture->feed(hpFrame);
         QTRY_COMPARE(named(QStringLiteral("切换")).size(), 1);
         grab(QStringLiteral("room"));
@@ -159,7 +149,7 @@ private slots:
         releaseBack();
         QCOMPARE(sentSince(before), (QStringList{"returnHome", "returnHome"}));
 
-        m_fixture->feed(QStringLiteral("{\"code\":\"returnHome\"}"));
+        m_fixture->feed(frames::game(QStringLiteral("returnHome")));
         QTRY_COMPARE(named(QStringLiteral("切换")).size(), 0);
         QTRY_COMPARE(named(QStringLiteral("闯荡江湖")).size(), 1);
     }

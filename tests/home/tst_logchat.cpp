@@ -3,6 +3,7 @@
 #include "home/Home.h"
 #include "home/LogAndChat.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Notifier.h"
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,16 +20,9 @@ using Home::ChatLog;
 using Home::InfoButtonUI;
 using Home::LogAndChat;
 
-namespace {
+using frames::compact;
 
-QString compact(const QJsonObject &o)
-{
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-QString compact(const QJsonArray &a)
-{
-    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
-}
+namespace {
 
 QJsonArray buttons(const QStringList &namesAndCmds)
 {
@@ -39,21 +32,13 @@ QJsonArray buttons(const QStringList &namesAndCmds)
     return entries;
 }
 
-QString gameText(const QString &msg)
-{
-    return compact(QJsonObject{{"code", "0"}, {"msg", msg}});
-}
-QString gameText(const QString &msg, const QJsonArray &data)
-{
-    return compact(QJsonObject{{"code", "0"}, {"msg", msg}, {"data", data}});
-}
 QString infoButton(const QJsonArray &data)
 {
-    return compact(QJsonObject{{"code", "infoButton"}, {"data", compact(data)}});
+    return frames::game(QStringLiteral("infoButton"), data);
 }
 QString messageInfo(const QJsonObject &chat)
 {
-    return compact(QJsonObject{{"code", "messageInfo"}, {"data", compact(chat)}});
+    return frames::game(QStringLiteral("messageInfo"), chat);
 }
 QString playerChat(const QString &text, const QString &id = QStringLiteral("u42"))
 {
@@ -92,7 +77,7 @@ class TestLogChat : public QObject
     void fillLog(int lines, int rows)
     {
         for (int i = 0; i < lines; ++i)
-            f->feed(gameText(QStringLiteral("line %1").arg(i)));
+            f->feed(frames::text(QStringLiteral("line %1").arg(i)));
         for (int i = 0; i < rows; ++i)
             f->feed(infoButton(buttons({QStringLiteral("row %1").arg(i), QStringLiteral("cmd")})));
     }
@@ -142,22 +127,22 @@ private slots:
         QTest::addColumn<QStringList>("tail");
 
         const int cap = LogAndChat::LogLimit;
-        const QString text = gameText(QStringLiteral("新的一行"));
+        const QString text = frames::text(QStringLiteral("新的一行"));
         QTest::newRow("one below the cap keeps all")
             << cap - 1 << 0 << text << cap << QStringList{"line 0"} << QStringList{"新的一行"};
         QTest::newRow("at the cap the oldest goes")
             << cap << 0 << text << cap << QStringList{"line 1"} << QStringList{"新的一行"};
         QTest::newRow("text with buttons makes room for both")
-            << cap << 0 << gameText(QStringLiteral("有人"), buttons({"看", "look"})) << cap
+            << cap << 0 << frames::text(QStringLiteral("有人"), buttons({"看", "look"})) << cap
             << QStringList{"line 2"} << QStringList{"有人", "[看]"};
         QTest::newRow("rows count against the cap")
             << cap - 10 << 10 << infoButton(buttons({"走", "east"})) << cap << QStringList{"line 1"}
             << QStringList{"[row 9]", "[走]"};
         QTest::newRow("empty msg with data adds only a row")
-            << 3 << 0 << gameText(QString(), buttons({"走", "east", "停", "halt"})) << 4
+            << 3 << 0 << frames::text(QString(), buttons({"走", "east", "停", "halt"})) << 4
             << QStringList{"line 0"} << QStringList{"line 2", "[走|停]"};
         QTest::newRow("empty msg, no data, at the cap loses nothing")
-            << cap << 0 << gameText(QString()) << cap << QStringList{"line 0"}
+            << cap << 0 << frames::text(QString()) << cap << QStringList{"line 0"}
             << QStringList{QStringLiteral("line %1").arg(cap - 1)};
     }
     void logKeepsTheNewestThousand()
@@ -190,7 +175,7 @@ private slots:
         // Past the cap, every new line costs exactly the oldest one.
         fillLog(LogAndChat::LogLimit, 0);
         for (int i = 0; i < 250; ++i) {
-            f->feed(gameText(QStringLiteral("more %1").arg(i)));
+            f->feed(frames::text(QStringLiteral("more %1").arg(i)));
             QCOMPARE(lac->logInformationContainer->childCount(), LogAndChat::LogLimit);
         }
         QCOMPARE(log().constFirst(), QStringLiteral("line 250"));
@@ -200,7 +185,7 @@ private slots:
     void logButtonsSendTheirCommand_data()
     {
         QTest::addColumn<QString>("frame");
-        QTest::newRow("game text") << gameText(
+        QTest::newRow("game text") << frames::text(
             QStringLiteral("店小二"), buttons({"买酒", "buy jiu from xiao er", "离开", "west"}));
         QTest::newRow("infoButton")
             << infoButton(buttons({"买酒", "buy jiu from xiao er", "离开", "west"}));
@@ -387,10 +372,10 @@ private slots:
             << QStringList{"line 0", "文字"} << 2;
         QTest::newRow("second entry without cmd: row with the first")
             << 1
-            << gameText(QStringLiteral("文字"),
-                        QJsonArray{QJsonObject{{"name", "甲"}, {"cmd", "a"}},
-                                   QJsonObject{{"name", "乙"}},
-                                   QJsonObject{{"name", "丙"}, {"cmd", "c"}}})
+            << frames::text(QStringLiteral("文字"),
+                            QJsonArray{QJsonObject{{"name", "甲"}, {"cmd", "a"}},
+                                       QJsonObject{{"name", "乙"}},
+                                       QJsonObject{{"name", "丙"}, {"cmd", "c"}}})
             << QStringList{"文字", "[甲]"} << 3;
         QTest::newRow("infoButton data not JSON")
             << 1 << compact(QJsonObject{{"code", "infoButton"}, {"data", "[{\"name\":"}})
@@ -417,7 +402,7 @@ private slots:
         QCOMPARE(lac->logInformationContainer->childCount(), count);
         QCOMPARE(log().mid(count - tail.size()), tail);
         // The next message is handled as usual.
-        f->feed(gameText(QStringLiteral("之后")));
+        f->feed(frames::text(QStringLiteral("之后")));
         QCOMPARE(log().constLast(), QStringLiteral("之后"));
     }
 
@@ -471,7 +456,7 @@ private slots:
         ui::Button *marker = chat ? lac->chatNewLines : lac->logNewLines;
         ui::Button *other = chat ? lac->logNewLines : lac->chatNewLines;
         const auto line = [&] {
-            f->feed(chat ? playerChat(QStringLiteral("快")) : gameText(QStringLiteral("快")));
+            f->feed(chat ? playerChat(QStringLiteral("快")) : frames::text(QStringLiteral("快")));
         };
 
         // At the newest end new lines are simply followed.
@@ -509,7 +494,7 @@ private slots:
     {
         // Decided when the scroll is due, not when the line came: the player who scrolled up in
         // the meantime stays where they went.
-        f->feed(gameText(QStringLiteral("一")));
+        f->feed(frames::text(QStringLiteral("一")));
         QTest::qWait(LogAndChat::ScrollDelayMs / 2);
         lac->logScrollBar->setValue(0.5);
         QTRY_VERIFY(lac->logNewLines->shown());
@@ -664,11 +649,11 @@ private slots:
 
     void linesAreCopiedAsShown()
     {
-        f->feed(gameText(QStringLiteral("你来到了扬州城。")));
+        f->feed(frames::text(QStringLiteral("你来到了扬州城。")));
         f->feed(playerChat(QStringLiteral("你好")));
         f->feed(
             messageInfo(QJsonObject{{"id", "root"}, {"changleName", "系统"}, {"message", "公告"}}));
-        f->feed(gameText(QString(), buttons({"看", "look"})));
+        f->feed(frames::text(QString(), buttons({"看", "look"})));
 
         ui::Container *log = lac->logInformationContainer;
         QCOMPARE(lac->lineText(log->child(0)), QStringLiteral("你来到了扬州城。"));

@@ -1,13 +1,13 @@
 #include "home/Home.h"
 #include "home/LogAndChat.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -35,24 +35,11 @@ bool onScreen(QQuickItem *item, QQuickItem *list)
     return box.top() >= 0 && box.bottom() <= list->height() + 0.5;
 }
 
-QString compact(const QJsonObject &o)
-{
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-
-QString gameText(const QString &msg, const QJsonArray &data = {})
-{
-    QJsonObject frame{{"code", "0"}, {"msg", msg}};
-    if (!data.isEmpty())
-        frame.insert("data", data);
-    return compact(frame);
-}
-
 QString chat(const QString &id, const QString &channel, const QString &nick, const QString &text)
 {
     const QJsonObject line{
         {"id", id}, {"changleName", channel}, {"message", text}, {"nickName", nick}};
-    return compact(QJsonObject{{"code", "messageInfo"}, {"data", compact(line)}});
+    return frames::game(QStringLiteral("messageInfo"), line);
 }
 
 QJsonObject entry(const QString &name, const QString &cmd)
@@ -121,15 +108,15 @@ private slots:
     void longLogShowsTheNewestAndItsButtonsSend()
     {
         for (int i = 0; i < 90; ++i) {
-            f->feed(gameText(
+            f->feed(frames::text(
                 QStringLiteral("第%1回：你沿着青石小路向前走去，两旁的柳树在风中摇曳。").arg(i)));
             if (i % 10 == 9)
-                f->feed(gameText(QString(), {entry(QStringLiteral("看看%1").arg(i), "look"),
-                                             entry("打听消息", "ask xiao er about rumor")}));
+                f->feed(frames::text(QString(), {entry(QStringLiteral("看看%1").arg(i), "look"),
+                                                 entry("打听消息", "ask xiao er about rumor")}));
         }
-        f->feed(gameText(QStringLiteral("店小二笑眯眯地迎了上来。"),
-                         {entry("买酒", "buy jiu from xiao er"), entry("住店", "rent room"),
-                          entry("离开", "west")}));
+        f->feed(frames::text(QStringLiteral("店小二笑眯眯地迎了上来。"),
+                             {entry("买酒", "buy jiu from xiao er"), entry("住店", "rent room"),
+                              entry("离开", "west")}));
         QQuickItem *log = list(QStringLiteral("日志内容"));
         QVERIFY(log);
         QCOMPARE(log->property("count").toInt(), 101);
@@ -164,7 +151,7 @@ private slots:
 
         // Reading the past: a new line does not pull the view down, a marker leads to it.
         const QString wind = QStringLiteral("一阵风吹过。");
-        f->feed(gameText(wind));
+        f->feed(frames::text(wind));
         QCOMPARE(log->property("count").toInt(), 102);
         QQuickItem *marker = nullptr;
         QTRY_VERIFY((marker = view->named(QStringLiteral("新消息"))));
@@ -182,7 +169,7 @@ private slots:
     void scrollingBackDownEndsTheWait()
     {
         for (int i = 0; i < 40; ++i)
-            f->feed(gameText(QStringLiteral("第%1行").arg(i)));
+            f->feed(frames::text(QStringLiteral("第%1行").arg(i)));
         QQuickItem *log = list(QStringLiteral("日志内容"));
         QQuickItem *newest = nullptr;
         QTRY_VERIFY((newest = view->named(QStringLiteral("第39行"))) && onScreen(newest, log));
@@ -200,7 +187,7 @@ private slots:
         QVERIFY(lac->logScrollBar->value() > 0.0);
         const qreal readingAt = log->property("contentY").toReal();
 
-        f->feed(gameText(QStringLiteral("远处传来一声钟响。")));
+        f->feed(frames::text(QStringLiteral("远处传来一声钟响。")));
         QTRY_VERIFY(view->named(QStringLiteral("新消息")));
         QCOMPARE(log->property("contentY").toReal(), readingAt);
 
@@ -210,7 +197,7 @@ private slots:
         QVERIFY(log->property("atYEnd").toBool());
         QCOMPARE(lac->logScrollBar->value(), 0.0);
         QTRY_VERIFY(!view->named(QStringLiteral("新消息")));
-        f->feed(gameText(QStringLiteral("天色渐暗。")));
+        f->feed(frames::text(QStringLiteral("天色渐暗。")));
         QQuickItem *line = nullptr;
         QTRY_VERIFY((line = view->named(QStringLiteral("天色渐暗。"))) && onScreen(line, log));
     }
@@ -218,7 +205,7 @@ private slots:
     void wheelScrollCountsAsReading()
     {
         for (int i = 0; i < 40; ++i)
-            f->feed(gameText(QStringLiteral("第%1行").arg(i)));
+            f->feed(frames::text(QStringLiteral("第%1行").arg(i)));
         QQuickItem *log = list(QStringLiteral("日志内容"));
         QQuickItem *newest = nullptr;
         QTRY_VERIFY((newest = view->named(QStringLiteral("第39行"))) && onScreen(newest, log));
@@ -235,11 +222,11 @@ private slots:
     {
         QQuickItem *log = list(QStringLiteral("日志内容"));
         for (int i = 0; i < LogAndChat::LogLimit + 200; ++i)
-            f->feed(gameText(QStringLiteral("第%1行：山风呼啸。").arg(i)));
+            f->feed(frames::text(QStringLiteral("第%1行：山风呼啸。").arg(i)));
         QCOMPARE(log->property("count").toInt(), LogAndChat::LogLimit);
         // Trickling in at the cap, each line pushes out the oldest while the view follows.
         for (int i = 0; i < 20; ++i) {
-            f->feed(gameText(QStringLiteral("余波%1").arg(i)));
+            f->feed(frames::text(QStringLiteral("余波%1").arg(i)));
             QTest::qWait(15);
         }
         QQuickItem *last = nullptr;
@@ -255,17 +242,17 @@ private slots:
     {
         // The row's delegate is alive when the trim destroys its entry; cleanup() fails on any
         // warning the delegate gives while it goes.
-        f->feed(gameText(QString(), {entry(QStringLiteral("问路"), "ask")}));
+        f->feed(frames::text(QString(), {entry(QStringLiteral("问路"), "ask")}));
         QTRY_VERIFY(view->named(QStringLiteral("问路")));
         for (int i = 0; i < LogAndChat::LogLimit; ++i)
-            f->feed(gameText(QStringLiteral("第%1行：山风呼啸。").arg(i)));
+            f->feed(frames::text(QStringLiteral("第%1行：山风呼啸。").arg(i)));
         QTRY_VERIFY(!view->named(QStringLiteral("问路")));
     }
 
     void linesAreCopiedFromTheirMenu()
     {
         const QString text = QStringLiteral("你来到了扬州城，街上人来人往。");
-        f->feed(gameText(text));
+        f->feed(frames::text(text));
         QQuickItem *line = nullptr;
         QTRY_VERIFY((line = view->named(text)));
 
@@ -372,7 +359,7 @@ private slots:
     void markupInServerTextStaysText()
     {
         const QString text = QStringLiteral("<font color=red>红字</font> <img src=x>");
-        f->feed(gameText(text));
+        f->feed(frames::text(text));
         QQuickItem *line = nullptr;
         QTRY_VERIFY((line = view->named(text)));
         QCOMPARE(line->property("textFormat").toInt(), int(Qt::PlainText));
@@ -447,7 +434,7 @@ private slots:
         f->client->home()->JIANGHU_PAGE->show();
         QQuickItem *look = nullptr;
         QTRY_VERIFY((look = view->named(QStringLiteral("观察"))));
-        f->feed(gameText(QStringLiteral("你来到了扬州城的中央广场。")));
+        f->feed(frames::text(QStringLiteral("你来到了扬州城的中央广场。")));
         f->feed(chat("u42", "闲聊", "张三", "有人吗？"));
         QTRY_VERIFY(view->named(QStringLiteral("未读聊天信息：1")));
         grab(QStringLiteral("logchat-room.png"));

@@ -1,11 +1,11 @@
 #include "home/Home.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -15,16 +15,6 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
-
-// "data" carries the payload's JSON text, written with single quotes so tests need no escapes.
-QString frame(const char *code, const char *payload = nullptr)
-{
-    QJsonObject message{{QStringLiteral("code"), QLatin1String(code)}};
-    if (payload)
-        message.insert(QStringLiteral("data"),
-                       QString::fromUtf8(QByteArray(payload).replace('\'', '"')));
-    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
-}
 
 const char *const oneTask =
     "[{'taskName':'送信','taskInfo':'把书信送到醉仙楼。','cmd':'task songxin'}]";
@@ -97,9 +87,9 @@ private slots:
     // it and shows the one below again.
     void lastOpenedPanelIsInFront()
     {
-        f->feed(frame("new_task", oneTask));
+        f->feed(frames::game(QStringLiteral("new_task"), frames::json(oneTask)));
         QTRY_COMPARE(controls(QStringLiteral("送信")).size(), 1);
-        f->feed(frame("newScore", score));
+        f->feed(frames::game(QStringLiteral("newScore"), frames::json(score)));
         QTRY_VERIFY(controls(QStringLiteral("送信")).isEmpty());
         // One back control on screen, the top bar's.
         QCOMPARE(controls(QStringLiteral("返回")).size(), 1);
@@ -120,12 +110,12 @@ private slots:
     // The equipment tab, then back, then the shop: the shop's tabs still send.
     void shopTabSendsAfterTheEquipmentTab()
     {
-        f->feed(frame("newScore", score));
+        f->feed(frames::game(QStringLiteral("newScore"), frames::json(score)));
         QVERIFY(tap(QStringLiteral("装备")));
         QCOMPARE(sent(), QStringList{"newEqu"});
         pressBack();
         QTRY_VERIFY(!home()->CHARACTER_ATTRIBUTE_PANEL->shown());
-        f->feed(frame("new_shop", goods));
+        f->feed(frames::game(QStringLiteral("new_shop"), frames::json(goods)));
         QVERIFY(tap(QStringLiteral("药铺")));
         QCOMPARE(sent(), QStringList{"new_shop type yaopu"});
         QTRY_VERIFY(controls(QStringLiteral("药铺")).first()->property("on").toBool());
@@ -134,10 +124,10 @@ private slots:
     // A panel opened from the room view closes back onto the room view, and back keeps working.
     void panelOverTheRoomViewClosesBackOntoIt()
     {
-        f->feed(frame("enterMap"));
-        f->feed(frame("mapName", "扬州广场"));
+        f->feed(frames::game(QStringLiteral("enterMap")));
+        f->feed(frames::game(QStringLiteral("mapName"), QStringLiteral("扬州广场")));
         QTRY_COMPARE(controls(QStringLiteral("扬州广场")).size(), 1);
-        f->feed(frame("new_task", oneTask));
+        f->feed(frames::game(QStringLiteral("new_task"), frames::json(oneTask)));
         QTRY_VERIFY(controls(QStringLiteral("扬州广场")).isEmpty());
         QCOMPARE(sent(), (QStringList{"look", "combatcmd"}));
 
@@ -151,18 +141,21 @@ private slots:
 
         pressBack();
         QCOMPARE(sent(), QStringList{"returnHome"});
-        f->feed(frame("returnHome"));
+        f->feed(frames::game(QStringLiteral("returnHome")));
         QTRY_COMPARE(home()->front(), home()->HomePage.data());
     }
 
     // Esc closes the topmost popup first and only then acts on the home shell.
     void backClosesTheTopmostPopupFirst()
     {
-        f->feed(frame("enterMap"));
-        f->feed(frame("mapOtherOut", "[{'name':'上楼','cmd':'up'}]"));
+        f->feed(frames::game(QStringLiteral("enterMap")));
+        f->feed(frames::game(QStringLiteral("mapOtherOut"),
+                             frames::json("[{'name':'上楼','cmd':'up'}]")));
         QVERIFY(tap(QStringLiteral("其他出口")));
-        f->feed(frame("new_map", "[{'status':1,'name':'扬州','cmd':'goto yangzhou'}]"));
-        f->feed(frame("alert", "{'type':'4','title':'小心脚下。'}"));
+        f->feed(frames::game(QStringLiteral("new_map"),
+                             frames::json("[{'status':1,'name':'扬州','cmd':'goto yangzhou'}]")));
+        f->feed(frames::game(QStringLiteral("alert"),
+                             frames::json("{'type':'4','title':'小心脚下。'}")));
         QVERIFY(tap(QStringLiteral("设置")));
         QTRY_COMPARE(f->popupKinds(), QStringList{"settings"});
         sent();
