@@ -5,6 +5,7 @@
 #include "core/MyWs.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "support/TestHttpServer.h"
@@ -173,8 +174,8 @@ private slots:
         while (popups->childCount() > 0)
             popups->close(popups->child(popups->childCount() - 1));
         f.enterHome();
-        f.feed(QStringLiteral("{\"code\":\"new_navigation\",\"data\":"
-                              "\"[{\\\"cmds\\\":\\\"skills\\\",\\\"text\\\":\\\"技能\\\"}]\"}"));
+        f.feed(frames::game(QStringLiteral("new_navigation"),
+                            frames::json("[{'cmds':'skills','text':'技能'}]")));
         QTRY_VERIFY(view.named(QStringLiteral("技能")));
         QVERIFY(view.itemsNamed(QStringLiteral("重新连接")).isEmpty());
 

@@ -4,13 +4,13 @@
 #include "core/SendCommand.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "ui/Container.h"
 #include "world/Map.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -99,11 +99,7 @@ QString fullWorldMap()
             {QStringLiteral("cmd"),
              QStringLiteral("travel yangzhou_east_gate_%1").arg(i, 5, 10, QChar(u'0'))}});
     }
-    const QString data = QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact));
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("code"), QStringLiteral("new_map")},
-                                  {QStringLiteral("data"), data}})
-            .toJson(QJsonDocument::Compact));
+    return frames::game(QStringLiteral("new_map"), cells);
 }
 
 } // namespace

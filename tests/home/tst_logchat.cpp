@@ -366,7 +366,7 @@ private slots:
         QTest::addColumn<int>("count");
 
         QTest::newRow("no msg: nothing added, nothing lost")
-            << 100 << compact(QJsonObject{{"code", "0"}}) << QStringList{"line 99"} << 100;
+            << 100 << frames::game(QStringLiteral("0")) << QStringList{"line 99"} << 100;
         QTest::newRow("data not an array: the line stays")
             << 1 << compact(QJsonObject{{"code", "0"}, {"msg", "文字"}, {"data", "[]"}})
             << QStringList{"line 0", "文字"} << 2;
@@ -381,13 +381,13 @@ private slots:
             << 1 << compact(QJsonObject{{"code", "infoButton"}, {"data", "[{\"name\":"}})
             << QStringList{"line 0"} << 1;
         QTest::newRow("infoButton data an object")
-            << 1 << compact(QJsonObject{{"code", "infoButton"}, {"data", "{\"name\":\"x\"}"}})
+            << 1 << frames::raw(QStringLiteral("infoButton"), "{\"name\":\"x\"}")
             << QStringList{"line 0"} << 1;
         QTest::newRow("infoButton entry not an object")
             << 1 << infoButton(QJsonArray{QJsonObject{{"name", "甲"}, {"cmd", "a"}}, "乙"})
             << QStringList{"line 0", "[甲]"} << 2;
         QTest::newRow("infoButton data inline, not text")
-            << 1 << compact(QJsonObject{{"code", "infoButton"}, {"data", buttons({"甲", "a"})}})
+            << 1 << frames::raw(QStringLiteral("infoButton"), buttons({"甲", "a"}))
             << QStringList{"line 0"} << 1;
     }
     void badLogPayloadKeepsWhatWasMade()
@@ -414,16 +414,14 @@ private slots:
 
         QTest::newRow("not JSON, at the limit: nothing is lost")
             << 100 << compact(QJsonObject{{"code", "messageInfo"}, {"data", "{\"id\":"}}) << 100;
-        QTest::newRow("no data") << 3 << compact(QJsonObject{{"code", "messageInfo"}}) << 3;
+        QTest::newRow("no data") << 3 << frames::game(QStringLiteral("messageInfo")) << 3;
         QTest::newRow("player without nickName adds no half line")
             << 3
             << messageInfo(QJsonObject{{"id", "u1"}, {"changleName", "闲聊"}, {"message", "x"}})
             << 3;
         QTest::newRow("no message")
             << 3 << messageInfo(QJsonObject{{"id", "root"}, {"changleName", "系统"}}) << 3;
-        QTest::newRow("an array") << 3
-                                  << compact(QJsonObject{{"code", "messageInfo"}, {"data", "[]"}})
-                                  << 3;
+        QTest::newRow("an array") << 3 << frames::raw(QStringLiteral("messageInfo"), "[]") << 3;
     }
     void badChatPayloadKeepsWhatWasMade()
     {

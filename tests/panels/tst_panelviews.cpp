@@ -2,6 +2,7 @@
 #include "panels/AttUI.h"
 #include "panels/PanelFrames.h"
 #include "panels/TaskUI.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 
@@ -154,7 +155,7 @@ private slots:
         QVERIFY(clickNamed(list, QStringLiteral("华山派")));
         QCOMPARE(panels::sentSince(*m_fixture, from), QStringList{QStringLiteral("look huashan")});
 
-        m_fixture->feed(QStringLiteral("{\"code\":\"close_f1\"}"));
+        m_fixture->feed(frames::game(QStringLiteral("close_f1")));
         m_fixture->feed(frame(
             QStringLiteral("new_martialArt_f2"),
             json("{'name':'华山派','info':'华山派为五岳剑派之一，门下弟子以剑法见长，"

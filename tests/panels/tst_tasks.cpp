@@ -2,6 +2,7 @@
 #include "panels/PanelFrames.h"
 #include "panels/TaskItemUI.h"
 #include "panels/TaskUI.h"
+#include "support/Frames.h"
 #include "ui/Button.h"
 
 #include <QAbstractItemModelTester>
@@ -106,7 +107,7 @@ private slots:
             p.home->HomePage->hide();
         const int from = panels::mark(p.f);
         if (byServer)
-            p.f.feed(QStringLiteral("{\"code\":\"close_task\"}"));
+            p.f.feed(frames::game(QStringLiteral("close_task")));
         else
             p.tasks->Close();
         QVERIFY(!p.home->TASK_PANEL->shown());

@@ -5,6 +5,7 @@
 #include "home/Home.h"
 #include "settings/SettingUI.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "ui/Button.h"
 #include "ui/ChildModel.h"
 #include "ui/Label.h"
@@ -14,7 +15,7 @@
 
 namespace {
 const QString fightPlane = QStringLiteral("fight_plane");
-const QString fightStart = QStringLiteral("{\"code\":\"fight_start\"}");
+const QString fightStart = frames::game(QStringLiteral("fight_start"));
 // The layout button's text before the page knows the stored layout.
 const QString sceneText = QStringLiteral("多页面战斗");
 } // namespace
