@@ -9,6 +9,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "support/TestHttpServer.h"
+#include "support/WindowRig.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/PopupLayer.h"
@@ -165,14 +166,11 @@ private slots:
 
     void bannerShowsWhileTheConnectionIsDown()
     {
-        QmlWarnings::clear();
-        ClientFixture f;
-        QVERIFY(f.start());
-        MainWindowFixture view({.skipIgnored = false, .clickAfterFrame = true, .size = {}});
-        QVERIFY(view.load(f.client.get()));
-        ui::PopupLayer *popups = f.client->popups();
-        while (popups->childCount() > 0)
-            popups->close(popups->child(popups->childCount() - 1));
+        WindowRig rig({.skipIgnored = false, .clickAfterFrame = true, .size = {}});
+        QVERIFY(rig.start());
+        ClientFixture &f = rig.f;
+        MainWindowFixture &view = rig.view;
+        rig.closePopups();
         f.enterHome();
         f.feed(frames::game(QStringLiteral("new_navigation"),
                             frames::json("[{'cmds':'skills','text':'技能'}]")));

@@ -4,6 +4,7 @@
 #include "support/ClientFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "support/WindowRig.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 
@@ -33,17 +34,15 @@ private slots:
 
     void init()
     {
-        QmlWarnings::clear();
-        m_fixture = std::make_unique<ClientFixture>(1);
-        QVERIFY(m_fixture->start());
-        m_view = std::make_unique<MainWindowFixture>();
-        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_rig = std::make_unique<WindowRig>();
+        QVERIFY(m_rig->start());
+        m_fixture = &m_rig->f;
+        m_view = &m_rig->view;
     }
 
     void cleanup()
     {
-        m_view.reset();
-        m_fixture.reset();
+        m_rig.reset();
         const QStringList warnings = QmlWarnings::take();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
@@ -113,8 +112,9 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ClientFixture> m_fixture;
-    std::unique_ptr<MainWindowFixture> m_view;
+    std::unique_ptr<WindowRig> m_rig;
+    ClientFixture *m_fixture = nullptr;
+    MainWindowFixture *m_view = nullptr;
 };
 
 QTEST_MAIN(TestViews)

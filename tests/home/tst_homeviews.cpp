@@ -5,6 +5,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "support/TestData.h"
+#include "support/WindowRig.h"
 #include "ui/PopupLayer.h"
 
 #include <QQuickItem>
@@ -67,19 +68,16 @@ private slots:
 
     void init()
     {
-        QmlWarnings::clear();
-        m_fixture = std::make_unique<ClientFixture>(1);
-        QVERIFY(m_fixture->start());
-        m_view = std::make_unique<MainWindowFixture>();
-        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_rig = std::make_unique<WindowRig>();
+        QVERIFY(m_rig->start());
+        m_fixture = &m_rig->f;
+        m_view = &m_rig->view;
         m_window = m_view->window();
         m_window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
 
         // The start-up pages sit over everything; the player has read them.
-        ui::PopupLayer *popups = m_fixture->client->popups();
-        while (popups->childCount() > 0)
-            popups->close(popups->child(popups->childCount() - 1));
+        m_rig->closePopups();
         m_fixture->enterHome();
         QVERIFY(m_fixture->server.waitForFrames(0, 1));
         QCOMPARE(m_fixture->sent(), QStringList{"mycmds"});
@@ -89,8 +87,7 @@ private slots:
 
     void cleanup()
     {
-        m_view.reset();
-        m_fixture.reset();
+        m_rig.reset();
         const QStringList warnings = QmlWarnings::take();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
@@ -170,8 +167,9 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ClientFixture> m_fixture;
-    std::unique_ptr<MainWindowFixture> m_view;
+    std::unique_ptr<WindowRig> m_rig;
+    ClientFixture *m_fixture = nullptr;
+    MainWindowFixture *m_view = nullptr;
     QQuickWindow *m_window = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "support/WindowRig.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -54,8 +55,9 @@ class TestLogViews : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ClientFixture> f;
-    std::unique_ptr<MainWindowFixture> view;
+    std::unique_ptr<WindowRig> m_rig;
+    ClientFixture *f = nullptr;
+    MainWindowFixture *view = nullptr;
     QQuickWindow *window = nullptr;
     LogAndChat *lac = nullptr;
 
@@ -77,11 +79,10 @@ private slots:
 
     void init()
     {
-        QmlWarnings::clear();
-        f = std::make_unique<ClientFixture>(1);
-        QVERIFY(f->start());
-        view = std::make_unique<MainWindowFixture>();
-        QVERIFY(view->load(f->client.get()));
+        m_rig = std::make_unique<WindowRig>();
+        QVERIFY(m_rig->start());
+        f = &m_rig->f;
+        view = &m_rig->view;
         window = view->window();
 
         f->enterHome();
@@ -97,8 +98,7 @@ private slots:
 
     void cleanup()
     {
-        view.reset();
-        f.reset();
+        m_rig.reset();
         window = nullptr;
         lac = nullptr;
         const QStringList warnings = QmlWarnings::take();

@@ -3,6 +3,7 @@
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "support/WindowRig.h"
 #include "ui/PopupLayer.h"
 
 #include <QJsonArray>
@@ -29,8 +30,9 @@ class TestPageStack : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ClientFixture> f;
-    std::unique_ptr<MainWindowFixture> m_view;
+    std::unique_ptr<WindowRig> m_rig;
+    ClientFixture *f = nullptr;
+    MainWindowFixture *m_view = nullptr;
 
     Home::Home *home() const { return f->client->home(); }
     // The visible controls of that name, labels left out.
@@ -58,27 +60,23 @@ private slots:
 
     void init()
     {
-        QmlWarnings::clear();
-        f = std::make_unique<ClientFixture>(1);
-        QVERIFY(f->start());
         MainWindowFixture::Options options;
         options.clickAfterFrame = true;
-        m_view = std::make_unique<MainWindowFixture>(options);
-        QVERIFY(m_view->load(f->client.get()));
+        m_rig = std::make_unique<WindowRig>(options);
+        QVERIFY(m_rig->start());
+        f = &m_rig->f;
+        m_view = &m_rig->view;
         m_view->window()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
         // The start-up pages: the player has read them.
-        ui::PopupLayer *popups = f->client->popups();
-        while (popups->childCount() > 0)
-            popups->close(popups->child(popups->childCount() - 1));
+        m_rig->closePopups();
         f->enterHome();
         sent();
     }
 
     void cleanup()
     {
-        m_view.reset();
-        f.reset();
+        m_rig.reset();
         const QStringList warnings = QmlWarnings::take();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }

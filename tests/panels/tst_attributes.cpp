@@ -6,6 +6,7 @@
 #include "panels/PanelFrames.h"
 #include "panels/PropertyComponentUI.h"
 #include "panels/WeaponComponentUi.h"
+#include "support/PanelRig.h"
 #include "ui/Button.h"
 #include "ui/PopupLayer.h"
 
@@ -20,56 +21,46 @@ using panels::rawFrame;
 
 namespace {
 
-struct Panel
+struct Panel : PanelRig<Att::AttUI>
 {
-    ClientFixture f;
-    Home::Home *home = nullptr;
-    Att::AttUI *att = nullptr;
-
-    bool start()
-    {
-        if (!f.start())
-            return false;
-        f.enterHome();
-        home = f.client->home();
-        att = home->CHARACTER_ATTRIBUTE_PANEL->component<Att::AttUI>();
-        return att != nullptr;
-    }
+    Panel()
+        : PanelRig("CHARACTER_ATTRIBUTE_PANEL")
+    {}
 
     Att::PropertyComponentUI *property(int i) const
     {
-        return att->propertyContainer->child(i)->component<Att::PropertyComponentUI>();
+        return panel->propertyContainer->child(i)->component<Att::PropertyComponentUI>();
     }
     QStringList propertyTexts() const
     {
         QStringList texts;
-        for (int i = 0; i < att->propertyContainer->childCount(); ++i)
+        for (int i = 0; i < panel->propertyContainer->childCount(); ++i)
             texts.append(property(i)->value->text());
         return texts;
     }
     MainPage::NpcButtonUI *bagItem(int i) const
     {
-        return att->_contItem->child(i)->component<MainPage::NpcButtonUI>();
+        return panel->_contItem->child(i)->component<MainPage::NpcButtonUI>();
     }
     QStringList bagLabels() const
     {
         QStringList labels;
-        for (int i = 0; i < att->_contItem->childCount(); ++i)
+        for (int i = 0; i < panel->_contItem->childCount(); ++i)
             labels.append(bagItem(i)->text->text());
         return labels;
     }
     Att::WeaponComponentUi *weapon(int i) const
     {
-        return att->_itemgGroup->child(i)->component<Att::WeaponComponentUi>();
+        return panel->_itemgGroup->child(i)->component<Att::WeaponComponentUi>();
     }
     QStringList weaponNames() const
     {
         QStringList names;
-        for (int i = 0; i < att->_itemgGroup->childCount(); ++i)
+        for (int i = 0; i < panel->_itemgGroup->childCount(); ++i)
             names.append(weapon(i)->position->text());
         return names;
     }
-    ui::Toggle *tab(int i) const { return att->toggles.at(i); }
+    ui::Toggle *tab(int i) const { return panel->toggles.at(i); }
 };
 
 const char *twoAttributes = "{'items':[{'name':'臂力','value':20,'explain':'臂力决定攻击。'},"
@@ -151,7 +142,7 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QAbstractItemModelTester tester(p.att->propertyContainer->childModel());
+        QAbstractItemModelTester tester(p.panel->propertyContainer->childModel());
         p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
         QVERIFY(p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
         QVERIFY(!p.home->HomePage->shown());
@@ -163,7 +154,7 @@ private slots:
         QCOMPARE(p.propertyTexts(), QStringList{QStringLiteral("B:2")});
         p.f.feed(frame(QStringLiteral("newScore"), json("{'items':[]}")));
         QVERIFY(p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QCOMPARE(p.att->propertyContainer->childCount(), 0);
+        QCOMPARE(p.panel->propertyContainer->childCount(), 0);
     }
 
     void closeReturnsToThePageItOpenedOver_data()
@@ -188,20 +179,20 @@ private slots:
             p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
         QVERIFY(!p.home->JIANGHU_PAGE->shown());
         QVERIFY(!p.home->HomePage->shown());
-        QCOMPARE(p.att->status, fromRoom ? 1 : 0);
+        QCOMPARE(p.panel->status, fromRoom ? 1 : 0);
 
-        p.att->Close();
+        p.panel->Close();
         QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
         QCOMPARE(p.home->JIANGHU_PAGE->shown(), fromRoom);
         QCOMPARE(p.home->HomePage->shown(), !fromRoom);
-        QCOMPARE(p.att->status, 0);
+        QCOMPARE(p.panel->status, 0);
 
         // Opened again from the home page, it returns there.
         if (fromRoom) {
             p.home->JIANGHU_PAGE->hide();
             p.home->HomePage->show();
             p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
-            p.att->Close();
+            p.panel->Close();
             QVERIFY(p.home->HomePage->shown());
             QVERIFY(!p.home->JIANGHU_PAGE->shown());
         }
@@ -212,31 +203,31 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
-        QCOMPARE(p.att->toggles.size(), 3);
-        QVERIFY(p.att->propertiesPanel->shown());
+        QCOMPARE(p.panel->toggles.size(), 3);
+        QVERIFY(p.panel->propertiesPanel->shown());
 
         int from = panels::mark(p.f);
         p.tab(1)->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("newBag")});
-        QVERIFY(!p.att->propertiesPanel->shown());
-        QVERIFY(p.att->backpackPanel->shown());
-        QVERIFY(!p.att->equipmentPanel->shown());
+        QVERIFY(!p.panel->propertiesPanel->shown());
+        QVERIFY(p.panel->backpackPanel->shown());
+        QVERIFY(!p.panel->equipmentPanel->shown());
 
         // Tapping the tab that is on changes nothing; the tab turned off sends nothing.
         from = panels::mark(p.f);
         p.tab(1)->tap();
         p.tab(2)->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("newEqu")});
-        QVERIFY(!p.att->propertiesPanel->shown());
-        QVERIFY(!p.att->backpackPanel->shown());
-        QVERIFY(p.att->equipmentPanel->shown());
+        QVERIFY(!p.panel->propertiesPanel->shown());
+        QVERIFY(!p.panel->backpackPanel->shown());
+        QVERIFY(p.panel->equipmentPanel->shown());
 
         from = panels::mark(p.f);
         p.tab(0)->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList());
-        QVERIFY(p.att->propertiesPanel->shown());
-        QVERIFY(!p.att->backpackPanel->shown());
-        QVERIFY(!p.att->equipmentPanel->shown());
+        QVERIFY(p.panel->propertiesPanel->shown());
+        QVERIFY(!p.panel->backpackPanel->shown());
+        QVERIFY(!p.panel->equipmentPanel->shown());
     }
 
     void panelReopensOnTheLastTab()
@@ -245,12 +236,12 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
         p.tab(2)->tap();
-        p.att->Close();
+        p.panel->Close();
         p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
         QVERIFY(p.tab(2)->isOn());
-        QVERIFY(p.att->equipmentPanel->shown());
-        QVERIFY(!p.att->propertiesPanel->shown());
-        QCOMPARE(p.att->propertyContainer->childCount(), 2);
+        QVERIFY(p.panel->equipmentPanel->shown());
+        QVERIFY(!p.panel->propertiesPanel->shown());
+        QCOMPARE(p.panel->propertyContainer->childCount(), 2);
     }
 
     void bagShowsMoneyAndItemButtons()
@@ -258,19 +249,19 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
-        QCOMPARE(p.att->_money->text(), QStringLiteral("1两银子"));
+        QCOMPARE(p.panel->_money->text(), QStringLiteral("1两银子"));
         QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
         // Refilled in place: the panel stays hidden.
         QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
         QVERIFY(p.home->HomePage->shown());
 
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.att->_contItem->child(1))->tap();
+        qobject_cast<ui::Button *>(p.panel->_contItem->child(1))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("wield sword")});
 
         p.f.feed(frame(QStringLiteral("newBag"),
                        json("{'money':250,'items':[{'name':'铜板','cmd':''}]}")));
-        QCOMPARE(p.att->_money->text(), QStringLiteral("250"));
+        QCOMPARE(p.panel->_money->text(), QStringLiteral("250"));
         QCOMPARE(p.bagLabels(), QStringList{QStringLiteral("铜板")});
     }
 
@@ -281,26 +272,26 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
-        QPointer<ui::Node> firstRow = p.att->_contItem->child(0);
-        QAbstractItemModelTester tester(p.att->_contItem->childModel(),
+        QPointer<ui::Node> firstRow = p.panel->_contItem->child(0);
+        QAbstractItemModelTester tester(p.panel->_contItem->childModel(),
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
-        QSignalSpy inserted(p.att->_contItem->childModel(), &QAbstractItemModel::rowsInserted);
-        QSignalSpy removed(p.att->_contItem->childModel(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(p.panel->_contItem->childModel(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(p.panel->_contItem->childModel(), &QAbstractItemModel::rowsRemoved);
 
         p.f.feed(frame(QStringLiteral("newBag"),
                        json("{'money':3,'items':[{'name':'甲','cmd':'a'},{'name':'乙','cmd':'b'},"
                             "{'name':'丙','cmd':'c'}]}")));
         QCOMPARE(p.bagLabels(),
                  (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
-        QCOMPARE(p.att->_contItem->child(0), firstRow.data());
+        QCOMPARE(p.panel->_contItem->child(0), firstRow.data());
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(removed.count(), 0);
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.att->_contItem->child(0))->tap();
+        qobject_cast<ui::Button *>(p.panel->_contItem->child(0))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("a")});
 
         p.f.feed(frame(QStringLiteral("newBag"), json("{'money':3,'items':[]}")));
-        QCOMPARE(p.att->_contItem->childCount(), 0);
+        QCOMPARE(p.panel->_contItem->childCount(), 0);
         QVERIFY(firstRow.isNull());
     }
 
@@ -310,18 +301,18 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newEqu"), json(equipment)));
         QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QCOMPARE(p.att->weaponText->text(), QStringLiteral("你身上穿戴着："));
+        QCOMPARE(p.panel->weaponText->text(), QStringLiteral("你身上穿戴着："));
         QCOMPARE(p.weaponNames(), (QStringList{QStringLiteral("武器"), QStringLiteral("衣服")}));
         QCOMPARE(p.weapon(0)->info->text(), QStringLiteral("长剑"));
         QCOMPARE(p.weapon(0)->cmd, QStringLiteral("unwield sword"));
 
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.att->_itemgGroup->child(0))->tap();
+        qobject_cast<ui::Button *>(p.panel->_itemgGroup->child(0))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("unwield sword")});
 
         // Absent record members stay empty; a slot with only a "cmd" has no command.
         p.f.feed(frame(QStringLiteral("newEqu"), json("{'items':[{'cmd':'wear hat'}]}")));
-        QCOMPARE(p.att->weaponText->text(), QString());
+        QCOMPARE(p.panel->weaponText->text(), QString());
         QCOMPARE(p.weaponNames(), QStringList{QString()});
         QCOMPARE(p.weapon(0)->cmd, QString());
     }
@@ -404,9 +395,9 @@ private slots:
 
         p.f.feed(message);
         QCOMPARE(p.propertyTexts(), attributes);
-        QCOMPARE(p.att->_money->text(), money);
+        QCOMPARE(p.panel->_money->text(), money);
         QCOMPARE(p.bagLabels(), bagItems);
-        QCOMPARE(p.att->weaponText->text(), summary);
+        QCOMPARE(p.panel->weaponText->text(), summary);
         QCOMPARE(p.weaponNames(), weapons);
         QCOMPARE(p.f.client->notifier()->rowCount(), toasts);
 

@@ -5,6 +5,7 @@
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "support/WindowRig.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,13 +27,12 @@ private slots:
 
     void init()
     {
-        QmlWarnings::clear();
-        m_fixture = std::make_unique<ClientFixture>(1);
-        QVERIFY(m_fixture->start());
         MainWindowFixture::Options options;
         options.size = QSize(390, 844);
-        m_view = std::make_unique<MainWindowFixture>(options);
-        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_rig = std::make_unique<WindowRig>(options);
+        QVERIFY(m_rig->start());
+        m_fixture = &m_rig->f;
+        m_view = &m_rig->view;
         m_window = m_view->window();
         m_fixture->enterHome();
         // The start-up page covers the screen until it is closed.
@@ -42,8 +42,7 @@ private slots:
 
     void cleanup()
     {
-        m_view.reset();
-        m_fixture.reset();
+        m_rig.reset();
         const QStringList warnings = QmlWarnings::take();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
@@ -225,8 +224,9 @@ private:
         m_view->grab(QStringLiteral("/tmp/panel-%1.png").arg(QLatin1String(name)));
     }
 
-    std::unique_ptr<ClientFixture> m_fixture;
-    std::unique_ptr<MainWindowFixture> m_view;
+    std::unique_ptr<WindowRig> m_rig;
+    ClientFixture *m_fixture = nullptr;
+    MainWindowFixture *m_view = nullptr;
     QQuickWindow *m_window = nullptr;
 };
 

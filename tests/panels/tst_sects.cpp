@@ -4,6 +4,7 @@
 #include "panels/MartialArtsListUi.h"
 #include "panels/PanelFrames.h"
 #include "panels/TaskItemUI.h"
+#include "support/PanelRig.h"
 #include "ui/Button.h"
 
 #include <QTest>
@@ -14,28 +15,27 @@ using panels::rawFrame;
 
 namespace {
 
-struct Pages
+// The sect list is the rig's panel; the details page of one sect is beside it.
+struct Pages : PanelRig<MartialArtsListUi>
 {
-    ClientFixture f;
-    Home::Home *home = nullptr;
-    MartialArtsListUi *list = nullptr;
+    Pages()
+        : PanelRig("FACTION_LIST_PAGE")
+    {}
+
     MartialArtDetailsUi *details = nullptr;
 
     bool start()
     {
-        if (!f.start())
+        if (!PanelRig::start())
             return false;
-        f.enterHome();
-        home = f.client->home();
-        list = home->FACTION_LIST_PAGE->component<MartialArtsListUi>();
         details = home->SECT_DETAILS_PAGE->component<MartialArtDetailsUi>();
-        return list && details;
+        return details != nullptr;
     }
     QStringList sects() const
     {
         QStringList rows;
-        for (int i = 0; i < list->cont->childCount(); ++i) {
-            auto *row = list->cont->child(i)->component<Task::TaskItemUI>();
+        for (int i = 0; i < panel->cont->childCount(); ++i) {
+            auto *row = panel->cont->child(i)->component<Task::TaskItemUI>();
             rows.append(row->taskName->text() + QLatin1Char('|') + row->taskInfo->text() +
                         QLatin1Char('|') + row->cmd);
         }
@@ -77,12 +77,12 @@ private slots:
         QCOMPARE(p.sects(), (QStringList{QStringLiteral("华山派|五岳剑派之一。|look huashan"),
                                          QStringLiteral("少林派|天下武功出少林。|look shaolin")}));
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.list->cont->child(1))->tap();
+        qobject_cast<ui::Button *>(p.panel->cont->child(1))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("look shaolin")});
 
         p.f.feed(frame(QStringLiteral("new_martialArt"), json("[]")));
         QVERIFY(p.home->FACTION_LIST_PAGE->shown());
-        QCOMPARE(p.list->cont->childCount(), 0);
+        QCOMPARE(p.panel->cont->childCount(), 0);
     }
 
     void sectListStopsAtABadElement_data()
@@ -106,9 +106,9 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("new_martialArt"), json(twoSects)));
         p.f.feed(message);
-        QCOMPARE(p.list->cont->childCount(), rows);
+        QCOMPARE(p.panel->cont->childCount(), rows);
         p.f.feed(frame(QStringLiteral("new_martialArt"), json(twoSects)));
-        QCOMPARE(p.list->cont->childCount(), 2);
+        QCOMPARE(p.panel->cont->childCount(), 2);
     }
 
     void detailsShowTheSectAndItsButtons()
@@ -201,7 +201,7 @@ private slots:
         if (details)
             p.details->Close();
         else
-            p.list->Close();
+            p.panel->Close();
         QCOMPARE(p.home->SECT_DETAILS_PAGE->shown(), !details);
         QCOMPARE(p.home->FACTION_LIST_PAGE->shown(), details);
         // The other sect page is still open: the player is back on it, not on the home page.
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(p.home->front(),
                  (details ? p.home->FACTION_LIST_PAGE : p.home->SECT_DETAILS_PAGE).data());
         if (details)
-            p.list->Close();
+            p.panel->Close();
         else
             p.details->Close();
         QVERIFY(p.home->HomePage->shown());

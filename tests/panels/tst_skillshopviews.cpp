@@ -21,35 +21,6 @@ Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
 
-// A phone-sized window holding one panel view over its page, shown while the page is.
-QByteArray host(const char *view)
-{
-    return QByteArray("import QtQuick\n"
-                      "import QtQuick.Controls\n"
-                      "import QtQuick.Controls.Material\n"
-                      "import Jianghu\n"
-                      "ApplicationWindow {\n"
-                      "    id: window\n"
-                      "    required property Client client\n"
-                      "    required property SceneNode page\n"
-                      "    width: 390\n"
-                      "    height: 844\n"
-                      "    visible: true\n"
-                      "    color: Theme.paper\n"
-                      "    Material.theme: Material.Light\n"
-                      "    Material.accent: Theme.accent\n"
-                      "    Material.foreground: Theme.ink\n"
-                      "    ") +
-           view +
-           " {\n"
-           "        anchors.fill: parent\n"
-           "        visible: window.page.shown\n"
-           "        client: window.client\n"
-           "        page: window.page\n"
-           "    }\n"
-           "}\n";
-}
-
 QJsonObject skillsPayload()
 {
     QJsonArray rows;
@@ -113,8 +84,7 @@ private:
     bool load(const char *view, ui::Node *page)
     {
         m_view = std::make_unique<MainWindowFixture>();
-        return m_view->loadData(host(view), f->client.get(),
-                                {{QStringLiteral("page"), QVariant::fromValue(page)}});
+        return m_view->loadView(QLatin1String(view), f->client.get(), page);
     }
     // The visible items of one kind (a control, a text) with that accessible name.
     QList<QQuickItem *> named(const QString &name, const char *className) const

@@ -3,6 +3,7 @@
 #include "panels/TaskItemUI.h"
 #include "panels/TaskUI.h"
 #include "support/Frames.h"
+#include "support/PanelRig.h"
 #include "ui/Button.h"
 
 #include <QAbstractItemModelTester>
@@ -15,29 +16,19 @@ using panels::rawFrame;
 
 namespace {
 
-struct Panel
+struct Panel : PanelRig<Task::TaskUI>
 {
-    ClientFixture f;
-    Home::Home *home = nullptr;
-    Task::TaskUI *tasks = nullptr;
-
-    bool start()
-    {
-        if (!f.start())
-            return false;
-        f.enterHome();
-        home = f.client->home();
-        tasks = home->TASK_PANEL->component<Task::TaskUI>();
-        return tasks != nullptr;
-    }
+    Panel()
+        : PanelRig("TASK_PANEL")
+    {}
     Task::TaskItemUI *row(int i) const
     {
-        return tasks->cont->child(i)->component<Task::TaskItemUI>();
+        return panel->cont->child(i)->component<Task::TaskItemUI>();
     }
     QStringList rows() const
     {
         QStringList names;
-        for (int i = 0; i < tasks->cont->childCount(); ++i)
+        for (int i = 0; i < panel->cont->childCount(); ++i)
             names.append(row(i)->taskName->text() + QLatin1Char('|') + row(i)->taskInfo->text());
         return names;
     }
@@ -58,7 +49,7 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         QVERIFY(!p.home->TASK_PANEL->shown());
-        QAbstractItemModelTester tester(p.tasks->cont->childModel());
+        QAbstractItemModelTester tester(p.panel->cont->childModel());
         p.f.feed(frame(QStringLiteral("new_task"), json(twoTasks)));
         QVERIFY(p.home->TASK_PANEL->shown());
         QVERIFY(!p.home->HomePage->shown());
@@ -66,7 +57,7 @@ private slots:
                  (QStringList{QStringLiteral("送信|把信送到扬州。"), QStringLiteral("除害|")}));
 
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.tasks->cont->child(1))->tap();
+        qobject_cast<ui::Button *>(p.panel->cont->child(1))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("ask wang about 除害")});
     }
 
@@ -75,7 +66,7 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("new_task"), json(twoTasks)));
-        QSignalSpy removed(p.tasks->cont->childModel(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy removed(p.panel->cont->childModel(), &QAbstractItemModel::rowsRemoved);
         p.f.feed(frame(QStringLiteral("new_task"),
                        json("[{'taskName':'巡山','taskInfo':'绕山一周。','cmd':'task 3'}]")));
         QCOMPARE(removed.size(), 2);
@@ -84,7 +75,7 @@ private slots:
 
         p.f.feed(frame(QStringLiteral("new_task"), json("[]")));
         QVERIFY(p.home->TASK_PANEL->shown());
-        QCOMPARE(p.tasks->cont->childCount(), 0);
+        QCOMPARE(p.panel->cont->childCount(), 0);
     }
 
     void closeAlwaysReturnsToTheHomePage_data()
@@ -109,13 +100,13 @@ private slots:
         if (byServer)
             p.f.feed(frames::game(QStringLiteral("close_task")));
         else
-            p.tasks->Close();
+            p.panel->Close();
         QVERIFY(!p.home->TASK_PANEL->shown());
         QVERIFY(p.home->HomePage->shown());
         QVERIFY(!p.home->JIANGHU_PAGE->shown());
         QCOMPARE(panels::sentSince(p.f, from), QStringList());
         // The rows stay until the next list.
-        QCOMPARE(p.tasks->cont->childCount(), open ? 2 : 0);
+        QCOMPARE(p.panel->cont->childCount(), open ? 2 : 0);
     }
 
     void badPayloadStopsAtTheFirstFault_data()
@@ -147,14 +138,14 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("new_task"), json(twoTasks)));
-        p.tasks->Close();
+        p.panel->Close();
         p.f.feed(message);
         // The list was emptied and the panel opened before the payload was read.
         QCOMPARE(p.rows(), rows);
         QVERIFY(p.home->TASK_PANEL->shown());
         // The next message is handled normally.
         p.f.feed(frame(QStringLiteral("new_task"), json(twoTasks)));
-        QCOMPARE(p.tasks->cont->childCount(), 2);
+        QCOMPARE(p.panel->cont->childCount(), 2);
     }
 };
 

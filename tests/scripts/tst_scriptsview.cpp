@@ -7,6 +7,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "support/TestHttpServer.h"
+#include "support/WindowRig.h"
 #include "ui/InputField.h"
 #include "ui/PopupLayer.h"
 
@@ -48,15 +49,15 @@ private slots:
             QStringLiteral("/tavo/tavoAi/list"),
             R"({"code":"200","result":{"records":[{"id":"1","name":"<b>练剑</b>","info":"每天练剑 <img src=x>"},{"id":"2","name":"打坐","info":""}]}})");
         store.setAnswer(QStringLiteral("/tavo/tavoAi/addVesk"), R"({"code":"200"})");
-        ClientFixture f;
-        f.preferences->setString(QStringLiteral("userName"), QStringLiteral("侠客"));
-        f.useServer(store.base(), f.server.wsBase());
-        QVERIFY(f.start());
         // A page just shown is laid out by the next frame; taps land where it is drawn.
         MainWindowFixture::Options options;
         options.clickAfterFrame = true;
-        MainWindowFixture view(options);
-        QVERIFY(view.load(f.client.get()));
+        WindowRig rig(options);
+        ClientFixture &f = rig.f;
+        MainWindowFixture &view = rig.view;
+        f.preferences->setString(QStringLiteral("userName"), QStringLiteral("侠客"));
+        f.useServer(store.base(), f.server.wsBase());
+        QVERIFY(rig.start());
         QQuickWindow *window = view.window();
         // The start-up page goes first, then the store opens.
         view.click(view.itemsNamed(QStringLiteral("关闭")).first());

@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 #include "support/QmlWarnings.h"
+#include "ui/Node.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -47,6 +48,35 @@ bool MainWindowFixture::loadData(const QByteArray &qml, Client *client,
     m_engine->setInitialProperties(initial);
     m_engine->loadData(qml);
     return finishLoading();
+}
+
+bool MainWindowFixture::loadView(const QString &viewType, Client *client, ui::Node *page)
+{
+    const QString qml = QStringLiteral(R"(import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Jianghu
+ApplicationWindow {
+    id: window
+    required property Client client
+    required property SceneNode page
+    width: 390
+    height: 844
+    visible: true
+    color: Theme.paper
+    Material.theme: Material.Light
+    Material.accent: Theme.accent
+    Material.foreground: Theme.ink
+    %1 {
+        anchors.fill: parent
+        visible: window.page.shown
+        client: window.client
+        page: window.page
+    }
+}
+)")
+                            .arg(viewType);
+    return loadData(qml.toUtf8(), client, {{QStringLiteral("page"), QVariant::fromValue(page)}});
 }
 
 bool MainWindowFixture::finishLoading()

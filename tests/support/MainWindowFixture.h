@@ -12,6 +12,9 @@ class Client;
 class QQmlApplicationEngine;
 class QQuickItem;
 class QQuickWindow;
+namespace ui {
+class Node;
+}
 
 // A QML window (the real Main.qml unless told otherwise) over a headless Client, found and tapped
 // through accessible names the way the player reaches it.
@@ -39,6 +42,9 @@ public:
     // unless exactly one window came up and was exposed.
     bool load(Client *client, const QVariantMap &properties = {});
     bool loadData(const QByteArray &qml, Client *client, const QVariantMap &properties = {});
+    // Loads one view of the module (a type such as "SkillsView", with client and page
+    // properties) over page in a phone-sized window, shown while the page is.
+    bool loadView(const QString &viewType, Client *client, ui::Node *page);
 
     QQuickWindow *window() const { return m_window; }
     QQuickItem *root() const;

@@ -3,6 +3,7 @@
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "support/WindowRig.h"
 #include "ui/Container.h"
 #include "ui/InputField.h"
 #include "ui/PopupLayer.h"
@@ -74,24 +75,21 @@ private slots:
 
     void init()
     {
-        QmlWarnings::clear();
-        m_fixture = std::make_unique<ClientFixture>(1);
-        QVERIFY(m_fixture->start());
-        m_view = std::make_unique<MainWindowFixture>();
-        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_rig = std::make_unique<WindowRig>();
+        QVERIFY(m_rig->start());
+        m_fixture = &m_rig->f;
+        m_view = &m_rig->view;
         m_window = m_view->window();
         m_fixture->enterHome();
         // The start-up text covers the screen until it is closed.
-        for (ui::Node *page : m_fixture->client->popups()->sceneChildren())
-            m_fixture->client->popups()->close(page);
+        m_rig->closePopups();
         QTRY_VERIFY(m_fixture->popupKinds().isEmpty());
         sentSinceLastCheck();
     }
 
     void cleanup()
     {
-        m_view.reset();
-        m_fixture.reset();
+        m_rig.reset();
         const QStringList warnings = QmlWarnings::take();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
@@ -428,8 +426,9 @@ private:
         return m_fixture->client->home()->PopUpInterface->component<MainPage::AlertUI>();
     }
 
-    std::unique_ptr<ClientFixture> m_fixture;
-    std::unique_ptr<MainWindowFixture> m_view;
+    std::unique_ptr<WindowRig> m_rig;
+    ClientFixture *m_fixture = nullptr;
+    MainWindowFixture *m_view = nullptr;
     QQuickWindow *m_window = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "support/WindowRig.h"
 #include "ui/PopupLayer.h"
 
 #include <QJsonObject>
@@ -36,14 +37,11 @@ private slots:
     // A long description read down to its end does not leave the next room's scrolled.
     void newRoomStartsAtTheTop()
     {
-        QmlWarnings::clear();
-        ClientFixture f;
-        QVERIFY(f.start());
-        MainWindowFixture view;
-        QVERIFY(view.load(f.client.get()));
-        ui::PopupLayer *popups = f.client->popups();
-        while (popups->childCount() > 0)
-            popups->close(popups->child(popups->childCount() - 1));
+        WindowRig rig;
+        QVERIFY(rig.start());
+        ClientFixture &f = rig.f;
+        MainWindowFixture &view = rig.view;
+        rig.closePopups();
         f.enterHome();
         f.feed(frames::game(QStringLiteral("enterMap")));
         f.feed(frames::game(QStringLiteral("mapName"), QStringLiteral("扬州广场")));

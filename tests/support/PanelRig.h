@@ -1,0 +1,36 @@
+#pragma once
+
+#include "home/Home.h"
+#include "support/ClientFixture.h"
+#include "ui/Node.h"
+
+// One panel of the home interface as its tests need it: the headless client at home and the
+// panel's page (the Home property named at construction, e.g. "TASK_PANEL") with its component.
+// MainWindowFixture::loadView draws the panel's own view over that page.
+template <class Component> class PanelRig
+{
+public:
+    explicit PanelRig(const char *pageProperty)
+        : m_pageProperty(pageProperty)
+    {}
+
+    ClientFixture f;
+    Home::Home *home = nullptr;
+    ui::Node *page = nullptr;
+    Component *panel = nullptr;
+
+    // Starts the client and enters the home interface; false unless the page has the component.
+    bool start()
+    {
+        if (!f.start())
+            return false;
+        f.enterHome();
+        home = f.client->home();
+        page = home->property(m_pageProperty).template value<ui::Node *>();
+        panel = page ? page->template component<Component>() : nullptr;
+        return panel != nullptr;
+    }
+
+private:
+    const char *m_pageProperty;
+};
