@@ -6,6 +6,7 @@
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "support/TestData.h"
 #include "ui/PopupLayer.h"
 #include "ui/Toggle.h"
 
@@ -23,50 +24,12 @@ namespace {
 
 QJsonObject skillsPayload()
 {
-    QJsonArray rows;
-    const QList<std::pair<QString, QString>> skills = {
-        {QStringLiteral("基本拳脚"),
-         QStringLiteral("江湖人人都会的拳脚功夫，出手朴实，胜在稳健。")},
-        {QStringLiteral("太祖长拳"), QStringLiteral("<b>刚猛</b>有力的拳法。")},
-        {QStringLiteral("罗汉拳"), QStringLiteral("少林入门拳法，一招一式，端凝厚重。")}};
-    int level = 40;
-    for (const auto &[name, info] : skills)
-        rows.append(QJsonObject{{QStringLiteral("lev"), QString::number(level -= 9)},
-                                {QStringLiteral("name"), name},
-                                {QStringLiteral("cmd"), QStringLiteral("skill ") + name},
-                                {QStringLiteral("info"), info}});
-    QJsonArray types;
-    for (const QString &name :
-         {QStringLiteral("空手"), QStringLiteral("兵刃"), QStringLiteral("内功"),
-          QStringLiteral("轻功"), QStringLiteral("招架"), QStringLiteral("知识")})
-        types.append(QJsonObject{{QStringLiteral("name"), name},
-                                 {QStringLiteral("cmd"), QStringLiteral("skills ") + name}});
-    const QJsonArray buttons{QJsonObject{{QStringLiteral("name"), QStringLiteral("属性")},
-                                         {QStringLiteral("cmd"), QStringLiteral("score")}},
-                             QJsonObject{{QStringLiteral("name"), QStringLiteral("放弃武功")},
-                                         {QStringLiteral("cmd"), QStringLiteral("abandon")}},
-                             QJsonObject{{QStringLiteral("name"), QStringLiteral("任务")},
-                                         {QStringLiteral("cmd"), QStringLiteral("tasks")}}};
-    return {{QStringLiteral("skills"), rows},
-            {QStringLiteral("buttons"), buttons},
-            {QStringLiteral("types"), types},
-            {QStringLiteral("type"), QStringLiteral("空手")}};
+    return testdata::json(QStringLiteral("panels/skills.json")).toObject();
 }
 
 QJsonObject shopPayload()
 {
-    QJsonArray items;
-    const QList<std::tuple<QString, QJsonValue, QString>> goods = {
-        {QStringLiteral("金创药"), QStringLiteral("50"),
-         QStringLiteral("止血生肌，行走江湖必备。")},
-        {QStringLiteral("铁剑"), 120, QStringLiteral("铁匠铺打的长剑，锋利耐用。")},
-        {QStringLiteral("<i>草鞋</i>"), 3, QStringLiteral("走得远，磨得快。")}};
-    for (const auto &[name, money, info] : goods)
-        items.append(QJsonObject{{QStringLiteral("name"), name},
-                                 {QStringLiteral("cmd"), QStringLiteral("buy ") + name},
-                                 {QStringLiteral("money"), money},
-                                 {QStringLiteral("info"), info}});
-    return {{QStringLiteral("items"), items}};
+    return testdata::json(QStringLiteral("panels/shop.json")).toObject();
 }
 
 } // namespace
