@@ -4,6 +4,7 @@
 #include "core/ServerMessage.h"
 #include "fight/FightItem.h"
 #include "fight/FightUI.h"
+#include "fight/Fighters.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
@@ -19,6 +20,9 @@
 
 using frames::compact;
 
+using fighters::fighter;
+using fighters::skill;
+
 namespace {
 
 QString fightObject(const QJsonArray &fighters)
@@ -33,25 +37,6 @@ QString fightSkill(const QJsonArray &skills)
 
 const QString fightStart = frames::game(QStringLiteral("fight_start"));
 const QString fightEnd = frames::game(QStringLiteral("fight_end"));
-
-QJsonObject fighter(int status, const QString &id, const QString &name, int hp, int maxHp,
-                    int force = 30, int maxForce = 60, int spirit = 40, int maxSpirit = 80)
-{
-    return {{QStringLiteral("status"), status},
-            {QStringLiteral("id"), id},
-            {QStringLiteral("characterName"), name},
-            {QStringLiteral("infoHp"), hp},
-            {QStringLiteral("maxHp"), maxHp},
-            {QStringLiteral("infoInternalForce"), force},
-            {QStringLiteral("maxInternalForce"), maxForce},
-            {QStringLiteral("infoSpirit"), spirit},
-            {QStringLiteral("maxSpirit"), maxSpirit}};
-}
-
-QJsonObject skill(const QString &name, const QString &cmd)
-{
-    return {{QStringLiteral("name"), name}, {QStringLiteral("cmd"), cmd}};
-}
 
 Fight::FightItem *item(ui::Node *row)
 {

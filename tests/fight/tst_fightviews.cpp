@@ -2,6 +2,7 @@
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
 #include "core/Preferences.h"
+#include "fight/Fighters.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
@@ -20,6 +21,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+using fighters::fighter;
+using fighters::skill;
 
 namespace {
 
@@ -44,25 +48,6 @@ bool settle(QQuickWindow *window)
             return false;
     }
     return true;
-}
-
-QJsonObject fighter(int status, const QString &id, const QString &name, int hp, int maxHp,
-                    int force, int maxForce, int spirit, int maxSpirit)
-{
-    return {{QStringLiteral("status"), status},
-            {QStringLiteral("id"), id},
-            {QStringLiteral("characterName"), name},
-            {QStringLiteral("infoHp"), hp},
-            {QStringLiteral("maxHp"), maxHp},
-            {QStringLiteral("infoInternalForce"), force},
-            {QStringLiteral("maxInternalForce"), maxForce},
-            {QStringLiteral("infoSpirit"), spirit},
-            {QStringLiteral("maxSpirit"), maxSpirit}};
-}
-
-QJsonObject skill(const QString &name, const QString &cmd)
-{
-    return {{QStringLiteral("name"), name}, {QStringLiteral("cmd"), cmd}};
 }
 
 } // namespace

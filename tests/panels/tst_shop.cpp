@@ -2,8 +2,8 @@
 #include "home/Home.h"
 #include "panels/ShopItemUI.h"
 #include "panels/ShopUI.h"
-#include "support/ClientFixture.h"
 #include "support/Frames.h"
+#include "support/PanelRig.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"
 
@@ -41,10 +41,11 @@ class TestShop : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ClientFixture> f;
+    std::unique_ptr<PanelRig<Shop::ShopUI>> m_rig;
+    ClientFixture *f = nullptr;
 
-    Home::Home *home() const { return f->client->home(); }
-    Shop::ShopUI *shop() const { return home()->MALL_PAGE->component<Shop::ShopUI>(); }
+    Home::Home *home() const { return m_rig->home; }
+    Shop::ShopUI *shop() const { return m_rig->panel; }
     Shop::ShopItemUI *row(int i) const
     {
         return shop()->_itemCont->child(i)->component<Shop::ShopItemUI>();
@@ -66,15 +67,15 @@ private:
 private slots:
     void init()
     {
-        f = std::make_unique<ClientFixture>(1);
-        QVERIFY(f->start());
-        f->enterHome();
+        m_rig = std::make_unique<PanelRig<Shop::ShopUI>>("MALL_PAGE");
+        QVERIFY(m_rig->start());
+        f = &m_rig->f;
         // What entering the home interface sends is not this panel's.
         QVERIFY(!sentSinceLast().contains(QStringLiteral("<no sync>")));
         QVERIFY(home()->HomePage->shown());
         QVERIFY(!home()->MALL_PAGE->shown());
     }
-    void cleanup() { f.reset(); }
+    void cleanup() { m_rig.reset(); }
 
     void newShopOpensThePageWithItsGoods()
     {

@@ -5,8 +5,8 @@
 #include "home/Home.h"
 #include "panels/SkillIteamUI.h"
 #include "panels/SkillUI.h"
-#include "support/ClientFixture.h"
 #include "support/Frames.h"
+#include "support/PanelRig.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"
 
@@ -71,13 +71,11 @@ class TestSkills : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ClientFixture> f;
+    std::unique_ptr<PanelRig<skill::SkillUI>> m_rig;
+    ClientFixture *f = nullptr;
 
-    Home::Home *home() const { return f->client->home(); }
-    skill::SkillUI *panel() const
-    {
-        return home()->PLAYER_SKILL_PANEL->component<skill::SkillUI>();
-    }
+    Home::Home *home() const { return m_rig->home; }
+    skill::SkillUI *panel() const { return m_rig->panel; }
     ui::Toggle *tab(int i) const
     {
         return qobject_cast<ui::Toggle *>(panel()->tooglesGroup->child(i));
@@ -103,15 +101,15 @@ private:
 private slots:
     void init()
     {
-        f = std::make_unique<ClientFixture>(1);
-        QVERIFY(f->start());
-        f->enterHome();
+        m_rig = std::make_unique<PanelRig<skill::SkillUI>>("PLAYER_SKILL_PANEL");
+        QVERIFY(m_rig->start());
+        f = &m_rig->f;
         // What entering the home interface sends is not this panel's.
         QVERIFY(!sentSinceLast().contains(QStringLiteral("<no sync>")));
         QVERIFY(home()->HomePage->shown());
         QVERIFY(!home()->PLAYER_SKILL_PANEL->shown());
     }
-    void cleanup() { f.reset(); }
+    void cleanup() { m_rig.reset(); }
 
     void skillsMessageOpensAndBuildsThePanel_data()
     {
