@@ -1,7 +1,6 @@
 #include "common/NavButtonUI.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
-#include "core/SendCommand.h"
 #include "home/CharacterAttributePanel.h"
 #include "home/Ding.h"
 #include "home/Home.h"
@@ -18,8 +17,6 @@
 #include <QTest>
 
 namespace {
-
-const QString marker = QStringLiteral("marker");
 
 ui::Node *page(Home::Home *home, const QString &field)
 {
@@ -60,18 +57,6 @@ class TestHomeShell : public QObject
 {
     Q_OBJECT
 
-    // Frames the server got from here on, up to a marker sent last: "nothing sent" is then exact.
-    QStringList sentSince(ClientFixture &f, int from)
-    {
-        SendCommand(marker);
-        if (!QTest::qWaitFor(
-                [&] { return f.sent().size() > from && f.sent().constLast() == marker; }))
-            return {QStringLiteral("(marker never arrived)")};
-        QStringList frames = f.sent().mid(from);
-        frames.removeLast();
-        return frames;
-    }
-
     // The home interface with the navigation request already on the wire and the start-up pages
     // read and closed.
     bool playing(ClientFixture &f, int &baseline)
@@ -82,7 +67,7 @@ class TestHomeShell : public QObject
         while (popups->childCount() > 0)
             popups->close(popups->child(popups->childCount() - 1));
         f.enterHome();
-        baseline = sentSince(f, 0).size() + 1;
+        baseline = f.mark();
         return true;
     }
 
@@ -161,7 +146,7 @@ private slots:
 
         home->TOP_NAVIGATION_BAR->component<Home::Ding>()->Backtrack();
 
-        QCOMPARE(sentSince(f, baseline), sent);
+        QCOMPARE(f.sentSince(baseline), sent);
         QStringList popupsAfter = popupsBefore;
         if (closed.startsWith(QLatin1String("popup:")))
             popupsAfter.removeLast();
@@ -205,7 +190,7 @@ private slots:
         ding->Backtrack();
         QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
         QVERIFY(!home->HomePage->shown());
-        QCOMPARE(sentSince(f, baseline), (QStringList{"look", "combatcmd"}));
+        QCOMPARE(f.sentSince(baseline), (QStringList{"look", "combatcmd"}));
         QCOMPARE(f.sentBy([ding] { ding->Backtrack(); }), QStringList{"returnHome"});
 
         f.feed(frames::game(QStringLiteral("returnHome")));
@@ -265,7 +250,7 @@ private slots:
         QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
         // The back action still works there.
         ding->Backtrack();
-        QCOMPARE(sentSince(f, baseline), (QStringList{"look", "combatcmd", "returnHome"}));
+        QCOMPARE(f.sentSince(baseline), (QStringList{"look", "combatcmd", "returnHome"}));
     }
 
     void panelSwitchSwapsTheRoomViewsButtonPanels()
@@ -310,7 +295,7 @@ private slots:
         // Leaving and coming back to the home page does not ask again.
         f.feed(frames::game(QStringLiteral("enterMap")));
         f.feed(frames::game(QStringLiteral("returnHome")));
-        QCOMPARE(sentSince(f, 0), (QStringList{"mycmds", "look", "combatcmd"}));
+        QCOMPARE(f.sentSince(0), (QStringList{"mycmds", "look", "combatcmd"}));
 
         f.feed(navigation(QStringLiteral("[]")));
         QCOMPARE(nav->container->childCount(), 0);
@@ -324,10 +309,10 @@ private slots:
         QCOMPARE(first->component<Home::NavButtonUI>()->cmd, QStringLiteral("score"));
         QCOMPARE(second->label()->text(), QStringLiteral("空"));
 
-        const int before = f.sent().size();
+        const int before = f.mark();
         first->tap();
         second->tap();
-        QCOMPARE(sentSince(f, before), QStringList{"score"});
+        QCOMPARE(f.sentSince(before), QStringList{"score"});
     }
 
     void badNavigationEntryStopsThere_data()

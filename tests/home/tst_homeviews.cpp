@@ -1,4 +1,3 @@
-#include "core/SendCommand.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
@@ -38,20 +37,6 @@ class TestHomeViews : public QObject
     }
 
     QList<QQuickItem *> named(const QString &name) { return m_view->itemsNamed(name); }
-
-    // Frames the server got after from, once a marker sent last has arrived.
-    QStringList sentSince(int from)
-    {
-        SendCommand(QStringLiteral("marker"));
-        if (!QTest::qWaitFor([&] {
-                return m_fixture->sent().size() > from &&
-                       m_fixture->sent().constLast() == QLatin1String("marker");
-            }))
-            return {QStringLiteral("(marker never arrived)")};
-        QStringList frames = m_fixture->sent().mid(from);
-        frames.removeLast();
-        return frames;
-    }
 
     void pressBack(bool autoRepeat)
     {
@@ -112,19 +97,19 @@ private slots:
         for (QQuickItem *part : hp.first()->childItems())
             QVERIFY(part->width() <= hp.first()->width());
 
-        const int before = m_fixture->sent().size();
+        const int before = m_fixture->mark();
         m_view->click(named(QStringLiteral("技能")).first());
-        QCOMPARE(sentSince(before), QStringList{"skills"});
+        QCOMPARE(m_fixture->sentSince(before), QStringList{"skills"});
     }
 
     void backControlAndKeyInTheRoomView()
     {
         // Nothing happens on the home page.
-        int before = m_fixture->sent().size();
+        int before = m_fixture->mark();
         m_view->click(named(QStringLiteral("返回")).first());
         pressBack(false);
         releaseBack();
-        QCOMPARE(sentSince(before), QStringList());
+        QCOMPARE(m_fixture->sentSince(before), QStringList());
 
         m_fixture->feed(frames::game(QStringLiteral("enterMap")));
         m_fixture->feed(hpFrame);
@@ -132,19 +117,19 @@ private slots:
         grab(QStringLiteral("room"));
         QTRY_COMPARE(named(QStringLiteral("气血 150/100")).size(), 1);
 
-        before = m_fixture->sent().size();
+        before = m_fixture->mark();
         m_view->click(named(QStringLiteral("返回")).first());
-        QCOMPARE(sentSince(before), QStringList{"returnHome"});
+        QCOMPARE(m_fixture->sentSince(before), QStringList{"returnHome"});
 
         // A held key repeats its press; the back action runs once per press.
-        before = m_fixture->sent().size();
+        before = m_fixture->mark();
         pressBack(false);
         pressBack(true);
         pressBack(true);
         releaseBack();
         pressBack(false);
         releaseBack();
-        QCOMPARE(sentSince(before), (QStringList{"returnHome", "returnHome"}));
+        QCOMPARE(m_fixture->sentSince(before), (QStringList{"returnHome", "returnHome"}));
 
         m_fixture->feed(frames::game(QStringLiteral("returnHome")));
         QTRY_COMPARE(named(QStringLiteral("切换")).size(), 0);

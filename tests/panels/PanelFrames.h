@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/SendCommand.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 
 #include <QJsonValue>
-#include <QTest>
 
-// What the client sent between frames, and the frames builder under the names these tests use.
+// The frames builder and ClientFixture's marks under the names the panel tests use.
 namespace panels {
 
 // The names the panel tests know the frames builder by.
@@ -24,25 +22,14 @@ inline QJsonValue json(const char *text)
     return frames::json(text);
 }
 
-// Frames arrive in order on one connection: once a marker is in, everything sent before it is.
-// Returns the index just after the marker.
+// The names the panel tests know ClientFixture::mark and sentSince by.
 inline int mark(ClientFixture &f)
 {
-    static int count = 0;
-    const QString marker = QStringLiteral("#mark%1").arg(++count);
-    SendCommand(marker);
-    const bool arrived =
-        QTest::qWaitFor([&] { return f.server.peer(0).frames.contains(marker); }, 5000);
-    return arrived ? int(f.server.peer(0).frames.lastIndexOf(marker)) + 1 : -1;
+    return f.mark();
 }
-
-// Everything the client sent since the mark at `from`.
 inline QStringList sentSince(ClientFixture &f, int from)
 {
-    const int end = mark(f) - 1;
-    if (from < 0 || end < from)
-        return {QStringLiteral("<no marker>")};
-    return f.server.peer(0).frames.mid(from, end - from);
+    return f.sentSince(from);
 }
 
 } // namespace panels

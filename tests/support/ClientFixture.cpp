@@ -104,6 +104,18 @@ QStringList ClientFixture::sentSinceLastCheck()
     return withoutMarkers(frames);
 }
 
+int ClientFixture::mark()
+{
+    return sync() ? int(sent().size()) : -1;
+}
+
+QStringList ClientFixture::sentSince(int mark)
+{
+    if (mark < 0 || !sync())
+        return {QStringLiteral("<no sync>")};
+    return withoutMarkers(sent().mid(mark));
+}
+
 QStringList ClientFixture::withoutMarkers(QStringList frames) const
 {
     frames.removeIf([](const QString &frame) { return frame.startsWith(QLatin1String("#sync ")); });

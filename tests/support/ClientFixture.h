@@ -54,6 +54,10 @@ public:
     QStringList sentBy(const std::function<void()> &step);
     // What was sent since the previous call (since start for the first).
     QStringList sentSinceLastCheck();
+    // The point a step starts from, once everything sent before it has arrived.
+    int mark();
+    // What was sent since that point, in order; {"<no sync>"} when a marker never arrived.
+    QStringList sentSince(int mark);
 
 private:
     QStringList withoutMarkers(QStringList frames) const;
