@@ -2,8 +2,8 @@
 #include "core/SendCommand.h"
 #include "home/Home.h"
 #include "panels/AttUI.h"
-#include "support/ClientFixture.h"
 #include "support/Frames.h"
+#include "support/PanelRig.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/InputField.h"
@@ -42,13 +42,12 @@ class TestAlert : public QObject
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<ClientFixture>(1);
-        QVERIFY(m_fixture->start());
-        m_fixture->enterHome();
-        QVERIFY(alert());
+        m_rig = std::make_unique<PanelRig<MainPage::AlertUI>>("PopUpInterface");
+        QVERIFY(m_rig->start());
+        m_fixture = &m_rig->f;
         QVERIFY(!layer()->shown());
     }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup() { m_rig.reset(); }
 
     void typeChoosesTheParts_data()
     {
@@ -337,12 +336,8 @@ private slots:
     }
 
 private:
-    MainPage::AlertUI *alert() const
-    {
-        ui::Node *node = layer();
-        return node ? node->component<MainPage::AlertUI>() : nullptr;
-    }
-    ui::Node *layer() const { return m_fixture->client->home()->PopUpInterface; }
+    MainPage::AlertUI *alert() const { return m_rig->panel; }
+    ui::Node *layer() const { return m_rig->page; }
 
     QStringList buttonLabels() const
     {
@@ -352,7 +347,8 @@ private:
         return labels;
     }
 
-    std::unique_ptr<ClientFixture> m_fixture;
+    std::unique_ptr<PanelRig<MainPage::AlertUI>> m_rig;
+    ClientFixture *m_fixture = nullptr;
 };
 
 QTEST_MAIN(TestAlert)

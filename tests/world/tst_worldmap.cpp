@@ -1,7 +1,7 @@
 #include "common/NpcButtonUI.h"
 #include "core/SendCommand.h"
-#include "support/ClientFixture.h"
 #include "support/Frames.h"
+#include "support/PanelRig.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/ScrollBar.h"
@@ -52,13 +52,12 @@ class TestWorldMap : public QObject
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<ClientFixture>(1);
-        QVERIFY(m_fixture->start());
-        m_fixture->enterHome();
-        QVERIFY(map());
+        m_rig = std::make_unique<PanelRig<Map::Map>>("WORLD_MAP_PAGE");
+        QVERIFY(m_rig->start());
+        m_fixture = &m_rig->f;
         QVERIFY(!page()->shown());
     }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup() { m_rig.reset(); }
 
     void cellsKeepTheArrayOrder_data()
     {
@@ -246,14 +245,11 @@ private slots:
     }
 
 private:
-    Map::Map *map() const
-    {
-        ui::Node *node = page();
-        return node ? node->component<Map::Map>() : nullptr;
-    }
-    ui::Node *page() const { return m_fixture->client->home()->WORLD_MAP_PAGE; }
+    Map::Map *map() const { return m_rig->panel; }
+    ui::Node *page() const { return m_rig->page; }
 
-    std::unique_ptr<ClientFixture> m_fixture;
+    std::unique_ptr<PanelRig<Map::Map>> m_rig;
+    ClientFixture *m_fixture = nullptr;
 };
 
 QTEST_MAIN(TestWorldMap)
