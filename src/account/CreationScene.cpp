@@ -39,7 +39,7 @@ ui::SelectionSlider *sliderRow(ui::Node *panel, const QString &caption)
 
 ui::Node *build(const core::Seams &seams)
 {
-    auto *interface = new ui::Node(QStringLiteral("creation"), false);
+    auto *interface = new ui::Node(QStringLiteral("creation"), ui::Visibility::Hidden);
     auto *create = new CreatePlayer::CreateUI(interface, seams);
 
     create->playerName = interface->addChild(new ui::InputField);
@@ -55,7 +55,7 @@ ui::Node *build(const core::Seams &seams)
                                     {QStringLiteral("推荐一"), QStringLiteral("推荐二"),
                                      QStringLiteral("推荐三"), QStringLiteral("推荐四")});
     create->old_bird_panel =
-        interface->addChild(new ui::Node(QStringLiteral("veteranPanel"), false));
+        interface->addChild(new ui::Node(QStringLiteral("veteranPanel"), ui::Visibility::Hidden));
     create->biligame = sliderRow(create->old_bird_panel, QStringLiteral("臂力"));
     create->wuxinggame = sliderRow(create->old_bird_panel, QStringLiteral("悟性"));
     create->genggugame = sliderRow(create->old_bird_panel, QStringLiteral("根骨"));

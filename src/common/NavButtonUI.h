@@ -22,7 +22,7 @@ public:
     explicit NavButtonUI(ui::Button *button);
 
     // A button with its label whose tap runs SendInstructions.
-    static ui::Button *create(bool shown = true);
+    static ui::Button *create(ui::Visibility visibility = ui::Visibility::Shown);
 
     QPointer<ui::Label> text;
     QString cmd;

@@ -29,12 +29,14 @@ void build(ui::Node *page)
     att->propertyContainer = att->propertiesPanel->addChild(new ui::Container);
     att->propertyComponent = new ui::Template(&Att::PropertyComponentUI::create, page);
 
-    att->backpackPanel = page->addChild(new ui::Node(QStringLiteral("backpackPanel"), false));
+    att->backpackPanel =
+        page->addChild(new ui::Node(QStringLiteral("backpackPanel"), ui::Visibility::Hidden));
     att->_money = att->backpackPanel->addChild(new ui::Label);
     att->_contItem = att->backpackPanel->addChild(new ui::Container);
     att->itemButton = new ui::Template([] { return MainPage::NpcButtonUI::create(); }, page);
 
-    att->equipmentPanel = page->addChild(new ui::Node(QStringLiteral("equipmentPanel"), false));
+    att->equipmentPanel =
+        page->addChild(new ui::Node(QStringLiteral("equipmentPanel"), ui::Visibility::Hidden));
     att->weaponText = att->equipmentPanel->addChild(new ui::Label);
     att->_itemgGroup = att->equipmentPanel->addChild(new ui::Container);
     att->_itemg = new ui::Template([] { return Att::WeaponComponentUi::create(); }, page);

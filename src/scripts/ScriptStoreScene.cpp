@@ -67,13 +67,15 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             ai->searchButton->setAction([ai] { ai->RequestData(); });
             ai->allRobotGroups = ai->allP->addChild(new ui::Container);
 
-            ai->myP = content->addChild(new ui::Node(QStringLiteral("myScripts"), false));
+            ai->myP = content->addChild(
+                new ui::Node(QStringLiteral("myScripts"), ui::Visibility::Hidden));
             ai->MyNameInputField = ai->myP->addChild(new ui::InputField);
             ai->mySearchButton = ai->myP->addChild(new ui::Button(QStringLiteral("搜索")));
             ai->mySearchButton->setAction([ai] { ai->MyRequestData(); });
             ai->myRobotGroups = ai->myP->addChild(new ui::Container);
 
-            ai->addP = content->addChild(new ui::Node(QStringLiteral("addScript"), false));
+            ai->addP = content->addChild(
+                new ui::Node(QStringLiteral("addScript"), ui::Visibility::Hidden));
             ai->addNameInputField = ai->addP->addChild(new ui::InputField);
             ai->addInfoInputField = ai->addP->addChild(new ui::InputField);
             ai->addCmdInputField = ai->addP->addChild(new ui::InputField);

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-Toggle::Toggle(const QString &caption, bool isOn, bool shown)
-    : Node(QStringLiteral("toggle"), shown)
+Toggle::Toggle(const QString &caption, bool isOn, Visibility visibility)
+    : Node(QStringLiteral("toggle"), visibility)
     , m_label(addChild(new Label(caption)))
     , m_isOn(isOn)
 {}

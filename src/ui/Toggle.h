@@ -16,7 +16,8 @@ class Toggle : public Node
     Q_PROPERTY(ui::Label *label READ label CONSTANT)
 
 public:
-    explicit Toggle(const QString &caption = {}, bool isOn = false, bool shown = true);
+    explicit Toggle(const QString &caption = {}, bool isOn = false,
+                    Visibility visibility = Visibility::Shown);
     ~Toggle() override;
 
     Label *label() const { return m_label; }

@@ -38,7 +38,7 @@ Node *makeEntry()
 {
     auto *entry = new Node(QStringLiteral("entry"));
     entry->addChild(new Label(QStringLiteral("default")));
-    entry->addChild(new Image(1.0f, false));
+    entry->addChild(new Image(1.0f, Visibility::Hidden));
     return entry;
 }
 
@@ -179,7 +179,8 @@ void TestScene::startedOnceWhenActive()
 
     QHash<QString, Node *> byName;
     for (const QString name : {"root", "mid", "leaf"})
-        byName.insert(name, new Node(name, !hidden.contains(name)));
+        byName.insert(
+            name, new Node(name, hidden.contains(name) ? Visibility::Hidden : Visibility::Shown));
     std::unique_ptr<Node> root(byName["root"]);
     root->addChild(byName["mid"])->addChild(byName["leaf"]);
 
@@ -209,7 +210,7 @@ void TestScene::addedUnderActiveParentStartsAtOnce()
 
     auto *branch = new Node(QStringLiteral("branch"));
     branch->addChild(new Node(QStringLiteral("twig")));
-    auto *hiddenTwig = branch->addChild(new Node(QStringLiteral("hidden"), false));
+    auto *hiddenTwig = branch->addChild(new Node(QStringLiteral("hidden"), Visibility::Hidden));
     QStringList log;
     logStarts(log, {branch, branch->child(0), hiddenTwig});
 
@@ -223,11 +224,11 @@ void TestScene::addedUnderActiveParentStartsAtOnce()
 void TestScene::startedHandlerSeesSettledChildren()
 {
     // A component that collects the active toggles of its page when the page first starts.
-    Node root(QStringLiteral("root"), false);
+    Node root(QStringLiteral("root"), Visibility::Hidden);
     root.makeSceneRoot();
     auto *page = root.addChild(new Node(QStringLiteral("page")));
     auto *shownChild = page->addChild(new Node(QStringLiteral("shown")));
-    auto *hiddenChild = page->addChild(new Node(QStringLiteral("hidden"), false));
+    auto *hiddenChild = page->addChild(new Node(QStringLiteral("hidden"), Visibility::Hidden));
     QList<bool> seen;
     connect(page, &Node::started, page, [&] {
         seen = {shownChild->activeInHierarchy(), hiddenChild->activeInHierarchy()};
@@ -316,7 +317,7 @@ void TestScene::changeHandlersMayUndoTheChange()
 
     Node root(QStringLiteral("root"));
     root.makeSceneRoot();
-    QPointer<Node> node = root.addChild(new Node(QStringLiteral("node"), false));
+    QPointer<Node> node = root.addChild(new Node(QStringLiteral("node"), Visibility::Hidden));
     QSignalSpy started(node.data(), &Node::started);
     const QMetaObject::Connection undo =
         destroyOnShownChange ? connect(node, &Node::shownChanged, this, [&] { node->destroy(); })
@@ -720,7 +721,7 @@ void TestScene::templateKeepsItsStateUntilChanged()
     const auto factory = [] {
         auto *form = new Node(QStringLiteral("form"));
         form->addChild(new Label);
-        form->addChild(new Image(0.5f, false));
+        form->addChild(new Image(0.5f, Visibility::Hidden));
         form->addChild(new InputField);
         form->addChild(new Dropdown({"a", "b", "c"}));
         form->addChild(new ScrollBar);
