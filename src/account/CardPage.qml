@@ -17,11 +17,6 @@ Item {
 
     visible: cardPage.page?.shown ?? false
 
-    SceneChild {
-        id: noteChild
-        parentNode: cardPage.page?.content ?? null
-        row: 0
-    }
     Rectangle {
         anchors.fill: parent
         color: Theme.paper
@@ -86,7 +81,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 Layout.bottomMargin: Theme.spacingLarge
-                text: (noteChild.node as SceneLabel)?.text ?? ""
+                text: cardPage.card?.note?.text ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.inkMuted

@@ -1,5 +1,6 @@
 #include "account/CreationScene.h"
 
+#include "account/AttributeRow.h"
 #include "account/CreateUI.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -24,15 +25,15 @@ ui::Node *togglePanel(ui::Node *parent, const QString &kind, const QStringList &
     return panel;
 }
 
-// One veterans' row: the attribute's name (child 0) and its slider (child 1).
+// One veterans' row: the attribute's name and its slider.
 ui::SelectionSlider *sliderRow(ui::Node *panel, const QString &caption)
 {
     QStringList options;
     for (int v = SliderMin; v <= SliderMax; ++v)
         options.append(QString::number(v));
     auto *row = panel->addChild(new ui::Node(QStringLiteral("attributeRow")));
-    row->addChild(new ui::Label(caption));
-    return row->addChild(new ui::SelectionSlider(options, SliderDefault - SliderMin));
+    return (new CreatePlayer::AttributeRow(row, caption, options, SliderDefault - SliderMin))
+        ->slider;
 }
 
 } // namespace

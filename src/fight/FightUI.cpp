@@ -1,9 +1,9 @@
 #include "fight/FightUI.h"
 
-#include "common/NavButtonUI.h"
 #include "core/DelayQueue.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
+#include "fight/SkillButtons.h"
 
 namespace Fight {
 
@@ -26,15 +26,10 @@ struct Fighter
     int infoSpirit;
 };
 
-bool isNullText(const QJsonValue &value)
-{
-    return value.isNull() || (value.isString() && value.toString() == QLatin1String("null"));
-}
-
 QString fighterName(const QJsonObject &object)
 {
     const QJsonValue value = member(object, QStringLiteral("characterName"));
-    if (isNullText(value))
+    if (isNull(value))
         return QStringLiteral("无名称");
     if (!value.isString())
         throw core::MalformedMessage(QStringLiteral("member \"characterName\" is not a string"));
@@ -135,24 +130,7 @@ void FightUI::update(FightItem &row, int info1, int maxHp1, int info2, int maxHp
 
 void FightUI::AddButton(const ServerMessage &message)
 {
-    if (buttonGroup)
-        buttonGroup->destroyChildren();
-    const QJsonArray skills = dataArray(message);
-    for (const QJsonValue &entry : skills) {
-        const QJsonObject skill = asObject(entry);
-        if (!skill.contains(QLatin1String("name")))
-            continue;
-        const QString name = string(skill, QStringLiteral("name"));
-        const QString cmd = string(skill, QStringLiteral("cmd"));
-        if (!buttonGroup || !buttonUI)
-            return;
-        ui::Node *button = buttonGroup->create(buttonUI);
-        if (auto *nav = button ? button->component<Home::NavButtonUI>() : nullptr) {
-            if (nav->text)
-                nav->text->setText(name);
-            nav->setCmd(cmd);
-        }
-    }
+    fillSkillButtons(buttonGroup, buttonUI, message);
 }
 
 void FightUI::AddLogInformationToTheLogContainer(const ServerMessage &message)

@@ -83,12 +83,6 @@ Rectangle {
         }
     }
 
-    SceneChild {
-        id: titleChild
-        parentNode: view.page
-        row: 0
-    }
-
     // The scene's scroll bars place the view: 0 is the left and the bottom end, 1 the right and
     // the top end. A map smaller than the view stays in its middle.
     function followScrollBars() {
@@ -137,7 +131,7 @@ Rectangle {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: (titleChild.node as SceneLabel)?.text ?? ""
+                    text: view.map?.title?.text ?? ""
                     textFormat: Text.PlainText
                     color: Theme.ink
                     font.family: Theme.serifFamily

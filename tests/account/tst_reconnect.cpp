@@ -187,7 +187,7 @@ private slots:
         QQuickItem *back = view.named(QStringLiteral("返回"));
         QQuickItem *banner = view.named(QStringLiteral("与服务器的连接已断开"));
         QVERIFY(back && banner);
-        QVERIFY(banner->mapToScene({0, 0}).y() >= back->mapToScene({0, back->height()}).y());
+        QTRY_VERIFY(banner->mapToScene({0, 0}).y() >= back->mapToScene({0, back->height()}).y());
 
         // A tap that cannot be sent says so.
         view.clickNamed(QStringLiteral("技能"));

@@ -395,7 +395,7 @@ private slots:
     {
         Fight::FightUI *page = fight();
         page->logScrollBar->setValue(0.6);
-        QSignalSpy scrolled(page->logScrollBar.data(), &ui::ScrollBar::valueChanged);
+        QSignalSpy scrolled(page->logScrollBar, &ui::ScrollBar::valueChanged);
         f->feed(gameText(QStringLiteral("你一拳打在山贼的胸口。")));
         f->feed(gameText(QString()));
         QCOMPARE(lines(page->logInformationContainer),

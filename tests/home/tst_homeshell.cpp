@@ -186,33 +186,33 @@ private slots:
         int baseline = 0;
         QVERIFY(playing(f, baseline));
         Home::Home *home = f.client->home();
-        QCOMPARE(home->front(), home->HomePage.data());
+        QCOMPARE(home->front(), home->HomePage);
 
         f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
-        QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
+        QCOMPARE(home->front(), home->JIANGHU_PAGE);
         f.feed(QStringLiteral("{\"code\":\"new_task\",\"data\":\"[]\"}"));
-        QCOMPARE(home->front(), home->TASK_PANEL.data());
+        QCOMPARE(home->front(), home->TASK_PANEL);
         f.feed(QStringLiteral("{\"code\":\"new_shop\",\"data\":\"{\\\"items\\\":[]}\"}"));
-        QCOMPARE(home->front(), home->MALL_PAGE.data());
+        QCOMPARE(home->front(), home->MALL_PAGE);
         QSignalSpy frontChanges(home, &Home::Home::frontChanged);
         // A panel that is asked for again comes back to the front.
         frontChanges.clear();
         f.feed(QStringLiteral("{\"code\":\"new_task\",\"data\":\"[]\"}"));
-        QCOMPARE(home->front(), home->TASK_PANEL.data());
+        QCOMPARE(home->front(), home->TASK_PANEL);
         QCOMPARE(frontChanges.size(), 1);
 
         auto *ding = home->TOP_NAVIGATION_BAR->component<Home::Ding>();
         QVERIFY(ding->canGoBack());
         ding->Backtrack();
-        QCOMPARE(home->front(), home->MALL_PAGE.data());
+        QCOMPARE(home->front(), home->MALL_PAGE);
         ding->Backtrack();
-        QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
+        QCOMPARE(home->front(), home->JIANGHU_PAGE);
         QVERIFY(!home->HomePage->shown());
         QCOMPARE(sentSince(f, baseline), (QStringList{"look", "combatcmd"}));
         QCOMPARE(f.sentBy([ding] { ding->Backtrack(); }), QStringList{"returnHome"});
 
         f.feed(QStringLiteral("{\"code\":\"returnHome\"}"));
-        QCOMPARE(home->front(), home->HomePage.data());
+        QCOMPARE(home->front(), home->HomePage);
         QVERIFY(!ding->canGoBack());
     }
 
@@ -258,7 +258,7 @@ private slots:
         f.feed(open);
         closeIt();
         QVERIFY(!page(home, panel)->shown());
-        QCOMPARE(home->front(), home->HomePage.data());
+        QCOMPARE(home->front(), home->HomePage);
 
         f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
         f.feed(open);
@@ -266,7 +266,7 @@ private slots:
         closeIt();
         QVERIFY(!page(home, panel)->shown());
         QVERIFY(!home->HomePage->shown());
-        QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
+        QCOMPARE(home->front(), home->JIANGHU_PAGE);
         // The back action still works there.
         ding->Backtrack();
         QCOMPARE(sentSince(f, baseline), (QStringList{"look", "combatcmd", "returnHome"}));
