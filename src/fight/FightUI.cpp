@@ -66,12 +66,7 @@ FightUI::FightUI(ui::Node *page)
     : ui::Component(page)
     // Tied to this component, so pending scrolls go with the page.
     , m_scroll(new core::DelayQueue(
-          std::chrono::milliseconds(scrollDelay),
-          [this] {
-              if (logScrollBar)
-                  logScrollBar->setValue(0);
-          },
-          this))
+          std::chrono::milliseconds(scrollDelay), [this] { logScrollBar->setValue(0); }, this))
 {}
 
 void FightUI::ParseTheBattle(const ServerMessage &message)
@@ -100,19 +95,9 @@ void FightUI::AddAnEnemyToTheEnemyDisplayArea(const QString &enemyName, int info
 {
     ui::Container *group = status == 1 ? killGroup : meGroup;
     ui::Template *rowTemplate = status == 1 ? killItem : meItem;
-    if (!group || !rowTemplate)
-        return;
-    ui::Node *node = group->create(rowTemplate);
-    auto *row = node ? node->component<FightItem>() : nullptr;
-    if (!row)
-        return;
+    auto *row = group->create(rowTemplate)->component<FightItem>();
     row->ChangeRoleName(enemyName);
-    row->ModifyInternalForceText(info2, maxHp2);
-    row->ModifyTheInternalForceWidth(info2, maxHp2);
-    row->ModifyTheBloodText(info1, maxHp1);
-    row->ModifySpiritualText(info3, maxHp3);
-    row->ModifyMentalWidth(info3, maxHp3);
-    row->ModifyTheBloodWidth(info1, maxHp1);
+    update(*row, info1, maxHp1, info2, maxHp2, info3, maxHp3);
     row->id = id;
     hashMap.insert(id, row);
 }
@@ -136,10 +121,8 @@ void FightUI::AddButton(const ServerMessage &message)
 void FightUI::AddLogInformationToTheLogContainer(const ServerMessage &message)
 {
     const QString text = string(message.object(), QStringLiteral("msg"));
-    if (!text.isEmpty() && logInformationContainer && logInformation) {
-        if (auto *line = qobject_cast<ui::Label *>(logInformationContainer->create(logInformation)))
-            line->setText(text);
-    }
+    if (!text.isEmpty())
+        logInformationContainer->create<ui::Label>(logInformation)->setText(text);
     InsSrollBarLog();
 }
 
