@@ -2,12 +2,11 @@
 
 #include "account/AttributeRow.h"
 #include "account/CreateUI.h"
+#include "common/TabStrip.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/SelectionSlider.h"
-#include "ui/Toggle.h"
-#include "ui/ToggleGroup.h"
 
 namespace CreationScene {
 
@@ -17,11 +16,7 @@ namespace {
 ui::Node *togglePanel(ui::Node *parent, const QString &kind, const QStringList &captions)
 {
     auto *panel = parent->addChild(new ui::Node(kind));
-    auto *group = new ui::ToggleGroup(panel);
-    for (qsizetype i = 0; i < captions.size(); ++i) {
-        auto *toggle = panel->addChild(new ui::Toggle(captions.at(i), i == 0));
-        toggle->setGroup(group);
-    }
+    TabStrip::addTabs(panel, captions);
     return panel;
 }
 

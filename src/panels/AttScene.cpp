@@ -1,6 +1,7 @@
 #include "panels/AttScene.h"
 
 #include "common/NpcButtonUI.h"
+#include "common/TabStrip.h"
 #include "panels/AttUI.h"
 #include "panels/PropertyComponentUI.h"
 #include "panels/WeaponComponentUi.h"
@@ -8,8 +9,6 @@
 #include "ui/Label.h"
 #include "ui/Node.h"
 #include "ui/Template.h"
-#include "ui/Toggle.h"
-#include "ui/ToggleGroup.h"
 
 namespace AttScene {
 
@@ -19,11 +18,8 @@ void build(ui::Node *page)
 
     // The tabs, in the order the handler counts them: attributes, bag, equipment.
     att->tooglesGroup = page->addChild(new ui::Node(QStringLiteral("tabs")));
-    auto *group = new ui::ToggleGroup(att->tooglesGroup);
-    const QStringList captions{QStringLiteral("属性"), QStringLiteral("背包"),
-                               QStringLiteral("装备")};
-    for (qsizetype i = 0; i < captions.size(); ++i)
-        att->tooglesGroup->addChild(new ui::Toggle(captions.at(i), i == 0))->setGroup(group);
+    TabStrip::addTabs(att->tooglesGroup,
+                      {QStringLiteral("属性"), QStringLiteral("背包"), QStringLiteral("装备")});
 
     att->propertiesPanel = page->addChild(new ui::Node(QStringLiteral("propertiesPanel")));
     att->propertyContainer = att->propertiesPanel->addChild(new ui::Container);

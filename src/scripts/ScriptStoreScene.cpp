@@ -1,6 +1,7 @@
 #include "scripts/ScriptStoreScene.h"
 
 #include "common/PopupPages.h"
+#include "common/TabStrip.h"
 #include "core/Seams.h"
 #include "scripts/AiUI.h"
 #include "scripts/AllItemUI.h"
@@ -10,8 +11,6 @@
 #include "ui/Label.h"
 #include "ui/PopupPage.h"
 #include "ui/Template.h"
-#include "ui/Toggle.h"
-#include "ui/ToggleGroup.h"
 
 #include <functional>
 
@@ -55,11 +54,9 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             page->component = ai;
 
             ai->tooglesGroup = content->addChild(new ui::Node(QStringLiteral("tabs")));
-            auto *group = new ui::ToggleGroup(ai->tooglesGroup);
-            const QStringList tabs{QStringLiteral("全部脚本"), QStringLiteral("我的脚本"),
-                                   QStringLiteral("添加脚本")};
-            for (qsizetype i = 0; i < tabs.size(); ++i)
-                ai->tooglesGroup->addChild(new ui::Toggle(tabs.at(i), i == 0))->setGroup(group);
+            TabStrip::addTabs(ai->tooglesGroup,
+                              {QStringLiteral("全部脚本"), QStringLiteral("我的脚本"),
+                               QStringLiteral("添加脚本")});
 
             ai->allP = content->addChild(new ui::Node(QStringLiteral("allScripts")));
             ai->NameInputField = ai->allP->addChild(new ui::InputField);

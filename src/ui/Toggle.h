@@ -6,6 +6,8 @@
 
 namespace ui {
 
+enum class ToggleState { Off, On };
+
 // An on/off control, optionally one of a group in which at most one is on.
 class Toggle : public Node
 {
@@ -16,7 +18,7 @@ class Toggle : public Node
     Q_PROPERTY(ui::Label *label READ label CONSTANT)
 
 public:
-    explicit Toggle(const QString &caption = {}, bool isOn = false,
+    explicit Toggle(const QString &caption = {}, ToggleState state = ToggleState::Off,
                     Visibility visibility = Visibility::Shown);
     ~Toggle() override;
 

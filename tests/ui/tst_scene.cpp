@@ -435,7 +435,7 @@ void TestScene::switchOffHandlerMayDestroyThePage()
     Node scene;
     QPointer<Node> page = scene.addChild(new Node(QStringLiteral("page")));
     auto *group = new ToggleGroup(page);
-    auto *oldTab = page->addChild(new Toggle(QStringLiteral("old"), true));
+    auto *oldTab = page->addChild(new Toggle(QStringLiteral("old"), ToggleState::On));
     QPointer<Toggle> newTab = page->addChild(new Toggle(QStringLiteral("new")));
     oldTab->setGroup(group);
     newTab->setGroup(group);
