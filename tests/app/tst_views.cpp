@@ -27,8 +27,7 @@ using LabelOpener = std::function<ui::Label *(ClientFixture &)>;
 
 ui::Node *topPopup(ClientFixture &f)
 {
-    ui::PopupLayer *popups = f.client->popups();
-    return popups->child(popups->childCount() - 1);
+    return f.client->popups()->top();
 }
 
 } // namespace

@@ -695,11 +695,13 @@ void TestScene::popupPagesAreDistinctAndClose()
     QVERIFY(first && second);
     QVERIFY(first != second);
     QCOMPARE(layer->sceneChildren(), (QList<Node *>{first, second}));
+    QCOMPARE(layer->top(), second.data());
     QVERIFY(second->hasStarted());
 
     layer->close(first);
     QVERIFY(first.isNull());
     QCOMPARE(layer->sceneChildren(), QList<Node *>{second});
+    QCOMPARE(layer->top(), second.data());
 
     // Closing what the layer does not hold changes nothing.
     auto *elsewhere = scene.addChild(new Node(QStringLiteral("elsewhere")));
@@ -713,6 +715,7 @@ void TestScene::popupPagesAreDistinctAndClose()
     second->destroy();
     QVERIFY(second.isNull());
     QCOMPARE(layer->childCount(), 0);
+    QCOMPARE(layer->top(), nullptr);
     QCOMPARE(ModelWatch::rows(watch.removed), (QList<int>{0, 0}));
 }
 
