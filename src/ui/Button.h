@@ -7,6 +7,7 @@
 
 namespace ui {
 
+// Whether a button carries a caption label of its own.
 enum class ButtonLabel { Caption, None };
 
 // A tappable control. Its own action (set by the template that built it) runs first, then the

@@ -6,6 +6,7 @@
 
 namespace ui {
 
+// How a toggle starts.
 enum class ToggleState { Off, On };
 
 // An on/off control, optionally one of a group in which at most one is on.

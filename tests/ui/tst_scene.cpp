@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <bit>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -78,16 +79,68 @@ enum class Reshape { DestroySelf, DestroyParent, DestroySibling, AddChild, HideS
 
 enum class Removal { First, FirstTwo, FirstBeyondCount, DestroyMiddle, DeleteMiddle, All };
 
+using Make = std::function<Node *()>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Reshape)
 Q_DECLARE_METATYPE(Removal)
+Q_DECLARE_METATYPE(Make)
 
 class TestScene : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // What the constructor says is how the node starts.
+    void constructedNodesStartAsNamed_data()
+    {
+        QTest::addColumn<Make>("make");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("children");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("node") << Make([] { return new Node(QStringLiteral("n")); }) << true << 0
+                              << false;
+        QTest::newRow("hidden node")
+            << Make([] { return new Node(QStringLiteral("n"), Visibility::Hidden); }) << false << 0
+            << false;
+        QTest::newRow("captioned button")
+            << Make([] { return new Button(QStringLiteral("go")); }) << true << 1 << false;
+        QTest::newRow("hidden captioned button")
+            << Make([] { return new Button(QStringLiteral("go"), Visibility::Hidden); }) << false
+            << 1 << false;
+        QTest::newRow("bare button")
+            << Make([] { return new Button(ButtonLabel::None); }) << true << 0 << false;
+        QTest::newRow("hidden bare button")
+            << Make([] { return new Button(ButtonLabel::None, Visibility::Hidden); }) << false << 0
+            << false;
+        QTest::newRow("toggle") << Make([] { return new Toggle(QStringLiteral("t")); }) << true << 1
+                                << false;
+        QTest::newRow("toggle on")
+            << Make([] { return new Toggle(QStringLiteral("t"), ToggleState::On); }) << true << 1
+            << true;
+        QTest::newRow("hidden label")
+            << Make([] { return new Label(QStringLiteral("l"), Visibility::Hidden); }) << false << 0
+            << false;
+    }
+    void constructedNodesStartAsNamed()
+    {
+        QFETCH(Make, make);
+        QFETCH(bool, shown);
+        QFETCH(int, children);
+        QFETCH(bool, on);
+        std::unique_ptr<Node> node(make());
+        QCOMPARE(node->shown(), shown);
+        QCOMPARE(node->childCount(), children);
+        if (auto *button = qobject_cast<Button *>(node.get())) {
+            QCOMPARE(button->label() != nullptr, children == 1);
+            if (button->label())
+                QCOMPARE(button->label()->text(), QStringLiteral("go"));
+        }
+        if (auto *toggle = qobject_cast<Toggle *>(node.get()))
+            QCOMPARE(toggle->isOn(), on);
+    }
+
     // A handler that throws ends at the input event's entry: the caller (QML) sees nothing, the
     // handlers after it do not run, and the fault is logged.
     void throwingHandlerEndsAtTheInputEvent()
