@@ -79,8 +79,14 @@ Rectangle {
         function onCountChanged() {
             if (view.attached)
                 view.attachLater();
-            Qt.callLater(view.followScrollBars);
+            followTimer.restart();
         }
+    }
+    // Follows once the message is through, however many counts it announced.
+    Timer {
+        id: followTimer
+        interval: 0
+        onTriggered: view.followScrollBars()
     }
 
     // The scene's scroll bars place the view: 0 is the left and the bottom end, 1 the right and
