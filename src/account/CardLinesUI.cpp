@@ -16,7 +16,7 @@ namespace {
 
 void notify(const QString &text)
 {
-    Config::Entiy->InfoMessage->PopUpSystemNotification(QStringLiteral("通知："), text);
+    Config::Entiy->InfoMessage->PopUpSystemNotification(InfoMessage::answerTitle, text);
 }
 
 // The four-digit year at the start of a birthday.

@@ -21,6 +21,7 @@ class CardLinesUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the real-name page template")
+    Q_PROPERTY(ui::Label *note MEMBER note CONSTANT)
     Q_PROPERTY(ui::InputField *namei MEMBER namei CONSTANT)
     Q_PROPERTY(ui::InputField *cardi MEMBER cardi CONSTANT)
     Q_PROPERTY(ui::Button *confirmButton MEMBER confirmButton CONSTANT)
@@ -35,6 +36,7 @@ public:
     static inline QString appcode;
     static void configure(const core::DeploymentSettings &settings);
 
+    ui::Label *note = nullptr;
     ui::InputField *namei = nullptr;
     ui::InputField *cardi = nullptr;
     ui::Button *confirmButton = nullptr;

@@ -16,11 +16,6 @@ FullPage {
 
     closeName: "关闭实名认证"
 
-    SceneChild {
-        id: noteChild
-        parentNode: cardPage.page?.content ?? null
-        row: 0
-    }
     Flickable {
         id: flick
         anchors.fill: parent
@@ -39,7 +34,7 @@ FullPage {
             Label {
                 Layout.fillWidth: true
                 Layout.bottomMargin: Theme.spacingLarge
-                text: (noteChild.node as SceneLabel)?.text ?? ""
+                text: cardPage.card?.note?.text ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.inkMuted

@@ -19,10 +19,10 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             ui::PopupPage *page =
                 PopupPages::closablePage(QStringLiteral("card"), QStringLiteral("实名认证"));
             ui::Node *content = page->content;
-            content->addChild(new ui::Label(
-                QStringLiteral("进入游戏前请完成实名认证，填写本人的姓名和身份证号码。")));
             auto *card = new CardLinesUI(page, seams);
             page->component = card;
+            card->note = content->addChild(new ui::Label(
+                QStringLiteral("进入游戏前请完成实名认证，填写本人的姓名和身份证号码。")));
             card->namei = content->addChild(new ui::InputField);
             card->cardi = content->addChild(new ui::InputField);
             card->confirmButton = content->addChild(new ui::Button(QStringLiteral("认证")));

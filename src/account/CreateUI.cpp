@@ -132,7 +132,7 @@ void CreateUI::SetUpCuteNewGameplay(bool value, int j)
 void CreateUI::CreatingARole()
 {
     if (playerName->text().isEmpty()) {
-        Config::Entiy->InfoMessage->PopUpSystemNotification(QStringLiteral("通知"),
+        Config::Entiy->InfoMessage->PopUpSystemNotification(InfoMessage::noticeTitle,
                                                             QStringLiteral("玩家名称不可以为空"));
         return;
     }

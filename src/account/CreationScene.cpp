@@ -1,12 +1,12 @@
 #include "account/CreationScene.h"
 
+#include "account/AttributeRow.h"
 #include "account/CreateUI.h"
+#include "common/TabStrip.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/SelectionSlider.h"
-#include "ui/Toggle.h"
-#include "ui/ToggleGroup.h"
 
 namespace CreationScene {
 
@@ -16,30 +16,26 @@ namespace {
 ui::Node *togglePanel(ui::Node *parent, const QString &kind, const QStringList &captions)
 {
     auto *panel = parent->addChild(new ui::Node(kind));
-    auto *group = new ui::ToggleGroup(panel);
-    for (qsizetype i = 0; i < captions.size(); ++i) {
-        auto *toggle = panel->addChild(new ui::Toggle(captions.at(i), i == 0));
-        toggle->setGroup(group);
-    }
+    TabStrip::addTabs(panel, captions);
     return panel;
 }
 
-// One veterans' row: the attribute's name (child 0) and its slider (child 1).
+// One veterans' row: the attribute's name and its slider.
 ui::SelectionSlider *sliderRow(ui::Node *panel, const QString &caption)
 {
     QStringList options;
     for (int v = SliderMin; v <= SliderMax; ++v)
         options.append(QString::number(v));
     auto *row = panel->addChild(new ui::Node(QStringLiteral("attributeRow")));
-    row->addChild(new ui::Label(caption));
-    return row->addChild(new ui::SelectionSlider(options, SliderDefault - SliderMin));
+    return (new CreatePlayer::AttributeRow(row, caption, options, SliderDefault - SliderMin))
+        ->slider;
 }
 
 } // namespace
 
 ui::Node *build(const core::Seams &seams)
 {
-    auto *interface = new ui::Node(QStringLiteral("creation"), false);
+    auto *interface = new ui::Node(QStringLiteral("creation"), ui::Visibility::Hidden);
     auto *create = new CreatePlayer::CreateUI(interface, seams);
 
     create->playerName = interface->addChild(new ui::InputField);
@@ -55,7 +51,7 @@ ui::Node *build(const core::Seams &seams)
                                     {QStringLiteral("推荐一"), QStringLiteral("推荐二"),
                                      QStringLiteral("推荐三"), QStringLiteral("推荐四")});
     create->old_bird_panel =
-        interface->addChild(new ui::Node(QStringLiteral("veteranPanel"), false));
+        interface->addChild(new ui::Node(QStringLiteral("veteranPanel"), ui::Visibility::Hidden));
     create->biligame = sliderRow(create->old_bird_panel, QStringLiteral("臂力"));
     create->wuxinggame = sliderRow(create->old_bird_panel, QStringLiteral("悟性"));
     create->genggugame = sliderRow(create->old_bird_panel, QStringLiteral("根骨"));

@@ -54,8 +54,9 @@ Item {
         Repeater {
             model: grid.panel?.entries ?? null
             delegate: ChoiceChip {
+                id: chip
                 required property SceneNode entry
-                toggle: entry
+                toggle: chip.entry as SceneToggle
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
             }
@@ -199,22 +200,13 @@ Item {
                     model: view.create?.old_bird_panel?.entries ?? null
                     delegate: RowLayout {
                         id: row
-                        required property SceneNode entry
-                        readonly property string caption: (nameChild.node as SceneLabel)?.text ?? ""
-                        readonly property SceneSelectionSlider choice: sliderChild.node
+                        required property QtObject component
+                        readonly property AttributeRow attribute: row.component as AttributeRow
+                        readonly property string caption: row.attribute?.name?.text ?? ""
+                        readonly property SceneSelectionSlider choice: row.attribute?.slider ?? null
                         Layout.fillWidth: true
                         spacing: Theme.spacing
 
-                        SceneChild {
-                            id: nameChild
-                            parentNode: row.entry
-                            row: 0
-                        }
-                        SceneChild {
-                            id: sliderChild
-                            parentNode: row.entry
-                            row: 1
-                        }
                         Label {
                             text: row.caption
                             color: Theme.ink

@@ -19,12 +19,11 @@ namespace {
 
 const QString userNameKey = QStringLiteral("userName");
 const QString passWordKey = QStringLiteral("passWord");
-const QString httpTitle = QStringLiteral("通知：");
 
 void notify(const QString &text)
 {
     if (Entiy *root = Config::Entiy; root && root->InfoMessage)
-        root->InfoMessage->PopUpSystemNotification(httpTitle, text);
+        root->InfoMessage->PopUpSystemNotification(InfoMessage::answerTitle, text);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace LoginScene {
 
 ui::Node *build(const core::Seams &seams)
 {
-    auto *interface = new ui::Node(QStringLiteral("login"), true);
+    auto *interface = new ui::Node(QStringLiteral("login"));
     auto *login = new Scenes::Login(interface, seams);
     login->userNameInputField = interface->addChild(new ui::InputField);
     login->passWordInputField = interface->addChild(new ui::InputField);

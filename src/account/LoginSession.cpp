@@ -201,7 +201,7 @@ void LoginSession::relogin()
             break;
         case Outcome::Refused:
             if (Entiy *root = Config::Entiy; root && root->InfoMessage)
-                root->InfoMessage->PopUpSystemNotification(QStringLiteral("通知："),
+                root->InfoMessage->PopUpSystemNotification(InfoMessage::answerTitle,
                                                            answer.message);
             ws->reloginRefused();
             break;

@@ -33,7 +33,7 @@
 namespace {
 
 // The component T on a page; a page without one (not in this scene) ends the message.
-template <class T> T &on(const QPointer<ui::Node> &page)
+template <class T> T &on(ui::Node *page)
 {
     T *component = page ? page->component<T>() : nullptr;
     if (!component)

@@ -31,9 +31,10 @@
 namespace HomeScene {
 
 namespace {
-ui::Node *page(ui::Node *parent, const char *kind, bool shown)
+ui::Node *page(ui::Node *parent, const char *kind,
+               ui::Visibility visibility = ui::Visibility::Shown)
 {
-    return parent->addChild(new ui::Node(QString::fromLatin1(kind), shown));
+    return parent->addChild(new ui::Node(QString::fromLatin1(kind), visibility));
 }
 
 // The back action closes a panel through its own component, which knows the page it returns to.
@@ -86,36 +87,36 @@ void registerBack(Home::Home *home)
 
 ui::Node *build(const core::Seams &seams)
 {
-    auto *interface = new ui::Node(QStringLiteral("home"), false);
+    auto *interface = new ui::Node(QStringLiteral("home"), ui::Visibility::Hidden);
     auto *home = new Home::Home(interface);
 
-    home->TOP_NAVIGATION_BAR = page(interface, "topBar", true);
+    home->TOP_NAVIGATION_BAR = page(interface, "topBar");
     TopBarScene::build(home->TOP_NAVIGATION_BAR);
-    home->HomePage = page(interface, "homePage", true);
+    home->HomePage = page(interface, "homePage");
     HomePageScene::build(home->HomePage);
-    home->JIANGHU_PAGE = page(interface, "roomView", false);
+    home->JIANGHU_PAGE = page(interface, "roomView", ui::Visibility::Hidden);
     RoomScene::build(home->JIANGHU_PAGE);
     BattleButtonScene::build(home->JIANGHU_PAGE);
     RoomStatusScene::build(home->JIANGHU_PAGE);
 
-    home->CHARACTER_ATTRIBUTE_PANEL = page(interface, "attributes", false);
+    home->CHARACTER_ATTRIBUTE_PANEL = page(interface, "attributes", ui::Visibility::Hidden);
     AttScene::build(home->CHARACTER_ATTRIBUTE_PANEL);
-    home->PLAYER_SKILL_PANEL = page(interface, "skills", false);
+    home->PLAYER_SKILL_PANEL = page(interface, "skills", ui::Visibility::Hidden);
     SkillScene::build(home->PLAYER_SKILL_PANEL);
-    home->TASK_PANEL = page(interface, "tasks", false);
+    home->TASK_PANEL = page(interface, "tasks", ui::Visibility::Hidden);
     TaskScene::build(home->TASK_PANEL);
-    home->FACTION_LIST_PAGE = page(interface, "sects", false);
+    home->FACTION_LIST_PAGE = page(interface, "sects", ui::Visibility::Hidden);
     SectListScene::build(home->FACTION_LIST_PAGE);
-    home->SECT_DETAILS_PAGE = page(interface, "sectDetails", false);
+    home->SECT_DETAILS_PAGE = page(interface, "sectDetails", ui::Visibility::Hidden);
     SectDetailsScene::build(home->SECT_DETAILS_PAGE);
-    home->MALL_PAGE = page(interface, "shop", false);
+    home->MALL_PAGE = page(interface, "shop", ui::Visibility::Hidden);
     ShopScene::build(home->MALL_PAGE);
-    home->WORLD_MAP_PAGE = page(interface, "worldMap", false);
+    home->WORLD_MAP_PAGE = page(interface, "worldMap", ui::Visibility::Hidden);
     WorldMapScene::build(home->WORLD_MAP_PAGE);
 
-    home->LogInterface = page(interface, "log", true);
+    home->LogInterface = page(interface, "log");
     LogScene::build(home->LogInterface, seams);
-    home->PopUpInterface = page(interface, "alert", false);
+    home->PopUpInterface = page(interface, "alert", ui::Visibility::Hidden);
     AlertScene::build(home->PopUpInterface);
     home->trackPages();
     registerBack(home);

@@ -4,7 +4,6 @@
 #include "ui/Component.h"
 #include "ui/Label.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace Home {
@@ -22,7 +21,7 @@ public:
     // A button with its label whose tap runs Onclick.
     static ui::Button *create();
 
-    QPointer<ui::Label> nameText;
+    ui::Label *nameText = nullptr;
     QString cmd;
 
     Q_INVOKABLE void Onclick();

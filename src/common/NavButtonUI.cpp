@@ -11,9 +11,9 @@ NavButtonUI::NavButtonUI(ui::Button *button)
     button->setAction([this] { SendInstructions(); });
 }
 
-ui::Button *NavButtonUI::create(bool shown)
+ui::Button *NavButtonUI::create(ui::Visibility visibility)
 {
-    auto *button = new ui::Button(QString(), true, shown);
+    auto *button = new ui::Button(QString(), visibility);
     new NavButtonUI(button);
     return button;
 }

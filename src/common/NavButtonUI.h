@@ -4,7 +4,6 @@
 #include "ui/Component.h"
 #include "ui/Label.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace Home {
@@ -22,9 +21,9 @@ public:
     explicit NavButtonUI(ui::Button *button);
 
     // A button with its label whose tap runs SendInstructions.
-    static ui::Button *create(bool shown = true);
+    static ui::Button *create(ui::Visibility visibility = ui::Visibility::Shown);
 
-    QPointer<ui::Label> text;
+    ui::Label *text = nullptr;
     QString cmd;
 
     void setCmd(const QString &command);

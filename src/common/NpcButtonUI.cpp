@@ -15,7 +15,7 @@ NpcButtonUI::NpcButtonUI(ui::Button *button, ui::Image *image)
 ui::Button *NpcButtonUI::create()
 {
     auto *button = new ui::Button;
-    auto *bar = button->addChild(new ui::Image(0, false));
+    auto *bar = button->addChild(new ui::Image(0, ui::Visibility::Hidden));
     new NpcButtonUI(button, bar);
     return button;
 }

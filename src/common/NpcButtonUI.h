@@ -5,7 +5,6 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace MainPage {
@@ -17,7 +16,7 @@ class NpcButtonUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Image *_Image READ image CONSTANT)
+    Q_PROPERTY(ui::Image *_Image MEMBER _Image CONSTANT)
 
 public:
     explicit NpcButtonUI(ui::Button *button, ui::Image *image = nullptr);
@@ -26,13 +25,11 @@ public:
     // SendInstructions.
     static ui::Button *create();
 
-    QPointer<ui::Label> text;
+    ui::Label *text = nullptr;
     QString cmd;
-    QPointer<ui::Image> _Image;
+    ui::Image *_Image = nullptr;
 
     Q_INVOKABLE void SendInstructions();
-
-    ui::Image *image() const { return _Image; }
 };
 
 } // namespace MainPage

@@ -3,16 +3,18 @@
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "ui/Button.h"
-#include "ui/Label.h"
+#include "ui/MessagePage.h"
 #include "ui/PopupLayer.h"
 #include "ui/PopupPage.h"
 #include "ui/Template.h"
 
 namespace PopupPages {
 
-ui::PopupPage *closablePage(const QString &kind, const QString &title)
+namespace {
+
+template <class Page> Page *closable(const QString &kind, const QString &title)
 {
-    auto *page = new ui::PopupPage(kind, title, QStringLiteral("关闭"));
+    auto *page = new Page(kind, title, QStringLiteral("关闭"));
     QPointer<ui::Node> self(page);
     page->closeButton->setAction([self] {
         if (self && Config::Entiy)
@@ -21,14 +23,19 @@ ui::PopupPage *closablePage(const QString &kind, const QString &title)
     return page;
 }
 
+} // namespace
+
+ui::PopupPage *closablePage(const QString &kind, const QString &title)
+{
+    return closable<ui::PopupPage>(kind, title);
+}
+
 ui::Template *systemDetails(QObject *owner)
 {
     return new ui::Template(
         [] {
-            ui::PopupPage *page =
-                closablePage(QStringLiteral("systemDetails"), QStringLiteral("系统信息"));
-            page->content->addChild(new ui::Label);
-            return page;
+            return closable<ui::MessagePage>(QStringLiteral("systemDetails"),
+                                             QStringLiteral("系统信息"));
         },
         owner);
 }

@@ -15,7 +15,7 @@ namespace PopupPages {
 // sits on.
 ui::PopupPage *closablePage(const QString &kind, const QString &title);
 
-// The system-details page: its content's first child is the message label.
+// The system-details page, a message page.
 ui::Template *systemDetails(QObject *owner);
 
 } // namespace PopupPages

@@ -5,7 +5,6 @@
 #include "ui/Label.h"
 
 #include <QJsonObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 class ServerMessage;
@@ -19,12 +18,12 @@ class StatusBars : public ui::Component
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(ui::Image *hpLine READ hpLineNode CONSTANT)
-    Q_PROPERTY(ui::Label *hpText READ hpTextNode CONSTANT)
-    Q_PROPERTY(ui::Image *neiLine READ neiLineNode CONSTANT)
-    Q_PROPERTY(ui::Label *neiText READ neiTextNode CONSTANT)
-    Q_PROPERTY(ui::Image *jingLine READ jingLineNode CONSTANT)
-    Q_PROPERTY(ui::Label *jingText READ jingTextNode CONSTANT)
+    Q_PROPERTY(ui::Image *hpLine MEMBER hpLine CONSTANT)
+    Q_PROPERTY(ui::Label *hpText MEMBER hpText CONSTANT)
+    Q_PROPERTY(ui::Image *neiLine MEMBER neiLine CONSTANT)
+    Q_PROPERTY(ui::Label *neiText MEMBER neiText CONSTANT)
+    Q_PROPERTY(ui::Image *jingLine MEMBER jingLine CONSTANT)
+    Q_PROPERTY(ui::Label *jingText MEMBER jingText CONSTANT)
     Q_PROPERTY(float withSize READ fullWidth NOTIFY withSizeChanged)
 
 public:
@@ -41,20 +40,13 @@ public:
     // Adds the six nodes of the three pools (each bar, then its "0/0" text) under parent.
     static Pools addPools(ui::Node *parent);
 
-    QPointer<ui::Image> hpLine;
-    QPointer<ui::Label> hpText;
-    QPointer<ui::Image> neiLine;
-    QPointer<ui::Label> neiText;
-    QPointer<ui::Image> jingLine;
-    QPointer<ui::Label> jingText;
+    ui::Image *hpLine = nullptr;
+    ui::Label *hpText = nullptr;
+    ui::Image *neiLine = nullptr;
+    ui::Label *neiText = nullptr;
+    ui::Image *jingLine = nullptr;
+    ui::Label *jingText = nullptr;
     float withSize = 0;
-
-    ui::Image *hpLineNode() const { return hpLine; }
-    ui::Label *hpTextNode() const { return hpText; }
-    ui::Image *neiLineNode() const { return neiLine; }
-    ui::Label *neiTextNode() const { return neiText; }
-    ui::Image *jingLineNode() const { return jingLine; }
-    ui::Label *jingTextNode() const { return jingText; }
     float fullWidth() const { return withSize; }
 
 signals:

@@ -2,6 +2,7 @@
 
 #include "ui/Node.h"
 #include "ui/Toggle.h"
+#include "ui/ToggleGroup.h"
 
 namespace TabStrip {
 
@@ -18,6 +19,15 @@ void collect(const ui::Node *node, Depth depth, QList<ui::Toggle *> &out)
 }
 
 } // namespace
+
+void addTabs(ui::Node *strip, const QStringList &captions)
+{
+    auto *group = new ui::ToggleGroup(strip);
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        const auto state = i == 0 ? ui::ToggleState::On : ui::ToggleState::Off;
+        strip->addChild(new ui::Toggle(captions.at(i), state))->setGroup(group);
+    }
+}
 
 QList<ui::Toggle *> toggles(const ui::Node *strip, Depth depth)
 {

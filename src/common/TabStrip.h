@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,6 +17,9 @@ namespace TabStrip {
 
 // Where the tabs sit below the strip node.
 enum class Depth { Children, Subtree };
+
+// Adds one toggle per caption to the strip, all in one group (owned by the strip), the first on.
+void addTabs(ui::Node *strip, const QStringList &captions);
 
 // The strip's toggles in scene order; none for a null strip.
 QList<ui::Toggle *> toggles(const ui::Node *strip, Depth depth);

@@ -3,9 +3,9 @@
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "ui/Label.h"
+#include "ui/MessagePage.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
-#include "ui/PopupPage.h"
 #include "ui/Template.h"
 
 InfoMessage::InfoMessage(ui::Node *root)
@@ -19,9 +19,8 @@ void InfoMessage::PopUpSystemNotification(const QString &t, const QString &s)
 
 void InfoMessage::OpenTheSystemDetailsPage(const QString &message)
 {
-    auto *page = qobject_cast<ui::PopupPage *>(systemDetails->prototype());
-    if (auto *label = qobject_cast<ui::Label *>(page ? page->content->child(0) : nullptr))
-        label->setText(message);
+    if (auto *page = qobject_cast<ui::MessagePage *>(systemDetails->prototype()))
+        page->message->setText(message);
     open(systemDetails);
 }
 

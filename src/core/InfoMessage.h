@@ -2,6 +2,7 @@
 
 #include "ui/Component.h"
 
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace ui {
@@ -18,8 +19,13 @@ class InfoMessage : public ui::Component
 public:
     explicit InfoMessage(ui::Node *root);
 
+    // The titles of notifications: the client's own and the game server's notices, and the
+    // answers of the web services (login, real-name check, script store).
+    static inline const QString noticeTitle = QStringLiteral("通知");
+    static inline const QString answerTitle = QStringLiteral("通知：");
+
     // Page templates supplied by the scene.
-    ui::Template *systemDetails = nullptr; // its second child's first child is the message label
+    ui::Template *systemDetails = nullptr; // of ui::MessagePage
     ui::Template *AiUI = nullptr;
     ui::Template *SettingUI = nullptr;
     ui::Template *BattleUi = nullptr;

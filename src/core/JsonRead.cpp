@@ -141,12 +141,15 @@ int integer(const QJsonObject &object, const QString &name)
     return toInt(member(object, name));
 }
 
+bool isNull(const QJsonValue &value)
+{
+    return value.isNull() || (value.isString() && value.toString() == QLatin1String("null"));
+}
+
 int integerOrZero(const QJsonObject &object, const QString &name)
 {
     const QJsonValue value = member(object, name);
-    if (value.isNull() || (value.isString() && value.toString() == QLatin1String("null")))
-        return 0;
-    return toInt(value);
+    return isNull(value) ? 0 : toInt(value);
 }
 
 QString recordString(const QJsonObject &object, const QString &name)

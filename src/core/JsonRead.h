@@ -30,7 +30,9 @@ QString text(const QJsonObject &object, const QString &name);
 // optional minus sign, within the 32-bit signed range.
 int toInt(const QJsonValue &value);
 int integer(const QJsonObject &object, const QString &name);
-// The same, except that JSON null and the text "null" read as 0.
+// The null rule: JSON null, or the text "null" that some servers send in its place.
+bool isNull(const QJsonValue &value);
+// The same as integer(), except that a null (by the null rule) reads as 0.
 int integerOrZero(const QJsonObject &object, const QString &name);
 
 // Mapping onto plain records: member names are exact and case-sensitive, members a record does

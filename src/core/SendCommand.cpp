@@ -25,7 +25,7 @@ void tellNotSent()
         return;
     lastNotice.start();
     root->InfoMessage->PopUpSystemNotification(
-        QStringLiteral("通知"), QStringLiteral("与服务器的连接已断开，指令未发送。"));
+        InfoMessage::noticeTitle, QStringLiteral("与服务器的连接已断开，指令未发送。"));
 }
 
 } // namespace

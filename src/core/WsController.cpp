@@ -66,7 +66,7 @@ bool WsController::handleAccountCode(const QString &code, const ServerMessage &m
         return true;
     }
     if (code == QLatin1String("201")) {
-        root->InfoMessage->PopUpSystemNotification(QStringLiteral("通知"), message.text("data"));
+        root->InfoMessage->PopUpSystemNotification(InfoMessage::noticeTitle, message.text("data"));
         return true;
     }
     if (code == QLatin1String("203")) {

@@ -1,8 +1,6 @@
 #include "fight/BattleButtonPanel.h"
 
-#include "common/NavButtonUI.h"
-#include "core/JsonRead.h"
-#include "ui/Button.h"
+#include "fight/SkillButtons.h"
 
 namespace Fight {
 
@@ -12,20 +10,7 @@ BattleButtonPanel::BattleButtonPanel(ui::Node *page)
 
 void BattleButtonPanel::AddButton(const ServerMessage &message)
 {
-    buttonGroup->destroyChildren();
-    const QJsonArray skills =
-        core::json::parseArray(core::json::string(message.object(), QStringLiteral("data")));
-    for (const QJsonValue &value : skills) {
-        const QJsonObject skill = core::json::asObject(value);
-        if (!skill.contains(QLatin1String("name")))
-            continue;
-        const QString name = core::json::string(skill, QStringLiteral("name"));
-        const QString cmd = core::json::string(skill, QStringLiteral("cmd"));
-        auto *button = qobject_cast<ui::Button *>(buttonGroup->create(buttonUI));
-        auto *nav = button->component<Home::NavButtonUI>();
-        nav->text->setText(name);
-        nav->setCmd(cmd);
-    }
+    fillSkillButtons(buttonGroup, buttonUI, message);
 }
 
 void BattleButtonPanel::SwitchToSkillPanel()

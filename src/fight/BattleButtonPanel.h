@@ -5,7 +5,6 @@
 #include "ui/Container.h"
 #include "ui/Template.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace Fight {
@@ -17,16 +16,16 @@ class BattleButtonPanel : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Node *buttonPanel READ skillPanel CONSTANT)
-    Q_PROPERTY(ui::Node *mobileButtonPanel READ movementPanel CONSTANT)
-    Q_PROPERTY(ui::Container *buttonGroup READ skillGroup CONSTANT)
+    Q_PROPERTY(ui::Node *buttonPanel MEMBER buttonPanel CONSTANT)
+    Q_PROPERTY(ui::Node *mobileButtonPanel MEMBER mobileButtonPanel CONSTANT)
+    Q_PROPERTY(ui::Container *buttonGroup MEMBER buttonGroup CONSTANT)
 
 public:
     explicit BattleButtonPanel(ui::Node *page);
 
-    QPointer<ui::Node> buttonPanel;
-    QPointer<ui::Node> mobileButtonPanel;
-    QPointer<ui::Container> buttonGroup;
+    ui::Node *buttonPanel = nullptr;
+    ui::Node *mobileButtonPanel = nullptr;
+    ui::Container *buttonGroup = nullptr;
     ui::Template *buttonUI = nullptr;
 
     void AddButton(const ServerMessage &message);
@@ -34,10 +33,6 @@ public:
     void SwitchToMobilePage();
     // Flips each panel on its own, so two shown panels both hide.
     Q_INVOKABLE void SwitchPanel();
-
-    ui::Node *skillPanel() const { return buttonPanel; }
-    ui::Node *movementPanel() const { return mobileButtonPanel; }
-    ui::Container *skillGroup() const { return buttonGroup; }
 };
 
 } // namespace Fight

@@ -16,7 +16,8 @@ void build(ui::Node *page)
     if (!panel->mobileButtonPanel)
         panel->mobileButtonPanel = page->addChild(new ui::Node(QStringLiteral("movementPanel")));
     // Movement shows until the first fight starts.
-    panel->buttonPanel = page->addChild(new ui::Node(QStringLiteral("skillPanel"), false));
+    panel->buttonPanel =
+        page->addChild(new ui::Node(QStringLiteral("skillPanel"), ui::Visibility::Hidden));
     panel->buttonGroup = panel->buttonPanel->addChild(new ui::Container);
     panel->buttonUI = new ui::Template([] { return Home::NavButtonUI::create(); }, panel);
 }

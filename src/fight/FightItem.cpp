@@ -12,8 +12,6 @@ QString numbers(int info, int max)
 // Not clamped: a value above its maximum draws past the background, a negative one below zero.
 void sizeBar(ui::Image *bar, const ui::Image *background, int info, int max)
 {
-    if (!bar || !background)
-        return;
     const float fill = info != 0 && max != 0 ? float(info) / float(max) : 0.0f;
     bar->setWidth(fill * background->width());
 }
@@ -43,20 +41,17 @@ ui::Node *FightItem::create(const QString &kind)
 
 void FightItem::ModifyTheBloodText(int info, int max)
 {
-    if (hpText)
-        hpText->setText(numbers(info, max));
+    hpText->setText(numbers(info, max));
 }
 
 void FightItem::ModifyInternalForceText(int info, int max)
 {
-    if (innerForceText)
-        innerForceText->setText(numbers(info, max));
+    innerForceText->setText(numbers(info, max));
 }
 
 void FightItem::ModifySpiritualText(int info, int max)
 {
-    if (spiritualText)
-        spiritualText->setText(numbers(info, max));
+    spiritualText->setText(numbers(info, max));
 }
 
 void FightItem::ModifyTheBloodWidth(int info, int max)
@@ -76,8 +71,7 @@ void FightItem::ModifyMentalWidth(int info, int max)
 
 void FightItem::ChangeRoleName(const QString &name)
 {
-    if (characterName)
-        characterName->setText(name);
+    characterName->setText(name);
 }
 
 } // namespace Fight

@@ -1,9 +1,9 @@
 #include "fight/FightUI.h"
 
-#include "common/NavButtonUI.h"
 #include "core/DelayQueue.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
+#include "fight/SkillButtons.h"
 
 namespace Fight {
 
@@ -26,15 +26,10 @@ struct Fighter
     int infoSpirit;
 };
 
-bool isNullText(const QJsonValue &value)
-{
-    return value.isNull() || (value.isString() && value.toString() == QLatin1String("null"));
-}
-
 QString fighterName(const QJsonObject &object)
 {
     const QJsonValue value = member(object, QStringLiteral("characterName"));
-    if (isNullText(value))
+    if (isNull(value))
         return QStringLiteral("无名称");
     if (!value.isString())
         throw core::MalformedMessage(QStringLiteral("member \"characterName\" is not a string"));
@@ -71,12 +66,7 @@ FightUI::FightUI(ui::Node *page)
     : ui::Component(page)
     // Tied to this component, so pending scrolls go with the page.
     , m_scroll(new core::DelayQueue(
-          std::chrono::milliseconds(scrollDelay),
-          [this] {
-              if (logScrollBar)
-                  logScrollBar->setValue(0);
-          },
-          this))
+          std::chrono::milliseconds(scrollDelay), [this] { logScrollBar->setValue(0); }, this))
 {}
 
 void FightUI::ParseTheBattle(const ServerMessage &message)
@@ -105,19 +95,9 @@ void FightUI::AddAnEnemyToTheEnemyDisplayArea(const QString &enemyName, int info
 {
     ui::Container *group = status == 1 ? killGroup : meGroup;
     ui::Template *rowTemplate = status == 1 ? killItem : meItem;
-    if (!group || !rowTemplate)
-        return;
-    ui::Node *node = group->create(rowTemplate);
-    auto *row = node ? node->component<FightItem>() : nullptr;
-    if (!row)
-        return;
+    auto *row = group->create(rowTemplate)->component<FightItem>();
     row->ChangeRoleName(enemyName);
-    row->ModifyInternalForceText(info2, maxHp2);
-    row->ModifyTheInternalForceWidth(info2, maxHp2);
-    row->ModifyTheBloodText(info1, maxHp1);
-    row->ModifySpiritualText(info3, maxHp3);
-    row->ModifyMentalWidth(info3, maxHp3);
-    row->ModifyTheBloodWidth(info1, maxHp1);
+    update(*row, info1, maxHp1, info2, maxHp2, info3, maxHp3);
     row->id = id;
     hashMap.insert(id, row);
 }
@@ -135,33 +115,14 @@ void FightUI::update(FightItem &row, int info1, int maxHp1, int info2, int maxHp
 
 void FightUI::AddButton(const ServerMessage &message)
 {
-    if (buttonGroup)
-        buttonGroup->destroyChildren();
-    const QJsonArray skills = dataArray(message);
-    for (const QJsonValue &entry : skills) {
-        const QJsonObject skill = asObject(entry);
-        if (!skill.contains(QLatin1String("name")))
-            continue;
-        const QString name = string(skill, QStringLiteral("name"));
-        const QString cmd = string(skill, QStringLiteral("cmd"));
-        if (!buttonGroup || !buttonUI)
-            return;
-        ui::Node *button = buttonGroup->create(buttonUI);
-        if (auto *nav = button ? button->component<Home::NavButtonUI>() : nullptr) {
-            if (nav->text)
-                nav->text->setText(name);
-            nav->setCmd(cmd);
-        }
-    }
+    fillSkillButtons(buttonGroup, buttonUI, message);
 }
 
 void FightUI::AddLogInformationToTheLogContainer(const ServerMessage &message)
 {
     const QString text = string(message.object(), QStringLiteral("msg"));
-    if (!text.isEmpty() && logInformationContainer && logInformation) {
-        if (auto *line = qobject_cast<ui::Label *>(logInformationContainer->create(logInformation)))
-            line->setText(text);
-    }
+    if (!text.isEmpty())
+        logInformationContainer->create<ui::Label>(logInformation)->setText(text);
     InsSrollBarLog();
 }
 

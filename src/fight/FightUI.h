@@ -24,22 +24,22 @@ class FightUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Container *logInformationContainer READ logLines CONSTANT)
-    Q_PROPERTY(ui::ScrollBar *logScrollBar READ logBar CONSTANT)
-    Q_PROPERTY(ui::Container *buttonGroup READ buttons CONSTANT)
-    Q_PROPERTY(ui::Container *killGroup READ enemies CONSTANT)
-    Q_PROPERTY(ui::Container *meGroup READ ownSide CONSTANT)
+    Q_PROPERTY(ui::Container *logInformationContainer MEMBER logInformationContainer CONSTANT)
+    Q_PROPERTY(ui::ScrollBar *logScrollBar MEMBER logScrollBar CONSTANT)
+    Q_PROPERTY(ui::Container *buttonGroup MEMBER buttonGroup CONSTANT)
+    Q_PROPERTY(ui::Container *killGroup MEMBER killGroup CONSTANT)
+    Q_PROPERTY(ui::Container *meGroup MEMBER meGroup CONSTANT)
 
 public:
     explicit FightUI(ui::Node *page);
 
     ui::Template *logInformation = nullptr;
-    QPointer<ui::Container> logInformationContainer;
-    QPointer<ui::ScrollBar> logScrollBar;
-    QPointer<ui::Container> buttonGroup;
+    ui::Container *logInformationContainer = nullptr;
+    ui::ScrollBar *logScrollBar = nullptr;
+    ui::Container *buttonGroup = nullptr;
     ui::Template *buttonUI = nullptr;
-    QPointer<ui::Container> killGroup;
-    QPointer<ui::Container> meGroup;
+    ui::Container *killGroup = nullptr;
+    ui::Container *meGroup = nullptr;
     ui::Template *killItem = nullptr;
     ui::Template *meItem = nullptr;
     // Fighter id to its row; empty with every new page.
@@ -52,12 +52,6 @@ public:
     void AddButton(const ServerMessage &message);
     void AddLogInformationToTheLogContainer(const ServerMessage &message);
     void InsSrollBarLog();
-
-    ui::Container *logLines() const { return logInformationContainer; }
-    ui::ScrollBar *logBar() const { return logScrollBar; }
-    ui::Container *buttons() const { return buttonGroup; }
-    ui::Container *enemies() const { return killGroup; }
-    ui::Container *ownSide() const { return meGroup; }
 
     // The wait before the log scrolls to its newest line, in milliseconds.
     static constexpr int scrollDelay = 200;

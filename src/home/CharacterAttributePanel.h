@@ -12,9 +12,9 @@ class CharacterAttributePanel : public StatusBars
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *exp READ expNode CONSTANT)
-    Q_PROPERTY(ui::Label *nickName READ nickNameNode CONSTANT)
-    Q_PROPERTY(ui::Label *nickTitle READ nickTitleNode CONSTANT)
+    Q_PROPERTY(ui::Label *exp MEMBER exp CONSTANT)
+    Q_PROPERTY(ui::Label *nickName MEMBER nickName CONSTANT)
+    Q_PROPERTY(ui::Label *nickTitle MEMBER nickTitle CONSTANT)
 
 public:
     static constexpr float fullBarWidth = 280;
@@ -22,15 +22,11 @@ public:
     CharacterAttributePanel(ui::Node *page, const Pools &pools, ui::Label *exp, ui::Label *nickName,
                             ui::Label *nickTitle);
 
-    QPointer<ui::Label> exp;
-    QPointer<ui::Label> nickName;
-    QPointer<ui::Label> nickTitle;
+    ui::Label *exp = nullptr;
+    ui::Label *nickName = nullptr;
+    ui::Label *nickTitle = nullptr;
 
     void UpdateLine(const ServerMessage &message);
-
-    ui::Label *expNode() const { return exp; }
-    ui::Label *nickNameNode() const { return nickName; }
-    ui::Label *nickTitleNode() const { return nickTitle; }
 };
 
 } // namespace Home

@@ -50,9 +50,9 @@ bool Ding::canGoBack() const
 bool Ding::closeTopPopup()
 {
     ui::PopupLayer *popups = Config::Entiy ? Config::Entiy->popupOpener() : nullptr;
-    if (!popups || popups->childCount() == 0)
+    ui::Node *top = popups ? popups->top() : nullptr;
+    if (!top)
         return false;
-    ui::Node *top = popups->child(popups->childCount() - 1);
     // A fight's page stays until the fight ends; the back key does not reach below it either.
     if (top->kind() == QLatin1String("battle"))
         return true;

@@ -3,7 +3,6 @@
 #include "ui/Component.h"
 #include "ui/Node.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -17,13 +16,13 @@ class Ding : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Node *buttonGroup READ buttonGroupNode CONSTANT)
+    Q_PROPERTY(ui::Node *buttonGroup MEMBER buttonGroup CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
 
 public:
     explicit Ding(ui::Node *topBar);
 
-    QPointer<ui::Node> buttonGroup;
+    ui::Node *buttonGroup = nullptr;
 
     // The back action: closes what the player sees first. The topmost popup page, then the
     // home interface's shown overlay, then its front page. The home page is never left.
@@ -39,8 +38,6 @@ public:
 
     // Whether the back action has something to do on the home interface (popups cover the bar).
     bool canGoBack() const;
-
-    ui::Node *buttonGroupNode() const { return buttonGroup; }
 
 signals:
     void canGoBackChanged();

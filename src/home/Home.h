@@ -19,35 +19,35 @@ class Home : public ui::Component
     Q_OBJECT
     QML_NAMED_ELEMENT(HomeInterface)
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Node *HomePage READ homePage CONSTANT)
-    Q_PROPERTY(ui::Node *JIANGHU_PAGE READ jianghuPage CONSTANT)
-    Q_PROPERTY(ui::Node *LogInterface READ logInterface CONSTANT)
-    Q_PROPERTY(ui::Node *PopUpInterface READ popUpInterface CONSTANT)
-    Q_PROPERTY(ui::Node *CHARACTER_ATTRIBUTE_PANEL READ characterAttributePanel CONSTANT)
-    Q_PROPERTY(ui::Node *PLAYER_SKILL_PANEL READ playerSkillPanel CONSTANT)
-    Q_PROPERTY(ui::Node *TASK_PANEL READ taskPanel CONSTANT)
-    Q_PROPERTY(ui::Node *FACTION_LIST_PAGE READ factionListPage CONSTANT)
-    Q_PROPERTY(ui::Node *SECT_DETAILS_PAGE READ sectDetailsPage CONSTANT)
-    Q_PROPERTY(ui::Node *MALL_PAGE READ mallPage CONSTANT)
-    Q_PROPERTY(ui::Node *TOP_NAVIGATION_BAR READ topNavigationBar CONSTANT)
-    Q_PROPERTY(ui::Node *WORLD_MAP_PAGE READ worldMapPage CONSTANT)
+    Q_PROPERTY(ui::Node *HomePage MEMBER HomePage CONSTANT)
+    Q_PROPERTY(ui::Node *JIANGHU_PAGE MEMBER JIANGHU_PAGE CONSTANT)
+    Q_PROPERTY(ui::Node *LogInterface MEMBER LogInterface CONSTANT)
+    Q_PROPERTY(ui::Node *PopUpInterface MEMBER PopUpInterface CONSTANT)
+    Q_PROPERTY(ui::Node *CHARACTER_ATTRIBUTE_PANEL MEMBER CHARACTER_ATTRIBUTE_PANEL CONSTANT)
+    Q_PROPERTY(ui::Node *PLAYER_SKILL_PANEL MEMBER PLAYER_SKILL_PANEL CONSTANT)
+    Q_PROPERTY(ui::Node *TASK_PANEL MEMBER TASK_PANEL CONSTANT)
+    Q_PROPERTY(ui::Node *FACTION_LIST_PAGE MEMBER FACTION_LIST_PAGE CONSTANT)
+    Q_PROPERTY(ui::Node *SECT_DETAILS_PAGE MEMBER SECT_DETAILS_PAGE CONSTANT)
+    Q_PROPERTY(ui::Node *MALL_PAGE MEMBER MALL_PAGE CONSTANT)
+    Q_PROPERTY(ui::Node *TOP_NAVIGATION_BAR MEMBER TOP_NAVIGATION_BAR CONSTANT)
+    Q_PROPERTY(ui::Node *WORLD_MAP_PAGE MEMBER WORLD_MAP_PAGE CONSTANT)
     Q_PROPERTY(ui::Node *front READ front NOTIFY frontChanged)
 
 public:
     explicit Home(ui::Node *homeInterface);
 
-    QPointer<ui::Node> HomePage;
-    QPointer<ui::Node> JIANGHU_PAGE;
-    QPointer<ui::Node> LogInterface;
-    QPointer<ui::Node> PopUpInterface;
-    QPointer<ui::Node> CHARACTER_ATTRIBUTE_PANEL;
-    QPointer<ui::Node> PLAYER_SKILL_PANEL;
-    QPointer<ui::Node> TASK_PANEL;
-    QPointer<ui::Node> FACTION_LIST_PAGE;
-    QPointer<ui::Node> SECT_DETAILS_PAGE;
-    QPointer<ui::Node> MALL_PAGE;
-    QPointer<ui::Node> TOP_NAVIGATION_BAR;
-    QPointer<ui::Node> WORLD_MAP_PAGE;
+    ui::Node *HomePage = nullptr;
+    ui::Node *JIANGHU_PAGE = nullptr;
+    ui::Node *LogInterface = nullptr;
+    ui::Node *PopUpInterface = nullptr;
+    ui::Node *CHARACTER_ATTRIBUTE_PANEL = nullptr;
+    ui::Node *PLAYER_SKILL_PANEL = nullptr;
+    ui::Node *TASK_PANEL = nullptr;
+    ui::Node *FACTION_LIST_PAGE = nullptr;
+    ui::Node *SECT_DETAILS_PAGE = nullptr;
+    ui::Node *MALL_PAGE = nullptr;
+    ui::Node *TOP_NAVIGATION_BAR = nullptr;
+    ui::Node *WORLD_MAP_PAGE = nullptr;
     // The battle page while one is open; a closed page reads empty.
     QPointer<ui::Node> MultiPageBattlePage;
 
@@ -82,19 +82,6 @@ public:
     bool closeOverlay();
     // Closes the front page through its registration; false when it has none.
     bool closeFront();
-
-    ui::Node *homePage() const { return HomePage; }
-    ui::Node *jianghuPage() const { return JIANGHU_PAGE; }
-    ui::Node *logInterface() const { return LogInterface; }
-    ui::Node *popUpInterface() const { return PopUpInterface; }
-    ui::Node *characterAttributePanel() const { return CHARACTER_ATTRIBUTE_PANEL; }
-    ui::Node *playerSkillPanel() const { return PLAYER_SKILL_PANEL; }
-    ui::Node *taskPanel() const { return TASK_PANEL; }
-    ui::Node *factionListPage() const { return FACTION_LIST_PAGE; }
-    ui::Node *sectDetailsPage() const { return SECT_DETAILS_PAGE; }
-    ui::Node *mallPage() const { return MALL_PAGE; }
-    ui::Node *topNavigationBar() const { return TOP_NAVIGATION_BAR; }
-    ui::Node *worldMapPage() const { return WORLD_MAP_PAGE; }
 
 signals:
     void frontChanged();

@@ -11,18 +11,16 @@ class Hp : public Home::StatusBars
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *pon READ ponNode CONSTANT)
+    Q_PROPERTY(ui::Label *pon MEMBER pon CONSTANT)
 
 public:
     static constexpr float fullBarWidth = 360;
 
     Hp(ui::Node *page, const Pools &pools, ui::Label *pon);
 
-    QPointer<ui::Label> pon;
+    ui::Label *pon = nullptr;
 
     void UpdateLine(const ServerMessage &message);
-
-    ui::Label *ponNode() const { return pon; }
 };
 
 } // namespace MainPage

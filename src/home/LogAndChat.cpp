@@ -90,7 +90,7 @@ void LogAndChat::followRoomView()
     ::Entiy *root = Config::Entiy;
     ui::Node *homeInterface = root ? root->HOME_PAGE_UI.data() : nullptr;
     auto *home = homeInterface ? homeInterface->component<::Home::Home>() : nullptr;
-    ui::Node *room = home ? home->JIANGHU_PAGE.data() : nullptr;
+    ui::Node *room = home ? home->JIANGHU_PAGE : nullptr;
     if (!room)
         return;
     const QPointer<ui::Node> watched(room);

@@ -41,7 +41,7 @@ ui::Button *commandButton(const QString &caption, const QString &cmd)
 
 ui::Button *newLinesMarker()
 {
-    return new ui::Button(QStringLiteral("新消息"), true, false);
+    return new ui::Button(QStringLiteral("新消息"), ui::Visibility::Hidden);
 }
 
 } // namespace
@@ -59,13 +59,14 @@ void build(ui::Node *page, const core::Seams &seams)
     lac->logScrollBar = lac->logPanel->addChild(new ui::ScrollBar);
     lac->logNewLines = lac->logPanel->addChild(newLinesMarker());
 
-    lac->ChatPanel = page->addChild(new ui::Node(QStringLiteral("chatPanel"), false));
+    lac->ChatPanel =
+        page->addChild(new ui::Node(QStringLiteral("chatPanel"), ui::Visibility::Hidden));
     lac->chatGroup = lac->ChatPanel->addChild(new ui::Container);
     lac->chatScrollBar = lac->ChatPanel->addChild(new ui::ScrollBar);
     lac->chatNewLines = lac->ChatPanel->addChild(newLinesMarker());
     lac->chatLogItem = new ui::Template(chatLine, lac);
 
-    lac->messageInfoNumber = page->addChild(new ui::Label(QString(), false));
+    lac->messageInfoNumber = page->addChild(new ui::Label(QString(), ui::Visibility::Hidden));
 
     lac->ChDropdown =
         page->addChild(new ui::Dropdown({QStringLiteral("闲聊"), QStringLiteral("门派"),
@@ -74,7 +75,8 @@ void build(ui::Node *page, const core::Seams &seams)
                      [lac] { lac->DropDowSelect(lac->ChDropdown->currentIndex()); });
     lac->CmdInputField = page->addChild(new ui::InputField);
 
-    lac->functionButtons = page->addChild(new ui::Node(QStringLiteral("functionButtons"), false));
+    lac->functionButtons =
+        page->addChild(new ui::Node(QStringLiteral("functionButtons"), ui::Visibility::Hidden));
     lac->functionButtons->addChild(commandButton(QStringLiteral("观察"), QStringLiteral("look")));
     lac->functionButtons->addChild(commandButton(QStringLiteral("背包"), QStringLiteral("newBag")));
 

@@ -5,7 +5,6 @@
 #include "ui/Container.h"
 #include "ui/Template.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace Home {
@@ -16,17 +15,15 @@ class NavUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Container *container READ containerNode CONSTANT)
+    Q_PROPERTY(ui::Container *container MEMBER container CONSTANT)
 
 public:
     NavUI(ui::Node *page, ui::Container *container, ui::Template *apportioningUi);
 
-    QPointer<ui::Container> container;
-    QPointer<ui::Template> apportioningUi;
+    ui::Container *container = nullptr;
+    ui::Template *apportioningUi = nullptr;
 
     void AddANavigationBar(const ServerMessage &message);
-
-    ui::Container *containerNode() const { return container; }
 
 private:
     void start();

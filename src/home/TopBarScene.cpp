@@ -9,7 +9,8 @@ namespace TopBarScene {
 void build(ui::Node *page)
 {
     auto *ding = new Home::Ding(page);
-    ding->buttonGroup = page->addChild(new ui::Node(QStringLiteral("worldButtons"), false));
+    ding->buttonGroup =
+        page->addChild(new ui::Node(QStringLiteral("worldButtons"), ui::Visibility::Hidden));
     auto *switchPanel = ding->buttonGroup->addChild(new ui::Button(QStringLiteral("切换")));
     switchPanel->setAction([ding] { ding->SwitchPanel(); });
 }

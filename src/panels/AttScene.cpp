@@ -1,6 +1,7 @@
 #include "panels/AttScene.h"
 
 #include "common/NpcButtonUI.h"
+#include "common/TabStrip.h"
 #include "panels/AttUI.h"
 #include "panels/PropertyComponentUI.h"
 #include "panels/WeaponComponentUi.h"
@@ -8,8 +9,6 @@
 #include "ui/Label.h"
 #include "ui/Node.h"
 #include "ui/Template.h"
-#include "ui/Toggle.h"
-#include "ui/ToggleGroup.h"
 
 namespace AttScene {
 
@@ -19,22 +18,21 @@ void build(ui::Node *page)
 
     // The tabs, in the order the handler counts them: attributes, bag, equipment.
     att->tooglesGroup = page->addChild(new ui::Node(QStringLiteral("tabs")));
-    auto *group = new ui::ToggleGroup(att->tooglesGroup);
-    const QStringList captions{QStringLiteral("属性"), QStringLiteral("背包"),
-                               QStringLiteral("装备")};
-    for (qsizetype i = 0; i < captions.size(); ++i)
-        att->tooglesGroup->addChild(new ui::Toggle(captions.at(i), i == 0))->setGroup(group);
+    TabStrip::addTabs(att->tooglesGroup,
+                      {QStringLiteral("属性"), QStringLiteral("背包"), QStringLiteral("装备")});
 
     att->propertiesPanel = page->addChild(new ui::Node(QStringLiteral("propertiesPanel")));
     att->propertyContainer = att->propertiesPanel->addChild(new ui::Container);
     att->propertyComponent = new ui::Template(&Att::PropertyComponentUI::create, page);
 
-    att->backpackPanel = page->addChild(new ui::Node(QStringLiteral("backpackPanel"), false));
+    att->backpackPanel =
+        page->addChild(new ui::Node(QStringLiteral("backpackPanel"), ui::Visibility::Hidden));
     att->_money = att->backpackPanel->addChild(new ui::Label);
     att->_contItem = att->backpackPanel->addChild(new ui::Container);
     att->itemButton = new ui::Template([] { return MainPage::NpcButtonUI::create(); }, page);
 
-    att->equipmentPanel = page->addChild(new ui::Node(QStringLiteral("equipmentPanel"), false));
+    att->equipmentPanel =
+        page->addChild(new ui::Node(QStringLiteral("equipmentPanel"), ui::Visibility::Hidden));
     att->weaponText = att->equipmentPanel->addChild(new ui::Label);
     att->_itemgGroup = att->equipmentPanel->addChild(new ui::Container);
     att->_itemg = new ui::Template([] { return Att::WeaponComponentUi::create(); }, page);

@@ -9,7 +9,6 @@
 #include "ui/Toggle.h"
 
 #include <QList>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace Att {
@@ -21,32 +20,32 @@ class AttUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Node *propertiesPanel READ propertiesPage CONSTANT)
-    Q_PROPERTY(ui::Container *propertyContainer READ propertyList CONSTANT)
-    Q_PROPERTY(ui::Node *backpackPanel READ backpackPage CONSTANT)
-    Q_PROPERTY(ui::Node *equipmentPanel READ equipmentPage CONSTANT)
-    Q_PROPERTY(ui::Node *tooglesGroup READ tabs CONSTANT)
-    Q_PROPERTY(ui::Label *weaponText READ weaponSummary CONSTANT)
-    Q_PROPERTY(ui::Container *equipmentList READ equipmentList CONSTANT)
-    Q_PROPERTY(ui::Container *bagList READ bagList CONSTANT)
-    Q_PROPERTY(ui::Label *money READ moneyLabel CONSTANT)
+    Q_PROPERTY(ui::Node *propertiesPanel MEMBER propertiesPanel CONSTANT)
+    Q_PROPERTY(ui::Container *propertyContainer MEMBER propertyContainer CONSTANT)
+    Q_PROPERTY(ui::Node *backpackPanel MEMBER backpackPanel CONSTANT)
+    Q_PROPERTY(ui::Node *equipmentPanel MEMBER equipmentPanel CONSTANT)
+    Q_PROPERTY(ui::Node *tooglesGroup MEMBER tooglesGroup CONSTANT)
+    Q_PROPERTY(ui::Label *weaponText MEMBER weaponText CONSTANT)
+    Q_PROPERTY(ui::Container *equipmentList MEMBER _itemgGroup CONSTANT)
+    Q_PROPERTY(ui::Container *bagList MEMBER _contItem CONSTANT)
+    Q_PROPERTY(ui::Label *money MEMBER _money CONSTANT)
 
 public:
     explicit AttUI(ui::Node *page);
 
-    QPointer<ui::Node> propertiesPanel;
-    QPointer<ui::Container> propertyContainer;
+    ui::Node *propertiesPanel = nullptr;
+    ui::Container *propertyContainer = nullptr;
     ui::Template *propertyComponent = nullptr;
-    QPointer<ui::Node> backpackPanel;
-    QPointer<ui::Node> equipmentPanel;
+    ui::Node *backpackPanel = nullptr;
+    ui::Node *equipmentPanel = nullptr;
     QList<ui::Toggle *> toggles;
-    QPointer<ui::Node> tooglesGroup;
-    QPointer<ui::Label> weaponText;
-    QPointer<ui::Container> _itemgGroup;
+    ui::Node *tooglesGroup = nullptr;
+    ui::Label *weaponText = nullptr;
+    ui::Container *_itemgGroup = nullptr;
     ui::Template *_itemg = nullptr;
-    QPointer<ui::Container> _contItem;
+    ui::Container *_contItem = nullptr;
     ui::Template *itemButton = nullptr;
-    QPointer<ui::Label> _money;
+    ui::Label *_money = nullptr;
     // 1 while the panel covers the room view, which Close then shows again.
     int status = 0;
 
@@ -58,16 +57,6 @@ public:
     void SetBirthAddress(bool value, int i);
     void ClearItemGroup();
     void ClearWeaponButton();
-
-    ui::Node *propertiesPage() const { return propertiesPanel; }
-    ui::Container *propertyList() const { return propertyContainer; }
-    ui::Node *backpackPage() const { return backpackPanel; }
-    ui::Node *equipmentPage() const { return equipmentPanel; }
-    ui::Node *tabs() const { return tooglesGroup; }
-    ui::Label *weaponSummary() const { return weaponText; }
-    ui::Container *equipmentList() const { return _itemgGroup; }
-    ui::Container *bagList() const { return _contItem; }
-    ui::Label *moneyLabel() const { return _money; }
 
 private:
     void start();

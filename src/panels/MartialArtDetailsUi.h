@@ -6,7 +6,6 @@
 #include "ui/Label.h"
 #include "ui/Template.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 // One sect's details: its name and description, its action buttons and its people.
@@ -15,26 +14,21 @@ class MartialArtDetailsUi : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *title READ titleLabel CONSTANT)
-    Q_PROPERTY(ui::Container *actions READ actions CONSTANT)
-    Q_PROPERTY(ui::Container *people READ people CONSTANT)
-    Q_PROPERTY(ui::Label *info READ infoLabel CONSTANT)
+    Q_PROPERTY(ui::Label *title MEMBER _title CONSTANT)
+    Q_PROPERTY(ui::Container *actions MEMBER _buttonGroup CONSTANT)
+    Q_PROPERTY(ui::Container *people MEMBER _buttonNpcGroup CONSTANT)
+    Q_PROPERTY(ui::Label *info MEMBER _info CONSTANT)
 
 public:
     explicit MartialArtDetailsUi(ui::Node *page);
 
-    QPointer<ui::Label> _title;
+    ui::Label *_title = nullptr;
     ui::Template *_button = nullptr;
-    QPointer<ui::Container> _buttonGroup;
+    ui::Container *_buttonGroup = nullptr;
     ui::Template *_buttonNpc = nullptr;
-    QPointer<ui::Container> _buttonNpcGroup;
-    QPointer<ui::Label> _info;
+    ui::Container *_buttonNpcGroup = nullptr;
+    ui::Label *_info = nullptr;
 
     void UpdatePageInformation(const ServerMessage &jsonData);
     Q_INVOKABLE void Close();
-
-    ui::Label *titleLabel() const { return _title; }
-    ui::Container *actions() const { return _buttonGroup; }
-    ui::Container *people() const { return _buttonNpcGroup; }
-    ui::Label *infoLabel() const { return _info; }
 };

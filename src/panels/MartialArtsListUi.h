@@ -5,7 +5,6 @@
 #include "ui/Container.h"
 #include "ui/Template.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 // The list of sects: one tappable row per sect, drawn like a task row.
@@ -14,16 +13,14 @@ class MartialArtsListUi : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Container *cont READ rows CONSTANT)
+    Q_PROPERTY(ui::Container *cont MEMBER cont CONSTANT)
 
 public:
     explicit MartialArtsListUi(ui::Node *page);
 
-    QPointer<ui::Container> cont;
+    ui::Container *cont = nullptr;
     ui::Template *buttonUI = nullptr;
 
     void AddButton(const ServerMessage &jsonData);
     Q_INVOKABLE void Close();
-
-    ui::Container *rows() const { return cont; }
 };

@@ -4,7 +4,6 @@
 #include "ui/Component.h"
 #include "ui/Label.h"
 
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,8 +16,8 @@ class PropertyComponentUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *value READ valueLabel CONSTANT)
-    Q_PROPERTY(ui::Button *button READ explainButton CONSTANT)
+    Q_PROPERTY(ui::Label *value MEMBER value CONSTANT)
+    Q_PROPERTY(ui::Button *button MEMBER button CONSTANT)
 
 public:
     explicit PropertyComponentUI(ui::Node *row);
@@ -26,14 +25,11 @@ public:
     // A row with its text label (child 0) and its explanation button (child 1).
     static ui::Node *create();
 
-    QPointer<ui::Label> value;
-    QPointer<ui::Button> button;
+    ui::Label *value = nullptr;
+    ui::Button *button = nullptr;
     QString info;
 
     Q_INVOKABLE void Onclick();
-
-    ui::Label *valueLabel() const { return value; }
-    ui::Button *explainButton() const { return button; }
 };
 
 } // namespace Att

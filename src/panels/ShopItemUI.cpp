@@ -12,7 +12,7 @@ ShopItemUI::ShopItemUI(ui::Button *row)
 
 ui::Button *ShopItemUI::create()
 {
-    auto *row = new ui::Button(QString(), false);
+    auto *row = new ui::Button(ui::ButtonLabel::None);
     auto *item = new ShopItemUI(row);
     item->nameText = row->addChild(new ui::Label);
     item->moneyText = row->addChild(new ui::Label);

@@ -4,7 +4,6 @@
 #include "ui/Component.h"
 #include "ui/Label.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace Shop {
@@ -16,9 +15,9 @@ class ShopItemUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *nameText READ nameLabel CONSTANT)
-    Q_PROPERTY(ui::Label *moneyText READ moneyLabel CONSTANT)
-    Q_PROPERTY(ui::Label *infoText READ infoLabel CONSTANT)
+    Q_PROPERTY(ui::Label *nameText MEMBER nameText CONSTANT)
+    Q_PROPERTY(ui::Label *moneyText MEMBER moneyText CONSTANT)
+    Q_PROPERTY(ui::Label *infoText MEMBER infoText CONSTANT)
 
 public:
     explicit ShopItemUI(ui::Button *row);
@@ -26,16 +25,12 @@ public:
     // A row with its three labels (name, price, description) whose tap runs Onclick.
     static ui::Button *create();
 
-    QPointer<ui::Label> nameText;
-    QPointer<ui::Label> moneyText;
-    QPointer<ui::Label> infoText;
+    ui::Label *nameText = nullptr;
+    ui::Label *moneyText = nullptr;
+    ui::Label *infoText = nullptr;
     QString cmd;
 
     Q_INVOKABLE void Onclick();
-
-    ui::Label *nameLabel() const { return nameText; }
-    ui::Label *moneyLabel() const { return moneyText; }
-    ui::Label *infoLabel() const { return infoText; }
 };
 
 } // namespace Shop

@@ -96,10 +96,8 @@ void ShopUI::showAnsweredTab()
 
 void ShopUI::attachTabHandlers()
 {
-    const QList<ui::Toggle *> tabs =
-        TabStrip::wire(tooglesGroup, TabStrip::Depth::Children, this,
-                       [this](bool value, int i) { SetBirthAddress(value, i); });
-    toggles = QList<QPointer<ui::Toggle>>(tabs.cbegin(), tabs.cend());
+    toggles = TabStrip::wire(tooglesGroup, TabStrip::Depth::Children, this,
+                             [this](bool value, int i) { SetBirthAddress(value, i); });
 }
 
 } // namespace Shop

@@ -8,7 +8,6 @@
 #include "ui/Toggle.h"
 
 #include <QList>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace Home {
@@ -23,24 +22,21 @@ class ShopUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Node *tooglesGroup READ tabs CONSTANT)
-    Q_PROPERTY(ui::Container *_itemCont READ items CONSTANT)
+    Q_PROPERTY(ui::Node *tooglesGroup MEMBER tooglesGroup CONSTANT)
+    Q_PROPERTY(ui::Container *_itemCont MEMBER _itemCont CONSTANT)
 
 public:
     explicit ShopUI(ui::Node *page);
 
-    QList<QPointer<ui::Toggle>> toggles;
-    QPointer<ui::Node> tooglesGroup;
-    QPointer<ui::Template> _itemUI;
-    QPointer<ui::Container> _itemCont;
+    QList<ui::Toggle *> toggles;
+    ui::Node *tooglesGroup = nullptr;
+    ui::Template *_itemUI = nullptr;
+    ui::Container *_itemCont = nullptr;
 
     void AddStore(const ServerMessage &jsonData);
     void Clear();
     Q_INVOKABLE void Close();
     Q_INVOKABLE void SetBirthAddress(bool value, int i);
-
-    ui::Node *tabs() const { return tooglesGroup; }
-    ui::Container *items() const { return _itemCont; }
 
 private:
     void attachTabHandlers();

@@ -12,7 +12,7 @@ SkillIteamUI::SkillIteamUI(ui::Button *row)
 
 ui::Button *SkillIteamUI::create()
 {
-    auto *row = new ui::Button(QString(), false);
+    auto *row = new ui::Button(ui::ButtonLabel::None);
     auto *item = new SkillIteamUI(row);
     item->skillName = row->addChild(new ui::Label);
     item->skillLev = row->addChild(new ui::Label);

@@ -4,7 +4,6 @@
 #include "ui/Component.h"
 #include "ui/Label.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace skill {
@@ -15,9 +14,9 @@ class SkillIteamUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *skillName READ nameLabel CONSTANT)
-    Q_PROPERTY(ui::Label *skillInfo READ infoLabel CONSTANT)
-    Q_PROPERTY(ui::Label *skillLev READ levLabel CONSTANT)
+    Q_PROPERTY(ui::Label *skillName MEMBER skillName CONSTANT)
+    Q_PROPERTY(ui::Label *skillInfo MEMBER skillInfo CONSTANT)
+    Q_PROPERTY(ui::Label *skillLev MEMBER skillLev CONSTANT)
 
 public:
     explicit SkillIteamUI(ui::Button *row);
@@ -25,16 +24,12 @@ public:
     // A row with its three labels (name, level, description) whose tap runs Onclick.
     static ui::Button *create();
 
-    QPointer<ui::Label> skillName;
-    QPointer<ui::Label> skillInfo;
-    QPointer<ui::Label> skillLev;
+    ui::Label *skillName = nullptr;
+    ui::Label *skillInfo = nullptr;
+    ui::Label *skillLev = nullptr;
     QString cmd;
 
     Q_INVOKABLE void Onclick();
-
-    ui::Label *nameLabel() const { return skillName; }
-    ui::Label *infoLabel() const { return skillInfo; }
-    ui::Label *levLabel() const { return skillLev; }
 };
 
 } // namespace skill

@@ -133,16 +133,13 @@ void SkillUI::SetBirthAddress(bool value, int i)
 
 void SkillUI::collectToggles()
 {
-    const QList<ui::Toggle *> tabs = TabStrip::toggles(tooglesGroup, TabStrip::Depth::Children);
-    toggles = QList<QPointer<ui::Toggle>>(tabs.cbegin(), tabs.cend());
+    toggles = TabStrip::toggles(tooglesGroup, TabStrip::Depth::Children);
 }
 
 void SkillUI::attachTabHandlers()
 {
-    const QList<ui::Toggle *> tabs =
-        TabStrip::wire(tooglesGroup, TabStrip::Depth::Children, this,
-                       [this](bool value, int i) { SetBirthAddress(value, i); });
-    toggles = QList<QPointer<ui::Toggle>>(tabs.cbegin(), tabs.cend());
+    toggles = TabStrip::wire(tooglesGroup, TabStrip::Depth::Children, this,
+                             [this](bool value, int i) { SetBirthAddress(value, i); });
 }
 
 QString *SkillUI::tabCommand(int i)

@@ -9,7 +9,6 @@
 #include "ui/Toggle.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -26,27 +25,27 @@ class SkillUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Container *skillButtonGroup READ buttonGroup CONSTANT)
-    Q_PROPERTY(ui::Container *skillItemGroup READ itemGroup CONSTANT)
-    Q_PROPERTY(ui::Node *tooglesGroup READ tabs CONSTANT)
-    Q_PROPERTY(ui::Label *ponText READ potential CONSTANT)
+    Q_PROPERTY(ui::Container *skillButtonGroup MEMBER skillButtonGroup CONSTANT)
+    Q_PROPERTY(ui::Container *skillItemGroup MEMBER skillItemGroup CONSTANT)
+    Q_PROPERTY(ui::Node *tooglesGroup MEMBER tooglesGroup CONSTANT)
+    Q_PROPERTY(ui::Label *ponText MEMBER ponText CONSTANT)
 
 public:
     explicit SkillUI(ui::Node *page);
 
-    QPointer<ui::Template> skillButton;
-    QPointer<ui::Container> skillButtonGroup;
-    QPointer<ui::Template> skillItem;
-    QPointer<ui::Container> skillItemGroup;
-    QList<QPointer<ui::Toggle>> toggles;
-    QPointer<ui::Node> tooglesGroup;
+    ui::Template *skillButton = nullptr;
+    ui::Container *skillButtonGroup = nullptr;
+    ui::Template *skillItem = nullptr;
+    ui::Container *skillItemGroup = nullptr;
+    QList<ui::Toggle *> toggles;
+    ui::Node *tooglesGroup = nullptr;
     QString s1;
     QString s2;
     QString s3;
     QString s4;
     QString s5;
     QString s6;
-    QPointer<ui::Label> ponText;
+    ui::Label *ponText = nullptr;
     // The page to return to: 1 sect details, 2 room view, 0 neither.
     qint32 status = 0;
 
@@ -56,11 +55,6 @@ public:
     Q_INVOKABLE void Close();
     void Clear();
     Q_INVOKABLE void SetBirthAddress(bool value, int i);
-
-    ui::Container *buttonGroup() const { return skillButtonGroup; }
-    ui::Container *itemGroup() const { return skillItemGroup; }
-    ui::Node *tabs() const { return tooglesGroup; }
-    ui::Label *potential() const { return ponText; }
 
 private:
     void collectToggles();

@@ -14,7 +14,7 @@ TaskItemUI::TaskItemUI(ui::Button *row)
 
 ui::Button *TaskItemUI::create()
 {
-    auto *row = new ui::Button(QString(), false);
+    auto *row = new ui::Button(ui::ButtonLabel::None);
     new TaskItemUI(row);
     return row;
 }

@@ -4,7 +4,6 @@
 #include "ui/Component.h"
 #include "ui/Label.h"
 
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,8 +16,8 @@ class TaskItemUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *taskName READ nameLabel CONSTANT)
-    Q_PROPERTY(ui::Label *taskInfo READ infoLabel CONSTANT)
+    Q_PROPERTY(ui::Label *taskName MEMBER taskName CONSTANT)
+    Q_PROPERTY(ui::Label *taskInfo MEMBER taskInfo CONSTANT)
 
 public:
     explicit TaskItemUI(ui::Button *row);
@@ -26,14 +25,11 @@ public:
     // A tappable row with the name (child 0) and the description (child 1).
     static ui::Button *create();
 
-    QPointer<ui::Label> taskName;
-    QPointer<ui::Label> taskInfo;
+    ui::Label *taskName = nullptr;
+    ui::Label *taskInfo = nullptr;
     QString cmd;
 
     Q_INVOKABLE void Onclick();
-
-    ui::Label *nameLabel() const { return taskName; }
-    ui::Label *infoLabel() const { return taskInfo; }
 };
 
 } // namespace Task

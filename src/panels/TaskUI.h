@@ -5,7 +5,6 @@
 #include "ui/Container.h"
 #include "ui/Template.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace Task {
@@ -16,18 +15,16 @@ class TaskUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Container *cont READ rows CONSTANT)
+    Q_PROPERTY(ui::Container *cont MEMBER cont CONSTANT)
 
 public:
     explicit TaskUI(ui::Node *page);
 
-    QPointer<ui::Container> cont;
+    ui::Container *cont = nullptr;
     ui::Template *buttonUI = nullptr;
 
     void AddButton(const ServerMessage &jsonData);
     Q_INVOKABLE void Close();
-
-    ui::Container *rows() const { return cont; }
 };
 
 } // namespace Task

@@ -14,7 +14,7 @@ WeaponComponentUi::WeaponComponentUi(ui::Button *row)
 
 ui::Button *WeaponComponentUi::create()
 {
-    auto *row = new ui::Button(QString(), false);
+    auto *row = new ui::Button(ui::ButtonLabel::None);
     new WeaponComponentUi(row);
     return row;
 }

@@ -4,7 +4,6 @@
 #include "ui/Component.h"
 #include "ui/Label.h"
 
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,8 +15,8 @@ class WeaponComponentUi : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *position READ positionLabel CONSTANT)
-    Q_PROPERTY(ui::Label *info READ infoLabel CONSTANT)
+    Q_PROPERTY(ui::Label *position MEMBER position CONSTANT)
+    Q_PROPERTY(ui::Label *info MEMBER info CONSTANT)
 
 public:
     explicit WeaponComponentUi(ui::Button *row);
@@ -25,14 +24,11 @@ public:
     // A tappable row with the slot's name (child 0) and description (child 1).
     static ui::Button *create();
 
-    QPointer<ui::Label> position;
-    QPointer<ui::Label> info;
+    ui::Label *position = nullptr;
+    ui::Label *info = nullptr;
     QString cmd;
 
     Q_INVOKABLE void Onclick();
-
-    ui::Label *positionLabel() const { return position; }
-    ui::Label *infoLabel() const { return info; }
 };
 
 } // namespace Att

@@ -1,6 +1,7 @@
 #include "scripts/ScriptStoreScene.h"
 
 #include "common/PopupPages.h"
+#include "common/TabStrip.h"
 #include "core/Seams.h"
 #include "scripts/AiUI.h"
 #include "scripts/AllItemUI.h"
@@ -10,8 +11,6 @@
 #include "ui/Label.h"
 #include "ui/PopupPage.h"
 #include "ui/Template.h"
-#include "ui/Toggle.h"
-#include "ui/ToggleGroup.h"
 
 #include <functional>
 
@@ -55,11 +54,9 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             page->component = ai;
 
             ai->tooglesGroup = content->addChild(new ui::Node(QStringLiteral("tabs")));
-            auto *group = new ui::ToggleGroup(ai->tooglesGroup);
-            const QStringList tabs{QStringLiteral("全部脚本"), QStringLiteral("我的脚本"),
-                                   QStringLiteral("添加脚本")};
-            for (qsizetype i = 0; i < tabs.size(); ++i)
-                ai->tooglesGroup->addChild(new ui::Toggle(tabs.at(i), i == 0))->setGroup(group);
+            TabStrip::addTabs(ai->tooglesGroup,
+                              {QStringLiteral("全部脚本"), QStringLiteral("我的脚本"),
+                               QStringLiteral("添加脚本")});
 
             ai->allP = content->addChild(new ui::Node(QStringLiteral("allScripts")));
             ai->NameInputField = ai->allP->addChild(new ui::InputField);
@@ -67,13 +64,15 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             ai->searchButton->setAction([ai] { ai->RequestData(); });
             ai->allRobotGroups = ai->allP->addChild(new ui::Container);
 
-            ai->myP = content->addChild(new ui::Node(QStringLiteral("myScripts"), false));
+            ai->myP = content->addChild(
+                new ui::Node(QStringLiteral("myScripts"), ui::Visibility::Hidden));
             ai->MyNameInputField = ai->myP->addChild(new ui::InputField);
             ai->mySearchButton = ai->myP->addChild(new ui::Button(QStringLiteral("搜索")));
             ai->mySearchButton->setAction([ai] { ai->MyRequestData(); });
             ai->myRobotGroups = ai->myP->addChild(new ui::Container);
 
-            ai->addP = content->addChild(new ui::Node(QStringLiteral("addScript"), false));
+            ai->addP = content->addChild(
+                new ui::Node(QStringLiteral("addScript"), ui::Visibility::Hidden));
             ai->addNameInputField = ai->addP->addChild(new ui::InputField);
             ai->addInfoInputField = ai->addP->addChild(new ui::InputField);
             ai->addCmdInputField = ai->addP->addChild(new ui::InputField);

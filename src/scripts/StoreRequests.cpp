@@ -52,13 +52,13 @@ QObject *answerContext()
 void notify(const QString &text)
 {
     if (Config::Entiy)
-        Config::Entiy->InfoMessage->PopUpSystemNotification(QStringLiteral("通知："), text);
+        Config::Entiy->InfoMessage->PopUpSystemNotification(InfoMessage::answerTitle, text);
 }
 
 void notifyLocal(const QString &text)
 {
     if (Config::Entiy)
-        Config::Entiy->InfoMessage->PopUpSystemNotification(QStringLiteral("通知"), text);
+        Config::Entiy->InfoMessage->PopUpSystemNotification(InfoMessage::noticeTitle, text);
 }
 
 std::optional<Answer> read(const std::optional<QByteArray> &body)

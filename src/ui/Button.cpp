@@ -5,11 +5,17 @@
 
 namespace ui {
 
-Button::Button(const QString &caption, bool withLabel, bool shown)
-    : Node(QStringLiteral("button"), shown)
+Button::Button(const QString &caption, Visibility visibility)
+    : Button(ButtonLabel::None, visibility)
 {
-    if (withLabel)
-        m_label = addChild(new Label(caption));
+    m_label = addChild(new Label(caption));
+}
+
+Button::Button(ButtonLabel label, Visibility visibility)
+    : Node(QStringLiteral("button"), visibility)
+{
+    if (label == ButtonLabel::Caption)
+        m_label = addChild(new Label);
 }
 
 void Button::tap()

@@ -7,6 +7,9 @@
 
 namespace ui {
 
+// Whether a button carries a caption label of its own.
+enum class ButtonLabel { Caption, None };
+
 // A tappable control. Its own action (set by the template that built it) runs first, then the
 // actions added at run time, in the order they were added.
 class Button : public Node
@@ -19,8 +22,10 @@ class Button : public Node
 public:
     using Action = std::function<void()>;
 
-    // With a caption, the button gets a label as its first child.
-    explicit Button(const QString &caption = {}, bool withLabel = true, bool shown = true);
+    // A captioned button gets a label as its first child; a bare one draws its own content
+    // (a row of labels, say).
+    explicit Button(const QString &caption = {}, Visibility visibility = Visibility::Shown);
+    explicit Button(ButtonLabel label, Visibility visibility = Visibility::Shown);
 
     Label *label() const { return m_label; }
     void setAction(Action action) { m_own = std::move(action); }

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-Container::Container(const QString &kind, bool shown)
-    : Node(kind, shown)
+Container::Container(const QString &kind, Visibility visibility)
+    : Node(kind, visibility)
 {}
 
 Node *Container::create(Template *entryTemplate)

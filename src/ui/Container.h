@@ -14,7 +14,8 @@ class Container : public Node
     QML_UNCREATABLE("Scene nodes are built in C++")
 
 public:
-    explicit Container(const QString &kind = QStringLiteral("container"), bool shown = true);
+    explicit Container(const QString &kind = QStringLiteral("container"),
+                       Visibility visibility = Visibility::Shown);
 
     // Creates one entry from the template as the last child.
     Node *create(Template *entryTemplate);

@@ -2,12 +2,13 @@
 
 namespace ui {
 
-Dropdown::Dropdown(const QStringList &options, int currentIndex, bool shown)
-    : Dropdown(QStringLiteral("dropdown"), options, currentIndex, shown)
+Dropdown::Dropdown(const QStringList &options, int currentIndex, Visibility visibility)
+    : Dropdown(QStringLiteral("dropdown"), options, currentIndex, visibility)
 {}
 
-Dropdown::Dropdown(const QString &kind, const QStringList &options, int currentIndex, bool shown)
-    : Node(kind, shown)
+Dropdown::Dropdown(const QString &kind, const QStringList &options, int currentIndex,
+                   Visibility visibility)
+    : Node(kind, visibility)
     , m_options(options)
     , m_currentIndex(currentIndex)
 {}

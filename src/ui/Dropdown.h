@@ -16,7 +16,8 @@ class Dropdown : public Node
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
 
 public:
-    explicit Dropdown(const QStringList &options = {}, int currentIndex = 0, bool shown = true);
+    explicit Dropdown(const QStringList &options = {}, int currentIndex = 0,
+                      Visibility visibility = Visibility::Shown);
 
     QStringList options() const { return m_options; }
     void setOptions(const QStringList &options);
@@ -28,7 +29,8 @@ signals:
     void currentIndexChanged();
 
 protected:
-    Dropdown(const QString &kind, const QStringList &options, int currentIndex, bool shown);
+    Dropdown(const QString &kind, const QStringList &options, int currentIndex,
+             Visibility visibility);
     void copyOwnState(const Node &other) override;
 
 private:

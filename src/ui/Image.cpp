@@ -2,8 +2,8 @@
 
 namespace ui {
 
-Image::Image(float width, bool shown)
-    : Node(QStringLiteral("image"), shown)
+Image::Image(float width, Visibility visibility)
+    : Node(QStringLiteral("image"), visibility)
     , m_width(width)
 {}
 

@@ -14,7 +14,7 @@ class Image : public Node
     Q_PROPERTY(float width READ width WRITE setWidth NOTIFY widthChanged)
 
 public:
-    explicit Image(float width = 0, bool shown = true);
+    explicit Image(float width = 0, Visibility visibility = Visibility::Shown);
 
     float width() const { return m_width; }
     void setWidth(float width);

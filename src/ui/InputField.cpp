@@ -2,8 +2,8 @@
 
 namespace ui {
 
-InputField::InputField(const QString &text, bool shown)
-    : Label(QStringLiteral("input"), text, shown)
+InputField::InputField(const QString &text, Visibility visibility)
+    : Label(QStringLiteral("input"), text, visibility)
 {}
 
 } // namespace ui

@@ -12,7 +12,7 @@ class InputField : public Label
     QML_UNCREATABLE("Scene nodes are built in C++")
 
 public:
-    explicit InputField(const QString &text = {}, bool shown = true);
+    explicit InputField(const QString &text = {}, Visibility visibility = Visibility::Shown);
 };
 
 } // namespace ui

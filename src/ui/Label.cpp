@@ -2,12 +2,12 @@
 
 namespace ui {
 
-Label::Label(const QString &text, bool shown)
-    : Label(QStringLiteral("label"), text, shown)
+Label::Label(const QString &text, Visibility visibility)
+    : Label(QStringLiteral("label"), text, visibility)
 {}
 
-Label::Label(const QString &kind, const QString &text, bool shown)
-    : Node(kind, shown)
+Label::Label(const QString &kind, const QString &text, Visibility visibility)
+    : Node(kind, visibility)
     , m_text(text)
 {}
 

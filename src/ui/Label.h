@@ -13,7 +13,7 @@ class Label : public Node
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 
 public:
-    explicit Label(const QString &text = {}, bool shown = true);
+    explicit Label(const QString &text = {}, Visibility visibility = Visibility::Shown);
 
     QString text() const { return m_text; }
     void setText(const QString &text);
@@ -22,7 +22,7 @@ signals:
     void textChanged();
 
 protected:
-    Label(const QString &kind, const QString &text, bool shown);
+    Label(const QString &kind, const QString &text, Visibility visibility);
     void copyOwnState(const Node &other) override;
 
 private:

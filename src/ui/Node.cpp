@@ -7,9 +7,9 @@
 
 namespace ui {
 
-Node::Node(const QString &kind, bool shown)
+Node::Node(const QString &kind, Visibility visibility)
     : m_kind(kind)
-    , m_shown(shown)
+    , m_shown(visibility == Visibility::Shown)
 {
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 }

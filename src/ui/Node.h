@@ -13,6 +13,9 @@ namespace ui {
 // One object of the retained scene. The game logic shows and hides nodes; QML only draws them.
 // A node is active in the hierarchy when it and all its scene ancestors are shown and the top
 // ancestor is a scene root. Template prototypes never have a scene root, so they never start.
+// Whether a node starts shown; spelled out where a node starts hidden.
+enum class Visibility { Shown, Hidden };
+
 class Node : public QObject
 {
     Q_OBJECT
@@ -24,7 +27,7 @@ class Node : public QObject
     Q_PROPERTY(ui::ChildModel *entries READ childModel CONSTANT)
 
 public:
-    explicit Node(const QString &kind = {}, bool shown = true);
+    explicit Node(const QString &kind = {}, Visibility visibility = Visibility::Shown);
     ~Node() override;
 
     QString kind() const { return m_kind; }

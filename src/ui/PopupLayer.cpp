@@ -13,6 +13,11 @@ Node *PopupLayer::open(Template *pageTemplate)
     return addChild(pageTemplate->instantiate());
 }
 
+Node *PopupLayer::top() const
+{
+    return sceneChildren().isEmpty() ? nullptr : sceneChildren().last();
+}
+
 void PopupLayer::close(Node *page)
 {
     if (page && page->sceneParent() == this)

@@ -18,6 +18,8 @@ public:
 
     // Opens a new page from the template over everything shown and returns it.
     Node *open(Template *pageTemplate);
+    // The page on top of all others; null while none is open.
+    Node *top() const;
     // Removes the page; it counts as closed from here on.
     Q_INVOKABLE void close(ui::Node *page);
 };

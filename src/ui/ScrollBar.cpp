@@ -5,8 +5,8 @@
 
 namespace ui {
 
-ScrollBar::ScrollBar(double value, bool shown)
-    : Node(QStringLiteral("scrollbar"), shown)
+ScrollBar::ScrollBar(double value, Visibility visibility)
+    : Node(QStringLiteral("scrollbar"), visibility)
     , m_value(value)
 {}
 

@@ -13,7 +13,7 @@ class ScrollBar : public Node
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
-    explicit ScrollBar(double value = 0, bool shown = true);
+    explicit ScrollBar(double value = 0, Visibility visibility = Visibility::Shown);
 
     double value() const { return m_value; }
     void setValue(double value);

@@ -2,8 +2,9 @@
 
 namespace ui {
 
-SelectionSlider::SelectionSlider(const QStringList &options, int currentIndex, bool shown)
-    : Dropdown(QStringLiteral("slider"), options, currentIndex, shown)
+SelectionSlider::SelectionSlider(const QStringList &options, int currentIndex,
+                                 Visibility visibility)
+    : Dropdown(QStringLiteral("slider"), options, currentIndex, visibility)
 {}
 
 QString SelectionSlider::currentText() const

@@ -14,7 +14,7 @@ class SelectionSlider : public Dropdown
 
 public:
     explicit SelectionSlider(const QStringList &options = {}, int currentIndex = 0,
-                             bool shown = true);
+                             Visibility visibility = Visibility::Shown);
 
     QString currentText() const;
 };

@@ -6,10 +6,10 @@
 
 namespace ui {
 
-Toggle::Toggle(const QString &caption, bool isOn, bool shown)
-    : Node(QStringLiteral("toggle"), shown)
+Toggle::Toggle(const QString &caption, ToggleState state, Visibility visibility)
+    : Node(QStringLiteral("toggle"), visibility)
     , m_label(addChild(new Label(caption)))
-    , m_isOn(isOn)
+    , m_isOn(state == ToggleState::On)
 {}
 
 Toggle::~Toggle()

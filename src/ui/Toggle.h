@@ -6,6 +6,9 @@
 
 namespace ui {
 
+// How a toggle starts.
+enum class ToggleState { Off, On };
+
 // An on/off control, optionally one of a group in which at most one is on.
 class Toggle : public Node
 {
@@ -16,7 +19,8 @@ class Toggle : public Node
     Q_PROPERTY(ui::Label *label READ label CONSTANT)
 
 public:
-    explicit Toggle(const QString &caption = {}, bool isOn = false, bool shown = true);
+    explicit Toggle(const QString &caption = {}, ToggleState state = ToggleState::Off,
+                    Visibility visibility = Visibility::Shown);
     ~Toggle() override;
 
     Label *label() const { return m_label; }

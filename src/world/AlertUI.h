@@ -8,7 +8,6 @@
 #include "ui/Label.h"
 #include "ui/Template.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace MainPage {
@@ -20,39 +19,32 @@ class AlertUI : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *_text READ textLabel CONSTANT)
-    Q_PROPERTY(ui::Node *inputGroup READ inputPanel CONSTANT)
-    Q_PROPERTY(ui::Container *buttonGroup READ buttonContainer CONSTANT)
-    Q_PROPERTY(ui::InputField *_input READ inputField CONSTANT)
-    Q_PROPERTY(ui::Button *confirmButton READ confirmButton CONSTANT)
-    Q_PROPERTY(ui::Button *closeButton READ closeButton CONSTANT)
+    Q_PROPERTY(ui::Label *_text MEMBER _text CONSTANT)
+    Q_PROPERTY(ui::Node *inputGroup MEMBER inputGroup CONSTANT)
+    Q_PROPERTY(ui::Container *buttonGroup MEMBER buttonGroup CONSTANT)
+    Q_PROPERTY(ui::InputField *_input MEMBER _input CONSTANT)
+    Q_PROPERTY(ui::Button *confirmButton MEMBER _confirm CONSTANT)
+    Q_PROPERTY(ui::Button *closeButton MEMBER _close CONSTANT)
 
 public:
     explicit AlertUI(ui::Node *page);
 
-    QPointer<ui::Label> _text;
-    QPointer<ui::Node> inputGroup;
-    QPointer<ui::Container> buttonGroup;
+    ui::Label *_text = nullptr;
+    ui::Node *inputGroup = nullptr;
+    ui::Container *buttonGroup = nullptr;
     ui::Template *_button = nullptr;
-    QPointer<ui::InputField> _input;
+    ui::InputField *_input = nullptr;
     // The input's command, from the last alert that had an input part.
     QString cmds;
 
     // The confirm control of inputGroup and the layer's own close control.
-    QPointer<ui::Button> _confirm;
-    QPointer<ui::Button> _close;
+    ui::Button *_confirm = nullptr;
+    ui::Button *_close = nullptr;
 
     void UpdateMess(const ServerMessage &message);
     // Sends the input command with the typed text, then closes.
     Q_INVOKABLE void OnClick();
     Q_INVOKABLE void Close();
-
-    ui::Label *textLabel() const { return _text; }
-    ui::Node *inputPanel() const { return inputGroup; }
-    ui::Container *buttonContainer() const { return buttonGroup; }
-    ui::InputField *inputField() const { return _input; }
-    ui::Button *confirmButton() const { return _confirm; }
-    ui::Button *closeButton() const { return _close; }
 
 private:
     void addChoices(const QJsonObject &alert);

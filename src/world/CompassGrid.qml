@@ -27,19 +27,14 @@ ColumnLayout {
 
             delegate: Item {
                 id: cell
-                required property SceneNode entry
                 required property int index
+                required property QtObject component
+                readonly property SceneButton button: (cell.component as CompassCell)?.button ?? null
                 readonly property bool centre: cell.index === 4
 
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: compass.cellHeight
-
-                SceneChild {
-                    id: cellButton
-                    parentNode: cell.entry
-                    row: 0
-                }
 
                 // An empty road.
                 Rectangle {
@@ -63,7 +58,7 @@ ColumnLayout {
                     id: exit
                     anchors.fill: parent
                     visible: !cell.centre && (exit.button?.shown ?? false)
-                    button: cellButton.node
+                    button: cell.button
                 }
 
                 // The room itself, as a seal in the middle of the compass.
@@ -71,9 +66,9 @@ ColumnLayout {
                     id: roomName
                     anchors.fill: parent
                     visible: cell.centre
-                    text: (cellButton.node as SceneButton)?.label?.text ?? ""
+                    text: cell.button?.label?.text ?? ""
                     Accessible.name: roomName.text
-                    onClicked: (cellButton.node as SceneButton)?.tap()
+                    onClicked: cell.button?.tap()
                     topInset: 0
                     bottomInset: 0
                     padding: Theme.spacingSmall

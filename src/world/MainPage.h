@@ -3,7 +3,6 @@
 #include "ui/Component.h"
 #include "ui/Label.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace MainPage {
@@ -14,14 +13,12 @@ class MainPage : public ui::Component
     Q_OBJECT
     QML_NAMED_ELEMENT(RoomDescription)
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *mapDescription READ mapDescriptionLabel CONSTANT)
+    Q_PROPERTY(ui::Label *mapDescription MEMBER mapDescription CONSTANT)
 
 public:
     explicit MainPage(ui::Node *roomView);
 
-    QPointer<ui::Label> mapDescription;
-
-    ui::Label *mapDescriptionLabel() const { return mapDescription; }
+    ui::Label *mapDescription = nullptr;
 };
 
 } // namespace MainPage

@@ -4,10 +4,10 @@
 #include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Container.h"
+#include "ui/Label.h"
 #include "ui/ScrollBar.h"
 #include "ui/Template.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -21,10 +21,11 @@ class Map : public ui::Component
     Q_OBJECT
     QML_NAMED_ELEMENT(WorldMap)
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Container *_cont READ cont CONSTANT)
-    Q_PROPERTY(ui::ScrollBar *_x READ x CONSTANT)
-    Q_PROPERTY(ui::ScrollBar *_y READ y CONSTANT)
-    Q_PROPERTY(ui::Button *closeButton READ closeButton CONSTANT)
+    Q_PROPERTY(ui::Label *title MEMBER title CONSTANT)
+    Q_PROPERTY(ui::Container *_cont MEMBER _cont CONSTANT)
+    Q_PROPERTY(ui::ScrollBar *_x MEMBER _x CONSTANT)
+    Q_PROPERTY(ui::ScrollBar *_y MEMBER _y CONSTANT)
+    Q_PROPERTY(ui::Button *closeButton MEMBER _close CONSTANT)
     Q_PROPERTY(int columnCount READ columnCount CONSTANT)
     Q_PROPERTY(int cellSize READ cellSize CONSTANT)
 
@@ -36,21 +37,18 @@ public:
 
     explicit Map(ui::Node *page);
 
-    QPointer<ui::Container> _cont;
+    ui::Label *title = nullptr;
+    ui::Container *_cont = nullptr;
     std::array<ui::Template *, KindCount> _status{};
-    QPointer<ui::ScrollBar> _x;
-    QPointer<ui::ScrollBar> _y;
-    QPointer<ui::Button> _close;
+    ui::ScrollBar *_x = nullptr;
+    ui::ScrollBar *_y = nullptr;
+    ui::Button *_close = nullptr;
 
     // Opens the map and appends the cells of one "new_map".
     void UpdateButton(const ServerMessage &message);
     // Hides the map and removes every cell.
     Q_INVOKABLE void Close();
 
-    ui::Container *cont() const { return _cont; }
-    ui::ScrollBar *x() const { return _x; }
-    ui::ScrollBar *y() const { return _y; }
-    ui::Button *closeButton() const { return _close; }
     static int columnCount() { return ColumnCount; }
     static int cellSize() { return CellSize; }
 };

@@ -4,6 +4,7 @@
 #include "common/NpcButtonUI.h"
 #include "core/JsonRead.h"
 #include "core/SendCommand.h"
+#include "world/CompassCell.h"
 
 #include <optional>
 
@@ -55,8 +56,10 @@ MapData::MapData(ui::Node *page)
 
 ui::Button *MapData::cellButton(int cell) const
 {
-    ui::Node *node = mapGroup ? mapGroup->child(cell) : nullptr;
-    return node ? qobject_cast<ui::Button *>(node->child(0)) : nullptr;
+    // The grid's children are the cells in compass order.
+    ui::Node *node = mapGroup->child(cell);
+    auto *place = node ? node->component<CompassCell>() : nullptr;
+    return place ? place->button : nullptr;
 }
 
 void MapData::SetMapName(const ServerMessage &message)
@@ -65,7 +68,7 @@ void MapData::SetMapName(const ServerMessage &message)
     if (ui::Button *centre = cellButton(CentreCell))
         centre->component<Home::NavButtonUI>()->text->setText(name);
     CleanUpMapButton();
-    for (ui::Image *mark : {SImage.data(), XImage.data(), ZImage.data(), YImage.data()})
+    for (ui::Image *mark : {SImage, XImage, ZImage, YImage})
         mark->hide();
     otherExitsButton->hide();
 }

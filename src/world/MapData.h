@@ -5,9 +5,9 @@
 #include "ui/Component.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
+#include "ui/Label.h"
 #include "ui/Template.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace MainPage {
@@ -19,15 +19,16 @@ class MapData : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Container *mapGroup READ grid CONSTANT)
-    Q_PROPERTY(ui::Image *SImage READ northMark CONSTANT)
-    Q_PROPERTY(ui::Image *XImage READ southMark CONSTANT)
-    Q_PROPERTY(ui::Image *ZImage READ westMark CONSTANT)
-    Q_PROPERTY(ui::Image *YImage READ eastMark CONSTANT)
-    Q_PROPERTY(ui::Button *otherExitsButton READ otherExitsOpener CONSTANT)
-    Q_PROPERTY(ui::Node *otherEventPopupPages READ otherExitsPanel CONSTANT)
-    Q_PROPERTY(ui::Container *outButtonGroup READ otherExitsGroup CONSTANT)
-    Q_PROPERTY(ui::Button *outCloseButton READ otherExitsClose CONSTANT)
+    Q_PROPERTY(ui::Container *mapGroup MEMBER mapGroup CONSTANT)
+    Q_PROPERTY(ui::Image *SImage MEMBER SImage CONSTANT)
+    Q_PROPERTY(ui::Image *XImage MEMBER XImage CONSTANT)
+    Q_PROPERTY(ui::Image *ZImage MEMBER ZImage CONSTANT)
+    Q_PROPERTY(ui::Image *YImage MEMBER YImage CONSTANT)
+    Q_PROPERTY(ui::Button *otherExitsButton MEMBER otherExitsButton CONSTANT)
+    Q_PROPERTY(ui::Node *otherEventPopupPages MEMBER otherEventPopupPages CONSTANT)
+    Q_PROPERTY(ui::Label *otherExitsTitle MEMBER otherExitsTitle CONSTANT)
+    Q_PROPERTY(ui::Container *outButtonGroup MEMBER outButtonGroup CONSTANT)
+    Q_PROPERTY(ui::Button *outCloseButton MEMBER outCloseButton CONSTANT)
 
 public:
     // The cell that holds the room name.
@@ -35,18 +36,19 @@ public:
 
     explicit MapData(ui::Node *page);
 
-    // Nine cells, north-west to south-east by rows; the first child of each is its button.
-    QPointer<ui::Container> mapGroup;
-    QPointer<ui::Image> SImage;
-    QPointer<ui::Image> XImage;
-    QPointer<ui::Image> ZImage;
-    QPointer<ui::Image> YImage;
-    QPointer<ui::Button> otherExitsButton;
-    QPointer<ui::Node> otherEventPopupPages;
-    QPointer<ui::Container> outButtonGroup;
+    // Nine cells, north-west to south-east by rows, each with its CompassCell.
+    ui::Container *mapGroup = nullptr;
+    ui::Image *SImage = nullptr;
+    ui::Image *XImage = nullptr;
+    ui::Image *ZImage = nullptr;
+    ui::Image *YImage = nullptr;
+    ui::Button *otherExitsButton = nullptr;
+    ui::Node *otherEventPopupPages = nullptr;
+    ui::Label *otherExitsTitle = nullptr;
+    ui::Container *outButtonGroup = nullptr;
     ui::Template *outButton = nullptr;
     // The close control of otherEventPopupPages.
-    QPointer<ui::Button> outCloseButton;
+    ui::Button *outCloseButton = nullptr;
 
     void SetMapName(const ServerMessage &message);
     void UpdateMapExport(const ServerMessage &message);
@@ -57,16 +59,6 @@ public:
 
     // The button of a cell (0..8), or null.
     ui::Button *cellButton(int cell) const;
-
-    ui::Container *grid() const { return mapGroup; }
-    ui::Image *northMark() const { return SImage; }
-    ui::Image *southMark() const { return XImage; }
-    ui::Image *westMark() const { return ZImage; }
-    ui::Image *eastMark() const { return YImage; }
-    ui::Button *otherExitsOpener() const { return otherExitsButton; }
-    ui::Node *otherExitsPanel() const { return otherEventPopupPages; }
-    ui::Container *otherExitsGroup() const { return outButtonGroup; }
-    ui::Button *otherExitsClose() const { return outCloseButton; }
 };
 
 } // namespace MainPage

@@ -19,7 +19,7 @@ class NpcData : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Container *container READ area CONSTANT)
+    Q_PROPERTY(ui::Container *container MEMBER container CONSTANT)
     Q_PROPERTY(float withSize READ barWidth NOTIFY withSizeChanged)
 
 public:
@@ -28,7 +28,7 @@ public:
 
     explicit NpcData(ui::Node *page);
 
-    QPointer<ui::Container> container;
+    ui::Container *container = nullptr;
     ui::Template *apportioningUi = nullptr;
     float withSize = 0;
     // Only the first button of an id is recorded; later ones with the same id are not.
@@ -39,8 +39,6 @@ public:
     void ClearTheMapNpcArea();
     // The inline fight: a health bar on the occupant button of every enemy.
     void ParseTheBattle(const ServerMessage &message);
-
-    ui::Container *area() const { return container; }
     float barWidth() const { return withSize; }
 
 signals:

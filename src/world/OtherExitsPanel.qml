@@ -11,12 +11,6 @@ Item {
 
     visible: panel.map?.otherEventPopupPages?.shown ?? false
 
-    SceneChild {
-        id: titleChild
-        parentNode: panel.map?.otherEventPopupPages ?? null
-        row: 0
-    }
-
     Rectangle {
         anchors.fill: parent
         color: Theme.backdrop
@@ -48,7 +42,7 @@ Item {
             Label {
                 id: title
                 Layout.fillWidth: true
-                text: (titleChild.node as SceneLabel)?.text ?? ""
+                text: panel.map?.otherExitsTitle?.text ?? ""
                 textFormat: Text.PlainText
                 color: Theme.ink
                 font.family: Theme.serifFamily
@@ -81,8 +75,9 @@ Item {
                 Accessible.name: title.text
                 model: panel.map?.outButtonGroup?.entries ?? null
                 delegate: RoomButton {
+                    id: exitChip
                     required property SceneNode entry
-                    button: entry
+                    button: exitChip.entry as SceneButton
                     width: otherExits.chipWidth
                     height: otherExits.chipHeight
                 }

@@ -8,6 +8,7 @@
 #include "ui/Label.h"
 #include "ui/Node.h"
 #include "ui/Template.h"
+#include "world/CompassCell.h"
 #include "world/MainPage.h"
 #include "world/MapData.h"
 #include "world/NpcData.h"
@@ -25,22 +26,25 @@ void buildMovementPanel(ui::Node *page, MainPage::MapData *map)
     for (int cell = 0; cell < 9; ++cell) {
         auto *node = map->mapGroup->addChild(new ui::Node(QStringLiteral("cell")));
         // Exits show once the server names them; the room name always shows.
-        node->addChild(Home::NavButtonUI::create(cell == MainPage::MapData::CentreCell));
+        const bool centre = cell == MainPage::MapData::CentreCell;
+        new MainPage::CompassCell(node, Home::NavButtonUI::create(centre ? ui::Visibility::Shown
+                                                                         : ui::Visibility::Hidden));
     }
-    map->SImage = movement->addChild(new ui::Image(0, false));
-    map->XImage = movement->addChild(new ui::Image(0, false));
-    map->ZImage = movement->addChild(new ui::Image(0, false));
-    map->YImage = movement->addChild(new ui::Image(0, false));
+    map->SImage = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
+    map->XImage = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
+    map->ZImage = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
+    map->YImage = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
     map->otherExitsButton =
-        movement->addChild(new ui::Button(QStringLiteral("其他出口"), true, false));
+        movement->addChild(new ui::Button(QStringLiteral("其他出口"), ui::Visibility::Hidden));
     map->otherExitsButton->setAction([map] { map->OpenOtherPanel(); });
 }
 
 void buildOtherExitsPanel(ui::Node *page, MainPage::MapData *map)
 {
-    auto *panel = page->addChild(new ui::Node(QStringLiteral("otherExits"), false));
+    auto *panel =
+        page->addChild(new ui::Node(QStringLiteral("otherExits"), ui::Visibility::Hidden));
     map->otherEventPopupPages = panel;
-    panel->addChild(new ui::Label(QStringLiteral("其他出口")));
+    map->otherExitsTitle = panel->addChild(new ui::Label(QStringLiteral("其他出口")));
     map->outButtonGroup = panel->addChild(new ui::Container);
     map->outButton = new ui::Template([] { return MainPage::NpcButtonUI::create(); }, map);
     map->outCloseButton = panel->addChild(new ui::Button(QStringLiteral("关闭")));

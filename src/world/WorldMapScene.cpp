@@ -13,7 +13,7 @@ namespace WorldMapScene {
 void build(ui::Node *page)
 {
     auto *map = new Map::Map(page);
-    page->addChild(new ui::Label(QStringLiteral("江湖地图")));
+    map->title = page->addChild(new ui::Label(QStringLiteral("江湖地图")));
     map->_cont = page->addChild(new ui::Container(QStringLiteral("mapGrid")));
     map->_x = page->addChild(new ui::ScrollBar(0.5));
     map->_y = page->addChild(new ui::ScrollBar(0.5));

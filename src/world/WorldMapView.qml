@@ -79,14 +79,14 @@ Rectangle {
         function onCountChanged() {
             if (view.attached)
                 view.attachLater();
-            Qt.callLater(view.followScrollBars);
+            followTimer.restart();
         }
     }
-
-    SceneChild {
-        id: titleChild
-        parentNode: view.page
-        row: 0
+    // Follows once the message is through, however many counts it announced.
+    Timer {
+        id: followTimer
+        interval: 0
+        onTriggered: view.followScrollBars()
     }
 
     // The scene's scroll bars place the view: 0 is the left and the bottom end, 1 the right and
@@ -137,7 +137,7 @@ Rectangle {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: (titleChild.node as SceneLabel)?.text ?? ""
+                    text: view.map?.title?.text ?? ""
                     textFormat: Text.PlainText
                     color: Theme.ink
                     font.family: Theme.serifFamily

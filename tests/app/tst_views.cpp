@@ -1,3 +1,6 @@
+#include "account/AttributeRow.h"
+#include "account/CardLinesUI.h"
+#include "account/CreateUI.h"
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
@@ -5,6 +8,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "support/WindowRig.h"
+#include "ui/MessagePage.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 
@@ -19,10 +23,18 @@ Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 namespace {
 
 using Opener = std::function<void()>;
+// Brings a screen up and returns the label that one of its views draws.
+using LabelOpener = std::function<ui::Label *(ClientFixture &)>;
+
+ui::Node *topPopup(ClientFixture &f)
+{
+    return f.client->popups()->top();
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
+Q_DECLARE_METATYPE(LabelOpener)
 
 // The real window over the headless scene: what the player sees and taps reaches the scene.
 class TestViews : public QObject
@@ -84,6 +96,40 @@ private slots:
         QTRY_COMPARE(m_view->itemsNamed(message).size(), 1);
         QCOMPARE(m_view->itemsNamed(message).first()->property("textFormat").toInt(),
                  int(Qt::PlainText));
+    }
+
+    // Each view follows the very node its component names, also when its text changes later.
+    void viewsDrawTheNodesTheirComponentsName_data()
+    {
+        QTest::addColumn<LabelOpener>("open");
+        QTest::newRow("system details message") << LabelOpener([](ClientFixture &f) {
+            Config::Entiy->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("第二页"));
+            return qobject_cast<ui::MessagePage *>(topPopup(f))->message;
+        });
+        QTest::newRow("real-name note") << LabelOpener([](ClientFixture &f) {
+            Config::Entiy->InfoMessage->OpenCard();
+            return qobject_cast<CardLinesUI *>(
+                       qobject_cast<ui::PopupPage *>(topPopup(f))->component)
+                ->note;
+        });
+        QTest::newRow("veterans' attribute") << LabelOpener([](ClientFixture &f) {
+            f.feed(QStringLiteral(R"({"code":"202"})"));
+            ui::Node *creation = f.client->entiy()->CREATE_CHARACTER_UI;
+            ui::Node *veterans = creation->component<CreatePlayer::CreateUI>()->old_bird_panel;
+            veterans->show();
+            return veterans->sceneChildren().last()->component<CreatePlayer::AttributeRow>()->name;
+        });
+    }
+    void viewsDrawTheNodesTheirComponentsName()
+    {
+        QFETCH(LabelOpener, open);
+        ui::Label *label = open(*m_fixture);
+        QVERIFY(label);
+        QTRY_VERIFY(!m_view->itemsNamed(label->text()).isEmpty());
+        const QString changed = QStringLiteral("改过的字");
+        QVERIFY(m_view->itemsNamed(changed).isEmpty());
+        label->setText(changed);
+        QTRY_VERIFY(!m_view->itemsNamed(changed).isEmpty());
     }
 
     void settingsButtonOpensTheSettingsPage()

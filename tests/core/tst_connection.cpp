@@ -341,7 +341,7 @@ private slots:
         QVERIFY(f.start());
         f.enterHome();
         f.server.send(0, frame);
-        ui::Container *cells = f.client->home()->WORLD_MAP_PAGE->component<Map::Map>()->cont();
+        ui::Container *cells = f.client->home()->WORLD_MAP_PAGE->component<Map::Map>()->_cont;
         QTRY_COMPARE_WITH_TIMEOUT(cells->childCount(), 10000, 10000);
         QVERIFY(!f.client->entiy()->MyWs->connectionLost());
     }

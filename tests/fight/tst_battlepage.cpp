@@ -363,7 +363,7 @@ private slots:
     {
         Fight::FightUI *page = fight();
         page->logScrollBar->setValue(0.6);
-        QSignalSpy scrolled(page->logScrollBar.data(), &ui::ScrollBar::valueChanged);
+        QSignalSpy scrolled(page->logScrollBar, &ui::ScrollBar::valueChanged);
         f->feed(frames::text(QStringLiteral("你一拳打在山贼的胸口。")));
         f->feed(frames::text(QString()));
         QCOMPARE(lines(page->logInformationContainer),

@@ -168,33 +168,33 @@ private slots:
         int baseline = 0;
         QVERIFY(playing(f, baseline));
         Home::Home *home = f.client->home();
-        QCOMPARE(home->front(), home->HomePage.data());
+        QCOMPARE(home->front(), home->HomePage);
 
         f.feed(frames::game(QStringLiteral("enterMap")));
-        QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
+        QCOMPARE(home->front(), home->JIANGHU_PAGE);
         f.feed(frames::game(QStringLiteral("new_task"), frames::json("[]")));
-        QCOMPARE(home->front(), home->TASK_PANEL.data());
+        QCOMPARE(home->front(), home->TASK_PANEL);
         f.feed(frames::game(QStringLiteral("new_shop"), frames::json("{'items':[]}")));
-        QCOMPARE(home->front(), home->MALL_PAGE.data());
+        QCOMPARE(home->front(), home->MALL_PAGE);
         QSignalSpy frontChanges(home, &Home::Home::frontChanged);
         // A panel that is asked for again comes back to the front.
         frontChanges.clear();
         f.feed(frames::game(QStringLiteral("new_task"), frames::json("[]")));
-        QCOMPARE(home->front(), home->TASK_PANEL.data());
+        QCOMPARE(home->front(), home->TASK_PANEL);
         QCOMPARE(frontChanges.size(), 1);
 
         auto *ding = home->TOP_NAVIGATION_BAR->component<Home::Ding>();
         QVERIFY(ding->canGoBack());
         ding->Backtrack();
-        QCOMPARE(home->front(), home->MALL_PAGE.data());
+        QCOMPARE(home->front(), home->MALL_PAGE);
         ding->Backtrack();
-        QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
+        QCOMPARE(home->front(), home->JIANGHU_PAGE);
         QVERIFY(!home->HomePage->shown());
         QCOMPARE(f.sentSince(baseline), (QStringList{"look", "combatcmd"}));
         QCOMPARE(f.sentBy([ding] { ding->Backtrack(); }), QStringList{"returnHome"});
 
         f.feed(frames::game(QStringLiteral("returnHome")));
-        QCOMPARE(home->front(), home->HomePage.data());
+        QCOMPARE(home->front(), home->HomePage);
         QVERIFY(!ding->canGoBack());
     }
 
@@ -239,7 +239,7 @@ private slots:
         f.feed(open);
         closeIt();
         QVERIFY(!page(home, panel)->shown());
-        QCOMPARE(home->front(), home->HomePage.data());
+        QCOMPARE(home->front(), home->HomePage);
 
         f.feed(frames::game(QStringLiteral("enterMap")));
         f.feed(open);
@@ -247,7 +247,7 @@ private slots:
         closeIt();
         QVERIFY(!page(home, panel)->shown());
         QVERIFY(!home->HomePage->shown());
-        QCOMPARE(home->front(), home->JIANGHU_PAGE.data());
+        QCOMPARE(home->front(), home->JIANGHU_PAGE);
         // The back action still works there.
         ding->Backtrack();
         QCOMPARE(f.sentSince(baseline), (QStringList{"look", "combatcmd", "returnHome"}));

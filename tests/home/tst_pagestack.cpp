@@ -99,7 +99,7 @@ private slots:
         QTRY_COMPARE(controls(QStringLiteral("送信")).size(), 1);
         QVERIFY(controls(QStringLiteral("背包")).isEmpty());
         QVERIFY(tap(QStringLiteral("返回")));
-        QTRY_COMPARE(home()->front(), home()->HomePage.data());
+        QTRY_COMPARE(home()->front(), home()->HomePage);
         QVERIFY(controls(QStringLiteral("送信")).isEmpty());
         QVERIFY(!controls(QStringLiteral("返回")).first()->isEnabled());
         QCOMPARE(sent(), QStringList());
@@ -140,7 +140,7 @@ private slots:
         pressBack();
         QCOMPARE(sent(), QStringList{"returnHome"});
         f->feed(frames::game(QStringLiteral("returnHome")));
-        QTRY_COMPARE(home()->front(), home()->HomePage.data());
+        QTRY_COMPARE(home()->front(), home()->HomePage);
     }
 
     // Esc closes the topmost popup first and only then acts on the home shell.

@@ -207,13 +207,13 @@ private slots:
         // The other sect page is still open: the player is back on it, not on the home page.
         QVERIFY(!p.home->HomePage->shown());
         QCOMPARE(p.home->front(),
-                 (details ? p.home->FACTION_LIST_PAGE : p.home->SECT_DETAILS_PAGE).data());
+                 (details ? p.home->FACTION_LIST_PAGE : p.home->SECT_DETAILS_PAGE));
         if (details)
             p.panel->Close();
         else
             p.details->Close();
         QVERIFY(p.home->HomePage->shown());
-        QCOMPARE(p.home->front(), p.home->HomePage.data());
+        QCOMPARE(p.home->front(), p.home->HomePage);
         QCOMPARE(panels::sentSince(p.f, from), QStringList());
     }
 };

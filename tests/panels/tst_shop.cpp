@@ -219,7 +219,7 @@ private slots:
         // Opened from the room view, the shop returns there and leaves the home page hidden.
         QCOMPARE(home()->HomePage->shown(), !inRoom);
         QCOMPARE(home()->JIANGHU_PAGE->shown(), inRoom);
-        QCOMPARE(home()->front(), (inRoom ? home()->JIANGHU_PAGE : home()->HomePage).data());
+        QCOMPARE(home()->front(), (inRoom ? home()->JIANGHU_PAGE : home()->HomePage));
         // Closing keeps the rows for the next opening to replace.
         QCOMPARE(shop()->_itemCont->childCount(), 1);
     }

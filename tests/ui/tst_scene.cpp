@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <bit>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -38,7 +39,7 @@ Node *makeEntry()
 {
     auto *entry = new Node(QStringLiteral("entry"));
     entry->addChild(new Label(QStringLiteral("default")));
-    entry->addChild(new Image(1.0f, false));
+    entry->addChild(new Image(1.0f, Visibility::Hidden));
     return entry;
 }
 
@@ -78,16 +79,68 @@ enum class Reshape { DestroySelf, DestroyParent, DestroySibling, AddChild, HideS
 
 enum class Removal { First, FirstTwo, FirstBeyondCount, DestroyMiddle, DeleteMiddle, All };
 
+using Make = std::function<Node *()>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Reshape)
 Q_DECLARE_METATYPE(Removal)
+Q_DECLARE_METATYPE(Make)
 
 class TestScene : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // What the constructor says is how the node starts.
+    void constructedNodesStartAsNamed_data()
+    {
+        QTest::addColumn<Make>("make");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("children");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("node") << Make([] { return new Node(QStringLiteral("n")); }) << true << 0
+                              << false;
+        QTest::newRow("hidden node")
+            << Make([] { return new Node(QStringLiteral("n"), Visibility::Hidden); }) << false << 0
+            << false;
+        QTest::newRow("captioned button")
+            << Make([] { return new Button(QStringLiteral("go")); }) << true << 1 << false;
+        QTest::newRow("hidden captioned button")
+            << Make([] { return new Button(QStringLiteral("go"), Visibility::Hidden); }) << false
+            << 1 << false;
+        QTest::newRow("bare button")
+            << Make([] { return new Button(ButtonLabel::None); }) << true << 0 << false;
+        QTest::newRow("hidden bare button")
+            << Make([] { return new Button(ButtonLabel::None, Visibility::Hidden); }) << false << 0
+            << false;
+        QTest::newRow("toggle") << Make([] { return new Toggle(QStringLiteral("t")); }) << true << 1
+                                << false;
+        QTest::newRow("toggle on")
+            << Make([] { return new Toggle(QStringLiteral("t"), ToggleState::On); }) << true << 1
+            << true;
+        QTest::newRow("hidden label")
+            << Make([] { return new Label(QStringLiteral("l"), Visibility::Hidden); }) << false << 0
+            << false;
+    }
+    void constructedNodesStartAsNamed()
+    {
+        QFETCH(Make, make);
+        QFETCH(bool, shown);
+        QFETCH(int, children);
+        QFETCH(bool, on);
+        std::unique_ptr<Node> node(make());
+        QCOMPARE(node->shown(), shown);
+        QCOMPARE(node->childCount(), children);
+        if (auto *button = qobject_cast<Button *>(node.get())) {
+            QCOMPARE(button->label() != nullptr, children == 1);
+            if (button->label())
+                QCOMPARE(button->label()->text(), QStringLiteral("go"));
+        }
+        if (auto *toggle = qobject_cast<Toggle *>(node.get()))
+            QCOMPARE(toggle->isOn(), on);
+    }
+
     // A handler that throws ends at the input event's entry: the caller (QML) sees nothing, the
     // handlers after it do not run, and the fault is logged.
     void throwingHandlerEndsAtTheInputEvent()
@@ -179,7 +232,8 @@ void TestScene::startedOnceWhenActive()
 
     QHash<QString, Node *> byName;
     for (const QString name : {"root", "mid", "leaf"})
-        byName.insert(name, new Node(name, !hidden.contains(name)));
+        byName.insert(
+            name, new Node(name, hidden.contains(name) ? Visibility::Hidden : Visibility::Shown));
     std::unique_ptr<Node> root(byName["root"]);
     root->addChild(byName["mid"])->addChild(byName["leaf"]);
 
@@ -209,7 +263,7 @@ void TestScene::addedUnderActiveParentStartsAtOnce()
 
     auto *branch = new Node(QStringLiteral("branch"));
     branch->addChild(new Node(QStringLiteral("twig")));
-    auto *hiddenTwig = branch->addChild(new Node(QStringLiteral("hidden"), false));
+    auto *hiddenTwig = branch->addChild(new Node(QStringLiteral("hidden"), Visibility::Hidden));
     QStringList log;
     logStarts(log, {branch, branch->child(0), hiddenTwig});
 
@@ -223,11 +277,11 @@ void TestScene::addedUnderActiveParentStartsAtOnce()
 void TestScene::startedHandlerSeesSettledChildren()
 {
     // A component that collects the active toggles of its page when the page first starts.
-    Node root(QStringLiteral("root"), false);
+    Node root(QStringLiteral("root"), Visibility::Hidden);
     root.makeSceneRoot();
     auto *page = root.addChild(new Node(QStringLiteral("page")));
     auto *shownChild = page->addChild(new Node(QStringLiteral("shown")));
-    auto *hiddenChild = page->addChild(new Node(QStringLiteral("hidden"), false));
+    auto *hiddenChild = page->addChild(new Node(QStringLiteral("hidden"), Visibility::Hidden));
     QList<bool> seen;
     connect(page, &Node::started, page, [&] {
         seen = {shownChild->activeInHierarchy(), hiddenChild->activeInHierarchy()};
@@ -316,7 +370,7 @@ void TestScene::changeHandlersMayUndoTheChange()
 
     Node root(QStringLiteral("root"));
     root.makeSceneRoot();
-    QPointer<Node> node = root.addChild(new Node(QStringLiteral("node"), false));
+    QPointer<Node> node = root.addChild(new Node(QStringLiteral("node"), Visibility::Hidden));
     QSignalSpy started(node.data(), &Node::started);
     const QMetaObject::Connection undo =
         destroyOnShownChange ? connect(node, &Node::shownChanged, this, [&] { node->destroy(); })
@@ -434,7 +488,7 @@ void TestScene::switchOffHandlerMayDestroyThePage()
     Node scene;
     QPointer<Node> page = scene.addChild(new Node(QStringLiteral("page")));
     auto *group = new ToggleGroup(page);
-    auto *oldTab = page->addChild(new Toggle(QStringLiteral("old"), true));
+    auto *oldTab = page->addChild(new Toggle(QStringLiteral("old"), ToggleState::On));
     QPointer<Toggle> newTab = page->addChild(new Toggle(QStringLiteral("new")));
     oldTab->setGroup(group);
     newTab->setGroup(group);
@@ -694,11 +748,13 @@ void TestScene::popupPagesAreDistinctAndClose()
     QVERIFY(first && second);
     QVERIFY(first != second);
     QCOMPARE(layer->sceneChildren(), (QList<Node *>{first, second}));
+    QCOMPARE(layer->top(), second.data());
     QVERIFY(second->hasStarted());
 
     layer->close(first);
     QVERIFY(first.isNull());
     QCOMPARE(layer->sceneChildren(), QList<Node *>{second});
+    QCOMPARE(layer->top(), second.data());
 
     // Closing what the layer does not hold changes nothing.
     auto *elsewhere = scene.addChild(new Node(QStringLiteral("elsewhere")));
@@ -712,6 +768,7 @@ void TestScene::popupPagesAreDistinctAndClose()
     second->destroy();
     QVERIFY(second.isNull());
     QCOMPARE(layer->childCount(), 0);
+    QCOMPARE(layer->top(), nullptr);
     QCOMPARE(ModelWatch::rows(watch.removed), (QList<int>{0, 0}));
 }
 
@@ -720,7 +777,7 @@ void TestScene::templateKeepsItsStateUntilChanged()
     const auto factory = [] {
         auto *form = new Node(QStringLiteral("form"));
         form->addChild(new Label);
-        form->addChild(new Image(0.5f, false));
+        form->addChild(new Image(0.5f, Visibility::Hidden));
         form->addChild(new InputField);
         form->addChild(new Dropdown({"a", "b", "c"}));
         form->addChild(new ScrollBar);

@@ -3,16 +3,12 @@ import QtQuick
 import QtQuick.Controls
 import Jianghu
 
-// A page of system text: the message label (first child of the page's content) as plain text.
+// A page of system text: the message page's label as plain text.
 PopupFrame {
     id: detailsPage
     contentHeight: message.implicitHeight
 
-    SceneChild {
-        id: messageChild
-        parentNode: detailsPage.page?.content ?? null
-        row: 0
-    }
+    readonly property SceneMessagePage messagePage: detailsPage.page as SceneMessagePage
 
     Flickable {
         id: flick
@@ -25,7 +21,7 @@ PopupFrame {
         Label {
             id: message
             width: flick.width
-            text: (messageChild.node as SceneLabel)?.text ?? ""
+            text: detailsPage.messagePage?.message?.text ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.ink

@@ -1,0 +1,12 @@
+#include "account/AttributeRow.h"
+
+namespace CreatePlayer {
+
+AttributeRow::AttributeRow(ui::Node *row, const QString &caption, const QStringList &options,
+                           int currentIndex)
+    : ui::Component(row)
+    , name(row->addChild(new ui::Label(caption)))
+    , slider(row->addChild(new ui::SelectionSlider(options, currentIndex)))
+{}
+
+} // namespace CreatePlayer

@@ -1,0 +1,27 @@
+#include "fight/SkillButtons.h"
+
+#include "common/NavButtonUI.h"
+#include "core/JsonRead.h"
+#include "ui/Container.h"
+
+namespace Fight {
+
+void fillSkillButtons(ui::Container *group, ui::Template *buttonTemplate,
+                      const ServerMessage &message)
+{
+    using namespace core::json;
+    group->destroyChildren();
+    const QJsonArray skills = parseArray(string(message.object(), QStringLiteral("data")));
+    for (const QJsonValue &value : skills) {
+        const QJsonObject skill = asObject(value);
+        if (!skill.contains(QLatin1String("name")))
+            continue;
+        const QString name = string(skill, QStringLiteral("name"));
+        const QString cmd = string(skill, QStringLiteral("cmd"));
+        auto *nav = group->create(buttonTemplate)->component<Home::NavButtonUI>();
+        nav->text->setText(name);
+        nav->setCmd(cmd);
+    }
+}
+
+} // namespace Fight
