@@ -17,7 +17,7 @@ ApplicationWindow {
     title: qsTr("江湖")
     color: Theme.paper
 
-    Material.theme: Material.Light
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.accent: Theme.accent
     Material.primary: Theme.bar
     Material.background: Theme.paper
