@@ -59,6 +59,8 @@ Item {
             visible: closeButton.button?.shown ?? false
             text: closeButton.button?.label?.text ?? ""
             font.pixelSize: Theme.fontBody
+            width: Math.max(closeButton.implicitWidth, Theme.touchTarget)
+            height: Theme.touchTarget
             Material.foreground: Theme.barText
             Accessible.name: "关闭实名认证"
             onClicked: closeButton.button?.tap()
@@ -115,6 +117,7 @@ Item {
                     TextField {
                         id: nameField
                         Layout.fillWidth: true
+                        Layout.minimumHeight: Theme.touchTarget
                         text: cardPage.card?.namei?.text ?? ""
                         onTextEdited: cardPage.card.namei.text = nameField.text
                         placeholderText: qsTr("与身份证一致的姓名")
@@ -132,6 +135,7 @@ Item {
                     TextField {
                         id: numberField
                         Layout.fillWidth: true
+                        Layout.minimumHeight: Theme.touchTarget
                         text: cardPage.card?.cardi?.text ?? ""
                         onTextEdited: cardPage.card.cardi.text = numberField.text
                         placeholderText: qsTr("18 位身份证号码")

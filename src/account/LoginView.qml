@@ -73,6 +73,7 @@ Item {
                 TextField {
                     id: userName
                     Layout.fillWidth: true
+                    Layout.minimumHeight: Theme.touchTarget
                     text: view.login?.userNameInputField?.text ?? ""
                     onTextEdited: view.login.userNameInputField.text = userName.text
                     placeholderText: qsTr("输入账号")
@@ -90,6 +91,7 @@ Item {
                 TextField {
                     id: passWord
                     Layout.fillWidth: true
+                    Layout.minimumHeight: Theme.touchTarget
                     text: view.login?.passWordInputField?.text ?? ""
                     onTextEdited: view.login.passWordInputField.text = passWord.text
                     placeholderText: qsTr("输入密码")

@@ -26,7 +26,7 @@ Button {
     rightPadding: Theme.spacing + 2
     topPadding: Theme.spacingSmall
     bottomPadding: Theme.spacingSmall + 2
-    implicitHeight: 36
+    implicitHeight: Theme.touchTarget
     font.pixelSize: Theme.fontBody
 
     // Part of the button: the button itself carries the name.
@@ -41,7 +41,7 @@ Button {
         color: Theme.ink
     }
     background: Rectangle {
-        implicitWidth: 56
+        implicitWidth: Theme.touchTarget + Theme.spacing
         radius: Theme.radius
         color: control.down ? Theme.cardAlt : Theme.card
         border.color: control.bar?.shown ? Theme.accent : Theme.line

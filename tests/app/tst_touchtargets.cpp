@@ -1,0 +1,276 @@
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
+#include "settings/Appearance.h"
+#include "support/ClientFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
+#include "ui/PopupLayer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+namespace {
+
+// Puts the client into one state of the game, as the server would.
+using Setup = std::function<void(ClientFixture &)>;
+
+QString compact(const QJsonValue &value)
+{
+    return QString::fromUtf8(value.isArray()
+                                 ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                                 : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+}
+
+// A frame whose "data" carries the payload's JSON text.
+QString frame(const QString &code, const QJsonValue &payload)
+{
+    return compact(
+        QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), compact(payload)}});
+}
+
+QJsonValue json(const char *text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(text).replace('\'', '"'));
+    if (doc.isNull())
+        qFatal("bad test JSON: %s", text);
+    return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+}
+
+void closePopups(ClientFixture &f)
+{
+    ui::PopupLayer *popups = f.client->popups();
+    while (popups->childCount() > 0)
+        popups->close(popups->child(popups->childCount() - 1));
+}
+
+void home(ClientFixture &f)
+{
+    f.enterHome();
+    closePopups(f);
+    f.feed(frame(QStringLiteral("new_navigation"),
+                 json("[{'cmds':'score','text':'属性'},{'cmds':'skills','text':'技能'},"
+                      "{'cmds':'task','text':'任务'},{'cmds':'shop','text':'商城'},"
+                      "{'cmds':'sects','text':'门派'},{'cmds':'enter','text':'闯荡江湖'}]")));
+    f.feed(frame(QStringLiteral("hp"),
+                 json("{'hp':{'max':100,'current':80},'nei':{'max':200,'current':120},"
+                      "'jing':{'max':80,'current':20},'pot':345,'text':'江湖历练 1200 点',"
+                      "'title':'初入江湖','name':'林平之'}")));
+    f.feed(compact(QJsonObject{
+        {QStringLiteral("code"), QStringLiteral("0")},
+        {QStringLiteral("msg"), QStringLiteral("店小二笑眯眯地迎了上来。")},
+        {QStringLiteral("data"),
+         json("[{'name':'买酒','cmd':'buy jiu'},{'name':'住','cmd':'rent'}]").toArray()}}));
+}
+
+void room(ClientFixture &f)
+{
+    home(f);
+    f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+    f.feed(compact(QJsonObject{{QStringLiteral("code"), QStringLiteral("mapName")},
+                               {QStringLiteral("data"), QStringLiteral("悦来客栈")}}));
+    f.feed(compact(QJsonObject{{QStringLiteral("code"), QStringLiteral("mapInfo")},
+                               {QStringLiteral("data"), QStringLiteral("人声鼎沸，酒香扑鼻。")}}));
+    f.feed(frame(QStringLiteral("mapOut"),
+                 json("[{'name':'青石大道','cmd':'north'},{'name':'河滩','cmd':'east'},"
+                      "{'name':'马厩','cmd':'southwest'},{'name':'后院','cmd':'south'}]")));
+    f.feed(frame(QStringLiteral("mapOtherOut"), json("[{'name':'暗道','cmd':'enter tunnel'}]")));
+    f.feed(frame(QStringLiteral("mapDataNpc"),
+                 json("[{'name':'店小二','id':'xiaoer'},{'name':'醉汉','id':'drunk'}]")));
+    f.feed(frame(QStringLiteral("mapDataItem"), json("[{'name':'酒坛','id':'jar'}]")));
+    f.feed(frame(QStringLiteral("mapDataUser"), json("[{'name':'令狐冲','id':'u1001'}]")));
+}
+
+const char *const fighters =
+    "[{'status':1,'id':'xiaoer','characterName':'店小二','infoHp':60,'maxHp':120,"
+    "'infoInternalForce':20,'maxInternalForce':60,'infoSpirit':30,'maxSpirit':80},"
+    "{'status':0,'id':'me','characterName':'你','infoHp':96,'maxHp':120,"
+    "'infoInternalForce':45,'maxInternalForce':60,'infoSpirit':64,'maxSpirit':80}]";
+const char *const skills =
+    "[{'name':'罗汉拳','cmd':'perform luohan'},{'name':'逃跑','cmd':'escape'}]";
+
+void battle(ClientFixture &f, int plane)
+{
+    f.preferences->setInt(QStringLiteral("fight_plane"), plane);
+    room(f);
+    f.feed(frame(QStringLiteral("fight_skill"), json(skills)));
+    f.feed(QStringLiteral("{\"code\":\"fight_start\"}"));
+    f.feed(frame(QStringLiteral("fight_object"), json(fighters)));
+    f.feed(frame(QStringLiteral("fight_skill"), json(skills)));
+}
+
+// What takes a tap: the controls, mouse areas and items with an enabled tap handler. Scroll bars
+// are drawn thin on purpose; the list under them scrolls by touch.
+bool takesTaps(const QQuickItem *item)
+{
+    static const char *const kinds[] = {"QQuickAbstractButton", "QQuickComboBox", "QQuickSlider",
+                                        "QQuickTextField",      "QQuickTextArea", "QQuickSpinBox",
+                                        "QQuickMouseArea"};
+    for (const char *kind : kinds) {
+        if (item->inherits(kind))
+            return true;
+    }
+    for (const QObject *child : item->children()) {
+        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool())
+            return true;
+    }
+    return false;
+}
+
+QString describe(const QQuickItem *item)
+{
+    const QString name = item->property("text").toString();
+    return QStringLiteral("%1 \"%2\" %3x%4")
+        .arg(QString::fromLatin1(item->metaObject()->className()), name)
+        .arg(item->width())
+        .arg(item->height());
+}
+
+void collectSmall(const QQuickItem *item, qreal minimum, QStringList &small)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->isEnabled() && takesTaps(item) &&
+        (item->width() < minimum || item->height() < minimum))
+        small.append(describe(item));
+    for (const QQuickItem *child : item->childItems())
+        collectSmall(child, minimum, small);
+}
+
+// Lets the window lay out and draw what the scene now holds.
+bool settle(QQuickWindow *window)
+{
+    for (int frame = 0; frame < 3; ++frame) {
+        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+        window->update();
+        if (!drawn.wait(2000))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+// Every control the player can tap in the real window is at least a finger wide and high, and
+// grows with the text size.
+class TestTouchTargets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MainWindowFixture::prepare(); }
+
+    void init() { QmlWarnings::clear(); }
+
+    void cleanup()
+    {
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    void everyControlIsLargeEnough_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<int>("textSize");
+        QTest::addColumn<int>("minimum");
+
+        const QList<std::pair<const char *, Setup>> states{
+            {"start-up page", [](ClientFixture &) {}},
+            {"login", closePopups},
+            {"real name",
+             [](ClientFixture &f) {
+                 closePopups(f);
+                 Config::Entiy->InfoMessage->OpenCard();
+             }},
+            {"creation",
+             [](ClientFixture &f) {
+                 closePopups(f);
+                 f.feed(QStringLiteral("{\"code\":\"202\"}"));
+             }},
+            {"home", home},
+            {"room", room},
+            {"attributes",
+             [](ClientFixture &f) {
+                 home(f);
+                 f.feed(frame(QStringLiteral("newScore"),
+                              json("{'items':[{'name':'姓名','value':'令狐冲'},"
+                                   "{'name':'臂力','value':24,'explain':'臂力决定你的攻击力。'},"
+                                   "{'name':'悟性','value':30}]}")));
+             }},
+            {"bag",
+             [](ClientFixture &f) {
+                 home(f);
+                 f.feed(frame(QStringLiteral("newBag"),
+                              json("{'money':'三两白银','items':[{'name':'长剑','cmd':'wield'},"
+                                   "{'name':'干粮','cmd':'eat'}]}")));
+             }},
+            {"tasks",
+             [](ClientFixture &f) {
+                 home(f);
+                 f.feed(frame(QStringLiteral("new_task"),
+                              json("[{'taskName':'送信','taskInfo':'把书信送到扬州。',"
+                                   "'cmd':'task songxin'}]")));
+             }},
+            {"sects",
+             [](ClientFixture &f) {
+                 home(f);
+                 f.feed(
+                     frame(QStringLiteral("new_martialArt"),
+                           json("[{'name':'华山派','info':'以剑法见长。','cmd':'look huashan'}]")));
+             }},
+            {"inline battle", [](ClientFixture &f) { battle(f, 0); }},
+            {"battle page", [](ClientFixture &f) { battle(f, 1); }},
+            {"settings",
+             [](ClientFixture &f) {
+                 home(f);
+                 Config::Entiy->InfoMessage->OpenTheSettingsPage();
+             }},
+            {"scripts",
+             [](ClientFixture &f) {
+                 home(f);
+                 Config::Entiy->InfoMessage->OpenTheAiScriptPage();
+             }},
+        };
+        const int standard = Setting::Appearance::defaultTextSize();
+        const int largest = int(Setting::Appearance::textSizeNames().size()) - 1;
+        for (const auto &[name, setup] : states) {
+            QTest::addRow("%s, standard text", name) << setup << standard << 48;
+            // The largest text size scales every target by one and a half.
+            QTest::addRow("%s, largest text", name) << setup << largest << 72;
+        }
+    }
+    void everyControlIsLargeEnough()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(int, textSize);
+        QFETCH(int, minimum);
+        ClientFixture f(1);
+        QVERIFY(f.start());
+        f.client->appearance()->setTextSize(textSize);
+        MainWindowFixture::Options options;
+        options.size = QSize(390, 844);
+        MainWindowFixture view(options);
+        QVERIFY(view.load(f.client.get()));
+        setup(f);
+        QVERIFY(settle(view.window()));
+
+        QStringList small;
+        collectSmall(view.window()->contentItem(), minimum, small);
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestTouchTargets)
+#include "tst_touchtargets.moc"
