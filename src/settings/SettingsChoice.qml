@@ -18,6 +18,8 @@ RowLayout {
     spacing: Theme.spacing
 
     Label {
+        // The drop-down carries the name; read once, not twice.
+        Accessible.ignored: true
         text: choice.text
         textFormat: Text.PlainText
         color: Theme.ink
