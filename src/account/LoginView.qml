@@ -30,8 +30,8 @@ Item {
         // A vermilion seal with the game's name.
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 88
-            Layout.preferredHeight: 88
+            Layout.preferredWidth: Theme.scaled(88)
+            Layout.preferredHeight: Theme.scaled(88)
             radius: Theme.radius
             color: Theme.accent
             Label {
@@ -39,7 +39,7 @@ Item {
                 text: qsTr("江湖")
                 color: Theme.accentText
                 font.family: Theme.serifFamily
-                font.pixelSize: 34
+                font.pixelSize: Theme.fontDisplay
                 font.bold: true
             }
         }

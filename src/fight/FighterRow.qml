@@ -75,7 +75,7 @@ Rectangle {
                 bar: fighterRow.item?.internalForce ?? null
                 background: fighterRow.item?.internalForceBackground ?? null
                 numbers: fighterRow.item?.innerForceText ?? null
-                color: "#3f6784"
+                color: Theme.indigo
             }
             FighterBar {
                 Layout.fillWidth: true

@@ -5,7 +5,10 @@
 #include "support/ClientFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "ui/Button.h"
 #include "ui/PopupLayer.h"
+#include "world/Map.h"
+#include "world/MapData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -109,6 +112,29 @@ void battle(ClientFixture &f, int plane)
     f.feed(frame(QStringLiteral("fight_skill"), json(skills)));
 }
 
+// A small town on the world map: roads, water, hills and four places.
+QJsonArray town()
+{
+    QJsonArray cells;
+    for (int row = 0; row < 12; ++row) {
+        for (int col = 0; col < Map::Map::ColumnCount; ++col) {
+            const bool road = row == 3 || row == 9;
+            const bool place = road && (col == 5 || col == 12);
+            QJsonObject cell{{QStringLiteral("status"), place      ? 1
+                                                        : road     ? 2
+                                                        : row > 10 ? 7
+                                                        : col < 2  ? 9
+                                                                   : 0}};
+            if (place) {
+                cell.insert(QStringLiteral("name"), QStringLiteral("客栈%1").arg(cells.size()));
+                cell.insert(QStringLiteral("cmd"), QStringLiteral("goto %1-%2").arg(row).arg(col));
+            }
+            cells.append(cell);
+        }
+    }
+    return cells;
+}
+
 // What takes a tap: the controls, mouse areas and items with an enabled tap handler. Scroll bars
 // are drawn thin on purpose; the list under them scrolls by touch.
 bool takesTaps(const QQuickItem *item)
@@ -136,12 +162,12 @@ QString describe(const QQuickItem *item)
         .arg(item->height());
 }
 
-void collectSmall(const QQuickItem *item, qreal minimum, QStringList &small)
+void collectSmall(const QQuickItem *item, const QSizeF &minimum, QStringList &small)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
     if (item->isEnabled() && takesTaps(item) &&
-        (item->width() < minimum || item->height() < minimum))
+        (item->width() < minimum.width() || item->height() < minimum.height()))
         small.append(describe(item));
     for (const QQuickItem *child : item->childItems())
         collectSmall(child, minimum, small);
@@ -184,7 +210,7 @@ private slots:
     {
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<int>("textSize");
-        QTest::addColumn<int>("minimum");
+        QTest::addColumn<QSizeF>("minimum");
 
         const QList<std::pair<const char *, Setup>> states{
             {"start-up page", [](ClientFixture &) {}},
@@ -230,6 +256,43 @@ private slots:
                      frame(QStringLiteral("new_martialArt"),
                            json("[{'name':'华山派','info':'以剑法见长。','cmd':'look huashan'}]")));
              }},
+            {"other exits",
+             [](ClientFixture &f) {
+                 room(f);
+                 f.client->home()
+                     ->JIANGHU_PAGE->component<MainPage::MapData>()
+                     ->otherExitsButton->tap();
+             }},
+            {"alert",
+             [](ClientFixture &f) {
+                 room(f);
+                 f.feed(
+                     frame(QStringLiteral("alert"),
+                           json("{'type':'3','title':'当铺掌柜问你要当什么？','cmds':'pawn $text',"
+                                "'buttonData':[{'text':'全部当掉','cmds':'pawn all'},"
+                                "{'text':'看看货','cmds':'list'}]}")));
+             }},
+            {"world map",
+             [](ClientFixture &f) {
+                 home(f);
+                 f.feed(frame(QStringLiteral("new_map"), town()));
+             }},
+            {"skills",
+             [](ClientFixture &f) {
+                 home(f);
+                 f.feed(frame(QStringLiteral("new_skill"),
+                              json("{'skills':[{'lev':'31','name':'基本拳脚','cmd':'skill a',"
+                                   "'info':'出手朴实。'}],'buttons':[{'name':'放弃武功','cmd':"
+                                   "'abandon'}],'types':[{'name':'空手','cmd':'skills 空手'},"
+                                   "{'name':'兵刃','cmd':'skills 兵刃'}],'type':'空手'}")));
+             }},
+            {"shop",
+             [](ClientFixture &f) {
+                 home(f);
+                 f.feed(frame(QStringLiteral("new_shop"),
+                              json("{'items':[{'name':'金创药','cmd':'buy yao','money':'50',"
+                                   "'info':'止血生肌。'}]}")));
+             }},
             {"inline battle", [](ClientFixture &f) { battle(f, 0); }},
             {"battle page", [](ClientFixture &f) { battle(f, 1); }},
             {"settings",
@@ -246,16 +309,17 @@ private slots:
         const int standard = Setting::Appearance::defaultTextSize();
         const int largest = int(Setting::Appearance::textSizeNames().size()) - 1;
         for (const auto &[name, setup] : states) {
-            QTest::addRow("%s, standard text", name) << setup << standard << 48;
-            // The largest text size scales every target by one and a half.
-            QTest::addRow("%s, largest text", name) << setup << largest << 72;
+            QTest::addRow("%s, standard text", name) << setup << standard << QSizeF(48, 48);
+            // The largest text makes every target one and a half times as high; a row of them
+            // still has to fit the phone's width, so each stays at least a finger wide.
+            QTest::addRow("%s, largest text", name) << setup << largest << QSizeF(48, 72);
         }
     }
     void everyControlIsLargeEnough()
     {
         QFETCH(Setup, setup);
         QFETCH(int, textSize);
-        QFETCH(int, minimum);
+        QFETCH(QSizeF, minimum);
         ClientFixture f(1);
         QVERIFY(f.start());
         f.client->appearance()->setTextSize(textSize);
