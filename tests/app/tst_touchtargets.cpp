@@ -125,10 +125,10 @@ QJsonArray town()
                                                         : row > 10 ? 7
                                                         : col < 2  ? 9
                                                                    : 0}};
-            if (place) {
-                cell.insert(QStringLiteral("name"), QStringLiteral("客栈%1").arg(cells.size()));
-                cell.insert(QStringLiteral("cmd"), QStringLiteral("goto %1-%2").arg(row).arg(col));
-            }
+            cell.insert(QStringLiteral("name"),
+                        place ? QStringLiteral("客栈%1").arg(cells.size()) : QString());
+            cell.insert(QStringLiteral("cmd"),
+                        place ? QStringLiteral("goto %1-%2").arg(row).arg(col) : QString());
             cells.append(cell);
         }
     }
