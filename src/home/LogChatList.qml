@@ -124,7 +124,7 @@ ListView {
         // Flat: the elevated default does not draw on the software scene graph.
         background: Rectangle {
             radius: height / 2
-            color: newLines.down ? Theme.accentDown : Theme.accent
+            color: newLines.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
         }
     }
 }

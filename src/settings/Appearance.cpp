@@ -105,6 +105,9 @@ bool Appearance::systemIsDark()
 {
     // Qt 6.4 has no colour scheme hint; a platform theme that offers a dark mode hands out a
     // dark palette for it, and a palette change event tells of a switch.
+    // A process without a GUI (a headless tool or test) has no platform palette to follow.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
     const QPalette palette = QGuiApplication::palette();
     return palette.color(QPalette::WindowText).lightness() >
            palette.color(QPalette::Window).lightness();

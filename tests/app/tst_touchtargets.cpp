@@ -153,21 +153,29 @@ bool takesTaps(const QQuickItem *item)
     return false;
 }
 
+// The size on screen, after any scaling (a zoomed map) on the way up.
+QSizeF sizeOnScreen(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).size();
+}
+
 QString describe(const QQuickItem *item)
 {
-    const QString name = item->property("text").toString();
+    const QSizeF size = sizeOnScreen(item);
     return QStringLiteral("%1 \"%2\" %3x%4")
-        .arg(QString::fromLatin1(item->metaObject()->className()), name)
-        .arg(item->width())
-        .arg(item->height());
+        .arg(QString::fromLatin1(item->metaObject()->className()),
+             item->property("text").toString())
+        .arg(size.width())
+        .arg(size.height());
 }
 
 void collectSmall(const QQuickItem *item, const QSizeF &minimum, QStringList &small)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
+    const QSizeF size = sizeOnScreen(item);
     if (item->isEnabled() && takesTaps(item) &&
-        (item->width() < minimum.width() || item->height() < minimum.height()))
+        (size.width() < minimum.width() || size.height() < minimum.height()))
         small.append(describe(item));
     for (const QQuickItem *child : item->childItems())
         collectSmall(child, minimum, small);
