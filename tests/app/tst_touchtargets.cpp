@@ -318,6 +318,8 @@ private slots:
         const int largest = int(Setting::Appearance::textSizeNames().size()) - 1;
         for (const auto &[name, setup] : states) {
             QTest::addRow("%s, standard text", name) << setup << standard << QSizeF(48, 48);
+            // A smaller text never makes a target smaller.
+            QTest::addRow("%s, smallest text", name) << setup << 0 << QSizeF(48, 48);
             // The largest text makes every target one and a half times as high; a row of them
             // still has to fit the phone's width, so each stays at least a finger wide.
             QTest::addRow("%s, largest text", name) << setup << largest << QSizeF(48, 72);
