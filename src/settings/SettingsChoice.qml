@@ -36,6 +36,9 @@ RowLayout {
         Accessible.description: box.displayText
         onActivated: index => choice.picked(index)
 
+        // Flat: the elevated default does not draw on the software scene graph.
+        popup.background: MenuCard {}
+
         delegate: ItemDelegate {
             id: option
             required property string modelData
