@@ -43,7 +43,7 @@ Rectangle {
         spacing: Theme.spacing
 
         Label {
-            Layout.preferredWidth: 92
+            Layout.preferredWidth: Theme.scaled(92)
             Layout.alignment: Qt.AlignVCenter
             text: fighterRow.name
             textFormat: Text.PlainText

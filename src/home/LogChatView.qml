@@ -202,7 +202,7 @@ Item {
                         id: historyMenu
                         x: historyButton.width - historyMenu.width
                         y: -historyMenu.height
-                        width: Math.min(260, view.width - 2 * Theme.margin)
+                        width: Math.min(Theme.scaled(260), view.width - 2 * Theme.margin)
                         background: MenuCard {}
 
                         Instantiator {

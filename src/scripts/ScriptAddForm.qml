@@ -59,7 +59,7 @@ Flickable {
         TextArea {
             id: cmdField
             Layout.fillWidth: true
-            Layout.minimumHeight: 120
+            Layout.minimumHeight: Theme.scaled(120)
             text: form.ai?.addCmdInputField?.text ?? ""
             onTextChanged: {
                 if (form.ai && form.ai.addCmdInputField.text !== cmdField.text)

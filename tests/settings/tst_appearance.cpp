@@ -10,6 +10,8 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -187,6 +189,12 @@ private slots:
         QTRY_COMPARE(f.preferences->getString(themeKey), QStringLiteral("dark"));
         QTRY_VERIFY(view.window()->color() != lightPaper);
         QVERIFY(view.window()->color().lightness() < 64);
+        // The stock controls draw dark too (Material.Dark is 1).
+        QCOMPARE(
+            QQmlProperty(view.window(), QStringLiteral("Material.theme"), qmlContext(view.window()))
+                .read()
+                .toInt(),
+            1);
         QCOMPARE(f.client->popups()->childCount(), 1);
     }
 
