@@ -63,6 +63,7 @@ FullPage {
                     TextField {
                         id: nameField
                         Layout.fillWidth: true
+                        Layout.minimumHeight: Theme.touchTarget
                         text: cardPage.card?.namei?.text ?? ""
                         onTextEdited: cardPage.card.namei.text = nameField.text
                         placeholderText: qsTr("与身份证一致的姓名")
@@ -80,6 +81,7 @@ FullPage {
                     TextField {
                         id: numberField
                         Layout.fillWidth: true
+                        Layout.minimumHeight: Theme.touchTarget
                         text: cardPage.card?.cardi?.text ?? ""
                         onTextEdited: cardPage.card.cardi.text = numberField.text
                         placeholderText: qsTr("18 位身份证号码")

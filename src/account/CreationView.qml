@@ -102,6 +102,7 @@ Item {
             TextField {
                 id: playerName
                 Layout.fillWidth: true
+                Layout.minimumHeight: Theme.touchTarget
                 text: view.create?.playerName?.text ?? ""
                 onTextEdited: view.create.playerName.text = playerName.text
                 placeholderText: qsTr("为你的角色取个名字")

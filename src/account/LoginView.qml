@@ -30,8 +30,8 @@ Item {
         // A vermilion seal with the game's name.
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 88
-            Layout.preferredHeight: 88
+            Layout.preferredWidth: Theme.scaled(88)
+            Layout.preferredHeight: Theme.scaled(88)
             radius: Theme.radius
             color: Theme.accent
             Label {
@@ -39,7 +39,7 @@ Item {
                 text: qsTr("江湖")
                 color: Theme.accentText
                 font.family: Theme.serifFamily
-                font.pixelSize: 34
+                font.pixelSize: Theme.fontDisplay
                 font.bold: true
             }
         }
@@ -73,6 +73,7 @@ Item {
                 TextField {
                     id: userName
                     Layout.fillWidth: true
+                    Layout.minimumHeight: Theme.touchTarget
                     text: view.login?.userNameInputField?.text ?? ""
                     onTextEdited: view.login.userNameInputField.text = userName.text
                     placeholderText: qsTr("输入账号")
@@ -90,6 +91,7 @@ Item {
                 TextField {
                     id: passWord
                     Layout.fillWidth: true
+                    Layout.minimumHeight: Theme.touchTarget
                     text: view.login?.passWordInputField?.text ?? ""
                     onTextEdited: view.login.passWordInputField.text = passWord.text
                     placeholderText: qsTr("输入密码")

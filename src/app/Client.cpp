@@ -11,16 +11,37 @@
 #include "common/PopupPages.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
+#include "core/Logging.h"
 #include "core/MyWs.h"
 #include "core/WsController.h"
 #include "fight/BattlePageScene.h"
 #include "home/Home.h"
 #include "scripts/ScriptStoreScene.h"
+#include "settings/Appearance.h"
 #include "settings/SettingsScene.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+
+#include <memory>
+
+namespace {
+
+// The engine's Theme singleton. It is a QML file, so the engine only knows it once the module is
+// imported: a one-line component imports it and hands the instance out.
+QObject *themeOf(QQmlEngine &engine)
+{
+    QQmlComponent probe(&engine);
+    probe.setData(
+        "import QtQml\nimport Jianghu\nQtObject { readonly property QtObject theme: Theme }",
+        QUrl());
+    const std::unique_ptr<QObject> holder(probe.create());
+    return holder ? holder->property("theme").value<QObject *>() : nullptr;
+}
+
+} // namespace
 
 Client::Client(const core::Seams &seams, QObject *parent)
     : QObject(parent)
@@ -37,6 +58,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
     ui::Node *homeInterface = m_root->addChild(HomeScene::build(seams));
     m_home = homeInterface->component<Home::Home>();
     m_screens = new Screens(login, creation, *m_home, this);
+    m_appearance = new Setting::Appearance(seams.preferences, this);
     connect(info, &InfoMessage::battlePageOpened, m_home,
             [home = m_home](ui::Node *page) { home->MultiPageBattlePage = page; });
     m_entiy->setInterfaces(login, creation, homeInterface);
@@ -62,6 +84,12 @@ void Client::loadWindow(QQmlApplicationEngine &engine, const QVariantMap &proper
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    // The theme is in place before the first item is created, so nothing is laid out twice.
+    QQmlEngine::setObjectOwnership(m_appearance, QQmlEngine::CppOwnership);
+    if (QObject *theme = themeOf(engine))
+        theme->setProperty("appearance", QVariant::fromValue(m_appearance));
+    else
+        qCWarning(lcUi) << "the theme could not be loaded; the default look is drawn";
     QVariantMap initial = properties;
     initial.insert(QStringLiteral("client"), QVariant::fromValue(this));
     engine.setInitialProperties(initial);

@@ -13,6 +13,9 @@
 class QQmlApplicationEngine;
 
 class Screens;
+namespace Setting {
+class Appearance;
+}
 
 // The whole headless client: the scene with its root, interfaces and popup layer. main() hands it
 // to QML; tests drive it directly.
@@ -26,7 +29,9 @@ class Client : public QObject
     Q_PROPERTY(ui::Notifier *notifier READ notifier CONSTANT)
     Q_PROPERTY(Home::Home *home READ home CONSTANT)
     Q_PROPERTY(Screens *screens READ screens CONSTANT)
+    Q_PROPERTY(Setting::Appearance *appearance READ appearance CONSTANT)
     Q_MOC_INCLUDE("app/Screens.h")
+    Q_MOC_INCLUDE("settings/Appearance.h")
 
 public:
     explicit Client(const core::Seams &seams, QObject *parent = nullptr);
@@ -45,6 +50,7 @@ public:
     ui::Notifier *notifier() const { return m_notifier; }
     Home::Home *home() const { return m_home; }
     Screens *screens() const { return m_screens; }
+    Setting::Appearance *appearance() const { return m_appearance; }
 
 private:
     ui::Node *m_root;
@@ -53,4 +59,5 @@ private:
     ui::Notifier *m_notifier;
     Home::Home *m_home;
     Screens *m_screens;
+    Setting::Appearance *m_appearance;
 };

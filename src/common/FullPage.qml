@@ -52,6 +52,8 @@ Item {
             visible: closeButton.button?.shown ?? false
             text: closeButton.button?.label?.text ?? ""
             font.pixelSize: Theme.fontBody
+            width: Math.max(closeButton.implicitWidth, Theme.touchTarget)
+            height: Theme.touchTarget
             Material.foreground: Theme.barText
             Accessible.name: fullPage.closeName
             onClicked: closeButton.button?.tap()

@@ -70,7 +70,7 @@ ColumnLayout {
                 Layout.rightMargin: -Theme.spacing
                 Layout.preferredHeight: implicitHeight
                 maxRows: 3
-                minimumChipWidth: 72
+                minimumChipWidth: Theme.scaled(72)
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("招式")
                 model: view.panel?.buttonGroup?.entries ?? null

@@ -11,7 +11,7 @@ ColumnLayout {
     property SceneContainer group: null
     property color sealColor: Theme.accent
     // About three fighters' rows.
-    property real maximumListHeight: 3.5 * 64
+    property real maximumListHeight: 3.5 * Theme.scaled(64)
 
     spacing: Theme.spacingSmall
 

@@ -46,7 +46,7 @@ FullPage {
                     Layout.fillWidth: true
                     title: qsTr("我方")
                     group: battlePage.fight?.meGroup ?? null
-                    sealColor: "#3f6784"
+                    sealColor: Theme.indigo
                 }
             }
         }

@@ -8,9 +8,9 @@ ChipGrid {
     id: battleSkills
     property SceneContainer buttons: null
 
-    chipHeight: 40
+    chipHeight: Theme.touchTarget
     maxRows: 3
-    minimumChipWidth: 88
+    minimumChipWidth: Theme.scaled(88)
     visible: battleSkills.count > 0
     Accessible.role: Accessible.List
     Accessible.name: qsTr("招式")

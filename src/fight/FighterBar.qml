@@ -27,7 +27,7 @@ RowLayout {
     }
     StatBar {
         Layout.fillWidth: true
-        Layout.preferredHeight: 14
+        Layout.preferredHeight: Theme.scaled(14)
         bar: fighterBar.bar
         fullWidth: fighterBar.background?.width ?? 0
         text: fighterBar.numbersText

@@ -43,7 +43,7 @@ Rectangle {
         spacing: Theme.spacing
 
         Label {
-            Layout.preferredWidth: 92
+            Layout.preferredWidth: Theme.scaled(92)
             Layout.alignment: Qt.AlignVCenter
             text: fighterRow.name
             textFormat: Text.PlainText
@@ -75,7 +75,7 @@ Rectangle {
                 bar: fighterRow.item?.internalForce ?? null
                 background: fighterRow.item?.internalForceBackground ?? null
                 numbers: fighterRow.item?.innerForceText ?? null
-                color: "#3f6784"
+                color: Theme.indigo
             }
             FighterBar {
                 Layout.fillWidth: true

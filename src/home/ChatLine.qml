@@ -50,7 +50,7 @@ Row {
         contentItem: Label {
             text: sender.text
             textFormat: Text.PlainText
-            color: sender.down ? Qt.darker(Theme.accent, 1.3) : Theme.accent
+            color: sender.down ? Theme.accentDown : Theme.accent
             font.pixelSize: Theme.fontBody
             font.bold: true
         }

@@ -85,7 +85,7 @@ Item {
                     }
                     StatBar {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 18
+                        Layout.preferredHeight: Theme.scaled(18)
                         name: qsTr("气血")
                         bar: homePage.panel?.hpLine ?? null
                         fullWidth: homePage.panel?.withSize ?? 0
@@ -99,12 +99,12 @@ Item {
                     }
                     StatBar {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 18
+                        Layout.preferredHeight: Theme.scaled(18)
                         name: qsTr("内力")
                         bar: homePage.panel?.neiLine ?? null
                         fullWidth: homePage.panel?.withSize ?? 0
                         text: homePage.panel?.neiText?.text ?? ""
-                        color: "#46698c"
+                        color: Theme.indigo
                     }
                     Label {
                         text: qsTr("精神")
@@ -113,7 +113,7 @@ Item {
                     }
                     StatBar {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 18
+                        Layout.preferredHeight: Theme.scaled(18)
                         name: qsTr("精神")
                         bar: homePage.panel?.jingLine ?? null
                         fullWidth: homePage.panel?.withSize ?? 0

@@ -71,8 +71,8 @@ Item {
                             button: entry
                             topInset: 0
                             bottomInset: 0
-                            implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                            implicitHeight: 34
+                            implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
+                            implicitHeight: Theme.touchTarget
                             leftPadding: Theme.spacing
                             rightPadding: Theme.spacing
                             font.pixelSize: Theme.fontSmall
@@ -86,7 +86,7 @@ Item {
                     flat: true
                     topInset: 0
                     bottomInset: 0
-                    implicitHeight: 34
+                    implicitHeight: Theme.touchTarget
                     leftPadding: Theme.spacing
                     rightPadding: Theme.spacing
                     font.pixelSize: Theme.fontSmall
@@ -145,7 +145,9 @@ Item {
 
                 ComboBox {
                     id: channel
-                    Layout.preferredWidth: 86
+                    // Capped, so that the command field keeps room at the largest text sizes.
+                    Layout.preferredWidth: Math.min(Theme.scaled(86), 96)
+                    Layout.preferredHeight: Theme.touchTarget
                     model: view.lac?.ChDropdown?.options ?? []
                     currentIndex: view.lac?.ChDropdown?.currentIndex ?? 0
                     onActivated: index => {
@@ -172,6 +174,7 @@ Item {
                 TextField {
                     id: command
                     Layout.fillWidth: true
+                    Layout.minimumHeight: Theme.touchTarget
                     text: view.lac?.CmdInputField?.text ?? ""
                     onTextEdited: view.lac.CmdInputField.text = command.text
                     placeholderText: view.lac?.placeholder ?? ""
@@ -188,7 +191,8 @@ Item {
                     Accessible.name: qsTr("历史命令")
                     enabled: (view.lac?.history.length ?? 0) > 0
                     focusPolicy: Qt.NoFocus
-                    implicitWidth: 44
+                    implicitWidth: Theme.touchTarget
+                    Layout.preferredHeight: Theme.touchTarget
                     font.pixelSize: Theme.fontSmall
                     Material.foreground: Theme.accent
                     onClicked: historyMenu.open()
@@ -198,7 +202,7 @@ Item {
                         id: historyMenu
                         x: historyButton.width - historyMenu.width
                         y: -historyMenu.height
-                        width: Math.min(260, view.width - 2 * Theme.margin)
+                        width: Math.min(Theme.scaled(260), view.width - 2 * Theme.margin)
                         background: MenuCard {}
 
                         Instantiator {
@@ -233,16 +237,17 @@ Item {
                     Accessible.name: send.text
                     // The field keeps the focus (and the phone its keyboard) after a send.
                     focusPolicy: Qt.NoFocus
-                    Layout.preferredWidth: 64
+                    Layout.preferredWidth: Theme.touchTarget + Theme.spacingLarge
+                    Layout.preferredHeight: Theme.touchTarget
                     font.pixelSize: Theme.fontBody
                     onClicked: view.lac?.SendCmd()
 
                     // Flat, like the command buttons: the elevated default does not draw on the
                     // software scene graph.
                     background: Rectangle {
-                        implicitHeight: 40
+                        implicitHeight: Theme.touchTarget
                         radius: Theme.radius
-                        color: send.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+                        color: send.down ? Theme.accentDown : Theme.accent
                     }
                     Material.foreground: Theme.accentText
                 }
@@ -338,9 +343,9 @@ Item {
                     Accessible.name: copySelected.text
                     Material.foreground: Theme.accentText
                     background: Rectangle {
-                        implicitHeight: 40
+                        implicitHeight: Theme.touchTarget
                         radius: Theme.radius
-                        color: copySelected.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+                        color: copySelected.down ? Theme.accentDown : Theme.accent
                     }
                     onClicked: {
                         view.lac?.CopyText(area.selectedText.length > 0 ? area.selectedText : area.text);

@@ -13,7 +13,7 @@ Item {
     readonly property Hp hp: roomStatus.client.screens.roomStatus
 
     implicitWidth: 360
-    implicitHeight: 22
+    implicitHeight: Theme.scaled(22)
 
     RowLayout {
         anchors.fill: parent
@@ -35,7 +35,7 @@ Item {
             bar: roomStatus.hp?.neiLine ?? null
             fullWidth: roomStatus.hp?.withSize ?? 0
             text: roomStatus.hp?.neiText?.text ?? ""
-            color: "#46698c"
+            color: Theme.indigo
         }
         StatBar {
             Layout.fillWidth: true

@@ -18,7 +18,7 @@ Item {
     readonly property real fraction: Theme.barFill(statBar.bar?.width ?? 0, statBar.fullWidth)
 
     implicitWidth: 160
-    implicitHeight: 16
+    implicitHeight: Theme.scaled(16)
     Accessible.role: Accessible.ProgressBar
     Accessible.name: statBar.text.length > 0 ? statBar.name + " " + statBar.text : statBar.name
 

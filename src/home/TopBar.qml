@@ -52,6 +52,8 @@ Rectangle {
                 visible: (topBar.ding?.buttonGroup?.shown ?? false) && (worldButton.button?.shown ?? false)
                 text: worldButton.button?.label?.text ?? ""
                 font.pixelSize: Theme.fontBody
+                Layout.preferredHeight: Theme.touchTarget
+                Layout.minimumWidth: Theme.touchTarget
                 Accessible.name: worldButton.text
                 Material.foreground: Theme.barText
                 onClicked: worldButton.button?.tap()
@@ -61,6 +63,8 @@ Rectangle {
             text: qsTr("设置")
             Accessible.name: qsTr("设置")
             font.pixelSize: Theme.fontBody
+            Layout.preferredHeight: Theme.touchTarget
+            Layout.minimumWidth: Theme.touchTarget
             Material.foreground: Theme.barText
             onClicked: topBar.ding?.OpenTheSettingsPage()
         }

@@ -23,7 +23,7 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: Theme.spacing
         Label {
-            Layout.preferredWidth: 72
+            Layout.preferredWidth: Theme.scaled(72)
             text: row.weapon?.position?.text ?? ""
             textFormat: Text.PlainText
             color: Theme.inkMuted

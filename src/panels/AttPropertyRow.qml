@@ -33,8 +33,8 @@ Rectangle {
             elide: Text.ElideRight
         }
         CommandButton {
-            Layout.preferredWidth: 52
-            Layout.preferredHeight: 32
+            Layout.preferredWidth: Theme.touchTarget
+            Layout.preferredHeight: Theme.touchTarget
             button: row.property?.button ?? null
             font.pixelSize: Theme.fontSmall
             Accessible.description: row.property?.value?.text ?? ""

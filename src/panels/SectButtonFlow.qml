@@ -26,9 +26,9 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.rightMargin: -Theme.spacing
         Layout.preferredHeight: implicitHeight
-        chipHeight: 40
+        chipHeight: Theme.touchTarget
         maxRows: 3
-        minimumChipWidth: 88
+        minimumChipWidth: Theme.scaled(88)
         Accessible.role: Accessible.List
         Accessible.name: group.caption
         model: group.container?.entries ?? null

@@ -73,9 +73,9 @@ Rectangle {
                 anchors.leftMargin: Theme.margin
                 anchors.rightMargin: Theme.margin - Theme.spacing
                 height: implicitHeight
-                chipHeight: 40
+                chipHeight: Theme.touchTarget
                 maxRows: 2
-                minimumChipWidth: 88
+                minimumChipWidth: Theme.scaled(88)
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("命令")
                 model: view.skills?.skillButtonGroup?.entries ?? null

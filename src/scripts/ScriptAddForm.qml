@@ -31,6 +31,7 @@ Flickable {
         TextField {
             id: nameField
             Layout.fillWidth: true
+            Layout.minimumHeight: Theme.touchTarget
             text: form.ai?.addNameInputField?.text ?? ""
             onTextEdited: form.ai.addNameInputField.text = nameField.text
             placeholderText: qsTr("脚本的名字")
@@ -44,6 +45,7 @@ Flickable {
         TextField {
             id: infoField
             Layout.fillWidth: true
+            Layout.minimumHeight: Theme.touchTarget
             text: form.ai?.addInfoInputField?.text ?? ""
             onTextEdited: form.ai.addInfoInputField.text = infoField.text
             placeholderText: qsTr("这个脚本做什么")
@@ -57,7 +59,7 @@ Flickable {
         TextArea {
             id: cmdField
             Layout.fillWidth: true
-            Layout.minimumHeight: 120
+            Layout.minimumHeight: Theme.scaled(120)
             text: form.ai?.addCmdInputField?.text ?? ""
             onTextChanged: {
                 if (form.ai && form.ai.addCmdInputField.text !== cmdField.text)

@@ -23,6 +23,7 @@ ColumnLayout {
         TextField {
             id: search
             Layout.fillWidth: true
+            Layout.minimumHeight: Theme.touchTarget
             text: tab.field?.text ?? ""
             onTextEdited: tab.field.text = search.text
             placeholderText: tab.fieldName

@@ -5,14 +5,15 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Jianghu
 
-// The settings page: the combat layout button and the ways to the script store, the forum and
-// the real-name page, all scene buttons in the page's content.
+// The settings page: text size and theme (applied as they are picked), the combat layout button
+// and the ways to the script store, the forum and the real-name page.
 PopupFrame {
     id: settingsPage
     required property Client client
 
     // Untyped: a cast straight into a typed property does not build on Qt 6.4.
     readonly property var settings: settingsPage.page?.component ?? null
+    readonly property Appearance appearance: settingsPage.client.appearance
 
     contentHeight: column.implicitHeight
 
@@ -30,6 +31,26 @@ PopupFrame {
 
             SettingsHeading {
                 Layout.fillWidth: true
+                text: qsTr("显示")
+            }
+            SettingsChoice {
+                Layout.fillWidth: true
+                text: qsTr("字号")
+                model: settingsPage.appearance.textSizeNames
+                currentIndex: settingsPage.appearance.textSize
+                onPicked: index => settingsPage.appearance.textSize = index
+            }
+            SettingsChoice {
+                Layout.fillWidth: true
+                text: qsTr("主题")
+                model: settingsPage.appearance.themeNames
+                currentIndex: settingsPage.appearance.theme
+                onPicked: index => settingsPage.appearance.theme = index
+            }
+
+            SettingsHeading {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing
                 text: qsTr("战斗")
             }
             Label {

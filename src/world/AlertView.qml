@@ -113,6 +113,7 @@ Item {
                 TextField {
                     id: input
                     Layout.fillWidth: true
+                    Layout.minimumHeight: Theme.touchTarget
                     text: view.alert?._input?.text ?? ""
                     onTextEdited: view.alert._input.text = input.text
                     placeholderText: qsTr("请输入")
@@ -137,9 +138,9 @@ Item {
                 Layout.rightMargin: Theme.margin - Theme.spacing
                 Layout.bottomMargin: Theme.margin
                 visible: view.choicesShown
-                chipHeight: 40
+                chipHeight: Theme.touchTarget
                 maxRows: 2.5
-                minimumChipWidth: 88
+                minimumChipWidth: Theme.scaled(88)
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("选项")
                 model: view.alert?.buttonGroup?.entries ?? null

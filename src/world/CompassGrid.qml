@@ -12,7 +12,7 @@ ColumnLayout {
 
     // Faint direction names under empty cells, so the grid reads as a compass.
     readonly property var directions: ["西北", "北", "东北", "西", "", "东", "西南", "南", "东南"]
-    readonly property int cellHeight: 36
+    readonly property int cellHeight: Theme.touchTarget
 
     spacing: Theme.spacing
 
@@ -132,7 +132,7 @@ ColumnLayout {
     RoomButton {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Math.min(compass.width, 200)
-        implicitHeight: 32
+        implicitHeight: Theme.touchTarget
         button: compass.map?.otherExitsButton ?? null
     }
 }

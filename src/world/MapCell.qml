@@ -25,7 +25,7 @@ Item {
         id: picture
         Item {
             readonly property var glyphs: ({"cell7": "水", "cell8": "山", "cell9": "林"})
-            readonly property var tints: ({"cell7": "#4f7394", "cell9": "#5b7a4a"})
+            readonly property var tints: ({"cell7": Theme.indigo, "cell9": Theme.jade})
 
             // Paths: 2 west-east, 3 north-south, 4 north-west to south-east, 5 north-east to
             // south-west, 6 a crossing.

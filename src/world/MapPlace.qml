@@ -17,7 +17,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: Theme.radius
-        color: control.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+        color: control.down ? Theme.accentDown : Theme.accent
         border.color: Qt.darker(Theme.accent, 1.3)
     }
     contentItem: Text {

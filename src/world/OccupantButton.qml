@@ -26,7 +26,7 @@ Button {
     rightPadding: Theme.spacing + 2
     topPadding: Theme.spacingSmall
     bottomPadding: Theme.spacingSmall + 2
-    implicitHeight: 36
+    implicitHeight: Theme.touchTarget
     font.pixelSize: Theme.fontBody
 
     // Part of the button: the button itself carries the name.
@@ -41,14 +41,13 @@ Button {
         color: Theme.ink
     }
     background: Rectangle {
-        implicitWidth: 56
+        implicitWidth: Theme.touchTarget + Theme.spacing
         radius: Theme.radius
         color: control.down ? Theme.cardAlt : Theme.card
         border.color: control.bar?.shown ? Theme.accent : Theme.line
         border.width: 1
 
         Rectangle {
-            id: track
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -58,7 +57,7 @@ Button {
             visible: control.bar?.shown ?? false
             color: Theme.cardAlt
             Rectangle {
-                width: Math.round(track.width * control.fraction)
+                width: Math.round(parent.width * control.fraction)
                 height: parent.height
                 radius: parent.radius
                 color: Theme.accent

@@ -22,7 +22,7 @@ Button {
     rightPadding: Theme.spacing
     topPadding: Theme.spacingSmall
     bottomPadding: Theme.spacingSmall
-    implicitHeight: 36
+    implicitHeight: Theme.touchTarget
     font.pixelSize: Theme.fontBody
 
     // Part of the button: the button itself carries the name.
@@ -37,9 +37,9 @@ Button {
         color: control.accent ? Theme.accentText : Theme.ink
     }
     background: Rectangle {
-        implicitWidth: 64
+        implicitWidth: Theme.touchTarget + Theme.margin
         radius: Theme.radius
-        color: control.accent ? (control.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent)
+        color: control.accent ? (control.down ? Theme.accentDown : Theme.accent)
                               : (control.down ? Theme.cardAlt : Theme.card)
         border.color: control.accent ? "transparent" : Theme.line
         border.width: 1

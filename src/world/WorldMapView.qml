@@ -24,7 +24,9 @@ Rectangle {
 
     readonly property real minimumZoom: 0.5
     readonly property real maximumZoom: 2
-    property real zoom: 1
+    // Full size: places are a touch target at the player's text size.
+    readonly property real fullZoom: Math.max(1, Theme.textScale)
+    property real zoom: view.fullZoom
 
     color: Theme.paper
 
@@ -68,7 +70,7 @@ Rectangle {
         function onShownChanged() {
             // Each opening starts at full size.
             if (view.page?.shown ?? false)
-                view.zoom = 1;
+                view.zoom = view.fullZoom;
             view.attachLater();
         }
     }

@@ -11,8 +11,8 @@ import Jianghu
 GridView {
     id: grid
     // The narrowest a chip may be; the width is shared out evenly between the columns.
-    property int minimumChipWidth: 104
-    property int chipHeight: 36
+    property int minimumChipWidth: Theme.scaled(104)
+    property int chipHeight: Theme.touchTarget
     property real maxRows: 2.5
     readonly property int spacing: Theme.spacing
     readonly property int columns: Math.max(1, Math.floor(grid.width / (grid.minimumChipWidth + grid.spacing)))

@@ -11,6 +11,9 @@ Button {
     text: control.button?.label?.text ?? ""
     visible: control.button?.shown ?? false
     font.pixelSize: Theme.fontBody
+    // The tap area is a full touch target; the drawn button sits inside it.
+    topInset: Theme.spacingSmall
+    bottomInset: Theme.spacingSmall
     Accessible.name: control.text
     onClicked: control.button?.tap()
 
@@ -19,7 +22,7 @@ Button {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.highlighted ? Theme.paper : Theme.ink
+        color: control.highlighted ? Theme.accentText : Theme.ink
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -28,10 +31,10 @@ Button {
     // Drawn flat, like a brush stroke on paper; this also renders on the software scene graph,
     // where the elevation shadow of the default background does not.
     background: Rectangle {
-        implicitWidth: 88
-        implicitHeight: 40
+        implicitWidth: Theme.scaled(88)
+        implicitHeight: Theme.touchTarget - control.topInset - control.bottomInset
         radius: Theme.radius
-        color: control.highlighted ? (control.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent)
+        color: control.highlighted ? (control.down ? Theme.accentDown : Theme.accent)
                                    : (control.down ? Theme.cardAlt : Theme.card)
         border.color: control.highlighted ? "transparent" : Theme.line
         border.width: 1

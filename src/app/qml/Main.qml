@@ -17,11 +17,13 @@ ApplicationWindow {
     title: qsTr("江湖")
     color: Theme.paper
 
-    Material.theme: Material.Light
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.accent: Theme.accent
     Material.primary: Theme.bar
     Material.background: Theme.paper
     Material.foreground: Theme.ink
+    // Controls that set no size of their own follow the text size too.
+    font.pixelSize: Theme.fontBody
 
     // The back action, once per press: a held key must not repeat it (it would flood the server).
     // It closes the topmost popup page first, then whatever the home interface shows on top.

@@ -35,7 +35,7 @@ Rectangle {
             width: parent.width
             text: toast.title
             textFormat: Text.PlainText
-            color: Theme.gold
+            color: Theme.toastTitle
             font.pixelSize: Theme.fontSmall
             font.bold: true
             elide: Text.ElideRight
