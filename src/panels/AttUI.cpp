@@ -57,7 +57,7 @@ void AttUI::OpenTheInterface(const ServerMessage &jsonData)
 
         ui::Node *row = propertyContainer->create(propertyComponent);
         auto *property = row->component<PropertyComponentUI>();
-        property->value->setText(name + QLatin1Char(':') + valueText);
+        property->value->setText(name + QStringLiteral("：") + valueText);
         if (explained)
             property->info = explanation;
         else

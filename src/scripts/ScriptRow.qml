@@ -55,8 +55,9 @@ Rectangle {
             Repeater {
                 model: row.item?.actions?.entries ?? null
                 delegate: CommandButton {
+                    id: action
                     required property SceneNode entry
-                    button: entry as SceneButton
+                    button: action.entry as SceneButton
                 }
             }
         }

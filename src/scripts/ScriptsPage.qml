@@ -23,8 +23,9 @@ PopupFrame {
             Repeater {
                 model: storePage.ai?.tooglesGroup?.entries ?? null
                 delegate: ChoiceChip {
+                    id: tabChip
                     required property SceneNode entry
-                    toggle: entry as SceneToggle
+                    toggle: tabChip.entry as SceneToggle
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                 }

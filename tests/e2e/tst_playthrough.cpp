@@ -564,7 +564,7 @@ private:
     {
         // The attributes, then the bag with the starting silver.
         CHECKED(nav(QStringLiteral("属性")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("膂力:30")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("膂力：30")), 5000);
         CHECKED(shot(QStringLiteral("11-attributes")));
         CHECKED(tap(QStringLiteral("背包")));
         QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两 30")).isEmpty(), 5000);
