@@ -19,10 +19,20 @@ void InfoMessage::PopUpSystemNotification(const QString &t, const QString &s)
 
 void InfoMessage::OpenTheSystemDetailsPage(const QString &message)
 {
-    auto *page = qobject_cast<ui::PopupPage *>(systemDetails->prototype());
+    openWithMessage(systemDetails, message);
+}
+
+void InfoMessage::OpenTheStartupPage(const QString &message)
+{
+    openWithMessage(startup, message);
+}
+
+void InfoMessage::openWithMessage(ui::Template *pageTemplate, const QString &message)
+{
+    auto *page = qobject_cast<ui::PopupPage *>(pageTemplate->prototype());
     if (auto *label = qobject_cast<ui::Label *>(page ? page->content->child(0) : nullptr))
         label->setText(message);
-    open(systemDetails);
+    open(pageTemplate);
 }
 
 void InfoMessage::OpenCard()

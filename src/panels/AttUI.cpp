@@ -116,6 +116,21 @@ void AttUI::Open()
     }
 }
 
+void AttUI::OpenTheBag()
+{
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    h->HomePage->hide();
+    h->bringToFront(h->CHARACTER_ATTRIBUTE_PANEL);
+    Open();
+    ui::Toggle *bagTab = toggles.value(BagTab);
+    if (bagTab && !bagTab->isOn())
+        bagTab->setIsOn(true); // its handler shows the bag and asks for it
+    else
+        SetBirthAddress(true, BagTab);
+}
+
 void AttUI::Close()
 {
     Home::Home *h = Home::Home::current();

@@ -423,23 +423,13 @@ private slots:
 private:
     void startUpAndRealName()
     {
-        // The start-up text lies over the real-name page.
-        QQuickItem *close = nullptr;
-        QTRY_VERIFY((close = control(QStringLiteral("关闭"))) != nullptr);
-        QQuickItem *name = field(QStringLiteral("姓名"));
+        // The real-name page comes first; the start-up text waits under it.
+        QQuickItem *name = nullptr;
+        QTRY_VERIFY((name = field(QStringLiteral("姓名"))) != nullptr);
         QQuickItem *number = field(QStringLiteral("身份证号"));
-        QVERIFY(name && number);
+        QVERIFY(number);
         QVERIFY(control(QStringLiteral("认证")));
         QVERIFY(control(QStringLiteral("关闭实名认证")));
-        CHECKED(shot(QStringLiteral("01-startup")));
-        click(name);
-        QTest::qWait(20);
-        QVERIFY2(!name->hasActiveFocus(), "a tap went through the start-up page");
-
-        click(close);
-        QTRY_VERIFY(controls(QStringLiteral("关闭")).isEmpty());
-        QCOMPARE(field(QStringLiteral("姓名")), name);
-
         CHECKED(type(name, QStringLiteral("王 五")));
         CHECKED(type(number, QStringLiteral("110101199003071233")));
         CHECKED(shot(QStringLiteral("02-realname")));
@@ -448,6 +438,15 @@ private:
         QTRY_VERIFY(controls(QStringLiteral("姓名"), "QQuickTextInput").isEmpty());
         QVERIFY(controls(QStringLiteral("关闭实名认证")).isEmpty());
         QCOMPARE(m_fixture->preferences->getInt(QStringLiteral("cardliness")), 1);
+
+        // The start-up text, which the player asks not to see again.
+        QQuickItem *close = nullptr;
+        QTRY_VERIFY((close = control(QStringLiteral("关闭"))) != nullptr);
+        CHECKED(shot(QStringLiteral("01-startup")));
+        CHECKED(tap(QStringLiteral("不再显示")));
+        QTRY_COMPARE(m_fixture->preferences->getInt(QStringLiteral("hideStartupPage")), 1);
+        click(close);
+        QTRY_VERIFY(controls(QStringLiteral("关闭")).isEmpty());
     }
 
     void loginAndCreate(const QString &character)

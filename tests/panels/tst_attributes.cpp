@@ -2,6 +2,7 @@
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "home/Home.h"
+#include "home/LogAndChat.h"
 #include "panels/AttUI.h"
 #include "panels/PanelFrames.h"
 #include "panels/PropertyComponentUI.h"
@@ -251,6 +252,54 @@ private slots:
         QVERIFY(p.att->equipmentPanel->shown());
         QVERIFY(!p.att->propertiesPanel->shown());
         QCOMPARE(p.att->propertyContainer->childCount(), 2);
+    }
+
+    void roomBagControlShowsTheBag_data()
+    {
+        QTest::addColumn<int>("lastTab"); // the tab chosen before; -1: the panel never opened
+        QTest::newRow("never opened") << -1;
+        QTest::newRow("left on the equipment") << 2;
+        QTest::newRow("left on the bag") << 1;
+    }
+    void roomBagControlShowsTheBag()
+    {
+        QFETCH(int, lastTab);
+        Panel p;
+        QVERIFY(p.start());
+        if (lastTab >= 0) {
+            p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
+            p.tab(lastTab)->tap();
+            p.att->Close();
+        }
+        p.home->HomePage->hide();
+        p.home->JIANGHU_PAGE->show();
+        auto *lac = p.home->LogInterface->component<Home::LogAndChat>();
+        QVERIFY(lac->functionButtons->activeInHierarchy());
+        ui::Button *bagControl = nullptr;
+        for (ui::Node *node : lac->functionButtons->sceneChildren()) {
+            auto *button = qobject_cast<ui::Button *>(node);
+            if (button && button->label()->text() == QStringLiteral("背包"))
+                bagControl = button;
+        }
+        QVERIFY(bagControl);
+
+        const int from = panels::mark(p.f);
+        bagControl->tap();
+        QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("newBag")});
+        QCOMPARE(p.home->front(), p.home->CHARACTER_ATTRIBUTE_PANEL.data());
+        QVERIFY(p.tab(1)->isOn());
+        QVERIFY(p.att->backpackPanel->activeInHierarchy());
+        QVERIFY(!p.att->propertiesPanel->shown());
+        QVERIFY(!p.att->equipmentPanel->shown());
+        QVERIFY(!p.home->JIANGHU_PAGE->shown());
+        p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
+
+        // Back goes to the room it was opened from.
+        p.att->Close();
+        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
+        QVERIFY(p.home->JIANGHU_PAGE->shown());
+        QVERIFY(!p.home->HomePage->shown());
     }
 
     void bagShowsMoneyAndItemButtons()
