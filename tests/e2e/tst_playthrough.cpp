@@ -566,7 +566,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("膂力：30")), 5000);
         CHECKED(shot(QStringLiteral("11-attributes")));
         CHECKED(tap(QStringLiteral("背包")));
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两 30")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两：30")).isEmpty(), 5000);
         CHECKED(panelBack());
 
         // The shop's event tab hands out the newcomer's gift, which lands in the bag.
@@ -580,7 +580,7 @@ private:
         CHECKED(tap(QStringLiteral("新手礼包")));
         // The log line offers what can be done with it.
         CHECKED(tapNewest(QStringLiteral("打开")));
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两 80")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两：80")).isEmpty(), 5000);
         QTRY_VERIFY(control(QStringLiteral("金创药×2")));
         CHECKED(shot(QStringLiteral("13-bag")));
         CHECKED(tap(QStringLiteral("装备")));

@@ -85,7 +85,7 @@ private slots:
                        "{'name':'火折','cmd':'use fire'}]}")));
         QTRY_COMPARE(controlsNamed(panel, QStringLiteral("长剑")).size(), 1);
         QCOMPARE(m_view->itemsNamed(QStringLiteral("根骨：0"), panel).size(), 0);
-        QCOMPARE(m_view->itemsNamed(QStringLiteral("银两 三两白银"), panel).size(), 1);
+        QCOMPARE(m_view->itemsNamed(QStringLiteral("银两：三两白银"), panel).size(), 1);
         grab("bag");
         from = panels::mark(*m_fixture);
         QVERIFY(clickNamed(panel, QStringLiteral("长剑")));
