@@ -1,13 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Jianghu
 
 // The question before a script is deleted, shared or run off line: open while the scene asks,
 // "取消" and Esc decline, the named button goes ahead.
-Dialog {
+Popup {
     id: dialog
     property Confirmation confirmation: null
 
@@ -16,7 +15,7 @@ Dialog {
     width: Math.min((parent?.width ?? 400) - 2 * Theme.margin, 400)
     modal: true
     closePolicy: Popup.CloseOnEscape
-    title: qsTr("请确认")
+    padding: Theme.margin
 
     Connections {
         target: dialog.confirmation
@@ -33,44 +32,79 @@ Dialog {
     // The safe choice has the keyboard.
     onOpened: cancelButton.forceActiveFocus()
 
-    contentItem: Label {
-        text: dialog.confirmation?.question ?? ""
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: Theme.ink
+    // Drawn flat like the scene's own buttons, which also shows on the software scene graph.
+    component DialogButton: Button {
+        id: control
         font.pixelSize: Theme.fontBody
-        lineHeight: 1.3
+        implicitHeight: Theme.touchTarget
+        topInset: 0
+        bottomInset: 0
+        leftPadding: Theme.margin
+        rightPadding: Theme.margin
+        Accessible.name: control.text
+        Accessible.onPressAction: control.clicked()
+        contentItem: Text {
+            text: control.text
+            font: control.font
+            color: control.highlighted ? Theme.paper : Theme.ink
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            implicitWidth: 88
+            radius: Theme.radius
+            color: control.highlighted ? (control.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent)
+                                       : (control.down ? Theme.cardAlt : Theme.card)
+            border.color: control.highlighted ? "transparent" : Theme.line
+            border.width: 1
+        }
     }
 
-    footer: RowLayout {
-        spacing: Theme.spacing
+    background: Rectangle {
+        radius: Theme.radius
+        color: Theme.card
+        border.color: Theme.line
+    }
 
-        Item {
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacing
+        Accessible.role: Accessible.Dialog
+        Accessible.name: heading.text
+
+        Label {
+            id: heading
             Layout.fillWidth: true
+            text: qsTr("请确认")
+            color: Theme.ink
+            font.family: Theme.serifFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
         }
-        Button {
-            id: cancelButton
-            text: qsTr("取消")
-            flat: true
-            font.pixelSize: Theme.fontBody
-            Layout.preferredHeight: Theme.touchTarget
+        Label {
+            Layout.fillWidth: true
             Layout.bottomMargin: Theme.spacing
-            Accessible.name: cancelButton.text
-            Accessible.onPressAction: cancelButton.clicked()
-            onClicked: dialog.confirmation?.reject()
+            text: dialog.confirmation?.question ?? ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.ink
+            font.pixelSize: Theme.fontBody
+            lineHeight: 1.3
         }
-        Button {
-            id: acceptButton
-            text: dialog.confirmation?.acceptCaption ?? ""
-            highlighted: true
-            font.pixelSize: Theme.fontBody
-            Material.accent: Theme.accent
-            Layout.preferredHeight: Theme.touchTarget
-            Layout.rightMargin: Theme.margin
-            Layout.bottomMargin: Theme.spacing
-            Accessible.name: acceptButton.text
-            Accessible.onPressAction: acceptButton.clicked()
-            onClicked: dialog.confirmation?.accept()
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: Theme.spacing
+
+            DialogButton {
+                id: cancelButton
+                text: qsTr("取消")
+                onClicked: dialog.confirmation?.reject()
+            }
+            DialogButton {
+                text: dialog.confirmation?.acceptCaption ?? ""
+                highlighted: true
+                onClicked: dialog.confirmation?.accept()
+            }
         }
     }
 }

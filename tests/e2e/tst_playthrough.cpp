@@ -319,8 +319,14 @@ class TestPlaythrough : public QObject
             return;
         // Pictures of a screen show the screen, not a passing toast (unless that is the point).
         if (!name.contains(QLatin1String("toast"))) {
-            while (m_fixture->client->notifier()->rowCount() > 0)
+            bool dismissed = false;
+            while (m_fixture->client->notifier()->rowCount() > 0) {
                 m_fixture->client->notifier()->dismiss(0);
+                dismissed = true;
+            }
+            // The strip folds away before the picture.
+            if (dismissed)
+                QTest::qWait(250);
         }
         QTest::qWait(50);
         QVERIFY(QDir().mkpath(folder));

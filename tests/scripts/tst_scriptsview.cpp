@@ -106,9 +106,11 @@ private slots:
                  qPrintable(question));
         QTRY_COMPARE(view.itemsNamed(question).size(), 1);
         QVERIFY(view.named(QStringLiteral("取消")));
-        if (qEnvironmentVariableIsSet("JIANGHU_SHOTS"))
+        if (qEnvironmentVariableIsSet("JIANGHU_SHOTS")) {
+            QTest::qWait(400); // the dialog fades in
             window->grabWindow().save(qEnvironmentVariable("JIANGHU_SHOTS") +
                                       "/scripts-confirm.png");
+        }
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(view.itemsNamed(question).isEmpty());
         QVERIFY(!ai->confirmation->pending());
