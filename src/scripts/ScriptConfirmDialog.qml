@@ -14,6 +14,8 @@ Popup {
     anchors.centerIn: parent
     width: Math.min((parent?.width ?? 400) - 2 * Theme.margin, 400)
     modal: true
+    // Takes the keyboard as it opens, so Esc reaches it at once.
+    focus: true
     closePolicy: Popup.CloseOnEscape
     padding: Theme.margin
 

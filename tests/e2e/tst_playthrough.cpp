@@ -468,7 +468,7 @@ private:
         QQuickItem *name = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("角色名称"))) != nullptr, 5000);
         QVERIFY(controls(QStringLiteral("用户名"), "QQuickTextInput").isEmpty());
-        // The real-name toast may still lie over the name field; it must not swallow the tap.
+        // The real-name notice may still show in its strip above the form.
         if (!named(QStringLiteral("通知： 实名认证成功！")).isEmpty())
             CHECKED(shot(QStringLiteral("04-creation-toast")));
         CHECKED(type(name, character));
