@@ -13,6 +13,7 @@
 #include "ui/SelectionSlider.h"
 #include "ui/Toggle.h"
 
+#include <algorithm>
 #include <array>
 
 using GameMain::Config::ConstantConfiguration;
@@ -32,6 +33,9 @@ constexpr std::array<Preset, 4> presets{{
     {30, 13, 24, 13},
     {13, 24, 13, 30},
 }};
+static_assert(std::all_of(presets.begin(), presets.end(), [](const Preset &p) {
+    return p.bili + p.wuxing + p.gengu + p.shenfa == CreateUI::AttributePoints;
+}));
 
 const std::array<QString, 6> temperaments{
     QStringLiteral("胆识相对高些，不过定力就比较低了。"),
@@ -80,6 +84,23 @@ void CreateUI::start()
     togglesnewPanel = collect(newPanel, &CreateUI::SwitchPanel);
     togglesSex = collect(selectTheSexPanel, &CreateUI::SetBirthSex);
     togglesNew = collect(new_panel, &CreateUI::SetUpCuteNewGameplay);
+    for (ui::SelectionSlider *slider : {biligame, wuxinggame, genggugame, shenfagame}) {
+        if (!slider)
+            continue;
+        connect(slider, &ui::Dropdown::currentIndexChanged, this, &CreateUI::pointsSpentChanged);
+        connect(slider, &ui::Dropdown::optionsChanged, this, &CreateUI::pointsSpentChanged);
+    }
+}
+
+int CreateUI::pointsSpent() const
+{
+    int spent = 0;
+    for (const ui::SelectionSlider *slider : {biligame, wuxinggame, genggugame, shenfagame}) {
+        bool number = false;
+        const int value = slider ? slider->currentText().toInt(&number) : 0;
+        spent += number ? value : 0;
+    }
+    return spent;
 }
 
 QList<ui::Toggle *> CreateUI::collect(ui::Node *container, Handler handler)

@@ -35,6 +35,9 @@ class CreateUI : public ui::Component
     Q_PROPERTY(int wuxing READ getWuxing NOTIFY attributesChanged)
     Q_PROPERTY(int gengu READ getGengu NOTIFY attributesChanged)
     Q_PROPERTY(int shenfa READ getShenfa NOTIFY attributesChanged)
+    // The veterans' points: what every preset spends, and what the four sliders spend now.
+    Q_PROPERTY(int pointsTotal READ pointsTotal CONSTANT)
+    Q_PROPERTY(int pointsSpent READ pointsSpent NOTIFY pointsSpentChanged)
 
 public:
     CreateUI(ui::Node *node, const core::Seams &seams);
@@ -79,9 +82,16 @@ public:
     int getWuxing() const { return wuxing; }
     int getGengu() const { return gengu; }
     int getShenfa() const { return shenfa; }
+    static constexpr int pointsTotal() { return AttributePoints; }
+    // The sum of the sliders' current options; an option that is no number counts 0.
+    int pointsSpent() const;
+
+    // The points of each newcomer preset; the veterans' sliders share the same budget.
+    static constexpr int AttributePoints = 80;
 
 signals:
     void attributesChanged();
+    void pointsSpentChanged();
 
 private:
     using Handler = void (CreateUI::*)(bool, int);

@@ -52,7 +52,7 @@ ui::Node *build(const core::Seams &seams)
                                      QStringLiteral("推荐三"), QStringLiteral("推荐四")});
     create->old_bird_panel =
         interface->addChild(new ui::Node(QStringLiteral("veteranPanel"), ui::Visibility::Hidden));
-    create->biligame = sliderRow(create->old_bird_panel, QStringLiteral("臂力"));
+    create->biligame = sliderRow(create->old_bird_panel, QStringLiteral("膂力"));
     create->wuxinggame = sliderRow(create->old_bird_panel, QStringLiteral("悟性"));
     create->genggugame = sliderRow(create->old_bird_panel, QStringLiteral("根骨"));
     create->shenfagame = sliderRow(create->old_bird_panel, QStringLiteral("身法"));

@@ -45,7 +45,7 @@ Item {
     }
 
     // The toggles under one scene node, as chips in a grid.
-    component ChipGrid: GridLayout {
+    component ToggleChips: GridLayout {
         id: grid
         property SceneNode panel
         Layout.fillWidth: true
@@ -113,7 +113,7 @@ Item {
             SectionTitle {
                 text: qsTr("性别")
             }
-            ChipGrid {
+            ToggleChips {
                 columns: 2
                 panel: view.create?.selectTheSexPanel ?? null
             }
@@ -121,7 +121,7 @@ Item {
             SectionTitle {
                 text: qsTr("性格")
             }
-            ChipGrid {
+            ToggleChips {
                 columns: 3
                 panel: view.create?.selectTheXinggePanel ?? null
             }
@@ -129,7 +129,7 @@ Item {
             SectionTitle {
                 text: qsTr("天赋")
             }
-            ChipGrid {
+            ToggleChips {
                 columns: 2
                 panel: view.create?.newPanel ?? null
             }
@@ -141,7 +141,7 @@ Item {
                 visible: view.create?.new_panel?.shown ?? false
                 spacing: Theme.spacing
 
-                ChipGrid {
+                ToggleChips {
                     columns: 4
                     panel: view.create?.new_panel ?? null
                 }
@@ -159,7 +159,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         Repeater {
                             model: [
-                                { name: qsTr("臂力"), value: view.create?.bili ?? 0 },
+                                { name: qsTr("膂力"), value: view.create?.bili ?? 0 },
                                 { name: qsTr("悟性"), value: view.create?.wuxing ?? 0 },
                                 { name: qsTr("根骨"), value: view.create?.gengu ?? 0 },
                                 { name: qsTr("身法"), value: view.create?.shenfa ?? 0 }
@@ -197,6 +197,31 @@ Item {
                 visible: view.create?.old_bird_panel?.shown ?? false
                 spacing: 0
 
+                // The sliders share the points every preset spends.
+                RowLayout {
+                    id: points
+                    readonly property int total: view.create?.pointsTotal ?? 0
+                    readonly property int spent: view.create?.pointsSpent ?? 0
+                    readonly property int remaining: points.total - points.spent
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.spacing
+                    spacing: Theme.spacing
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("已分配：%1 / %2").arg(points.spent).arg(points.total)
+                        color: Theme.inkMuted
+                        font.pixelSize: Theme.fontBody
+                    }
+                    Label {
+                        text: points.remaining >= 0 ? qsTr("剩余：%1 点").arg(points.remaining)
+                                               : qsTr("超出：%1 点").arg(-points.remaining)
+                        color: points.remaining === 0 ? Theme.inkMuted : Theme.accent
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                    }
+                }
+
                 Repeater {
                     model: view.create?.old_bird_panel?.entries ?? null
                     delegate: RowLayout {
@@ -205,6 +230,14 @@ Item {
                         readonly property AttributeRow attribute: row.component as AttributeRow
                         readonly property string caption: row.attribute?.name?.text ?? ""
                         readonly property SceneSelectionSlider choice: row.attribute?.slider ?? null
+                        readonly property int optionCount: row.choice?.options.length ?? 0
+                        readonly property int current: row.choice?.currentIndex ?? 0
+                        readonly property string currentText: row.choice?.options[row.current] ?? ""
+
+                        function choose(index: int) {
+                            if (row.choice)
+                                row.choice.currentIndex = index;
+                        }
                         Layout.fillWidth: true
                         spacing: Theme.spacing
 
@@ -217,18 +250,18 @@ Item {
                             id: slider
                             Layout.fillWidth: true
                             from: 0
-                            to: Math.max(0, (row.choice?.options.length ?? 1) - 1)
+                            to: Math.max(0, row.optionCount - 1)
                             stepSize: 1
                             snapMode: Slider.SnapAlways
-                            value: row.choice?.currentIndex ?? 0
-                            onMoved: row.choice.currentIndex = Math.round(slider.value)
+                            value: row.current
+                            onMoved: row.choose(Math.round(slider.value))
                             Material.accent: Theme.accent
                             Accessible.name: row.caption
                         }
                         Label {
                             Layout.preferredWidth: 32
                             horizontalAlignment: Text.AlignRight
-                            text: row.choice?.options[row.choice.currentIndex] ?? ""
+                            text: row.currentText
                             textFormat: Text.PlainText
                             color: Theme.accent
                             font.pixelSize: Theme.fontTitle

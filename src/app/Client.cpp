@@ -4,6 +4,7 @@
 #include "account/CreationScene.h"
 #include "account/LoginScene.h"
 #include "account/LoginSession.h"
+#include "account/StartupScene.h"
 #include "app/BBs.h"
 #include "app/GameRoutes.h"
 #include "app/HomeScene.h"
@@ -71,6 +72,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
     info->BBSUI = BBs::make(m_root);
     info->BattleUi = BattlePageScene::make(m_root);
     info->CARDUI = CardScene::make(seams, m_root);
+    info->startup = StartupScene::make(seams, m_root);
     info->SettingUI = SettingsScene::make(seams, m_root);
     info->AiUI = ScriptStoreScene::make(seams, m_root);
 }

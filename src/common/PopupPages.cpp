@@ -30,12 +30,16 @@ ui::PopupPage *closablePage(const QString &kind, const QString &title)
     return closable<ui::PopupPage>(kind, title);
 }
 
+ui::MessagePage *closableMessagePage(const QString &kind, const QString &title)
+{
+    return closable<ui::MessagePage>(kind, title);
+}
+
 ui::Template *systemDetails(QObject *owner)
 {
     return new ui::Template(
         [] {
-            return closable<ui::MessagePage>(QStringLiteral("systemDetails"),
-                                             QStringLiteral("系统信息"));
+            return closableMessagePage(QStringLiteral("systemDetails"), QStringLiteral("系统信息"));
         },
         owner);
 }

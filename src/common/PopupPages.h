@@ -3,6 +3,7 @@
 #include <QString>
 
 namespace ui {
+class MessagePage;
 class PopupPage;
 class Template;
 } // namespace ui
@@ -14,6 +15,8 @@ namespace PopupPages {
 // A page of the given kind with its title and a close control "关闭" that closes the page it
 // sits on.
 ui::PopupPage *closablePage(const QString &kind, const QString &title);
+// The same with one message label as its content.
+ui::MessagePage *closableMessagePage(const QString &kind, const QString &title);
 
 // The system-details page, a message page.
 ui::Template *systemDetails(QObject *owner);

@@ -43,9 +43,12 @@ void Entiy::start()
 
 void Entiy::EnterTheLoginProcess()
 {
+    // The start-up text is about the login, so it waits under the real-name page, which comes
+    // first; once the player asked not to see it again it stays away.
+    if (m_seams.preferences->getInt(HideStartupPageKey, 0) != 1)
+        InfoMessage->OpenTheStartupPage(QStringLiteral(
+            "首次进入游戏，直接在输入框输入自己的账号密码，如果未注册游戏将会自动创建新用户。\n"
+            "点击关闭该页面。"));
     if (m_seams.preferences->getInt(QStringLiteral("cardliness"), 0) != 1)
         InfoMessage->OpenCard();
-    InfoMessage->OpenTheSystemDetailsPage(QStringLiteral(
-        "首次进入游戏，直接在输入框输入自己的账号密码，如果未注册游戏将会自动创建新用户。\n"
-        "点击关闭该页面。"));
 }

@@ -46,6 +46,9 @@ public:
 
     void EnterTheLoginProcess();
 
+    // The Preferences key that is 1 once the player ticked "不再显示" on the start-up page.
+    static inline const QString HideStartupPageKey = QStringLiteral("hideStartupPage");
+
     ui::Node *loginInterface() const { return LOGIN_INTERFACE; }
     ui::Node *createCharacterUi() const { return CREATE_CHARACTER_UI; }
     ui::Node *homePageUi() const { return HOME_PAGE_UI; }

@@ -19,9 +19,19 @@ void InfoMessage::PopUpSystemNotification(const QString &t, const QString &s)
 
 void InfoMessage::OpenTheSystemDetailsPage(const QString &message)
 {
-    if (auto *page = qobject_cast<ui::MessagePage *>(systemDetails->prototype()))
+    openWithMessage(systemDetails, message);
+}
+
+void InfoMessage::OpenTheStartupPage(const QString &message)
+{
+    openWithMessage(startup, message);
+}
+
+void InfoMessage::openWithMessage(ui::Template *pageTemplate, const QString &message)
+{
+    if (auto *page = qobject_cast<ui::MessagePage *>(pageTemplate->prototype()))
         page->message->setText(message);
-    open(systemDetails);
+    open(pageTemplate);
 }
 
 void InfoMessage::OpenCard()

@@ -31,10 +31,13 @@ public:
     ui::Template *BattleUi = nullptr;
     ui::Template *BBSUI = nullptr;
     ui::Template *CARDUI = nullptr;
+    // The start-up page: a system-details page that the player can ask not to see again.
+    ui::Template *startup = nullptr;
 
     Q_INVOKABLE void PopUpSystemNotification(const QString &t, const QString &s);
     Q_INVOKABLE void OpenTheSystemDetailsPage(const QString &message);
     Q_INVOKABLE void OpenCard();
+    Q_INVOKABLE void OpenTheStartupPage(const QString &message);
     Q_INVOKABLE void OpenTheAiScriptPage();
     Q_INVOKABLE void OpenTheSettingsPage();
     Q_INVOKABLE void OpenTheBattlePage();
@@ -46,4 +49,6 @@ signals:
 
 private:
     ui::Node *open(ui::Template *pageTemplate);
+    // Writes message into the template's label (its content's first child), then opens it.
+    void openWithMessage(ui::Template *pageTemplate, const QString &message);
 };

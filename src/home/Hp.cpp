@@ -12,7 +12,7 @@ Hp::Hp(ui::Node *page, const Pools &pools, ui::Label *pon)
 void Hp::UpdateLine(const ServerMessage &message)
 {
     const QJsonObject status = updatePools(message);
-    pon->setText(QStringLiteral("潜能:") +
+    pon->setText(QStringLiteral("潜能：") +
                  QString::number(core::json::integerOrZero(status, QStringLiteral("pot"))));
 }
 

@@ -3,7 +3,9 @@
 #include "common/InfoButtonUI.h"
 #include "core/Seams.h"
 #include "home/ChatLog.h"
+#include "home/Home.h"
 #include "home/LogAndChat.h"
+#include "panels/AttUI.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Dropdown.h"
@@ -78,7 +80,14 @@ void build(ui::Node *page, const core::Seams &seams)
     lac->functionButtons =
         page->addChild(new ui::Node(QStringLiteral("functionButtons"), ui::Visibility::Hidden));
     lac->functionButtons->addChild(commandButton(QStringLiteral("观察"), QStringLiteral("look")));
-    lac->functionButtons->addChild(commandButton(QStringLiteral("背包"), QStringLiteral("newBag")));
+    // The bag is shown on the character panel, which asks the server for it.
+    auto *bag = lac->functionButtons->addChild(new ui::Button(QStringLiteral("背包")));
+    bag->setAction([] {
+        Home::Home *home = Home::Home::current();
+        ui::Node *panel = home ? home->CHARACTER_ATTRIBUTE_PANEL : nullptr;
+        if (auto *att = panel ? panel->component<Att::AttUI>() : nullptr)
+            att->OpenTheBag();
+    });
 
     lac->finishScene(seams.preferences);
 }

@@ -7,10 +7,10 @@ import Jianghu
 // One equipment slot: its name and description; a tap sends the slot's command.
 ItemDelegate {
     id: row
-    required property var entry
+    required property SceneNode entry
     // The row node's own component, from the model's "component" role.
     required property QtObject component
-    readonly property SceneButton button: row.entry
+    readonly property SceneButton button: row.entry as SceneButton
     readonly property WeaponComponentUi weapon: row.component as WeaponComponentUi
 
     visible: row.button?.shown ?? false

@@ -8,7 +8,7 @@ import Jianghu
 // explanation.
 Rectangle {
     id: row
-    required property var entry
+    required property SceneNode entry
     // The row node's own component, from the model's "component" role.
     required property QtObject component
     readonly property PropertyComponentUI property: row.component as PropertyComponentUI

@@ -57,7 +57,7 @@ void AttUI::OpenTheInterface(const ServerMessage &jsonData)
 
         ui::Node *row = propertyContainer->create(propertyComponent);
         auto *property = row->component<PropertyComponentUI>();
-        property->value->setText(name + QLatin1Char(':') + valueText);
+        property->value->setText(name + QStringLiteral("：") + valueText);
         if (explained)
             property->info = explanation;
         else
@@ -114,6 +114,21 @@ void AttUI::Open()
         h->JIANGHU_PAGE->hide();
         status = 1;
     }
+}
+
+void AttUI::OpenTheBag()
+{
+    Home::Home *h = Home::Home::current();
+    if (!h)
+        return;
+    h->HomePage->hide();
+    h->bringToFront(h->CHARACTER_ATTRIBUTE_PANEL);
+    Open();
+    ui::Toggle *bagTab = toggles.value(BagTab);
+    if (bagTab && !bagTab->isOn())
+        bagTab->setIsOn(true); // its handler shows the bag and asks for it
+    else
+        SetBirthAddress(true, BagTab);
 }
 
 void AttUI::Close()

@@ -53,10 +53,16 @@ public:
     void UpdateBag(const ServerMessage &jsonData);
     void modifyWeaponInterface(const ServerMessage &jsonData);
     void Open();
+    // The room's bag control: the panel in front on its bag tab, which asks the server for the
+    // bag once; the back action returns to the page it was opened over.
+    void OpenTheBag();
     Q_INVOKABLE void Close();
     void SetBirthAddress(bool value, int i);
     void ClearItemGroup();
     void ClearWeaponButton();
+
+    // The bag's position among the tabs.
+    static constexpr int BagTab = 1;
 
 private:
     void start();

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -52,7 +53,7 @@ Rectangle {
             ScrollBar.vertical: ScrollBar {}
             delegate: Item {
                 id: cell
-                required property var entry
+                required property SceneNode entry
                 required property QtObject component
                 width: properties.cellWidth
                 height: properties.cellHeight
@@ -97,7 +98,7 @@ Rectangle {
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
                     elide: Text.ElideRight
-                    Accessible.name: qsTr("银两 %1").arg(text)
+                    Accessible.name: qsTr("银两：%1").arg(text)
                 }
             }
             Flickable {
@@ -121,8 +122,9 @@ Rectangle {
                         // server refills costs no controls.
                         model: bagPage.visible ? (view.att?.bagList?.entries ?? null) : null
                         delegate: CommandButton {
+                            id: item
                             required property SceneNode entry
-                            button: entry
+                            button: item.entry as SceneButton
                         }
                     }
                 }
@@ -136,40 +138,37 @@ Rectangle {
         }
 
         // The equipment: its summary, then one row per slot.
-        ListView {
-            id: equipment
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: view.att?.equipmentPanel?.shown ?? false
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: view.att?.equipmentList?.entries ?? null
-            ScrollBar.vertical: ScrollBar {}
-            header: Item {
-                width: equipment.width
-                height: summary.text.length > 0 ? summary.implicitHeight : 0
-                Label {
-                    id: summary
-                    width: parent.width
-                    visible: text.length > 0
-                    padding: Theme.margin
-                    text: view.att?.weaponText?.text ?? ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Theme.inkMuted
-                    font.pixelSize: Theme.fontSmall
-                    lineHeight: 1.2
+            spacing: 0
+
+            Label {
+                Layout.fillWidth: true
+                visible: text.length > 0
+                padding: Theme.margin
+                text: view.att?.weaponText?.text ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.inkMuted
+                font.pixelSize: Theme.fontSmall
+                lineHeight: 1.2
+            }
+            ListView {
+                id: equipment
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: view.att?.equipmentList?.entries ?? null
+                ScrollBar.vertical: ScrollBar {}
+                delegate: AttEquipmentRow {
+                    width: equipment.width
                 }
-            }
-            delegate: AttEquipmentRow {
-                width: equipment.width
-            }
-            footer: Item {
-                width: equipment.width
-                height: equipment.count === 0 ? noEquipment.implicitHeight + 2 * Theme.spacingLarge : 0
                 EmptyNote {
-                    id: noEquipment
-                    width: parent.width
+                    anchors.left: parent.left
+                    anchors.right: parent.right
                     y: Theme.spacingLarge
                     visible: equipment.count === 0
                     text: qsTr("未着装备")

@@ -79,7 +79,7 @@ void SkillUI::UpdatePotentialText(const ServerMessage &jsonData)
 {
     const QJsonObject data = core::json::asObject(jsonData.dataJson());
     const int pot = core::json::integerOrZero(data, QStringLiteral("pot"));
-    ponText->setText(QStringLiteral("潜能:") + QString::number(pot));
+    ponText->setText(QStringLiteral("潜能：") + QString::number(pot));
 }
 
 void SkillUI::Open()

@@ -10,6 +10,8 @@
 #include "scripts/StoreRequests.h"
 #include "ui/Label.h"
 
+#include <QPointer>
+
 namespace Ai {
 
 namespace Store = StoreRequests;
@@ -18,6 +20,7 @@ AiUI::AiUI(ui::Node *page, const core::Seams &seams)
     : ui::Component(page)
     , m_seams(seams)
 {
+    confirmation = new Confirmation(this);
     connect(page, &ui::Node::started, this, &AiUI::start);
 }
 
@@ -53,9 +56,17 @@ void AiUI::AddScript()
                             {QStringLiteral("cmds"), addCmdInputField->text()},
                             {QStringLiteral("status"), QString::number(Store::Private)}},
                            Store::authorization(), Store::answerContext(),
-                           [](const std::optional<QByteArray> &body) {
-                               Store::report(body, QStringLiteral("添加成功！"));
+                           [self = QPointer<AiUI>(this)](const std::optional<QByteArray> &body) {
+                               // Cleared only once the store has it, so a refusal loses nothing.
+                               if (Store::report(body, QStringLiteral("添加成功！")) && self)
+                                   self->clearAddForm();
                            });
+}
+
+void AiUI::clearAddForm()
+{
+    for (ui::InputField *field : {addNameInputField, addInfoInputField, addCmdInputField})
+        field->setText(QString());
 }
 
 void AiUI::SetBirthAddress(bool value, int i)

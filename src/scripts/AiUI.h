@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Seams.h"
+#include "scripts/Confirmation.h"
 #include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Container.h"
@@ -40,6 +41,7 @@ class AiUI : public ui::Component
     Q_PROPERTY(ui::Button *searchButton MEMBER searchButton CONSTANT)
     Q_PROPERTY(ui::Button *mySearchButton MEMBER mySearchButton CONSTANT)
     Q_PROPERTY(ui::Button *addButton MEMBER addButton CONSTANT)
+    Q_PROPERTY(Ai::Confirmation *confirmation MEMBER confirmation CONSTANT)
 
 public:
     AiUI(ui::Node *page, const core::Seams &seams);
@@ -62,6 +64,8 @@ public:
     ui::Button *searchButton = nullptr;
     ui::Button *mySearchButton = nullptr;
     ui::Button *addButton = nullptr;
+    // The question before a row operation that deletes, shares or runs a script.
+    Confirmation *confirmation = nullptr;
 
     Q_INVOKABLE void RequestData();
     Q_INVOKABLE void MyRequestData();
@@ -70,6 +74,7 @@ public:
 
 private:
     void start();
+    void clearAddForm();
     void rebuild(const std::optional<QByteArray> &body, ui::Container *list,
                  ui::Template *rowTemplate);
 

@@ -22,8 +22,7 @@ void AllItemUI::DownloadToMy()
 
 void AllItemUI::UploadAndShare()
 {
-    // The store's own text for both directions.
-    changeStatus(Store::Shared, QStringLiteral("下载成功！"));
+    changeStatus(Store::Shared, QStringLiteral("分享成功！"));
 }
 
 void AllItemUI::changeStatus(int status, const QString &success)

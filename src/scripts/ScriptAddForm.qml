@@ -7,7 +7,7 @@ import Jianghu
 // The form for a new script: name, description, the commands as typed, and the add control.
 Flickable {
     id: form
-    property var ai: null
+    property AiUI ai: null
 
     visible: form.ai?.addP?.shown ?? false
     contentWidth: width
@@ -62,8 +62,9 @@ Flickable {
             Layout.minimumHeight: Theme.scaled(120)
             text: form.ai?.addCmdInputField?.text ?? ""
             onTextChanged: {
-                if (form.ai && form.ai.addCmdInputField.text !== cmdField.text)
-                    form.ai.addCmdInputField.text = cmdField.text;
+                const field = form.ai?.addCmdInputField ?? null;
+                if (field && field.text !== cmdField.text)
+                    field.text = cmdField.text;
             }
             placeholderText: qsTr("要执行的游戏指令")
             wrapMode: TextEdit.Wrap

@@ -11,7 +11,7 @@ Rectangle {
     // The row node's own component, from the model's "component" role.
     required property QtObject component
 
-    readonly property var item: row.component
+    readonly property AllItemUI item: row.component as AllItemUI
     readonly property string name: row.item?.nameLabel?.text ?? ""
 
     implicitHeight: column.implicitHeight + 2 * Theme.spacingLarge
@@ -55,8 +55,9 @@ Rectangle {
             Repeater {
                 model: row.item?.actions?.entries ?? null
                 delegate: CommandButton {
+                    id: action
                     required property SceneNode entry
-                    button: entry
+                    button: action.entry as SceneButton
                 }
             }
         }

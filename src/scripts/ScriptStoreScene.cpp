@@ -12,33 +12,46 @@
 #include "ui/PopupPage.h"
 #include "ui/Template.h"
 
-#include <functional>
-
 namespace ScriptStoreScene {
 
 namespace {
 
 using RowAction = void (Ai::AllItemUI::*)();
 
+struct RowOperation
+{
+    QString caption;
+    RowAction action;
+    // Asked first when set; %1 is the script's name. Empty: the operation runs at once.
+    QString question = {};
+    QString acceptCaption = {};
+};
+
 // A row: name (child 0), description (child 1) and its controls (child 2).
-ui::Template *rowTemplate(const core::Seams &seams,
-                          const QList<QPair<QString, RowAction>> &operations, QObject *owner)
+ui::Template *rowTemplate(Ai::AiUI *ai, const core::Seams &seams,
+                          const QList<RowOperation> &operations)
 {
     return new ui::Template(
-        [seams, operations] {
+        [ai, seams, operations] {
             auto *row = new ui::Node(QStringLiteral("scriptRow"));
             auto *item = new Ai::AllItemUI(row, seams);
             item->_name = row->addChild(new ui::Label);
             item->_info = row->addChild(new ui::Label);
             item->actions = row->addChild(new ui::Node(QStringLiteral("actions")));
-            for (const auto &[caption, operation] : operations) {
-                auto *button = item->actions->addChild(new ui::Button(caption));
-                // Clang 14 cannot capture a structured binding: capture a copy.
-                button->setAction([item, action = operation] { (item->*action)(); });
+            for (const RowOperation &operation : operations) {
+                auto *button = item->actions->addChild(new ui::Button(operation.caption));
+                button->setAction([ai, item, operation] {
+                    const auto run = [item, action = operation.action] { (item->*action)(); };
+                    if (operation.question.isEmpty())
+                        run();
+                    else
+                        ai->confirmation->ask(item, operation.question.arg(item->_name->text()),
+                                              operation.acceptCaption, run);
+                });
             }
             return row;
         },
-        owner);
+        ai);
 }
 
 } // namespace
@@ -79,14 +92,20 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             ai->addButton = ai->addP->addChild(new ui::Button(QStringLiteral("添加")));
             ai->addButton->setAction([ai] { ai->AddScript(); });
 
+            // Copying changes nothing of anybody else's; sharing publishes, deleting destroys and
+            // running off line starts the script, so those three ask first.
             ai->AllIteamUI =
-                rowTemplate(seams, {{QStringLiteral("下载"), &Ai::AllItemUI::DownloadToMy}}, ai);
-            ai->MyIteamUI =
-                rowTemplate(seams,
-                            {{QStringLiteral("分享"), &Ai::AllItemUI::UploadAndShare},
-                             {QStringLiteral("删除"), &Ai::AllItemUI::DeleteData},
-                             {QStringLiteral("离线挂机"), &Ai::AllItemUI::StartOffHook}},
-                            ai);
+                rowTemplate(ai, seams, {{QStringLiteral("下载"), &Ai::AllItemUI::DownloadToMy}});
+            ai->MyIteamUI = rowTemplate(
+                ai, seams,
+                {{QStringLiteral("分享"), &Ai::AllItemUI::UploadAndShare,
+                  QStringLiteral("把脚本“%1”分享给所有人？分享后，每位玩家都能看到并下载它。"),
+                  QStringLiteral("分享")},
+                 {QStringLiteral("删除"), &Ai::AllItemUI::DeleteData,
+                  QStringLiteral("删除脚本“%1”？删除后无法恢复。"), QStringLiteral("删除")},
+                 {QStringLiteral("离线挂机"), &Ai::AllItemUI::StartOffHook,
+                  QStringLiteral("让服务器在你离线时运行脚本“%1”？它会用你的角色执行其中的指令。"),
+                  QStringLiteral("开始挂机")}});
             return page;
         },
         owner);

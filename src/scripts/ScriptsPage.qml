@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Jianghu
 
@@ -10,7 +9,7 @@ PopupFrame {
     id: storePage
     required property Client client
 
-    readonly property var ai: storePage.page?.component ?? null
+    readonly property AiUI ai: storePage.page?.component as AiUI ?? null
 
     contentHeight: 720
 
@@ -24,8 +23,9 @@ PopupFrame {
             Repeater {
                 model: storePage.ai?.tooglesGroup?.entries ?? null
                 delegate: ChoiceChip {
+                    id: tabChip
                     required property SceneNode entry
-                    toggle: entry
+                    toggle: tabChip.entry as SceneToggle
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                 }
@@ -57,5 +57,9 @@ PopupFrame {
             Layout.fillHeight: true
             ai: storePage.ai
         }
+    }
+
+    ScriptConfirmDialog {
+        confirmation: storePage.ai?.confirmation ?? null
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/MessagePage.h"
 
 #include "ui/Label.h"
+#include "ui/Toggle.h"
 
 namespace ui {
 
@@ -8,5 +9,11 @@ MessagePage::MessagePage(const QString &kind, const QString &titleText, const QS
     : PopupPage(kind, titleText, closeCaption)
     , message(content->addChild(new Label))
 {}
+
+Toggle *MessagePage::addHide(const QString &caption)
+{
+    hide = content->addChild(new Toggle(caption));
+    return hide;
+}
 
 } // namespace ui

@@ -4,18 +4,26 @@
 
 namespace ui {
 
-// A popup page whose content is one message label.
+class Toggle;
+
+// A popup page whose content is one message label, and on some pages (the start-up page) a
+// toggle below it; `hide` is null where the page has none.
 class MessagePage : public PopupPage
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneMessagePage)
     QML_UNCREATABLE("Scene nodes are built in C++")
     Q_PROPERTY(ui::Label *message MEMBER message CONSTANT)
+    Q_PROPERTY(ui::Toggle *hide MEMBER hide CONSTANT)
 
 public:
     MessagePage(const QString &kind, const QString &titleText, const QString &closeCaption);
 
+    // Adds the toggle below the message; call once, while building the page.
+    Toggle *addHide(const QString &caption);
+
     Label *message;
+    Toggle *hide = nullptr;
 };
 
 } // namespace ui

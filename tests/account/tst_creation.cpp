@@ -9,6 +9,7 @@
 #include "ui/SelectionSlider.h"
 #include "ui/Toggle.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -91,7 +92,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("taps");
-        QTest::addColumn<QStringList>("sliders"); // 臂力, 悟性, 根骨, 身法
+        QTest::addColumn<QStringList>("sliders"); // 膂力, 悟性, 根骨, 身法
         QTest::addColumn<QStringList>("attributes");
         QTest::addColumn<int>("xingge");
         QTest::addColumn<QString>("sex");
@@ -228,7 +229,7 @@ private slots:
 
     void sliderOptionThatIsNotAnInteger_data()
     {
-        QTest::addColumn<int>("slider"); // in reading order: 悟性, 臂力, 根骨, 身法
+        QTest::addColumn<int>("slider"); // in reading order: 悟性, 膂力, 根骨, 身法
         QTest::addColumn<QString>("option");
         QTest::addColumn<QList<int>>("attributes"); // bili, wuxing, gengu, shenfa afterwards
         QTest::newRow("first, letters") << 0 << "abc" << QList<int>{13, 30, 24, 13};
@@ -255,6 +256,37 @@ private slots:
         QVERIFY(rig.framesAfterCreate(QStringLiteral("侠客")).isEmpty());
         QVERIFY(rig.f.client->notifier()->launched().isEmpty());
         QCOMPARE(QList<int>({ui->bili, ui->wuxing, ui->gengu, ui->shenfa}), attributes);
+    }
+
+    void veteransSeeThePointsTheySpend_data()
+    {
+        QTest::addColumn<QStringList>("sliders"); // 膂力, 悟性, 根骨, 身法
+        QTest::addColumn<int>("spent");
+        QTest::newRow("defaults") << QStringList() << 80;
+        QTest::newRow("some left") << QStringList{"10", "20", "20", "15"} << 65;
+        QTest::newRow("too many") << QStringList{"30", "30", "20", "20"} << 100;
+        QTest::newRow("an option that is no number") << QStringList{"abc", "30", "20", "20"} << 70;
+    }
+    void veteransSeeThePointsTheySpend()
+    {
+        QFETCH(QStringList, sliders);
+        QFETCH(int, spent);
+        CreationRig rig;
+        QVERIFY(rig.start());
+        CreatePlayer::CreateUI *ui = rig.ui();
+        QStringList captions;
+        for (ui::Node *row : ui->old_bird_panel->sceneChildren())
+            captions.append(qobject_cast<ui::Label *>(row->child(0))->text());
+        // The names the attribute panel uses.
+        QCOMPARE(captions, (QStringList{"膂力", "悟性", "根骨", "身法"}));
+        QCOMPARE(ui->pointsTotal(), 80);
+        QSignalSpy changed(ui, &CreatePlayer::CreateUI::pointsSpentChanged);
+        const QList<ui::SelectionSlider *> order{ui->biligame, ui->wuxinggame, ui->genggugame,
+                                                 ui->shenfagame};
+        for (qsizetype i = 0; i < sliders.size(); ++i)
+            rig.setSlider(order.at(i), sliders.at(i));
+        QCOMPARE(ui->pointsSpent(), spent);
+        QCOMPARE(changed.isEmpty(), sliders.isEmpty());
     }
 
     void onlyTogglesActiveAtFirstShowAreCollected()

@@ -13,10 +13,12 @@
 #include "ui/PopupLayer.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <functional>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
@@ -155,6 +157,53 @@ private slots:
         QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("通知： 登录失败")).size(), 1);
         QCOMPARE(notifier->rowCount(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(notifier->rowCount(), 0, 6000);
+    }
+
+    void toastCoversNothing_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("start-up page") << "startup";
+        QTest::newRow("login") << "login";
+        QTest::newRow("home") << "home";
+    }
+    void toastCoversNothing()
+    {
+        QFETCH(QString, screen);
+        if (screen != QLatin1String("startup"))
+            m_fixture->client->popups()->close(m_fixture->client->popups()->child(0));
+        if (screen == QLatin1String("home"))
+            m_fixture->enterHome();
+        const QString text =
+            QStringLiteral("通知 这是一条比较长的消息，它会折成两行显示在窗口的最上方。");
+        Config::Entiy->InfoMessage->PopUpSystemNotification(
+            QStringLiteral("通知"), text.mid(QStringLiteral("通知 ").size()));
+        QQuickItem *toast = nullptr;
+        QTRY_VERIFY((toast = m_view->named(text)) != nullptr);
+        // Fully unfolded.
+        qreal last = -1;
+        QTRY_VERIFY(std::exchange(last, toast->height()) == toast->height() && last > 0);
+        if (qEnvironmentVariableIsSet("JIANGHU_SHOTS")) {
+            QTest::qWait(100); // the last frame of the unfolding
+            m_view->grab(qEnvironmentVariable("JIANGHU_SHOTS") + "/toast-" + screen + ".png");
+        }
+
+        const QRectF strip = toast->mapRectToScene(toast->boundingRect());
+        QStringList covered;
+        std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (!item->isVisible() || item == toast)
+                return;
+            const bool shown = item->inherits("QQuickAbstractButton") ||
+                               item->inherits("QQuickTextInput") ||
+                               item->inherits("QQuickTextEdit") || item->inherits("QQuickText");
+            const QRectF area = item->mapRectToScene(item->boundingRect());
+            if (shown && item->width() > 0 && item->height() > 0 && area.intersects(strip))
+                covered << QString::fromLatin1(item->metaObject()->className()) + QLatin1Char(' ') +
+                               item->property("text").toString();
+            for (QQuickItem *child : item->childItems())
+                visit(child);
+        };
+        visit(m_view->window()->contentItem());
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
     }
 
 private:

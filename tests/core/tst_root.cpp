@@ -7,7 +7,9 @@
 #include "ui/Label.h"
 #include "ui/PopupLayer.h"
 #include "ui/Template.h"
+#include "ui/Toggle.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -29,26 +31,74 @@ private slots:
     void startUpPages_data()
     {
         QTest::addColumn<int>("cardliness");
+        QTest::addColumn<int>("hidden"); // the stored "不再显示" (-1 leaves the key missing)
         QTest::addColumn<QStringList>("pages");
-        const QStringList both{QStringLiteral("card"), QStringLiteral("systemDetails")};
-        QTest::newRow("verified") << 1 << QStringList{QStringLiteral("systemDetails")};
-        QTest::newRow("missing") << -1 << both;
-        QTest::newRow("zero") << 0 << both;
-        QTest::newRow("other value") << 2 << both;
+        const QString startup = QStringLiteral("systemDetails");
+        // The real-name page comes first, so it lies over the start-up page.
+        const QStringList both{startup, QStringLiteral("card")};
+        QTest::newRow("verified") << 1 << -1 << QStringList{startup};
+        QTest::newRow("missing") << -1 << -1 << both;
+        QTest::newRow("zero") << 0 << -1 << both;
+        QTest::newRow("other value") << 2 << -1 << both;
+        QTest::newRow("start-up page unticked") << 1 << 0 << QStringList{startup};
+        QTest::newRow("start-up page hidden") << 1 << 1 << QStringList();
+        QTest::newRow("hidden, not verified") << -1 << 1 << QStringList{QStringLiteral("card")};
     }
     void startUpPages()
     {
         QFETCH(int, cardliness);
+        QFETCH(int, hidden);
         QFETCH(QStringList, pages);
         ClientFixture f(cardliness);
+        if (hidden >= 0)
+            f.preferences->setInt(Entiy::HideStartupPageKey, hidden);
         QVERIFY(f.start());
         QCOMPARE(Config::Entiy.data(), f.client->entiy());
         QCOMPARE(f.popupKinds(), pages);
-        QCOMPARE(messageOf(f.client->popups()->sceneChildren().constLast()), startText);
+        if (pages.contains(QStringLiteral("systemDetails")))
+            QCOMPARE(messageOf(f.client->popups()->child(0)), startText);
         // Only the login interface is shown.
         QVERIFY(f.client->entiy()->LOGIN_INTERFACE->shown());
         QVERIFY(!f.client->entiy()->CREATE_CHARACTER_UI->shown());
         QVERIFY(!f.client->entiy()->HOME_PAGE_UI->shown());
+    }
+
+    void notShowingTheStartUpPageAgainIsRemembered_data()
+    {
+        QTest::addColumn<QList<bool>>("ticks"); // the toggle's states, in order
+        QTest::addColumn<bool>("shownAgain");
+        QTest::newRow("closed untouched") << QList<bool>{} << true;
+        QTest::newRow("ticked") << QList<bool>{true} << false;
+        QTest::newRow("ticked, then unticked") << QList<bool>{true, false} << true;
+    }
+    void notShowingTheStartUpPageAgainIsRemembered()
+    {
+        QFETCH(QList<bool>, ticks);
+        QFETCH(bool, shownAgain);
+        QTemporaryDir kept;
+        const QString file = kept.filePath(QStringLiteral("prefs.ini"));
+        {
+            ClientFixture f;
+            f.preferences = std::make_unique<core::Preferences>(file);
+            f.preferences->setInt(QStringLiteral("cardliness"), 1);
+            QVERIFY(f.start());
+            ui::Node *page = f.client->popups()->child(0);
+            auto *hide = qobject_cast<ui::Toggle *>(page->child(1)->child(1));
+            QVERIFY(hide);
+            QCOMPARE(hide->label()->text(), QStringLiteral("不再显示"));
+            QVERIFY(!hide->isOn());
+            for (const bool tick : ticks)
+                hide->setIsOn(tick);
+            qobject_cast<ui::Button *>(page->child(2))->tap();
+            QVERIFY(f.popupKinds().isEmpty());
+        }
+        ClientFixture again;
+        again.preferences = std::make_unique<core::Preferences>(file);
+        QVERIFY(again.start());
+        QCOMPARE(again.popupKinds().contains(QStringLiteral("systemDetails")), shownAgain);
+        // Other system-details pages never offer the toggle.
+        again.client->entiy()->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("x"));
+        QCOMPARE(again.client->popups()->sceneChildren().constLast()->child(1)->childCount(), 1);
     }
 
     void systemDetailsPagesKeepTheirOwnText()

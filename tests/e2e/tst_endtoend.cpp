@@ -107,7 +107,8 @@ private slots:
         ClientFixture f(-1);
         useDemo(f);
         QVERIFY(f.startClient());
-        ui::Node *page = f.client->popups()->child(0);
+        // The real-name page lies over the start-up page.
+        ui::Node *page = f.client->popups()->child(1);
         QCOMPARE(page->kind(), QStringLiteral("card"));
         auto *card = page->component<CardLinesUI>();
         card->namei->setText(QStringLiteral("王 五"));

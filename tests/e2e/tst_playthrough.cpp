@@ -319,8 +319,14 @@ class TestPlaythrough : public QObject
             return;
         // Pictures of a screen show the screen, not a passing toast (unless that is the point).
         if (!name.contains(QLatin1String("toast"))) {
-            while (m_fixture->client->notifier()->rowCount() > 0)
+            bool dismissed = false;
+            while (m_fixture->client->notifier()->rowCount() > 0) {
                 m_fixture->client->notifier()->dismiss(0);
+                dismissed = true;
+            }
+            // The strip folds away before the picture.
+            if (dismissed)
+                QTest::qWait(250);
         }
         QTest::qWait(50);
         QVERIFY(QDir().mkpath(folder));
@@ -423,23 +429,13 @@ private slots:
 private:
     void startUpAndRealName()
     {
-        // The start-up text lies over the real-name page.
-        QQuickItem *close = nullptr;
-        QTRY_VERIFY((close = control(QStringLiteral("关闭"))) != nullptr);
-        QQuickItem *name = field(QStringLiteral("姓名"));
+        // The real-name page comes first; the start-up text waits under it.
+        QQuickItem *name = nullptr;
+        QTRY_VERIFY((name = field(QStringLiteral("姓名"))) != nullptr);
         QQuickItem *number = field(QStringLiteral("身份证号"));
-        QVERIFY(name && number);
+        QVERIFY(number);
         QVERIFY(control(QStringLiteral("认证")));
         QVERIFY(control(QStringLiteral("关闭实名认证")));
-        CHECKED(shot(QStringLiteral("01-startup")));
-        click(name);
-        QTest::qWait(20);
-        QVERIFY2(!name->hasActiveFocus(), "a tap went through the start-up page");
-
-        click(close);
-        QTRY_VERIFY(controls(QStringLiteral("关闭")).isEmpty());
-        QCOMPARE(field(QStringLiteral("姓名")), name);
-
         CHECKED(type(name, QStringLiteral("王 五")));
         CHECKED(type(number, QStringLiteral("110101199003071233")));
         CHECKED(shot(QStringLiteral("02-realname")));
@@ -448,6 +444,15 @@ private:
         QTRY_VERIFY(controls(QStringLiteral("姓名"), "QQuickTextInput").isEmpty());
         QVERIFY(controls(QStringLiteral("关闭实名认证")).isEmpty());
         QCOMPARE(m_fixture->preferences->getInt(QStringLiteral("cardliness")), 1);
+
+        // The start-up text, which the player asks not to see again.
+        QQuickItem *close = nullptr;
+        QTRY_VERIFY((close = control(QStringLiteral("关闭"))) != nullptr);
+        CHECKED(shot(QStringLiteral("01-startup")));
+        CHECKED(tap(QStringLiteral("不再显示")));
+        QTRY_COMPARE(m_fixture->preferences->getInt(QStringLiteral("hideStartupPage")), 1);
+        click(close);
+        QTRY_VERIFY(controls(QStringLiteral("关闭")).isEmpty());
     }
 
     void loginAndCreate(const QString &character)
@@ -463,7 +468,7 @@ private:
         QQuickItem *name = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("角色名称"))) != nullptr, 5000);
         QVERIFY(controls(QStringLiteral("用户名"), "QQuickTextInput").isEmpty());
-        // The real-name toast may still lie over the name field; it must not swallow the tap.
+        // The real-name notice may still show in its strip above the form.
         if (!named(QStringLiteral("通知： 实名认证成功！")).isEmpty())
             CHECKED(shot(QStringLiteral("04-creation-toast")));
         CHECKED(type(name, character));
@@ -564,10 +569,10 @@ private:
     {
         // The attributes, then the bag with the starting silver.
         CHECKED(nav(QStringLiteral("属性")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("膂力:30")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("膂力：30")), 5000);
         CHECKED(shot(QStringLiteral("11-attributes")));
         CHECKED(tap(QStringLiteral("背包")));
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两 30")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两：30")).isEmpty(), 5000);
         CHECKED(panelBack());
 
         // The shop's event tab hands out the newcomer's gift, which lands in the bag.
@@ -581,7 +586,7 @@ private:
         CHECKED(tap(QStringLiteral("新手礼包")));
         // The log line offers what can be done with it.
         CHECKED(tapNewest(QStringLiteral("打开")));
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两 80")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两：80")).isEmpty(), 5000);
         QTRY_VERIFY(control(QStringLiteral("金创药×2")));
         CHECKED(shot(QStringLiteral("13-bag")));
         CHECKED(tap(QStringLiteral("装备")));

@@ -5,6 +5,7 @@
 #include "core/InfoMessage.h"
 #include "scripts/AiUI.h"
 #include "scripts/AllItemUI.h"
+#include "scripts/Confirmation.h"
 #include "support/ClientFixture.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
@@ -25,6 +26,7 @@ QStringList rowNames(ui::Container *list)
     return names;
 }
 
+// Taps the row's control and, where the store asks first, says yes.
 void tapRow(ui::Container *list, int row, const QString &caption)
 {
     auto *item = list->child(row)->component<Ai::AllItemUI>();
@@ -32,6 +34,10 @@ void tapRow(ui::Container *list, int row, const QString &caption)
         auto *button = qobject_cast<ui::Button *>(node);
         if (button && button->label()->text() == caption)
             button->tap();
+    }
+    for (ui::Node *node = list; node; node = node->sceneParent()) {
+        if (auto *ai = node->component<Ai::AiUI>(); ai && ai->confirmation->pending())
+            ai->confirmation->accept();
     }
 }
 
@@ -84,7 +90,7 @@ private slots:
 
         tapRow(ai->myRobotGroups, 0, QStringLiteral("分享"));
         QTRY_VERIFY(
-            f.client->notifier()->launched().contains(notice(QStringLiteral("下载成功！"))));
+            f.client->notifier()->launched().contains(notice(QStringLiteral("分享成功！"))));
         ai->toggles.at(0)->tap();
         QTRY_COMPARE(rowNames(ai->allRobotGroups), QStringList{QStringLiteral("练功 #1")});
         QPointer<ui::Node> unsearched = ai->allRobotGroups->child(0);
@@ -102,7 +108,7 @@ private slots:
         QTRY_COMPARE(ai->allRobotGroups->childCount(), 1);
         tapRow(ai->allRobotGroups, 0, QStringLiteral("下载"));
         QTRY_COMPARE(f.client->notifier()->launched().count(notice(QStringLiteral("下载成功！"))),
-                     2);
+                     1);
         // The rows from before the share stay until the new list arrives.
         QPointer<ui::Node> stale = ai->myRobotGroups->child(0);
         QVERIFY(stale);
@@ -130,7 +136,7 @@ private slots:
         QTRY_COMPARE(mine->myRobotGroups->childCount(), 1);
         tapRow(mine->myRobotGroups, 0, QStringLiteral("分享"));
         QTRY_VERIFY(
-            owner.client->notifier()->launched().contains(notice(QStringLiteral("下载成功！"))));
+            owner.client->notifier()->launched().contains(notice(QStringLiteral("分享成功！"))));
         owner.client.reset();
 
         ClientFixture other;

@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(panel->neiText->text(), QStringLiteral("5/10"));
         QCOMPARE(room->neiLine->width(), 180.0f);
         QCOMPARE(panel->jingLine->width(), 280.0f);
-        QCOMPARE(room->pon->text(), QStringLiteral("潜能:7"));
+        QCOMPARE(room->pon->text(), QStringLiteral("潜能：7"));
         QCOMPARE(panel->exp->text(), QStringLiteral("经验 12"));
         QCOMPARE(panel->nickTitle->text(), QStringLiteral("【少侠】"));
         QCOMPARE(panel->nickName->text(), QStringLiteral("林平之"));
@@ -431,22 +431,22 @@ private slots:
         QTest::newRow("nei current a word")
             << status(pool("9", "3"), pool("10", "\"many\"")) << "3/9"
             << "1/1"
-            << "潜能:0";
+            << "潜能：0";
         QTest::newRow("jing missing")
             << QStringLiteral(
                    "{\"hp\":{\"max\":9,\"current\":3},\"nei\":{\"max\":9,\"current\":3}}")
             << "1/1"
             << "1/1"
-            << "潜能:0";
+            << "潜能：0";
         QTest::newRow("pot a fraction")
             << status(pool("9", "3"), pool("8", "4"))
                    .replace(QStringLiteral("\"pot\":7"), QStringLiteral("\"pot\":1.5"))
             << "3/9"
             << "4/8"
-            << "潜能:0";
+            << "潜能：0";
         QTest::newRow("data not JSON") << QStringLiteral("hp") << "1/1"
                                        << "1/1"
-                                       << "潜能:0";
+                                       << "潜能：0";
     }
     void badStatusKeepsWhatWasSet()
     {

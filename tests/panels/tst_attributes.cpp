@@ -2,6 +2,7 @@
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "home/Home.h"
+#include "home/LogAndChat.h"
 #include "panels/AttUI.h"
 #include "panels/PanelFrames.h"
 #include "panels/PropertyComponentUI.h"
@@ -84,23 +85,23 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("explained");
         QTest::newRow("number") << "{'name':'臂力','value':12}"
-                                << "臂力:12" << false;
+                                << "臂力：12" << false;
         QTest::newRow("digits") << "{'name':'悟性','value':'30'}"
-                                << "悟性:30" << false;
+                                << "悟性：30" << false;
         QTest::newRow("null value") << "{'name':'A','value':null}"
-                                    << "A:0" << false;
+                                    << "A：0" << false;
         QTest::newRow("empty value") << "{'name':'A','value':''}"
-                                     << "A:0" << false;
+                                     << "A：0" << false;
         QTest::newRow("zero") << "{'name':'A','value':0}"
-                              << "A:0" << false;
+                              << "A：0" << false;
         QTest::newRow("null name") << "{'name':null,'value':5}"
-                                   << ":5" << false;
+                                   << "：5" << false;
         QTest::newRow("text value") << "{'name':'门派','value':'华山派'}"
-                                    << "门派:华山派" << false;
+                                    << "门派：华山派" << false;
         QTest::newRow("explained") << "{'name':'A','value':1,'explain':'说明'}"
-                                   << "A:1" << true;
+                                   << "A：1" << true;
         QTest::newRow("empty explanation") << "{'name':'A','value':1,'explain':''}"
-                                           << "A:1" << true;
+                                           << "A：1" << true;
     }
     void attributeRowShowsNameAndValue()
     {
@@ -147,11 +148,11 @@ private slots:
         QVERIFY(p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
         QVERIFY(!p.home->HomePage->shown());
         QCOMPARE(p.propertyTexts(),
-                 (QStringList{QStringLiteral("臂力:20"), QStringLiteral("悟性:30")}));
+                 (QStringList{QStringLiteral("臂力：20"), QStringLiteral("悟性：30")}));
         QCOMPARE(p.property(0)->info, QStringLiteral("臂力决定攻击。"));
 
         p.f.feed(frame(QStringLiteral("newScore"), json("{'items':[{'name':'B','value':2}]}")));
-        QCOMPARE(p.propertyTexts(), QStringList{QStringLiteral("B:2")});
+        QCOMPARE(p.propertyTexts(), QStringList{QStringLiteral("B：2")});
         p.f.feed(frame(QStringLiteral("newScore"), json("{'items':[]}")));
         QVERIFY(p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
         QCOMPARE(p.panel->propertyContainer->childCount(), 0);
@@ -244,6 +245,54 @@ private slots:
         QCOMPARE(p.panel->propertyContainer->childCount(), 2);
     }
 
+    void roomBagControlShowsTheBag_data()
+    {
+        QTest::addColumn<int>("lastTab"); // the tab chosen before; -1: the panel never opened
+        QTest::newRow("never opened") << -1;
+        QTest::newRow("left on the equipment") << 2;
+        QTest::newRow("left on the bag") << 1;
+    }
+    void roomBagControlShowsTheBag()
+    {
+        QFETCH(int, lastTab);
+        Panel p;
+        QVERIFY(p.start());
+        if (lastTab >= 0) {
+            p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
+            p.tab(lastTab)->tap();
+            p.panel->Close();
+        }
+        p.home->HomePage->hide();
+        p.home->JIANGHU_PAGE->show();
+        auto *lac = p.home->LogInterface->component<Home::LogAndChat>();
+        QVERIFY(lac->functionButtons->activeInHierarchy());
+        ui::Button *bagControl = nullptr;
+        for (ui::Node *node : lac->functionButtons->sceneChildren()) {
+            auto *button = qobject_cast<ui::Button *>(node);
+            if (button && button->label()->text() == QStringLiteral("背包"))
+                bagControl = button;
+        }
+        QVERIFY(bagControl);
+
+        const int from = panels::mark(p.f);
+        bagControl->tap();
+        QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("newBag")});
+        QCOMPARE(p.home->front(), p.home->CHARACTER_ATTRIBUTE_PANEL);
+        QVERIFY(p.tab(1)->isOn());
+        QVERIFY(p.panel->backpackPanel->activeInHierarchy());
+        QVERIFY(!p.panel->propertiesPanel->shown());
+        QVERIFY(!p.panel->equipmentPanel->shown());
+        QVERIFY(!p.home->JIANGHU_PAGE->shown());
+        p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
+
+        // Back goes to the room it was opened from.
+        p.panel->Close();
+        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
+        QVERIFY(p.home->JIANGHU_PAGE->shown());
+        QVERIFY(!p.home->HomePage->shown());
+    }
+
     void bagShowsMoneyAndItemButtons()
     {
         Panel p;
@@ -327,7 +376,7 @@ private slots:
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QStringList>("weapons");
 
-        const QStringList attrs{QStringLiteral("臂力:20"), QStringLiteral("悟性:30")};
+        const QStringList attrs{QStringLiteral("臂力：20"), QStringLiteral("悟性：30")};
         const QStringList items{QStringLiteral("干粮"), QStringLiteral("长剑")};
         const QString summary = QStringLiteral("你身上穿戴着：");
         const QStringList weapons{QStringLiteral("武器"), QStringLiteral("衣服")};
@@ -340,14 +389,14 @@ private slots:
         QTest::newRow("score element without value")
             << frame(score, json("{'items':[{'name':'A','value':1},{'name':'B'},"
                                  "{'name':'C','value':3}]}"))
-            << QStringList{"A:1"} << "1两银子" << items << summary << weapons;
+            << QStringList{"A：1"} << "1两银子" << items << summary << weapons;
         QTest::newRow("score element without name")
             << frame(score, json("{'items':[{'value':1}]}")) << QStringList() << "1两银子" << items
             << summary << weapons;
         QTest::newRow("score explain null")
             << frame(score, json("{'items':[{'name':'A','value':1},"
                                  "{'name':'B','value':2,'explain':null}]}"))
-            << QStringList{"A:1"} << "1两银子" << items << summary << weapons;
+            << QStringList{"A：1"} << "1两银子" << items << summary << weapons;
         QTest::newRow("score data not a string")
             << rawFrame(score, json("{'items':[{'name':'A','value':1}]}")) << QStringList()
             << "1两银子" << items << summary << weapons;

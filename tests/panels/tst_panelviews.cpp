@@ -59,8 +59,8 @@ private slots:
                                    "{'name':'潜能','value':1200}]}")));
         QQuickItem *panel = view("attributesView");
         QTRY_VERIFY(panel->isVisible());
-        QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("根骨:0"), panel).size(), 1);
-        QCOMPARE(m_view->itemsNamed(QStringLiteral("根骨:0"), panel)
+        QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("根骨：0"), panel).size(), 1);
+        QCOMPARE(m_view->itemsNamed(QStringLiteral("根骨：0"), panel)
                      .first()
                      ->property("textFormat")
                      .toInt(),
@@ -84,8 +84,8 @@ private slots:
                        "{'name':'干粮','cmd':'eat liang'},{'name':'水袋','cmd':'drink'},"
                        "{'name':'火折','cmd':'use fire'}]}")));
         QTRY_COMPARE(controlsNamed(panel, QStringLiteral("长剑")).size(), 1);
-        QCOMPARE(m_view->itemsNamed(QStringLiteral("根骨:0"), panel).size(), 0);
-        QCOMPARE(m_view->itemsNamed(QStringLiteral("银两 三两白银"), panel).size(), 1);
+        QCOMPARE(m_view->itemsNamed(QStringLiteral("根骨：0"), panel).size(), 0);
+        QCOMPARE(m_view->itemsNamed(QStringLiteral("银两：三两白银"), panel).size(), 1);
         grab("bag");
         from = panels::mark(*m_fixture);
         QVERIFY(clickNamed(panel, QStringLiteral("长剑")));

@@ -240,12 +240,12 @@ private slots:
     {
         QTest::addColumn<QJsonValue>("pot");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("number") << QJsonValue(35) << QStringLiteral("潜能:35");
-        QTest::newRow("digits") << QJsonValue(QStringLiteral("35")) << QStringLiteral("潜能:35");
-        QTest::newRow("negative") << QJsonValue(-5) << QStringLiteral("潜能:-5");
-        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QStringLiteral("潜能:0");
+        QTest::newRow("number") << QJsonValue(35) << QStringLiteral("潜能：35");
+        QTest::newRow("digits") << QJsonValue(QStringLiteral("35")) << QStringLiteral("潜能：35");
+        QTest::newRow("negative") << QJsonValue(-5) << QStringLiteral("潜能：-5");
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QStringLiteral("潜能：0");
         QTest::newRow("text null")
-            << QJsonValue(QStringLiteral("null")) << QStringLiteral("潜能:0");
+            << QJsonValue(QStringLiteral("null")) << QStringLiteral("潜能：0");
     }
     void potentialText()
     {
@@ -280,7 +280,7 @@ private slots:
         };
         panel()->UpdatePotentialText(hp(QStringLiteral("{\"pot\":7}")));
         QVERIFY_THROWS_EXCEPTION(core::MalformedMessage, panel()->UpdatePotentialText(hp(data)));
-        QCOMPARE(panel()->ponText->text(), QStringLiteral("潜能:7"));
+        QCOMPARE(panel()->ponText->text(), QStringLiteral("潜能：7"));
     }
 
     void closeReturnsToThePageItOpenedOver_data()

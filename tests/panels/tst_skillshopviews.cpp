@@ -107,7 +107,7 @@ private slots:
         for (const char *name : {"太祖长拳", "罗汉拳", "空手", "兵刃", "内功", "轻功", "招架",
                                  "知识", "属性", "放弃武功", "任务"})
             QVERIFY2(controls(QString::fromUtf8(name)).size() == 1, name);
-        QCOMPARE(texts(QStringLiteral("潜能:35")).size(), 1);
+        QCOMPARE(texts(QStringLiteral("潜能：35")).size(), 1);
         QCOMPARE(texts(QStringLiteral("31")).size(), 1);
         // Server text stays as typed.
         const QList<QQuickItem *> info = texts(QStringLiteral("<b>刚猛</b>有力的拳法。"));

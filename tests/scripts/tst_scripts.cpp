@@ -4,6 +4,7 @@
 #include "core/InfoMessage.h"
 #include "scripts/AiUI.h"
 #include "scripts/AllItemUI.h"
+#include "scripts/Confirmation.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
 #include "support/TestHttpServer.h"
@@ -352,6 +353,7 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("rowStays");
+        QTest::addColumn<QString>("question"); // empty: the operation runs at once
 
         const QString id = QStringLiteral("id-a&b #");
         const QByteArray ok = R"({"code":"200","message":"ok"})";
@@ -360,30 +362,35 @@ private slots:
         const QStringList share{"status", "0", "id", id, "userName", userName};
         const QStringList remove{"id", id, "userName", userName};
         const QStringList run{"userName", userName, "passWord", password, "id", id};
+        const QString shareQuestion =
+            QStringLiteral("把脚本“挂机”分享给所有人？分享后，每位玩家都能看到并下载它。");
+        const QString deleteQuestion = QStringLiteral("删除脚本“挂机”？删除后无法恢复。");
+        const QString runQuestion =
+            QStringLiteral("让服务器在你离线时运行脚本“挂机”？它会用你的角色执行其中的指令。");
         QTest::newRow("download") << false << "下载"
                                   << "/tavo/tavoAi/veskStatus" << true << download << ok
-                                  << "下载成功！" << true;
-        QTest::newRow("download refused")
-            << false << "下载"
-            << "/tavo/tavoAi/veskStatus" << true << download << refused << "不是你的脚本" << true;
+                                  << "下载成功！" << true << QString();
+        QTest::newRow("download refused") << false << "下载"
+                                          << "/tavo/tavoAi/veskStatus" << true << download
+                                          << refused << "不是你的脚本" << true << QString();
         QTest::newRow("share") << true << "分享"
-                               << "/tavo/tavoAi/veskStatus" << true << share << ok << "下载成功！"
-                               << true;
+                               << "/tavo/tavoAi/veskStatus" << true << share << ok << "分享成功！"
+                               << true << shareQuestion;
         QTest::newRow("delete") << true << "删除"
                                 << "/tavo/tavoAi/veskDeleteById" << false << remove << ok
-                                << "删除成功！" << false;
+                                << "删除成功！" << false << deleteQuestion;
         QTest::newRow("delete refused") << true << "删除"
                                         << "/tavo/tavoAi/veskDeleteById" << false << remove
-                                        << refused << "不是你的脚本" << true;
+                                        << refused << "不是你的脚本" << true << deleteQuestion;
         QTest::newRow("delete not JSON") << true << "删除"
                                          << "/tavo/tavoAi/veskDeleteById" << false << remove
-                                         << QByteArray("OK") << QString() << true;
-        QTest::newRow("run off line")
-            << true << "离线挂机"
-            << "/tavo/tavoAi/startVesk" << true << run << ok << "离线挂机成功！" << true;
-        QTest::newRow("run off line refused")
-            << true << "离线挂机"
-            << "/tavo/tavoAi/startVesk" << true << run << refused << "不是你的脚本" << true;
+                                         << QByteArray("OK") << QString() << true << deleteQuestion;
+        QTest::newRow("run off line") << true << "离线挂机"
+                                      << "/tavo/tavoAi/startVesk" << true << run << ok
+                                      << "离线挂机成功！" << true << runQuestion;
+        QTest::newRow("run off line refused") << true << "离线挂机"
+                                              << "/tavo/tavoAi/startVesk" << true << run << refused
+                                              << "不是你的脚本" << true << runQuestion;
     }
     void rowOperations()
     {
@@ -395,6 +402,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, shown);
         QFETCH(bool, rowStays);
+        QFETCH(QString, question);
         StoreRig rig;
         const QByteArray list =
             R"({"code":"200","result":{"records":[{"id":"id-a&b #","name":"挂机","info":"i"}]}})";
@@ -407,6 +415,17 @@ private slots:
         rig.store.setAnswer(path, answer);
         const qsizetype before = rig.store.requests().size();
         rowButton(row, caption)->tap();
+        Ai::Confirmation *confirmation = rig.ai()->confirmation;
+        QCOMPARE(confirmation->question(), question);
+        if (!question.isEmpty()) {
+            // Nothing goes out before the player says yes.
+            QVERIFY(confirmation->pending());
+            QVERIFY(!confirmation->acceptCaption().isEmpty());
+            QTest::qWait(100);
+            QCOMPARE(rig.store.requests().size(), before);
+            confirmation->accept();
+            QVERIFY(!confirmation->pending());
+        }
         QVERIFY(rig.settle(before));
 
         const TestHttpServer::Request &request = rig.last();
@@ -422,6 +441,50 @@ private slots:
         QCOMPARE(rig.launched(), notices(shown));
         QCOMPARE(!row.isNull(), rowStays);
         QCOMPARE(rows->childCount(), rowStays ? 1 : 0);
+    }
+
+    void onlyAnAcceptedQuestionActs_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("paths"); // requested after the question, in order
+        QTest::newRow("declined") << "decline" << QStringList();
+        QTest::newRow("row rebuilt away") << "rebuild" << QStringList{listPath};
+        QTest::newRow("asked again")
+            << "again" << QStringList{QStringLiteral("/tavo/tavoAi/startVesk")};
+    }
+    void onlyAnAcceptedQuestionActs()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, paths);
+        StoreRig rig;
+        QVERIFY(rig.open(
+            R"({"code":"200","result":{"records":[{"id":"1","name":"挂机","info":""}]}})"));
+        rig.ai()->toggles.at(1)->tap();
+        QTRY_COMPARE(rig.ai()->myRobotGroups->childCount(), 1);
+        QVERIFY(rig.settle(1));
+        const qsizetype before = rig.store.requests().size();
+        Ai::Confirmation *confirmation = rig.ai()->confirmation;
+        rowButton(rig.ai()->myRobotGroups->child(0), QStringLiteral("删除"))->tap();
+        QVERIFY(confirmation->pending());
+
+        if (how == QLatin1String("decline")) {
+            confirmation->reject();
+        } else if (how == QLatin1String("rebuild")) {
+            // A late list answer replaces the row the question was about.
+            rig.ai()->mySearchButton->tap();
+            QTRY_VERIFY(!confirmation->pending());
+        } else {
+            rowButton(rig.ai()->myRobotGroups->child(0), QStringLiteral("离线挂机"))->tap();
+            QVERIFY(confirmation->question().contains(QStringLiteral("离线")));
+        }
+        confirmation->accept();
+        QVERIFY(!confirmation->pending());
+        QVERIFY(confirmation->question().isEmpty());
+        QTest::qWait(200);
+        QStringList requested;
+        for (qsizetype i = before; i < rig.store.requests().size(); ++i)
+            requested.append(rig.store.requests().at(i).url.path());
+        QCOMPARE(requested, paths);
     }
 
     void offLineNeedsTheRememberedPassword_data()
@@ -442,6 +505,7 @@ private slots:
         QVERIFY(rig.store.waitForRequests(2));
         QTRY_COMPARE(rig.ai()->myRobotGroups->childCount(), 1);
         rowButton(rig.ai()->myRobotGroups->child(0), QStringLiteral("离线挂机"))->tap();
+        rig.ai()->confirmation->accept();
         const QList<ui::Notification> expected{
             {QStringLiteral("通知"), QStringLiteral("没有保存的密码，请重新登录后再试！")}};
         QTRY_COMPARE(rig.launched(), expected);
@@ -464,6 +528,14 @@ private slots:
                                << ""
                                << "" << QByteArray(R"({"code":"400","message":"脚本名称不能为空"})")
                                << "脚本名称不能为空";
+        QTest::newRow("refused") << "练功"
+                                 << "每天"
+                                 << "dazuo"
+                                 << QByteArray(R"({"code":"409","message":"名称已被占用"})")
+                                 << "名称已被占用";
+        QTest::newRow("no answer") << "练功"
+                                   << "每天"
+                                   << "dazuo" << QByteArray("<html>502</html>") << QString();
     }
     void addPostsTheFieldsAsTyped()
     {
@@ -491,8 +563,12 @@ private slots:
                                           {"status", "1"}};
         QCOMPARE(FormParser::parse(rig.last().body), expected);
         QCOMPARE(rig.launched(), notices(shown));
-        // Nothing is cleared and no list is fetched afterwards.
-        QCOMPARE(rig.ai()->addCmdInputField->text(), cmds);
+        // A stored script clears the form for the next one; a refusal keeps what was typed.
+        const bool added = shown == QStringLiteral("添加成功！");
+        QCOMPARE(rig.ai()->addNameInputField->text(), added ? QString() : name);
+        QCOMPARE(rig.ai()->addInfoInputField->text(), added ? QString() : info);
+        QCOMPARE(rig.ai()->addCmdInputField->text(), added ? QString() : cmds);
+        // No list is fetched afterwards.
         QCOMPARE(rig.store.requests().size(), 2);
     }
 

@@ -2,6 +2,7 @@
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
 #include "scripts/AiUI.h"
+#include "scripts/Confirmation.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
 #include "support/MainWindowFixture.h"
@@ -95,6 +96,36 @@ private slots:
         if (qEnvironmentVariableIsSet("JIANGHU_SHOTS"))
             window->grabWindow().save(qEnvironmentVariable("JIANGHU_SHOTS") + "/scripts-my.png");
 
+        // Deleting asks first: Esc declines and nothing goes out; the dialog's own button goes
+        // ahead.
+        const qsizetype listed = store.requests().size();
+        view.click(view.itemsNamed(QStringLiteral("删除")).last());
+        QTRY_VERIFY(ai->confirmation->pending());
+        const QString question = ai->confirmation->question();
+        QVERIFY2(question == QStringLiteral("删除脚本“打坐”？删除后无法恢复。") ||
+                     question == QStringLiteral("删除脚本“<b>练剑</b>”？删除后无法恢复。"),
+                 qPrintable(question));
+        QTRY_COMPARE(view.itemsNamed(question).size(), 1);
+        QVERIFY(view.named(QStringLiteral("取消")));
+        if (qEnvironmentVariableIsSet("JIANGHU_SHOTS")) {
+            QTest::qWait(400); // the dialog fades in
+            window->grabWindow().save(qEnvironmentVariable("JIANGHU_SHOTS") +
+                                      "/scripts-confirm.png");
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(view.itemsNamed(question).isEmpty());
+        QVERIFY(!ai->confirmation->pending());
+        QCOMPARE(f.popupKinds(), QStringList{QStringLiteral("scripts")});
+        view.click(view.itemsNamed(QStringLiteral("删除")).last());
+        QTRY_COMPARE(view.itemsNamed(question).size(), 1);
+        QCOMPARE(store.requests().size(), listed);
+        const QList<QQuickItem *> deletes = view.itemsNamed(QStringLiteral("删除"));
+        QCOMPARE(deletes.size(), 3);
+        view.click(deletes.last());
+        QVERIFY(store.waitForRequests(int(listed) + 1));
+        QCOMPARE(store.requests().last().url.path(), QStringLiteral("/tavo/tavoAi/veskDeleteById"));
+        QTRY_VERIFY(view.itemsNamed(QStringLiteral("取消")).isEmpty());
+
         view.click(view.itemsNamed(QStringLiteral("添加脚本")).first());
         QTRY_VERIFY(ai->addP->shown());
         ai->addNameInputField->setText(QStringLiteral("新脚本"));
@@ -106,12 +137,15 @@ private slots:
         if (qEnvironmentVariableIsSet("JIANGHU_SHOTS"))
             window->grabWindow().save(qEnvironmentVariable("JIANGHU_SHOTS") + "/scripts-add.png");
         view.click(view.itemsNamed(QStringLiteral("添加")).first());
-        QVERIFY(store.waitForRequests(3));
+        QVERIFY(store.waitForRequests(int(listed) + 2));
         QCOMPARE(FormParser::value(FormParser::parse(store.requests().last().body),
                                    QStringLiteral("name")),
                  QStringLiteral("新脚本"));
         QTRY_VERIFY(f.client->notifier()->launched().contains(
             ui::Notification{QStringLiteral("通知："), QStringLiteral("添加成功！")}));
+        // The form is ready for the next script.
+        QTRY_COMPARE(inputNamed(view, QStringLiteral("名称"))->property("text").toString(),
+                     QString());
         const QStringList warnings = QmlWarnings::take();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }

@@ -13,6 +13,7 @@
 #include "ui/ToggleGroup.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -190,7 +191,9 @@ private slots:
     void imageKeepsExactWidth();
     void scrollBarClamps_data();
     void scrollBarClamps();
-    void notifierKeepsEveryLaunchShowsFew();
+    void notifierShowsOneAtATimeAndLosesNone_data();
+    void notifierShowsOneAtATimeAndLosesNone();
+    void notifierTimesEachByItsLength();
 };
 
 void TestScene::startedOnceWhenActive_data()
@@ -868,47 +871,84 @@ void TestScene::scrollBarClamps()
     QCOMPARE(changed.count(), 2);
 }
 
-void TestScene::notifierKeepsEveryLaunchShowsFew()
+void TestScene::notifierShowsOneAtATimeAndLosesNone_data()
+{
+    QTest::addColumn<QStringList>("texts"); // launched at once, all titled "通知"
+    QTest::addColumn<QStringList>("shown"); // in the order they come on screen
+    QTest::newRow("one") << QStringList{"甲"} << QStringList{"甲"};
+    QTest::newRow("three in order")
+        << QStringList{"甲", "乙", "丙"} << QStringList{"甲", "乙", "丙"};
+    QTest::newRow("a repeat of the one shown")
+        << QStringList{"甲", "甲", "乙"} << QStringList{"甲", "乙"};
+    QTest::newRow("a repeat of one waiting")
+        << QStringList{"甲", "乙", "丙", "乙"} << QStringList{"甲", "乙", "丙"};
+    const QStringList ten{"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    QTest::newRow("ten") << ten << ten;
+}
+
+void TestScene::notifierShowsOneAtATimeAndLosesNone()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, shown);
+    Notifier notifier;
+    notifier.setTiming({40, 0, 40});
+    ModelWatch watch(&notifier);
+    QStringList seen;
+    QObject::connect(&notifier, &Notifier::currentChanged, &notifier, [&] {
+        QVERIFY(notifier.rowCount() <= 1);
+        if (notifier.showing())
+            seen << notifier.text();
+    });
+    for (const QString &text : texts)
+        notifier.launch(QStringLiteral("通知"), text);
+    QCOMPARE(notifier.launched().size(), texts.size());
+    QCOMPARE(notifier.rowCount(), 1);
+    QCOMPARE(notifier.index(0).data(notifier.roleNames().key("text")).toString(), texts.first());
+    QCOMPARE(notifier.waiting(), int(shown.size()) - 1);
+
+    QTRY_VERIFY(!notifier.showing());
+    QCOMPARE(seen, shown);
+    QCOMPARE(notifier.waiting(), 0);
+    QCOMPARE(watch.resets.count(), 0);
+    QCOMPARE(watch.inserted.count(), shown.size());
+
+    // Dismissing takes the one shown off at once and brings the next; other rows do nothing.
+    notifier.setTiming({60000, 0, 60000});
+    notifier.launch(QStringLiteral("通知"), QStringLiteral("一"));
+    notifier.launch(QStringLiteral("通知"), QStringLiteral("二"));
+    notifier.dismiss(-1);
+    notifier.dismiss(1);
+    QCOMPARE(notifier.text(), QStringLiteral("一"));
+    notifier.dismiss(0);
+    QCOMPARE(notifier.text(), QStringLiteral("二"));
+    notifier.dismiss(0);
+    QVERIFY(!notifier.showing());
+    QCOMPARE(notifier.launched().size(), texts.size() + 2);
+}
+
+void TestScene::notifierTimesEachByItsLength()
 {
     Notifier notifier;
-    ModelWatch watch(&notifier);
-    QList<Notification> expected;
-    const auto launch = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            const Notification note{QStringLiteral("title %1").arg(expected.size()),
-                                    QStringLiteral("text %1").arg(expected.size())};
-            expected << note;
-            notifier.launch(note.title, note.text);
-        }
-    };
-    launch(20);
-    const int shownAfterTwenty = notifier.rowCount();
-    launch(80);
+    notifier.setTiming({2000, 100, 5000});
+    QCOMPARE(notifier.durationMs({QString(), QString()}), 2000);
+    QCOMPARE(notifier.durationMs({QStringLiteral("通知"), QStringLiteral("登录失败")}), 2600);
+    QCOMPARE(notifier.durationMs({QString(), QString(500, QLatin1Char('x'))}), 5000);
 
-    QCOMPARE(notifier.launched(), expected);
-    QVERIFY(shownAfterTwenty > 0 && shownAfterTwenty < 20);
-    QCOMPARE(notifier.rowCount(), shownAfterTwenty);
-    QCOMPARE(watch.resets.count(), 0);
-    QCOMPARE(watch.inserted.count(), 100);
+    // A repeat of the one on screen keeps it there for a full time from the repeat.
+    notifier.setTiming({300, 0, 300});
+    QElapsedTimer clock;
+    clock.start();
+    notifier.launch(QStringLiteral("通知"), QStringLiteral("甲"));
+    QTest::qWait(200);
+    notifier.launch(QStringLiteral("通知"), QStringLiteral("甲"));
+    QTRY_VERIFY(!notifier.showing());
+    QVERIFY(clock.elapsed() >= 480);
+    QCOMPARE(notifier.launched().size(), 2);
 
-    // The ones on screen are the newest, in launch order.
-    const QHash<int, QByteArray> roles = notifier.roleNames();
-    const int offset = int(expected.size()) - notifier.rowCount();
-    for (int row = 0; row < notifier.rowCount(); ++row) {
-        QCOMPARE(notifier.index(row).data(roles.key("title")).toString(),
-                 expected.at(offset + row).title);
-        QCOMPARE(notifier.index(row).data(roles.key("text")).toString(),
-                 expected.at(offset + row).text);
-    }
-
-    // Dismissing takes a toast off screen only; bad rows are ignored.
-    notifier.dismiss(-1);
-    notifier.dismiss(notifier.rowCount());
-    QCOMPARE(notifier.rowCount(), shownAfterTwenty);
-    notifier.dismiss(0);
-    QCOMPARE(notifier.rowCount(), shownAfterTwenty - 1);
-    QCOMPARE(notifier.index(0).data(roles.key("title")).toString(), expected.at(offset + 1).title);
-    QCOMPARE(notifier.launched().size(), expected.size());
+    // The same text under another title is another notification.
+    notifier.launch(QStringLiteral("通知"), QStringLiteral("甲"));
+    notifier.launch(QStringLiteral("通知："), QStringLiteral("甲"));
+    QCOMPARE(notifier.waiting(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestScene)

@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Jianghu
 
 // The phone window: the three interfaces by their shown flags, the open popup pages above them
-// (top last), and the toasts above everything.
+// (top last), and the notifications in a strip of their own at the top.
 ApplicationWindow {
     id: window
     required property Client client
@@ -24,6 +24,11 @@ ApplicationWindow {
     Material.foreground: Theme.ink
     // Controls that set no size of their own follow the text size too.
     font.pixelSize: Theme.fontBody
+
+    // Notifications take their own strip above everything, so they hide no control.
+    header: Toast {
+        notifier: window.client.notifier
+    }
 
     // The back action, once per press: a held key must not repeat it (it would flood the server).
     // It closes the topmost popup page first, then whatever the home interface shows on top.
@@ -148,40 +153,6 @@ ApplicationWindow {
                         dimmed: slot.topmost
                     }
                 }
-            }
-        }
-    }
-
-    ListView {
-        id: toasts
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Theme.margin
-        // Below the home interface's top bar, so its controls stay reachable.
-        anchors.topMargin: Theme.barHeight + Theme.spacing
-        height: contentHeight
-        interactive: false
-        spacing: Theme.spacing
-        model: window.client.notifier
-
-        delegate: Toast {
-            notifier: window.client.notifier
-            width: toasts.width
-        }
-
-        add: Transition {
-            NumberAnimation {
-                property: "opacity"
-                from: 0
-                to: 1
-                duration: 150
-            }
-        }
-        displaced: Transition {
-            NumberAnimation {
-                property: "y"
-                duration: 150
             }
         }
     }

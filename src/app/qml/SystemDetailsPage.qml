@@ -3,19 +3,26 @@ import QtQuick
 import QtQuick.Controls
 import Jianghu
 
-// A page of system text: the message page's label as plain text.
+// A page of system text: the message page's label as plain text and, where the page has one
+// (the start-up page), the "不再显示" toggle below it.
 PopupFrame {
     id: detailsPage
-    contentHeight: message.implicitHeight
-
     readonly property SceneMessagePage messagePage: detailsPage.page as SceneMessagePage
+    readonly property SceneToggle hideToggle: detailsPage.messagePage?.hide ?? null
+    readonly property bool hasHide: detailsPage.hideToggle !== null
+
+    contentHeight: message.implicitHeight + (detailsPage.hasHide ? hide.height : 0)
 
     Flickable {
         id: flick
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: detailsPage.hasHide ? hide.top : parent.bottom
         contentWidth: width
         contentHeight: message.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
+        clip: true
         ScrollBar.vertical: ScrollBar {}
 
         Label {
@@ -27,6 +34,26 @@ PopupFrame {
             color: Theme.ink
             font.pixelSize: Theme.fontBody
             lineHeight: 1.3
+        }
+    }
+
+    CheckBox {
+        id: hide
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        visible: detailsPage.hasHide
+        leftPadding: 0
+        height: Math.max(hide.implicitHeight, Theme.touchTarget)
+        text: detailsPage.hideToggle?.label?.text ?? ""
+        checked: detailsPage.hideToggle?.isOn ?? false
+        font.pixelSize: Theme.fontBody
+        Accessible.name: hide.text
+        Accessible.onPressAction: hide.toggle()
+        // A tap, the keyboard and the screen reader all end here.
+        onCheckedChanged: {
+            const toggle = detailsPage.hideToggle;
+            if (toggle && toggle.isOn !== hide.checked)
+                toggle.isOn = hide.checked;
         }
     }
 }

@@ -3,47 +3,92 @@ import QtQuick
 import QtQuick.Controls
 import Jianghu
 
-// One launched notification. It dismisses itself after a while and takes no taps, so a toast
-// over a field never swallows the tap meant for the field.
+// The notification on screen, as a strip at the top of the window that takes its own room: the
+// window's content moves down while it shows, so it covers no heading, field or button. The
+// notifier shows one at a time, for its own duration, and queues the rest.
 Rectangle {
     id: toast
     required property SceneNotifier notifier
-    required property int index
-    required property string title
-    required property string text
 
-    implicitHeight: column.implicitHeight + 2 * column.anchors.topMargin
-    radius: Theme.radius
+    readonly property bool showing: toast.notifier?.showing ?? false
+    readonly property string currentTitle: toast.notifier?.title ?? ""
+    readonly property string currentText: toast.notifier?.text ?? ""
+    // Kept while the strip folds away, so it does not go blank first.
+    property string shownTitle
+    property string shownText
+
+    function keepCurrent() {
+        if (toast.showing) {
+            toast.shownTitle = toast.currentTitle;
+            toast.shownText = toast.currentText;
+        }
+    }
+    onShowingChanged: toast.keepCurrent()
+    onCurrentTitleChanged: toast.keepCurrent()
+    onCurrentTextChanged: toast.keepCurrent()
+
+    implicitHeight: toast.showing ? column.implicitHeight + 2 * column.anchors.topMargin : 0
+    visible: toast.height > 0
+    clip: true
     color: Theme.toast
-    border.color: Theme.gold
-    border.width: 1
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: toast.title + " " + toast.text
+    Accessible.name: toast.shownTitle + " " + toast.shownText
+
+    Behavior on implicitHeight {
+        NumberAnimation {
+            duration: 150
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.gold
+    }
 
     Column {
         id: column
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.leftMargin: Theme.spacingLarge
-        anchors.rightMargin: Theme.spacingLarge
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
         anchors.topMargin: Theme.spacing + Theme.spacingSmall
+        anchors.bottomMargin: Theme.spacing + Theme.spacingSmall
         spacing: Theme.spacingSmall
 
-        Label {
+        Row {
             width: parent.width
-            text: toast.title
-            textFormat: Text.PlainText
-            color: Theme.toastTitle
-            font.pixelSize: Theme.fontSmall
-            font.bold: true
-            elide: Text.ElideRight
-            visible: text.length > 0
+            spacing: Theme.spacing
+            visible: title.text.length > 0 || more.visible
+
+            Label {
+                id: title
+                width: parent.width - (more.visible ? more.width + parent.spacing : 0)
+                text: toast.shownTitle
+                textFormat: Text.PlainText
+                color: Theme.toastTitle
+                font.pixelSize: Theme.fontSmall
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            // More are queued behind this one.
+            Label {
+                id: more
+                visible: (toast.notifier?.waiting ?? 0) > 0
+                text: qsTr("还有 %1 条").arg(toast.notifier?.waiting ?? 0)
+                color: Theme.toastText
+                opacity: 0.8
+                font.pixelSize: Theme.fontSmall
+            }
         }
         Label {
             width: parent.width
-            text: toast.text
+            text: toast.shownText
             textFormat: Text.PlainText
             color: Theme.toastText
             font.pixelSize: Theme.fontBody
@@ -51,11 +96,5 @@ Rectangle {
             maximumLineCount: 6
             elide: Text.ElideRight
         }
-    }
-
-    Timer {
-        interval: Theme.toastDuration
-        running: true
-        onTriggered: toast.notifier.dismiss(toast.index)
     }
 }
