@@ -380,9 +380,17 @@ private slots:
         m_fixture->deployment.cardAppcode = appcode;
         m_fixture->useServer(QStringLiteral("http://127.0.0.1:") + port,
                              QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(port));
+        // The screenshot run picks the window size and the theme (tools/screens).
+        const QString theme = qEnvironmentVariable("JIANGHU_SHOTS_THEME");
+        if (!theme.isEmpty())
+            m_fixture->preferences->setString(QStringLiteral("theme"), theme);
         QVERIFY(m_fixture->startClient());
 
-        m_view = std::make_unique<MainWindowFixture>();
+        MainWindowFixture::Options options;
+        const QStringList size = qEnvironmentVariable("JIANGHU_SHOTS_SIZE").split(QLatin1Char('x'));
+        if (size.size() == 2)
+            options.size = QSize(size.first().toInt(), size.last().toInt());
+        m_view = std::make_unique<MainWindowFixture>(options);
         QVERIFY(m_view->load(m_fixture->client.get()));
         m_window = m_view->window();
         m_window->requestActivate();
