@@ -63,10 +63,10 @@ Item {
 
     ColumnLayout {
         anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.margins: Theme.spacing
+        width: Breakpoints.readable(parent.width, Theme.spacing)
         spacing: Theme.spacing
 
         // The two sides take what they need, up to a little under half of the page.

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <memory>
 
 // A failed check inside a helper ends the test function too.
@@ -147,15 +148,40 @@ class TestPlaythrough : public QObject
     }
     QQuickItem *field(const QString &name) { return control(name, "QQuickTextInput"); }
 
-    void click(QQuickItem *item) { m_view->click(item); }
-    // The centre lies in the window and inside every clipping item above it.
+    void click(QQuickItem *item)
+    {
+        reveal(item);
+        m_view->click(item);
+    }
+    // Scrolls each scrolling view around item, innermost first, until item's centre is in it,
+    // as the player swipes to a control a short window hides.
+    static void reveal(QQuickItem *item)
+    {
+        if (!item)
+            return;
+        for (QQuickItem *flick = item->parentItem(); flick; flick = flick->parentItem()) {
+            if (!flick->inherits("QQuickFlickable"))
+                continue;
+            const QRectF rect = item->mapRectToItem(flick, item->boundingRect());
+            if (rect.center().y() >= 0 && rect.center().y() <= flick->height())
+                continue;
+            const auto real = [flick](const char *name) { return flick->property(name).toReal(); };
+            const qreal top = real("originY") - real("topMargin");
+            const qreal bottom = std::max(top, real("originY") + real("contentHeight") +
+                                                   real("bottomMargin") - flick->height());
+            const qreal shift = rect.top() < 0 ? rect.top() : rect.bottom() - flick->height();
+            flick->setProperty("contentY", std::clamp(real("contentY") + shift, top, bottom));
+        }
+    }
+    // The centre lies in the window and inside every clipping or scrolling item above it.
     bool onScreen(QQuickItem *item) const
     {
         const QPointF centre = centreOf(item);
         if (!QRectF(0, 0, m_window->width(), m_window->height()).contains(centre))
             return false;
         for (QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
-            if (above->clip() && !above->mapRectToScene(above->boundingRect()).contains(centre))
+            if ((above->clip() || above->inherits("QQuickFlickable")) &&
+                !above->mapRectToScene(above->boundingRect()).contains(centre))
                 return false;
         }
         return true;
@@ -185,6 +211,7 @@ class TestPlaythrough : public QObject
         int still = 0;
         const auto settled = [&] {
             item = pick(name, which);
+            reveal(item);
             if (!item || !onScreen(item)) {
                 still = 0;
                 return false;
@@ -656,12 +683,13 @@ private:
         CHECKED(nav(QStringLiteral("地图")));
         QQuickItem *here = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((here = control(QStringLiteral("●中央广场"))) != nullptr, 5000);
-        // The map is wider than the window and opens on its middle.
-        QVERIFY(onScreen(here));
+        // The map is wider than its view and opens on its middle (a short window shows the
+        // player's place only after a swipe).
         QQuickItem *map = control(QStringLiteral("地图"), "QQuickFlickable");
         QVERIFY(map);
-        QVERIFY(map->property("contentWidth").toReal() > m_window->width());
-        QVERIFY(map->property("contentX").toReal() > 0);
+        const qreal wider = map->property("contentWidth").toReal() - map->width();
+        QVERIFY(wider > 0);
+        QCOMPARE(qRound(map->property("contentX").toReal()), qRound(wider / 2));
         CHECKED(shot(QStringLiteral("19-world-map")));
         CHECKED(tap(QStringLiteral("●中央广场")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("guangchang"))).size(), 1,

@@ -12,8 +12,11 @@ ApplicationWindow {
 
     width: 390
     height: 844
+    // Small enough for a phone held sideways.
     minimumWidth: 320
-    minimumHeight: 480
+    minimumHeight: 320
+    // The least height the login form is laid out in.
+    readonly property int loginHeight: 600
     visible: true
     title: qsTr("江湖")
     color: Theme.paper
@@ -34,13 +37,26 @@ ApplicationWindow {
 
     // Each interface is made when it shows; they are destroyed on the way into the game, and a
     // destroyed one reads null.
-    PageSlot {
+    // The login form keeps its height in a short window (a phone held sideways) and scrolls.
+    Flickable {
+        id: loginFlick
         anchors.fill: parent
-        keep: false
-        showing: window.client.entiy?.LOGIN_INTERFACE?.shown ?? false
-        LoginView {
-            client: window.client
-            node: window.client.entiy.LOGIN_INTERFACE
+        visible: loginSlot.showing
+        contentWidth: width
+        contentHeight: Math.max(height, window.loginHeight)
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+
+        PageSlot {
+            id: loginSlot
+            width: loginFlick.width
+            height: loginFlick.contentHeight
+            keep: false
+            showing: window.client.entiy?.LOGIN_INTERFACE?.shown ?? false
+            LoginView {
+                client: window.client
+                node: window.client.entiy.LOGIN_INTERFACE
+            }
         }
     }
     PageSlot {
