@@ -153,8 +153,8 @@ class TestPlaythrough : public QObject
         reveal(item);
         m_view->click(item);
     }
-    // Scrolls each scrolling view around item, innermost first, until item's centre is in it,
-    // as the player swipes to a control a short window hides.
+    // Scrolls each scrolling view around item, innermost first, until item lies wholly in it (as
+    // far as it fits), as the player swipes to a control that a short window hides.
     static void reveal(QQuickItem *item)
     {
         if (!item)
@@ -163,7 +163,7 @@ class TestPlaythrough : public QObject
             if (!flick->inherits("QQuickFlickable"))
                 continue;
             const QRectF rect = item->mapRectToItem(flick, item->boundingRect());
-            if (rect.center().y() >= 0 && rect.center().y() <= flick->height())
+            if (rect.top() >= 0 && rect.bottom() <= flick->height())
                 continue;
             const auto real = [flick](const char *name) { return flick->property(name).toReal(); };
             const qreal top = real("originY") - real("topMargin");
