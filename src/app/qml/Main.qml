@@ -46,6 +46,7 @@ ApplicationWindow {
         contentHeight: Math.max(height, window.loginHeight)
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
         PageSlot {
             id: loginSlot
