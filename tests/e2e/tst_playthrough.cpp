@@ -16,6 +16,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -453,6 +454,7 @@ private slots:
         CHECKED(shopkeeperAndEquipment());
         CHECKED(joinLearnAndLeaveASect());
         CHECKED(mapFromALogButtonAndTheFerry());
+        CHECKED(scriptStore());
     }
 
 private:
@@ -869,6 +871,32 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("zjdukou"))).size(), 1, 5000);
         QTRY_VERIFY(seen(QStringLiteral("不多时便到了镇江渡口")));
         CHECKED(shot(QStringLiteral("29-across-the-river")));
+    }
+
+    // The script store from the settings page: the shared scripts, then the form for a new one.
+    void scriptStore()
+    {
+        CHECKED(tap(QStringLiteral("设置")));
+        CHECKED(tap(QStringLiteral("自动脚本")));
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("搜索共享脚本")).isEmpty(), 5000);
+        CHECKED(shot(QStringLiteral("30-scripts")));
+        CHECKED(tap(QStringLiteral("添加脚本")));
+        QQuickItem *name = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("名称"))) != nullptr, 5000);
+        // The form is laid out by the frame that first draws it.
+        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+        m_window->update();
+        QVERIFY(frame.wait(1000));
+        CHECKED(type(name, QStringLiteral("晨练")));
+        CHECKED(type(field(QStringLiteral("说明")), QStringLiteral("每天清早练一趟拳")));
+        QQuickItem *commands = control(QStringLiteral("指令"), "QQuickTextEdit");
+        QVERIFY(commands);
+        CHECKED(type(commands, QStringLiteral("lian quan")));
+        CHECKED(shot(QStringLiteral("31-script-add")));
+        CHECKED(tap(QStringLiteral("添加")));
+        CHECKED(tap(QStringLiteral("我的脚本")));
+        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("每天清早练一趟拳")), 5000);
+        CHECKED(shot(QStringLiteral("32-my-scripts")));
     }
 
     WorldText m_world;
