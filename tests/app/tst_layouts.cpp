@@ -39,9 +39,10 @@ QJsonObject named(const QString &name, const QString &key, const QString &value)
     return {{QStringLiteral("name"), name}, {key, value}};
 }
 
+// The item's own size: a text input's bounding rectangle is that of its text.
 QRectF sceneRect(const QQuickItem *item)
 {
-    return item->mapRectToScene(item->boundingRect());
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 // What of item the player sees: its rectangle cut by the window and every clipping item above it.

@@ -151,19 +151,28 @@ class TestPlaythrough : public QObject
 
     void click(QQuickItem *item)
     {
-        reveal(item);
+        // A view just scrolled takes taps where it is drawn from its next frame on.
+        if (reveal(item)) {
+            QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+            m_window->update();
+            frame.wait(1000);
+        }
         m_view->click(item);
     }
     // Scrolls each scrolling view around item, innermost first, until item lies wholly in it (as
     // far as it fits), as the player swipes to a control that a short window hides.
-    static void reveal(QQuickItem *item)
+    // True when it scrolled.
+    static bool reveal(QQuickItem *item)
     {
+        bool scrolled = false;
         if (!item)
-            return;
+            return scrolled;
         for (QQuickItem *flick = item->parentItem(); flick; flick = flick->parentItem()) {
             if (!flick->inherits("QQuickFlickable"))
                 continue;
-            const QRectF rect = item->mapRectToItem(flick, item->boundingRect());
+            // The item's own size: a text input's bounding rectangle is that of its text.
+            const QRectF rect =
+                item->mapRectToItem(flick, QRectF(0, 0, item->width(), item->height()));
             if (rect.top() >= 0 && rect.bottom() <= flick->height())
                 continue;
             const auto real = [flick](const char *name) { return flick->property(name).toReal(); };
@@ -172,7 +181,9 @@ class TestPlaythrough : public QObject
                                                    real("bottomMargin") - flick->height());
             const qreal shift = rect.top() < 0 ? rect.top() : rect.bottom() - flick->height();
             flick->setProperty("contentY", std::clamp(real("contentY") + shift, top, bottom));
+            scrolled = true;
         }
+        return scrolled;
     }
     // The centre lies in the window and inside every clipping or scrolling item above it.
     bool onScreen(QQuickItem *item) const
