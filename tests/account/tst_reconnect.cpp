@@ -183,11 +183,12 @@ private slots:
         QTRY_VERIFY(view.named(QStringLiteral("与服务器的连接已断开")));
         QTRY_VERIFY(view.named(QStringLiteral("重新连接")));
         QTRY_VERIFY(f.client->entiy()->MyWs->secondsToRetry() >= 0);
-        // The banner lies below the top bar: the back control stays reachable.
+        // The banner lies below the top bar (once the layout has made room for it): the back
+        // control stays reachable.
         QQuickItem *back = view.named(QStringLiteral("返回"));
         QQuickItem *banner = view.named(QStringLiteral("与服务器的连接已断开"));
         QVERIFY(back && banner);
-        QVERIFY(banner->mapToScene({0, 0}).y() >= back->mapToScene({0, back->height()}).y());
+        QTRY_VERIFY(banner->mapToScene({0, 0}).y() >= back->mapToScene({0, back->height()}).y());
 
         // A tap that cannot be sent says so.
         view.clickNamed(QStringLiteral("技能"));
