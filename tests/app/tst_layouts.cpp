@@ -1,3 +1,6 @@
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
 #include "support/ClientFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
@@ -15,7 +18,17 @@ Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
 
-enum class Screen { Login, Home, Room, PanelFromRoom };
+enum class Screen {
+    Login,
+    Creation,
+    Home,
+    Room,
+    PanelFromRoom,
+    RealName,
+    Settings,
+    Scripts,
+    Battle
+};
 // Where one thing lies relative to another: under it, beside it, or over it (covering it).
 enum class Place { Below, Beside, Over };
 
@@ -144,6 +157,20 @@ private slots:
             };
             *row("login") << size << Screen::Login << QStringList{QStringLiteral("用户名")}
                           << QStringList{logList} << logPlace << Place::Below;
+            *row("creation") << size << Screen::Creation
+                             << QStringList{QStringLiteral("角色名称"), QStringLiteral("创建角色")}
+                             << QStringList{logList} << logPlace << Place::Below;
+            *row("real-name page")
+                << size << Screen::RealName
+                << QStringList{QStringLiteral("关闭实名认证"), QStringLiteral("姓名")}
+                << QStringList{} << logPlace << Place::Below;
+            // Pages over the room, each with its close control.
+            for (const auto &[page, which] : {std::pair{"settings page", Screen::Settings},
+                                              std::pair{"script store", Screen::Scripts},
+                                              std::pair{"battle page", Screen::Battle}}) {
+                *row(page) << size << which << QStringList{QStringLiteral("关闭")} << QStringList{}
+                           << logPlace << Place::Below;
+            }
             *row("home") << size << Screen::Home << QStringList{navigation, logList}
                          << QStringList{description} << logPlace << Place::Below;
             *row("room") << size << Screen::Room
@@ -266,8 +293,19 @@ private:
 
     void show(Screen screen)
     {
-        if (screen == Screen::Login)
+        InfoMessage *info = Config::Entiy->InfoMessage;
+        switch (screen) {
+        case Screen::Login:
             return;
+        case Screen::Creation:
+            m_fixture->feed(QStringLiteral(R"({"code":"202"})"));
+            return;
+        case Screen::RealName:
+            info->OpenCard();
+            return;
+        default:
+            break;
+        }
         m_fixture->enterHome();
         m_fixture->feed(frame(QStringLiteral("new_navigation"),
                               {QJsonObject{{QStringLiteral("text"), navigation},
@@ -282,8 +320,21 @@ private:
         m_fixture->feed(QStringLiteral("{\"code\":\"mapInfo\",\"data\":\"%1\"}").arg(description));
         m_fixture->feed(frame(QStringLiteral("mapDataNpc"),
                               {named(occupant, QStringLiteral("id"), QStringLiteral("xiaoer"))}));
-        if (screen == Screen::Room)
+        switch (screen) {
+        case Screen::Room:
             return;
+        case Screen::Settings:
+            info->OpenTheSettingsPage();
+            return;
+        case Screen::Scripts:
+            info->OpenTheAiScriptPage();
+            return;
+        case Screen::Battle:
+            info->OpenTheBattlePage();
+            return;
+        default:
+            break;
+        }
         m_fixture->feed(
             frame(QStringLiteral("new_task"),
                   {QJsonObject{{QStringLiteral("taskName"), task},
