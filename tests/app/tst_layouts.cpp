@@ -108,6 +108,18 @@ void collectOverflow(const QQuickItem *item, const QRectF &window, QStringList *
         collectOverflow(child, window, found);
 }
 
+// The item of that object name in the visual tree below root, shown or not.
+QQuickItem *itemCalled(QQuickItem *root, const QString &objectName)
+{
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemCalled(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Screen)
@@ -242,6 +254,30 @@ private slots:
             else
                 QVERIFY(placed(task, panelPlace));
         }
+    }
+
+    // Nothing of a panel exists before it first shows; once shown it is kept, hidden.
+    void panelsAreMadeWhenTheyFirstShowAndKept()
+    {
+        QVERIFY(load({390, 844}));
+        show(Screen::Room);
+        QTRY_VERIFY(only(description));
+        QQuickItem *root = m_view->root();
+        QVERIFY(!itemCalled(root, QStringLiteral("tasksView")));
+        QVERIFY(!itemCalled(root, QStringLiteral("attributesView")));
+
+        show(Screen::PanelFromRoom);
+        QQuickItem *tasks = nullptr;
+        QTRY_VERIFY((tasks = itemCalled(root, QStringLiteral("tasksView"))));
+        QTRY_VERIFY(only(task));
+        QVERIFY(tasks->isVisible());
+        QVERIFY(!itemCalled(root, QStringLiteral("attributesView")));
+
+        m_fixture->feed(QStringLiteral(R"({"code":"close_task"})"));
+        QTRY_VERIFY(only(description));
+        QCOMPARE(itemCalled(root, QStringLiteral("tasksView")), tasks);
+        QVERIFY(!tasks->isVisible());
+        QVERIFY(m_view->itemsNamed(task).isEmpty());
     }
 
     void windowStartsAtPhoneSizeAndResizesFreely()

@@ -12,7 +12,6 @@ Item {
     property bool keep: true
     // The page; it fills the slot.
     default property alias page: maker.delegate
-    readonly property Item item: maker.count > 0 ? maker.itemAt(0) : null
 
     property bool shownOnce: false
 
