@@ -26,9 +26,9 @@ FullPage {
 
         ColumnLayout {
             id: form
-            x: Theme.margin
+            x: Math.round((flick.width - form.width) / 2)
             y: Theme.margin * 2
-            width: flick.width - 2 * Theme.margin
+            width: Breakpoints.readable(flick.width, Theme.margin)
             spacing: Theme.spacing
 
             Label {

@@ -87,9 +87,9 @@ Item {
 
         ColumnLayout {
             id: form
-            x: Theme.margin
+            x: Math.round((flick.width - form.width) / 2)
             y: Theme.margin
-            width: flick.width - 2 * Theme.margin
+            width: Breakpoints.readable(flick.width, Theme.margin)
             spacing: Theme.spacing
 
             Label {
@@ -288,11 +288,9 @@ Item {
         }
         CommandButton {
             id: createButton
-            anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: Theme.margin
-            anchors.rightMargin: Theme.margin
+            width: Breakpoints.readable(parent.width, Theme.margin)
             button: view.create?.createButton ?? null
             highlighted: true
             Material.accent: Theme.accent

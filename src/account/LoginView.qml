@@ -20,8 +20,8 @@ Item {
     }
 
     ColumnLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Breakpoints.readable(parent.width, Theme.margin * 2)
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -parent.height * 0.06
         anchors.margins: Theme.margin * 2

@@ -34,11 +34,14 @@ int main(int argc, char *argv[])
     font.setFamily(QStringLiteral("Noto Sans CJK SC"));
     QGuiApplication::setFont(font);
 
-    // Deployment options (--ip, --ws, ...) are read by DeploymentSettings; these two are ours.
+    // Deployment options (--ip, --ws, ...) are read by DeploymentSettings; these are ours.
     QCommandLineParser parser;
     const QCommandLineOption selfTest(QStringLiteral("self-test"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), {}, QStringLiteral("file"));
-    parser.addOptions({selfTest, screenshot});
+    // Stores the theme preference ("light", "dark" or "system") before the window loads, so
+    // screenshots and checks can pick a theme without the settings page.
+    const QCommandLineOption theme(QStringLiteral("theme"), {}, QStringLiteral("name"));
+    parser.addOptions({selfTest, screenshot, theme});
     parser.parse(QGuiApplication::arguments());
 
     std::unique_ptr<SelfTestRunner> runner;
@@ -54,6 +57,15 @@ int main(int argc, char *argv[])
     GameMain::Config::ConstantConfiguration::apply(deployment);
 
     core::Preferences preferences;
+    if (parser.isSet(theme)) {
+        const QString name = parser.value(theme);
+        if (!QStringList{QStringLiteral("light"), QStringLiteral("dark"), QStringLiteral("system")}
+                 .contains(name)) {
+            std::fprintf(stderr, "jianghu: --theme takes light, dark or system\n");
+            return 2;
+        }
+        preferences.setString(QStringLiteral("theme"), name);
+    }
     core::KeychainCredentialStore credentials;
     core::HttpClient http;
     Client client({&preferences, &credentials, &http, &deployment});

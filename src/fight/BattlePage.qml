@@ -16,8 +16,11 @@ FullPage {
     readonly property var fight: battlePage.page?.component ?? null
 
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
         anchors.margins: Theme.spacing
+        width: Breakpoints.readable(parent.width, Theme.spacing)
         spacing: Theme.spacing
 
         // The two sides take what they need, up to a little under half of the page.

@@ -138,7 +138,8 @@ Item {
 
             delegate: Item {
                 id: navCell
-                required property SceneNode entry
+                // Every navigation entry is a button.
+                required property SceneButton entry
                 width: navGrid.cellWidth
                 height: navGrid.cellHeight
 

@@ -3,9 +3,12 @@ import QtQuick
 import QtQuick.Layouts
 import Jianghu
 
-// The home interface: the top bar, one main area where the front page is drawn (the last opened
-// panel, else the room view or the home page; only it takes taps), the world map and the alert
-// over it, and the log and chat below.
+// The home interface: the top bar over the place (the front page: the last opened panel, else the
+// room view or the home page; only it takes taps), the world map and the alert over the place,
+// and the log and chat. The arrangement follows the window's size: on a phone held upright the
+// log lies under the place; held sideways, beside it; on a tablet a panel opens in a column of its
+// own between the room view and the log. Content keeps a readable width on big screens, centred.
+// Each page is made the first time it shows.
 Rectangle {
     id: homeView
     required property Client client
@@ -13,6 +16,36 @@ Rectangle {
 
     readonly property HomeInterface home: homeView.client.home
     readonly property SceneNode front: homeView.home?.front ?? null
+
+    // Breakpoints on the window's size (this view fills the window), never on the platform.
+    readonly property bool tablet: Breakpoints.isTablet(homeView.width, homeView.height)
+    readonly property bool landscape: Breakpoints.isLandscape(homeView.width, homeView.height)
+    readonly property bool portrait: !homeView.tablet && !homeView.landscape
+
+    readonly property bool roomShown: homeView.home?.JIANGHU_PAGE?.shown ?? false
+    readonly property bool panelInFront: homeView.front !== null
+                                         && homeView.front !== homeView.home.HomePage
+                                         && homeView.front !== homeView.home.JIANGHU_PAGE
+    // On a tablet a panel opened from the room view opens beside it instead of over it.
+    readonly property bool panelBeside: homeView.tablet && homeView.panelInFront && homeView.roomShown
+    // The page in the place column.
+    readonly property SceneNode place: homeView.panelBeside ? homeView.home.JIANGHU_PAGE : homeView.front
+
+    // Column widths: the place, the panel beside it (tablet only) and the log.
+    readonly property real placeWidth: {
+        if (homeView.portrait)
+            return Math.min(homeView.width, Breakpoints.readableWidth);
+        if (homeView.landscape)
+            return Math.round(Math.max(320, Math.min(600, homeView.width * 0.55)));
+        return Math.round(Math.max(360, Math.min(homeView.panelInFront && !homeView.panelBeside ? 640 : 560,
+                                                 homeView.width * 0.34)));
+    }
+    readonly property real panelWidth: homeView.panelBeside
+                                       ? Math.round(Math.max(400, Math.min(640, (homeView.width - homeView.placeWidth) / 2)))
+                                       : 0
+    readonly property real logWidth: homeView.portrait
+                                     ? homeView.placeWidth
+                                     : Math.min(800, homeView.width - homeView.placeWidth - homeView.panelWidth)
 
     color: Theme.paper
 
@@ -30,80 +63,152 @@ Rectangle {
         ConnectionBanner { client: homeView.client; Layout.fillWidth: true }
 
         Item {
-            id: mainArea
+            id: body
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 160
-            clip: true
 
-            HomePageView {
-                anchors.fill: parent
-                client: homeView.client
-                page: homeView.home.HomePage
-                visible: homeView.front === homeView.home.HomePage
-            }
-            RoomView {
-                anchors.fill: parent
-                client: homeView.client
-                page: homeView.home.JIANGHU_PAGE
-                visible: homeView.front === homeView.home.JIANGHU_PAGE
-            }
-            AttributesView {
-                anchors.fill: parent
-                client: homeView.client
-                page: homeView.home.CHARACTER_ATTRIBUTE_PANEL
-                visible: homeView.front === homeView.home.CHARACTER_ATTRIBUTE_PANEL
-            }
-            SkillsView {
-                anchors.fill: parent
-                client: homeView.client
-                page: homeView.home.PLAYER_SKILL_PANEL
-                visible: homeView.front === homeView.home.PLAYER_SKILL_PANEL
-            }
-            TasksView {
-                anchors.fill: parent
-                client: homeView.client
-                page: homeView.home.TASK_PANEL
-                visible: homeView.front === homeView.home.TASK_PANEL
-            }
-            SectListView {
-                anchors.fill: parent
-                client: homeView.client
-                page: homeView.home.FACTION_LIST_PAGE
-                visible: homeView.front === homeView.home.FACTION_LIST_PAGE
-            }
-            SectDetailsView {
-                anchors.fill: parent
-                client: homeView.client
-                page: homeView.home.SECT_DETAILS_PAGE
-                visible: homeView.front === homeView.home.SECT_DETAILS_PAGE
-            }
-            ShopView {
-                anchors.fill: parent
-                client: homeView.client
-                page: homeView.home.MALL_PAGE
-                visible: homeView.front === homeView.home.MALL_PAGE
-            }
-            WorldMapView {
-                anchors.fill: parent
-                client: homeView.client
-                page: homeView.home.WORLD_MAP_PAGE
-                visible: homeView.home?.WORLD_MAP_PAGE?.shown ?? false
-            }
-            AlertView {
-                anchors.fill: parent
-                client: homeView.client
-                page: homeView.home.PopUpInterface
-                visible: homeView.home?.PopUpInterface?.shown ?? false
-            }
-        }
+            // The columns side by side (or the place over the log), centred as a whole.
+            Item {
+                id: content
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: homeView.portrait ? homeView.placeWidth
+                                         : homeView.placeWidth + homeView.panelWidth + homeView.logWidth
+                height: body.height
 
-        LogChatView {
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.round(homeView.height * 0.4)
-            client: homeView.client
-            page: homeView.home.LogInterface
-            visible: homeView.home?.LogInterface?.shown ?? false
+                Item {
+                    id: placeColumn
+                    width: homeView.placeWidth
+                    height: homeView.portrait && logColumn.visible ? Math.max(160, content.height - logColumn.height)
+                                                                : content.height
+                    clip: true
+
+                    PageSlot {
+                        anchors.fill: parent
+                        showing: homeView.place === homeView.home.HomePage
+                        HomePageView {
+                            client: homeView.client
+                            page: homeView.home.HomePage
+                        }
+                    }
+                    PageSlot {
+                        anchors.fill: parent
+                        showing: homeView.place === homeView.home.JIANGHU_PAGE
+                        RoomView {
+                            client: homeView.client
+                            page: homeView.home.JIANGHU_PAGE
+                        }
+                    }
+                }
+
+                // The front panel: its own column on a tablet beside the room view, else the place.
+                Item {
+                    id: panelColumn
+                    x: homeView.panelBeside ? placeColumn.width : placeColumn.x
+                    width: homeView.panelBeside ? homeView.panelWidth : placeColumn.width
+                    height: placeColumn.height
+                    clip: true
+
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 1
+                        visible: homeView.panelBeside
+                        color: Theme.line
+                    }
+
+                    PageSlot {
+                        anchors.fill: parent
+                        showing: homeView.front === homeView.home.CHARACTER_ATTRIBUTE_PANEL
+                        AttributesView {
+                            client: homeView.client
+                            page: homeView.home.CHARACTER_ATTRIBUTE_PANEL
+                        }
+                    }
+                    PageSlot {
+                        anchors.fill: parent
+                        showing: homeView.front === homeView.home.PLAYER_SKILL_PANEL
+                        SkillsView {
+                            client: homeView.client
+                            page: homeView.home.PLAYER_SKILL_PANEL
+                        }
+                    }
+                    PageSlot {
+                        anchors.fill: parent
+                        showing: homeView.front === homeView.home.TASK_PANEL
+                        TasksView {
+                            client: homeView.client
+                            page: homeView.home.TASK_PANEL
+                        }
+                    }
+                    PageSlot {
+                        anchors.fill: parent
+                        showing: homeView.front === homeView.home.FACTION_LIST_PAGE
+                        SectListView {
+                            client: homeView.client
+                            page: homeView.home.FACTION_LIST_PAGE
+                        }
+                    }
+                    PageSlot {
+                        anchors.fill: parent
+                        showing: homeView.front === homeView.home.SECT_DETAILS_PAGE
+                        SectDetailsView {
+                            client: homeView.client
+                            page: homeView.home.SECT_DETAILS_PAGE
+                        }
+                    }
+                    PageSlot {
+                        anchors.fill: parent
+                        showing: homeView.front === homeView.home.MALL_PAGE
+                        ShopView {
+                            client: homeView.client
+                            page: homeView.home.MALL_PAGE
+                        }
+                    }
+                }
+
+                // The world map and the alert lie over the place and the panel beside it.
+                Item {
+                    id: overlayColumn
+                    width: homeView.placeWidth + homeView.panelWidth
+                    height: placeColumn.height
+                    clip: true
+
+                    PageSlot {
+                        anchors.fill: parent
+                        showing: homeView.home?.WORLD_MAP_PAGE?.shown ?? false
+                        WorldMapView {
+                            client: homeView.client
+                            page: homeView.home.WORLD_MAP_PAGE
+                        }
+                    }
+                    PageSlot {
+                        anchors.fill: parent
+                        showing: homeView.home?.PopUpInterface?.shown ?? false
+                        AlertView {
+                            client: homeView.client
+                            page: homeView.home.PopUpInterface
+                        }
+                    }
+                }
+
+                Item {
+                    id: logColumn
+                    x: homeView.portrait ? 0 : homeView.placeWidth + homeView.panelWidth
+                    y: homeView.portrait ? content.height - logColumn.height : 0
+                    width: homeView.logWidth
+                    height: homeView.portrait ? Math.round(content.height * 0.4) : content.height
+                    visible: homeView.home?.LogInterface?.shown ?? false
+
+                    LogChatView {
+                        anchors.fill: parent
+                        // Beside the place the log needs its own top margin.
+                        anchors.topMargin: homeView.portrait ? 0 : Theme.spacing
+                        client: homeView.client
+                        page: homeView.home.LogInterface
+                    }
+                }
+            }
         }
     }
 }

@@ -47,7 +47,8 @@ Rectangle {
 
             delegate: ToolButton {
                 id: worldButton
-                required property SceneNode entry
+                // Every world control is a button.
+                required property SceneButton entry
                 readonly property SceneButton button: worldButton.entry
                 visible: (topBar.ding?.buttonGroup?.shown ?? false) && (worldButton.button?.shown ?? false)
                 text: worldButton.button?.label?.text ?? ""

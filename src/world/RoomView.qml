@@ -5,7 +5,9 @@ import QtQuick.Layouts
 import Jianghu
 
 // The room view: the status strip, the compass (or the combat skills during a fight), the
-// room's description and the people and things present; the other exits open over it.
+// room's description and the people and things present; the other exits open over it. When the
+// view is wider than tall (a phone held sideways) the compass stands beside the description and
+// the people, so all of them stay in sight.
 Rectangle {
     id: view
     required property Client client
@@ -15,14 +17,25 @@ Rectangle {
     readonly property NpcData npc: view.client.screens.occupants
     readonly property RoomDescription room: view.client.screens.roomDescription
 
+    readonly property bool wide: view.width > view.height * 1.15 && view.width >= 400
+
     color: Theme.paper
 
-    ColumnLayout {
+    GridLayout {
+        id: grid
         anchors.fill: parent
         anchors.margins: Theme.spacing + 4
-        spacing: Theme.spacing
+        columns: view.wide ? 2 : 1
+        rowSpacing: Theme.spacing
+        columnSpacing: Theme.spacing + 4
+
+        // The width of each column when wide.
+        readonly property real half: Math.floor((grid.width - grid.columnSpacing) / 2)
 
         RoomStatusView {
+            Layout.row: 0
+            Layout.column: 0
+            Layout.columnSpan: grid.columns
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             client: view.client
@@ -30,7 +43,12 @@ Rectangle {
         }
 
         BattleButtonsView {
-            Layout.fillWidth: true
+            Layout.row: 1
+            Layout.column: 0
+            Layout.rowSpan: view.wide ? 2 : 1
+            Layout.fillWidth: !view.wide
+            Layout.preferredWidth: view.wide ? grid.half : -1
+            Layout.alignment: Qt.AlignTop
             client: view.client
             page: view.page
 
@@ -42,6 +60,9 @@ Rectangle {
 
         // The description, scrolled when long.
         Rectangle {
+            Layout.row: view.wide ? 1 : 2
+            Layout.column: view.wide ? 1 : 0
+            Layout.preferredWidth: view.wide ? grid.half : -1
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: 48
@@ -91,6 +112,9 @@ Rectangle {
         // Who and what is here: only the rows on screen have buttons, however many there are.
         ChipGrid {
             id: occupants
+            Layout.row: view.wide ? 2 : 3
+            Layout.column: view.wide ? 1 : 0
+            Layout.preferredWidth: view.wide ? grid.half : -1
             Layout.fillWidth: true
             Layout.rightMargin: -Theme.spacing
             Layout.preferredHeight: implicitHeight
@@ -99,7 +123,8 @@ Rectangle {
             Accessible.name: qsTr("在场")
             model: view.npc?.container?.entries ?? null
             delegate: OccupantButton {
-                required property SceneNode entry
+                // Every occupant row is a button.
+                required property SceneButton entry
                 required property QtObject component
                 button: entry
                 npc: component as NpcButtonUI

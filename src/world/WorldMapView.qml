@@ -65,6 +65,8 @@ Rectangle {
             view.followScrollBars();
         }
     }
+    // Made when the map first shows: the page may be up already.
+    Component.onCompleted: view.attachLater()
     Connections {
         target: view.page
         function onShownChanged() {

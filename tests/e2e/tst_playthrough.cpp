@@ -16,9 +16,11 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <memory>
 
 // A failed check inside a helper ends the test function too.
@@ -147,15 +149,51 @@ class TestPlaythrough : public QObject
     }
     QQuickItem *field(const QString &name) { return control(name, "QQuickTextInput"); }
 
-    void click(QQuickItem *item) { m_view->click(item); }
-    // The centre lies in the window and inside every clipping item above it.
+    void click(QQuickItem *item)
+    {
+        // A view just scrolled takes taps where it is drawn from its next frame on.
+        if (reveal(item)) {
+            QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+            m_window->update();
+            frame.wait(1000);
+        }
+        m_view->click(item);
+    }
+    // Scrolls each scrolling view around item, innermost first, until item lies wholly in it (as
+    // far as it fits), as the player swipes to a control that a short window hides.
+    // True when it scrolled.
+    static bool reveal(QQuickItem *item)
+    {
+        bool scrolled = false;
+        if (!item)
+            return scrolled;
+        for (QQuickItem *flick = item->parentItem(); flick; flick = flick->parentItem()) {
+            if (!flick->inherits("QQuickFlickable"))
+                continue;
+            // The item's own size: a text input's bounding rectangle is that of its text.
+            const QRectF rect =
+                item->mapRectToItem(flick, QRectF(0, 0, item->width(), item->height()));
+            if (rect.top() >= 0 && rect.bottom() <= flick->height())
+                continue;
+            const auto real = [flick](const char *name) { return flick->property(name).toReal(); };
+            const qreal top = real("originY") - real("topMargin");
+            const qreal bottom = std::max(top, real("originY") + real("contentHeight") +
+                                                   real("bottomMargin") - flick->height());
+            const qreal shift = rect.top() < 0 ? rect.top() : rect.bottom() - flick->height();
+            flick->setProperty("contentY", std::clamp(real("contentY") + shift, top, bottom));
+            scrolled = true;
+        }
+        return scrolled;
+    }
+    // The centre lies in the window and inside every clipping or scrolling item above it.
     bool onScreen(QQuickItem *item) const
     {
         const QPointF centre = centreOf(item);
         if (!QRectF(0, 0, m_window->width(), m_window->height()).contains(centre))
             return false;
         for (QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
-            if (above->clip() && !above->mapRectToScene(above->boundingRect()).contains(centre))
+            if ((above->clip() || above->inherits("QQuickFlickable")) &&
+                !above->mapRectToScene(above->boundingRect()).contains(centre))
                 return false;
         }
         return true;
@@ -185,6 +223,7 @@ class TestPlaythrough : public QObject
         int still = 0;
         const auto settled = [&] {
             item = pick(name, which);
+            reveal(item);
             if (!item || !onScreen(item)) {
                 still = 0;
                 return false;
@@ -386,9 +425,17 @@ private slots:
         m_fixture->deployment.cardAppcode = appcode;
         m_fixture->useServer(QStringLiteral("http://127.0.0.1:") + port,
                              QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(port));
+        // The screenshot run picks the window size and the theme (tools/screens).
+        const QString theme = qEnvironmentVariable("JIANGHU_SHOTS_THEME");
+        if (!theme.isEmpty())
+            m_fixture->preferences->setString(QStringLiteral("theme"), theme);
         QVERIFY(m_fixture->startClient());
 
-        m_view = std::make_unique<MainWindowFixture>();
+        MainWindowFixture::Options options;
+        const QStringList size = qEnvironmentVariable("JIANGHU_SHOTS_SIZE").split(QLatin1Char('x'));
+        if (size.size() == 2)
+            options.size = QSize(size.first().toInt(), size.last().toInt());
+        m_view = std::make_unique<MainWindowFixture>(options);
         QVERIFY(m_view->load(m_fixture->client.get()));
         m_window = m_view->window();
         m_window->requestActivate();
@@ -424,6 +471,7 @@ private slots:
         CHECKED(shopkeeperAndEquipment());
         CHECKED(joinLearnAndLeaveASect());
         CHECKED(mapFromALogButtonAndTheFerry());
+        CHECKED(scriptStore());
     }
 
 private:
@@ -653,12 +701,13 @@ private:
         CHECKED(nav(QStringLiteral("地图")));
         QQuickItem *here = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((here = control(QStringLiteral("●中央广场"))) != nullptr, 5000);
-        // The map is wider than the window and opens on its middle.
-        QVERIFY(onScreen(here));
+        // The map is wider than its view and opens on its middle (a short window shows the
+        // player's place only after a swipe).
         QQuickItem *map = control(QStringLiteral("地图"), "QQuickFlickable");
         QVERIFY(map);
-        QVERIFY(map->property("contentWidth").toReal() > m_window->width());
-        QVERIFY(map->property("contentX").toReal() > 0);
+        const qreal wider = map->property("contentWidth").toReal() - map->width();
+        QVERIFY(wider > 0);
+        QCOMPARE(qRound(map->property("contentX").toReal()), qRound(wider / 2));
         CHECKED(shot(QStringLiteral("19-world-map")));
         CHECKED(tap(QStringLiteral("●中央广场")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("guangchang"))).size(), 1,
@@ -838,6 +887,32 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("zjdukou"))).size(), 1, 5000);
         QTRY_VERIFY(seen(QStringLiteral("不多时便到了镇江渡口")));
         CHECKED(shot(QStringLiteral("29-across-the-river")));
+    }
+
+    // The script store from the settings page: the shared scripts, then the form for a new one.
+    void scriptStore()
+    {
+        CHECKED(tap(QStringLiteral("设置")));
+        CHECKED(tap(QStringLiteral("自动脚本")));
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("搜索共享脚本")).isEmpty(), 5000);
+        CHECKED(shot(QStringLiteral("30-scripts")));
+        CHECKED(tap(QStringLiteral("添加脚本")));
+        QQuickItem *name = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("名称"))) != nullptr, 5000);
+        // The form is laid out by the frame that first draws it.
+        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+        m_window->update();
+        QVERIFY(frame.wait(1000));
+        CHECKED(type(name, QStringLiteral("晨练")));
+        CHECKED(type(field(QStringLiteral("说明")), QStringLiteral("每天清早练一趟拳")));
+        QQuickItem *commands = control(QStringLiteral("指令"), "QQuickTextEdit");
+        QVERIFY(commands);
+        CHECKED(type(commands, QStringLiteral("lian quan")));
+        CHECKED(shot(QStringLiteral("31-script-add")));
+        CHECKED(tap(QStringLiteral("添加")));
+        CHECKED(tap(QStringLiteral("我的脚本")));
+        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("每天清早练一趟拳")), 5000);
+        CHECKED(shot(QStringLiteral("32-my-scripts")));
     }
 
     WorldText m_world;

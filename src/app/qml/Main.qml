@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -11,8 +12,11 @@ ApplicationWindow {
 
     width: 390
     height: 844
+    // Small enough for a phone held sideways.
     minimumWidth: 320
-    minimumHeight: 480
+    minimumHeight: 320
+    // The least height the login form is laid out in.
+    readonly property int loginHeight: 600
     visible: true
     title: qsTr("江湖")
     color: Theme.paper
@@ -38,27 +42,45 @@ ApplicationWindow {
         onActivated: window.client.screens.ding.Backtrack()
     }
 
-    // Interfaces are destroyed on the way into the game; a destroyed one reads null.
-    Loader {
+    // Each interface is made when it shows; they are destroyed on the way into the game, and a
+    // destroyed one reads null.
+    // The login form keeps its height in a short window (a phone held sideways) and scrolls.
+    Flickable {
+        id: loginFlick
         anchors.fill: parent
-        active: window.client.entiy?.LOGIN_INTERFACE?.shown ?? false
-        sourceComponent: LoginView {
-            client: window.client
-            node: window.client.entiy.LOGIN_INTERFACE
+        visible: loginSlot.showing
+        contentWidth: width
+        contentHeight: Math.max(height, window.loginHeight)
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        PageSlot {
+            id: loginSlot
+            width: loginFlick.width
+            height: loginFlick.contentHeight
+            keep: false
+            showing: window.client.entiy?.LOGIN_INTERFACE?.shown ?? false
+            LoginView {
+                client: window.client
+                node: window.client.entiy.LOGIN_INTERFACE
+            }
         }
     }
-    Loader {
+    PageSlot {
         anchors.fill: parent
-        active: window.client.entiy?.CREATE_CHARACTER_UI?.shown ?? false
-        sourceComponent: CreationView {
+        keep: false
+        showing: window.client.entiy?.CREATE_CHARACTER_UI?.shown ?? false
+        CreationView {
             client: window.client
             node: window.client.entiy.CREATE_CHARACTER_UI
         }
     }
-    Loader {
+    PageSlot {
         anchors.fill: parent
-        active: window.client.entiy?.HOME_PAGE_UI?.shown ?? false
-        sourceComponent: HomeView {
+        keep: false
+        showing: window.client.entiy?.HOME_PAGE_UI?.shown ?? false
+        HomeView {
             client: window.client
             node: window.client.entiy.HOME_PAGE_UI
         }
@@ -70,86 +92,74 @@ ApplicationWindow {
 
         Repeater {
             id: popupPages
-            model: window.client.popups.entries
+            model: (window.client.popups as SceneNode)?.entries ?? null
 
+            // One view per kind of page; a kind with no view of its own shows its title.
             delegate: Item {
                 id: slot
-                required property SceneNode entry
+                // Every child of the popup layer is a page.
+                required property ScenePopupPage entry
                 required property string kind
                 required property int index
                 readonly property bool topmost: slot.index === popupPages.count - 1
+                readonly property var known: ["systemDetails", "forum", "card", "battle", "settings", "scripts"]
 
                 width: popupLayer.width
                 height: popupLayer.height
 
-                Loader {
+                PageSlot {
                     anchors.fill: parent
-                    sourceComponent: {
-                        switch (slot.kind) {
-                        case "systemDetails":
-                            return systemDetails;
-                        case "forum":
-                            return forum;
-                        case "card":
-                            return card;
-                        case "battle":
-                            return battle;
-                        case "settings":
-                            return settings;
-                        case "scripts":
-                            return scripts;
-                        default:
-                            return placeholder;
-                        }
-                    }
-                }
-
-                Component {
-                    id: systemDetails
+                    showing: slot.kind === "systemDetails"
                     SystemDetailsPage {
-                        page: slot.entry as ScenePopupPage
+                        page: slot.entry
                         dimmed: slot.topmost
                     }
                 }
-                Component {
-                    id: forum
+                PageSlot {
+                    anchors.fill: parent
+                    showing: slot.kind === "forum"
                     ForumPage {
-                        page: slot.entry as ScenePopupPage
+                        page: slot.entry
                         dimmed: slot.topmost
                     }
                 }
-                Component {
-                    id: card
+                PageSlot {
+                    anchors.fill: parent
+                    showing: slot.kind === "card"
                     CardPage {
                         client: window.client
-                        page: slot.entry as ScenePopupPage
+                        page: slot.entry
                     }
                 }
-                Component {
-                    id: battle
+                PageSlot {
+                    anchors.fill: parent
+                    showing: slot.kind === "battle"
                     BattlePage {
                         client: window.client
-                        page: slot.entry as ScenePopupPage
+                        page: slot.entry
                     }
                 }
-                Component {
-                    id: settings
+                PageSlot {
+                    anchors.fill: parent
+                    showing: slot.kind === "settings"
                     SettingsPage {
                         client: window.client
-                        page: slot.entry as ScenePopupPage
+                        page: slot.entry
                     }
                 }
-                Component {
-                    id: scripts
+                PageSlot {
+                    anchors.fill: parent
+                    showing: slot.kind === "scripts"
                     ScriptsPage {
                         client: window.client
-                        page: slot.entry as ScenePopupPage
+                        page: slot.entry
                     }
                 }
-                Component {
-                    id: placeholder
+                PageSlot {
+                    anchors.fill: parent
+                    showing: !slot.known.includes(slot.kind)
                     PlaceholderPage {
-                        page: slot.entry as ScenePopupPage
+                        page: slot.entry
                         dimmed: slot.topmost
                     }
                 }

@@ -37,7 +37,9 @@ Item {
         id: card
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.margin, 480)
-        height: Math.min(parent.height - 6 * Theme.margin, layout.implicitHeight)
+        // A short window (a phone held sideways) gives the card all but a thin margin.
+        height: Math.min(parent.height - (parent.height < Breakpoints.tabletHeight ? 2 : 6) * Theme.margin,
+                         layout.implicitHeight)
         radius: Theme.radius
         color: Theme.card
         border.color: Theme.line

@@ -1,0 +1,386 @@
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
+#include "support/ClientFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
+#include "ui/PopupLayer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+namespace {
+
+enum class Screen {
+    Login,
+    Creation,
+    Home,
+    Room,
+    PanelFromRoom,
+    RealName,
+    Settings,
+    Scripts,
+    Battle
+};
+// Where one thing lies relative to another: under it, beside it, or over it (covering it).
+enum class Place { Below, Beside, Over };
+
+const QString roomName = QStringLiteral("悦来客栈");
+const QString description = QStringLiteral("人声鼎沸，酒香扑鼻。");
+const QString occupant = QStringLiteral("店小二");
+const QString logList = QStringLiteral("日志内容");
+const QString task = QStringLiteral("初到扬州");
+const QString navigation = QStringLiteral("闯荡江湖");
+
+QString frame(const QString &code, const QJsonArray &data)
+{
+    const QJsonObject message{{QStringLiteral("code"), code},
+                              {QStringLiteral("data"), QString::fromUtf8(QJsonDocument(data).toJson(
+                                                           QJsonDocument::Compact))}};
+    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject named(const QString &name, const QString &key, const QString &value)
+{
+    return {{QStringLiteral("name"), name}, {key, value}};
+}
+
+// The item's own size: a text input's bounding rectangle is that of its text.
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// What of item the player sees: its rectangle cut by the window and every clipping item above it.
+QRectF seenRect(const QQuickItem *item)
+{
+    QRectF seen = sceneRect(item) & QRectF(QPointF(0, 0), item->window()->size());
+    for (const QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->clip())
+            seen &= sceneRect(above);
+    }
+    return seen;
+}
+
+bool wholly(const QQuickItem *item)
+{
+    const QRectF seen = seenRect(item);
+    const QRectF all = sceneRect(item);
+    return !all.isEmpty() && qAbs(seen.width() - all.width()) < 1 &&
+           qAbs(seen.height() - all.height()) < 1;
+}
+
+QString describe(const QRectF &rect)
+{
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// Visible controls that reach past the window without a clipping item above them to cut them.
+void collectOverflow(const QQuickItem *item, const QRectF &window, QStringList *found)
+{
+    if (!item->isVisible())
+        return;
+    const bool control =
+        item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput");
+    if (control && item->width() > 0 && item->height() > 0) {
+        QRectF cut = sceneRect(item);
+        for (const QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
+            if (above->clip())
+                cut &= sceneRect(above);
+        }
+        if (!cut.isEmpty() && !window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(cut))
+            found->append(QString::fromUtf8(item->metaObject()->className()) + describe(cut));
+    }
+    if (item->clip() && (sceneRect(item) & window).isEmpty())
+        return;
+    for (const QQuickItem *child : item->childItems())
+        collectOverflow(child, window, found);
+}
+
+// The item of that object name in the visual tree below root, shown or not.
+QQuickItem *itemCalled(QQuickItem *root, const QString &objectName)
+{
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemCalled(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Screen)
+Q_DECLARE_METATYPE(Place)
+
+// The real window at phone, sideways phone, tablet and desktop sizes: what each screen shows is
+// on screen, where the layout puts it, and nothing covered stays visible.
+class TestLayouts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MainWindowFixture::prepare(); }
+
+    void init() { QmlWarnings::clear(); }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_fixture.reset();
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    void screenFitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Screen>("screen");
+        // Wholly on screen, and apart from one another.
+        QTest::addColumn<QStringList>("shown");
+        // Not visible at all (covered by the front page).
+        QTest::addColumn<QStringList>("hidden");
+        // Where the log and the front panel lie relative to the room's description.
+        QTest::addColumn<Place>("logPlace");
+        QTest::addColumn<Place>("panelPlace");
+
+        const QList<std::pair<const char *, QSize>> sizes = {
+            {"phone small", {360, 640}}, {"phone", {390, 844}},     {"phone sideways", {844, 390}},
+            {"tablet", {1280, 800}},     {"desktop", {1920, 1080}},
+        };
+        for (const auto &[name, size] : sizes) {
+            const bool upright = size.height() > size.width();
+            const bool tablet = size.width() >= 960 && size.height() >= 600;
+            const Place logPlace = upright ? Place::Below : Place::Beside;
+            const auto row = [&](const char *screen) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, screen)));
+            };
+            *row("login") << size << Screen::Login << QStringList{QStringLiteral("用户名")}
+                          << QStringList{logList} << logPlace << Place::Below;
+            *row("creation") << size << Screen::Creation
+                             << QStringList{QStringLiteral("角色名称"), QStringLiteral("创建角色")}
+                             << QStringList{logList} << logPlace << Place::Below;
+            *row("real-name page")
+                << size << Screen::RealName
+                << QStringList{QStringLiteral("关闭实名认证"), QStringLiteral("姓名")}
+                << QStringList{} << logPlace << Place::Below;
+            // Pages over the room, each with its close control.
+            for (const auto &[page, which] : {std::pair{"settings page", Screen::Settings},
+                                              std::pair{"script store", Screen::Scripts},
+                                              std::pair{"battle page", Screen::Battle}}) {
+                *row(page) << size << which << QStringList{QStringLiteral("关闭")} << QStringList{}
+                           << logPlace << Place::Below;
+            }
+            *row("home") << size << Screen::Home << QStringList{navigation, logList}
+                         << QStringList{description} << logPlace << Place::Below;
+            *row("room") << size << Screen::Room
+                         << QStringList{roomName, description, occupant, logList}
+                         << QStringList{navigation} << logPlace << Place::Below;
+            if (tablet) {
+                // The panel opens in a column of its own beside the room.
+                *row("panel from the room")
+                    << size << Screen::PanelFromRoom
+                    << QStringList{roomName, description, occupant, task, logList} << QStringList{}
+                    << logPlace << Place::Beside;
+            } else {
+                // The panel lies over the room, which is no longer visible.
+                *row("panel from the room")
+                    << size << Screen::PanelFromRoom << QStringList{task, logList}
+                    << QStringList{roomName, description, occupant} << logPlace << Place::Over;
+            }
+        }
+    }
+    void screenFitsTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(Screen, screen);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(Place, logPlace);
+        QFETCH(Place, panelPlace);
+
+        QVERIFY(load(size));
+        show(screen);
+
+        QList<QQuickItem *> items;
+        for (const QString &name : shown) {
+            QQuickItem *item = nullptr;
+            QTRY_VERIFY2((item = only(name)) != nullptr, qPrintable(name));
+            QTRY_VERIFY2(wholly(item), qPrintable(name + describe(seenRect(item))));
+            items.append(item);
+        }
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            for (qsizetype j = i + 1; j < items.size(); ++j) {
+                QVERIFY2(!sceneRect(items[i]).intersects(sceneRect(items[j])),
+                         qPrintable(shown[i] + describe(sceneRect(items[i])) +
+                                    QLatin1String(" / ") + shown[j] +
+                                    describe(sceneRect(items[j]))));
+            }
+        }
+        for (const QString &name : hidden)
+            QVERIFY2(m_view->itemsNamed(name).isEmpty(), qPrintable(name));
+
+        QStringList overflow;
+        collectOverflow(m_view->root(), QRectF(QPointF(0, 0), size), &overflow);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QLatin1String(", "))));
+
+        // Relative to the room's description.
+        const auto placed = [&](const QString &name, Place place) {
+            QQuickItem *item = only(name);
+            QQuickItem *room = only(description);
+            if (!item || !room)
+                return false;
+            const QRectF a = sceneRect(room);
+            const QRectF b = sceneRect(item);
+            return place == Place::Below ? b.top() >= a.bottom() : b.left() >= a.right();
+        };
+        if (screen == Screen::Room)
+            QVERIFY(placed(logList, logPlace));
+        if (screen == Screen::PanelFromRoom) {
+            if (panelPlace == Place::Over)
+                QVERIFY(m_view->itemsNamed(description).isEmpty());
+            else
+                QVERIFY(placed(task, panelPlace));
+        }
+    }
+
+    // Nothing of a panel exists before it first shows; once shown it is kept, hidden.
+    void panelsAreMadeWhenTheyFirstShowAndKept()
+    {
+        QVERIFY(load({390, 844}));
+        show(Screen::Room);
+        QTRY_VERIFY(only(description));
+        QQuickItem *root = m_view->root();
+        QVERIFY(!itemCalled(root, QStringLiteral("tasksView")));
+        QVERIFY(!itemCalled(root, QStringLiteral("attributesView")));
+
+        show(Screen::PanelFromRoom);
+        QQuickItem *tasks = nullptr;
+        QTRY_VERIFY((tasks = itemCalled(root, QStringLiteral("tasksView"))));
+        QTRY_VERIFY(only(task));
+        QVERIFY(tasks->isVisible());
+        QVERIFY(!itemCalled(root, QStringLiteral("attributesView")));
+
+        m_fixture->feed(QStringLiteral(R"({"code":"close_task"})"));
+        QTRY_VERIFY(only(description));
+        QCOMPARE(itemCalled(root, QStringLiteral("tasksView")), tasks);
+        QVERIFY(!tasks->isVisible());
+        QVERIFY(m_view->itemsNamed(task).isEmpty());
+    }
+
+    void windowStartsAtPhoneSizeAndResizesFreely()
+    {
+        m_fixture = std::make_unique<ClientFixture>(1);
+        QVERIFY(m_fixture->start());
+        m_view = std::make_unique<MainWindowFixture>();
+        QVERIFY(m_view->load(m_fixture->client.get()));
+        QCOMPARE(m_view->window()->size(), QSize(390, 844));
+        QVERIFY(m_view->window()->minimumWidth() <= 360);
+        QVERIFY(m_view->window()->minimumHeight() <= 360);
+        for (const QSize size : {QSize(1920, 1080), QSize(360, 640), QSize(844, 390)}) {
+            m_view->window()->resize(size);
+            QTRY_COMPARE(m_view->window()->size(), size);
+        }
+    }
+
+private:
+    // The one visible control of that name, else the one visible item (a label, a list).
+    QQuickItem *only(const QString &name) const
+    {
+        const QList<QQuickItem *> items = m_view->itemsNamed(name);
+        QList<QQuickItem *> controls;
+        for (QQuickItem *item : items) {
+            if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput"))
+                controls.append(item);
+        }
+        if (controls.size() == 1)
+            return controls.first();
+        return items.size() == 1 ? items.first() : nullptr;
+    }
+
+    bool load(const QSize &size)
+    {
+        m_fixture = std::make_unique<ClientFixture>(1);
+        if (!m_fixture->start())
+            return false;
+        MainWindowFixture::Options options;
+        options.size = size;
+        m_view = std::make_unique<MainWindowFixture>(options);
+        if (!m_view->load(m_fixture->client.get()))
+            return false;
+        // The start-up page covers every screen until it is closed.
+        ui::PopupLayer *popups = m_fixture->client->popups();
+        while (popups->childCount() > 0)
+            popups->close(popups->child(popups->childCount() - 1));
+        return true;
+    }
+
+    void show(Screen screen)
+    {
+        InfoMessage *info = Config::Entiy->InfoMessage;
+        switch (screen) {
+        case Screen::Login:
+            return;
+        case Screen::Creation:
+            m_fixture->feed(QStringLiteral(R"({"code":"202"})"));
+            return;
+        case Screen::RealName:
+            info->OpenCard();
+            return;
+        default:
+            break;
+        }
+        m_fixture->enterHome();
+        m_fixture->feed(frame(QStringLiteral("new_navigation"),
+                              {QJsonObject{{QStringLiteral("text"), navigation},
+                                           {QStringLiteral("cmds"), QStringLiteral("jianghu")}}}));
+        if (screen == Screen::Home)
+            return;
+        m_fixture->feed(QStringLiteral("{\"code\":\"enterMap\"}"));
+        m_fixture->feed(QStringLiteral("{\"code\":\"mapName\",\"data\":\"%1\"}").arg(roomName));
+        m_fixture->feed(frame(
+            QStringLiteral("mapOut"),
+            {named(QStringLiteral("青石大道"), QStringLiteral("cmd"), QStringLiteral("north"))}));
+        m_fixture->feed(QStringLiteral("{\"code\":\"mapInfo\",\"data\":\"%1\"}").arg(description));
+        m_fixture->feed(frame(QStringLiteral("mapDataNpc"),
+                              {named(occupant, QStringLiteral("id"), QStringLiteral("xiaoer"))}));
+        switch (screen) {
+        case Screen::Room:
+            return;
+        case Screen::Settings:
+            info->OpenTheSettingsPage();
+            return;
+        case Screen::Scripts:
+            info->OpenTheAiScriptPage();
+            return;
+        case Screen::Battle:
+            info->OpenTheBattlePage();
+            return;
+        default:
+            break;
+        }
+        m_fixture->feed(
+            frame(QStringLiteral("new_task"),
+                  {QJsonObject{{QStringLiteral("taskName"), task},
+                               {QStringLiteral("taskInfo"), QStringLiteral("从广场往北走")},
+                               {QStringLiteral("cmd"), QStringLiteral("task 1")}}}));
+    }
+
+    std::unique_ptr<ClientFixture> m_fixture;
+    std::unique_ptr<MainWindowFixture> m_view;
+};
+
+QTEST_MAIN(TestLayouts)
+#include "tst_layouts.moc"
