@@ -441,6 +441,35 @@ private slots:
         QVERIFY(view->named(QStringLiteral("切换聊天")));
     }
 
+    void aHiddenListCatchesUpWhenShown_data()
+    {
+        QTest::addColumn<bool>("chatHidden");
+        QTest::newRow("chat behind the log") << true;
+        QTest::newRow("log behind the chat") << false;
+    }
+    void aHiddenListCatchesUpWhenShown()
+    {
+        // Lines that come while a list is hidden move nothing; shown again, it opens on the
+        // newest, since the bar still stands at that end.
+        QFETCH(bool, chatHidden);
+        if (!chatHidden)
+            view->clickNamed(QStringLiteral("切换聊天"));
+        for (int i = 0; i < 40; ++i) {
+            const QString text = QStringLiteral("第%1句").arg(i);
+            f->feed(chatHidden ? chat("u42", "闲聊", "张三", text) : gameText(text));
+        }
+        QTest::qWait(LogAndChat::ScrollDelayMs + 100);
+        view->clickNamed(chatHidden ? QStringLiteral("切换聊天") : QStringLiteral("切换日志"));
+        QQuickItem *shown = nullptr;
+        QTRY_VERIFY(
+            (shown = list(chatHidden ? QStringLiteral("聊天内容") : QStringLiteral("日志内容"))));
+        const QString newest = chatHidden ? QStringLiteral("：第39句") : QStringLiteral("第39句");
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY((line = view->named(newest)) && onScreen(line, shown));
+        QTRY_VERIFY(shown->property("atYEnd").toBool());
+        QCOMPARE((chatHidden ? lac->chatScrollBar : lac->logScrollBar)->value(), 0.0);
+    }
+
     void functionButtonsOnlyInTheRoomView()
     {
         QVERIFY(!view->named(QStringLiteral("观察")));
