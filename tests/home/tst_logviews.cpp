@@ -355,7 +355,10 @@ private slots:
         view->click(history);
         QQuickItem *look = nullptr;
         QTRY_VERIFY((look = view->named(QStringLiteral("look"))));
-        QVERIFY(view->named(QStringLiteral("hp")));
+        QQuickItem *hp = view->named(QStringLiteral("hp"));
+        QVERIFY(hp);
+        // Newest first.
+        QTRY_VERIFY(hp->mapToScene({}).y() < look->mapToScene({}).y());
         grab(QStringLiteral("logchat-history.png"));
         view->click(look);
         QTRY_COMPARE(field->property("text").toString(), QStringLiteral("look"));
