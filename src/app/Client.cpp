@@ -25,6 +25,8 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -50,7 +52,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
 {
     m_entiy = new Entiy(m_root, seams);
     auto *info = new InfoMessage(m_root);
-    new MyWs(m_root);
+    m_ws = new MyWs(m_root);
     GameRoutes::install(new WsController(m_root, seams));
     new Scenes::LoginSession(m_root, seams);
 
@@ -96,6 +98,16 @@ void Client::loadWindow(QQmlApplicationEngine &engine, const QVariantMap &proper
     initial.insert(QStringLiteral("client"), QVariant::fromValue(this));
     engine.setInitialProperties(initial);
     engine.load(QUrl(QStringLiteral("qrc:/Jianghu/app/qml/Main.qml")));
+
+    // The first connection opens once the window has drawn (or after a moment, should it draw
+    // nothing): the player sees the login screen without waiting for the TLS libraries.
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window || m_root->hasStarted())
+        return;
+    m_ws->holdStart();
+    connect(window, &QQuickWindow::frameSwapped, m_ws, &MyWs::releaseStart,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(FirstConnectionWaitMs, m_ws, &MyWs::releaseStart);
 }
 
 void Client::start()

@@ -12,6 +12,7 @@
 
 class QQmlApplicationEngine;
 
+class MyWs;
 class Screens;
 namespace Setting {
 class Appearance;
@@ -41,8 +42,12 @@ public:
     void start();
 
     // Loads the main window into engine, drawing this client; properties are further initial
-    // properties of the window. The client stays owned by C++.
+    // properties of the window. The client stays owned by C++. Loaded before start(), the window
+    // draws its first frame before the first connection opens.
     void loadWindow(QQmlApplicationEngine &engine, const QVariantMap &properties = {});
+
+    // How long the first connection waits for a window that draws nothing.
+    static constexpr int FirstConnectionWaitMs = 500;
 
     ui::Node *root() const { return m_root; }
     Entiy *entiy() const { return m_entiy; }
@@ -55,6 +60,7 @@ public:
 private:
     ui::Node *m_root;
     Entiy *m_entiy;
+    MyWs *m_ws;
     ui::PopupLayer *m_popups;
     ui::Notifier *m_notifier;
     Home::Home *m_home;

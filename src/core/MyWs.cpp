@@ -17,7 +17,24 @@ MyWs::MyWs(ui::Node *root)
     connect(&m_retry, &QTimer::timeout, this, &MyWs::startAttempt);
     m_countdown.setInterval(1000);
     connect(&m_countdown, &QTimer::timeout, this, &MyWs::secondsToRetryChanged);
-    connect(root, &ui::Node::started, this, [this] { Init(ConstantConfiguration::DUI); });
+    connect(root, &ui::Node::started, this, [this] {
+        if (m_startHeld)
+            m_startPending = true;
+        else
+            Init(ConstantConfiguration::DUI);
+    });
+}
+
+void MyWs::holdStart()
+{
+    m_startHeld = true;
+}
+
+void MyWs::releaseStart()
+{
+    m_startHeld = false;
+    if (std::exchange(m_startPending, false))
+        Init(ConstantConfiguration::DUI);
 }
 
 QUrl MyWs::address(const QString &base, const QString &userName)
@@ -28,6 +45,7 @@ QUrl MyWs::address(const QString &base, const QString &userName)
 
 void MyWs::Init(const QString &name)
 {
+    m_startPending = false;
     userName = name;
     if (webSocket)
         return;

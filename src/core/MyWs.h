@@ -41,6 +41,12 @@ public:
     // Closes the held connection, if any, and forgets it.
     void Destroy();
 
+    // Holds the first connection of start until releaseStart(): making the first socket loads
+    // the TLS libraries, which a window's first frame need not wait for. An Init in between
+    // makes the release do nothing.
+    void holdStart();
+    void releaseStart();
+
     // The address: ws base, "/", the user name as one percent-encoded path segment.
     static QUrl address(const QString &base, const QString &userName);
 
@@ -97,4 +103,6 @@ private:
     int m_openTimeoutMs = DefaultOpenTimeoutMs;
     bool m_lost = false;
     bool m_attempting = false;
+    bool m_startHeld = false;
+    bool m_startPending = false;
 };

@@ -3,52 +3,27 @@ import QtQuick
 import QtQuick.Controls
 import Jianghu
 
-// The fight's log, oldest line first. The scene's scroll bar says where to look: 0 is the newest
-// line, 1 the oldest; every request is followed, also one that repeats the value.
+// The fight's log, oldest line first, in the list the log and the chat use: the scene's scroll
+// bar says where to look (0 the newest line, 1 the oldest), and where the player scrolls to is
+// written back, so the next delayed scroll brings the newest line into view again.
 Rectangle {
     id: battleLog
-    property SceneContainer lines: null
+    property SceneNode lines: null
     property SceneScrollBar scrollBar: null
 
     radius: Theme.radius
     color: Theme.card
     border.color: Theme.line
 
-    function follow() {
-        const value = battleLog.scrollBar ? battleLog.scrollBar.value : 0;
-        if (value <= 0) {
-            view.positionViewAtEnd();
-            return;
-        }
-        view.positionViewAtBeginning();
-        const range = Math.max(0, view.contentHeight - view.height);
-        view.contentY = view.originY + range * (1 - Math.min(1, value));
-    }
-
-    // At the newest end the view stays there as lines come, also when a request repeats the
-    // value; several requests in one turn of the event loop move the view once.
-    function keepAtEnd() {
-        if (!battleLog.scrollBar || battleLog.scrollBar.value <= 0)
-            battleLog.follow();
-    }
-
-    Connections {
-        target: battleLog.scrollBar
-        function onValueChanged() {
-            Qt.callLater(battleLog.follow);
-        }
-    }
-
-    ListView {
+    LogChatList {
         id: view
         anchors.fill: parent
         anchors.margins: Theme.spacing
-        clip: true
         spacing: Theme.spacingSmall
-        boundsBehavior: Flickable.StopAtBounds
-        model: battleLog.lines?.entries ?? null
-        ScrollBar.vertical: ScrollBar {}
-        onCountChanged: Qt.callLater(battleLog.keepAtEnd)
+        container: battleLog.lines
+        bar: battleLog.scrollBar
+        emptyText: qsTr("战斗记录")
+        Accessible.role: Accessible.List
         Accessible.name: qsTr("战斗记录")
 
         delegate: Label {
@@ -61,12 +36,5 @@ Rectangle {
             font.pixelSize: Theme.fontBody
             lineHeight: 1.2
         }
-    }
-    Label {
-        anchors.centerIn: parent
-        visible: view.count === 0
-        text: qsTr("战斗记录")
-        color: Theme.inkFaint
-        font.pixelSize: Theme.fontSmall
     }
 }

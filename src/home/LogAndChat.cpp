@@ -234,11 +234,10 @@ void LogAndChat::InsSrollBarLog()
 void LogAndChat::scrollToNewest(ui::ScrollBar *bar, ui::Button *marker)
 {
     // A bar away from the newest end was put there by the player, who is reading older lines:
-    // they stay where they are and the marker offers the way back.
+    // they stay where they are and the marker offers the way back. At the newest end the bar
+    // stays at 0, and the view follows the new lines by itself.
     if (bar->value() > 0)
         marker->show();
-    else
-        bar->setValue(0);
 }
 
 QString LogAndChat::lineText(ui::Node *entry) const

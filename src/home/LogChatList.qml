@@ -9,6 +9,8 @@ import Jianghu
 // marker leads back to them. A long press or a right click on a line asks for its menu.
 ListView {
     id: list
+    // The node whose entries the list shows, and the bar that places the view.
+    property SceneNode container
     property SceneScrollBar bar
     property SceneButton marker
     property string emptyText
@@ -17,7 +19,11 @@ ListView {
 
     // Moved by the player's hand (a drag, a flick, the scroll handle): the scene waits.
     readonly property bool handled: list.moving || handle.pressed
+    // The bar notifies real changes only: a request for the end it already stands at is no
+    // move, and the view follows its own growth there instead.
+    readonly property real barValue: list.bar?.value ?? 0
 
+    model: list.container?.entries ?? null
     clip: true
     spacing: 0
     boundsBehavior: Flickable.StopAtBounds
@@ -43,11 +49,6 @@ ListView {
         const range = Math.max(0, list.contentHeight - list.height);
         list.contentY = list.originY + (1 - list.bar.value) * range;
     }
-    // At the newest end the view stays there as rows come and grow; elsewhere it stays put.
-    function keepAtEnd() {
-        if (list.bar && list.bar.value <= 0)
-            list.follow();
-    }
     function remember() {
         if (!list.bar)
             return;
@@ -57,13 +58,42 @@ ListView {
         list.bar.value = range <= 0 || fromEnd <= 2 ? 0 : Math.min(1, fromEnd / range);
     }
 
+    // The view moves once a turn of the event loop, however many lines came, and not at all
+    // while hidden: a hidden list catches up when it is shown again.
+    property bool barMoved: false
+    function schedule(moved: bool) {
+        if (moved)
+            list.barMoved = true;
+        if (list.visible && !settle.running)
+            settle.start();
+    }
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: {
+            const moved = list.barMoved;
+            list.barMoved = false;
+            // Away from the newest end a growing list stays put under the reader.
+            if (moved || list.barValue <= 0)
+                list.follow();
+        }
+    }
+    onMovementEnded: list.remember()
+    onBarValueChanged: list.schedule(true)
+    onCountChanged: list.schedule(false)
+    onContentHeightChanged: list.schedule(false)
+    onHeightChanged: list.schedule(false)
+    onVisibleChanged: list.schedule(false)
+    Component.onCompleted: list.schedule(false)
+
     // Held on the list rather than on every line: no handler per delegate, and none left behind
-    // when a delegate scrolls away under the finger.
+    // when a delegate scrolls away under the finger. The handlers sit on the content item, so a
+    // press arrives in content coordinates; the menu opens at the same place in the list's own.
     function requestMenu(position: point) {
-        const index = list.indexAt(position.x + list.contentX, position.y + list.contentY);
-        const line = index < 0 ? null : list.itemAtIndex(index);
-        if (line && line.entry)
-            list.lineMenuRequested(line.entry, list, position);
+        const index = list.indexAt(position.x, position.y);
+        const entry = index < 0 || !list.container ? null : list.container.child(index);
+        if (entry)
+            list.lineMenuRequested(entry, list, list.contentItem.mapToItem(list, position));
     }
     TapHandler {
         onLongPressed: list.requestMenu(point.position)
@@ -72,19 +102,6 @@ ListView {
         acceptedButtons: Qt.RightButton
         onTapped: list.requestMenu(point.position)
     }
-
-    Connections {
-        target: list.bar
-        function onValueChanged() {
-            Qt.callLater(list.follow);
-        }
-    }
-    onMovementEnded: list.remember()
-    onCountChanged: Qt.callLater(list.keepAtEnd)
-    onContentHeightChanged: Qt.callLater(list.keepAtEnd)
-    onHeightChanged: Qt.callLater(list.keepAtEnd)
-    onVisibleChanged: Qt.callLater(list.keepAtEnd)
-    Component.onCompleted: Qt.callLater(list.keepAtEnd)
 
     Label {
         parent: list

@@ -67,8 +67,9 @@ Item {
                     Repeater {
                         model: view.lac?.functionButtons?.entries ?? null
                         delegate: CommandButton {
+                            id: quick
                             required property SceneNode entry
-                            button: entry
+                            button: quick.entry as SceneButton
                             topInset: 0
                             bottomInset: 0
                             implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
@@ -109,7 +110,7 @@ Item {
                     id: logList
                     anchors.fill: parent
                     visible: view.lac?.logPanel?.shown ?? false
-                    model: view.lac?.logInformationContainer?.entries ?? null
+                    container: view.lac?.logInformationContainer ?? null
                     bar: view.lac?.logScrollBar ?? null
                     marker: view.lac?.logNewLines ?? null
                     emptyText: qsTr("江湖传闻，将在此处记下。")
@@ -124,7 +125,7 @@ Item {
                     id: chatList
                     anchors.fill: parent
                     visible: view.lac?.ChatPanel?.shown ?? false
-                    model: view.lac?.chatGroup?.entries ?? null
+                    container: view.lac?.chatGroup ?? null
                     bar: view.lac?.chatScrollBar ?? null
                     marker: view.lac?.chatNewLines ?? null
                     emptyText: qsTr("尚无人说话。")
@@ -206,7 +207,8 @@ Item {
                         background: MenuCard {}
 
                         Instantiator {
-                            model: view.lac ? view.lac.history.slice().reverse() : []
+                            // Oldest first, each put on top of the menu: the newest ends first.
+                            model: view.lac?.history ?? []
                             delegate: MenuItem {
                                 id: recalled
                                 required property int index
@@ -214,7 +216,7 @@ Item {
                                 text: recalled.modelData
                                 Accessible.name: recalled.modelData
                                 onTriggered: {
-                                    view.lac?.RecallAt(view.lac.history.length - 1 - recalled.index);
+                                    view.lac?.RecallAt(recalled.index);
                                     command.forceActiveFocus();
                                 }
                                 contentItem: Text {
@@ -226,7 +228,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                 }
                             }
-                            onObjectAdded: (index, object) => historyMenu.insertItem(index, object)
+                            onObjectAdded: (index, object) => historyMenu.insertItem(0, object)
                             onObjectRemoved: (index, object) => historyMenu.removeItem(object)
                         }
                     }
@@ -300,7 +302,9 @@ Item {
             border.color: Theme.line
         }
 
-        contentItem: ColumnLayout {
+        // The popup's only child: the popup takes its size.
+        ColumnLayout {
+            anchors.fill: parent
             spacing: Theme.spacing
 
             Label {

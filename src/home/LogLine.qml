@@ -32,8 +32,9 @@ Column {
             // A trimmed entry is destroyed before its delegate goes.
             model: line.isRow && line.entry ? line.entry.entries : null
             delegate: CommandButton {
+                id: logButton
                 required property SceneNode entry
-                button: entry
+                button: logButton.entry as SceneButton
                 topInset: 2
                 bottomInset: 2
                 leftPadding: Theme.spacing + 4

@@ -45,7 +45,7 @@ public:
     Node *sceneParent() const { return m_parent; }
     const QList<Node *> &sceneChildren() const { return m_children; }
     int childCount() const { return int(m_children.size()); }
-    Node *child(int index) const;
+    Q_INVOKABLE ui::Node *child(int index) const;
 
     // Appends child as the last scene child and takes ownership of it.
     template <class T> T *addChild(T *child)

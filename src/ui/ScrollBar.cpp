@@ -13,7 +13,10 @@ ScrollBar::ScrollBar(double value, Visibility visibility)
 void ScrollBar::setValue(double value)
 {
     // NaN (say 0/0 from an empty list) would escape the clamp; read it as the newest end.
-    m_value = std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 1.0);
+    const double clamped = std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 1.0);
+    if (clamped == m_value)
+        return;
+    m_value = clamped;
     emit valueChanged();
 }
 

@@ -19,8 +19,8 @@ public:
     void setValue(double value);
 
 signals:
-    // Also emitted when the value is set again to what it already is, so a view that was
-    // scrolled away by the player follows a new "scroll to newest" request.
+    // Only for a real change: a view that the player scrolls writes its position back, so a
+    // request for where the bar already stands has nothing to move.
     void valueChanged();
 
 protected:

@@ -1,66 +1,40 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Jianghu
 
-// One cell of the world map: a place (a scene button) or a picture chosen by the cell's kind.
-// Kept light: a full map is panned with a few hundred of these alive at once.
-Item {
+// A picture cell of the world map, drawn by its kind: 2 a west-east path, 3 north-south,
+// 4 north-west to south-east, 5 north-east to south-west, 6 a crossing; 7 water, 8 mountains,
+// 9 woods. Kept light, since a map is panned with a few hundred cells alive at once: one text
+// and two strokes, of which only what the kind needs is drawn.
+Text {
     id: cell
-    required property SceneNode entry
     required property string kind
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: cell.kind === "button" ? place : picture
+    readonly property bool across: cell.kind === "cell2" || cell.kind === "cell6"
+    readonly property bool upDown: cell.kind === "cell3" || cell.kind === "cell6"
+    readonly property bool diagonal: cell.kind === "cell4" || cell.kind === "cell5"
+
+    text: cell.kind === "cell7" ? "水" : cell.kind === "cell8" ? "山" : cell.kind === "cell9" ? "林" : ""
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    color: cell.kind === "cell7" ? Theme.indigo : cell.kind === "cell9" ? Theme.jade : Theme.inkMuted
+    font.family: Theme.serifFamily
+    font.pixelSize: Theme.fontTitle + 2
+    Accessible.ignored: true
+
+    Rectangle {
+        anchors.centerIn: parent
+        visible: cell.across || cell.diagonal
+        width: cell.diagonal ? cell.width * Math.SQRT2 : cell.width
+        height: 3
+        rotation: cell.kind === "cell4" ? 45 : cell.kind === "cell5" ? -45 : 0
+        color: Theme.inkMuted
     }
-
-    Component {
-        id: place
-        MapPlace {
-            button: cell.entry
-        }
-    }
-
-    Component {
-        id: picture
-        Item {
-            readonly property var glyphs: ({"cell7": "水", "cell8": "山", "cell9": "林"})
-            readonly property var tints: ({"cell7": Theme.indigo, "cell9": Theme.jade})
-
-            // Paths: 2 west-east, 3 north-south, 4 north-west to south-east, 5 north-east to
-            // south-west, 6 a crossing.
-            Rectangle {
-                anchors.centerIn: parent
-                width: parent.width
-                height: 3
-                color: Theme.inkMuted
-                visible: cell.kind === "cell2" || cell.kind === "cell6"
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                width: 3
-                height: parent.height
-                color: Theme.inkMuted
-                visible: cell.kind === "cell3" || cell.kind === "cell6"
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                width: parent.width * Math.SQRT2
-                height: 3
-                rotation: cell.kind === "cell4" ? 45 : -45
-                color: Theme.inkMuted
-                visible: cell.kind === "cell4" || cell.kind === "cell5"
-            }
-            // Scenery: 7 water, 8 mountains, 9 woods; 0 is open ground and left blank.
-            Label {
-                anchors.centerIn: parent
-                visible: text.length > 0
-                text: parent.glyphs[cell.kind] ?? ""
-                color: parent.tints[cell.kind] ?? Theme.inkMuted
-                opacity: 0.75
-                font.family: Theme.serifFamily
-                font.pixelSize: Theme.fontTitle + 2
-            }
-        }
+    Rectangle {
+        anchors.centerIn: parent
+        visible: cell.upDown
+        width: 3
+        height: cell.height
+        color: Theme.inkMuted
     }
 }

@@ -7,7 +7,8 @@ import Jianghu
 // the place's command and closes the map.
 AbstractButton {
     id: control
-    required property SceneButton button
+    required property SceneNode entry
+    readonly property SceneButton button: control.entry as SceneButton
 
     padding: 3
     text: control.button?.label?.text ?? ""

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt.labs.qmlmodels
 import Jianghu
 
 // The world map: a title bar with the zoom and close controls and the server's grid, panned in
@@ -83,12 +84,13 @@ Rectangle {
         function onCountChanged() {
             if (view.attached)
                 view.attachLater();
-            followTimer.restart();
+            if (!attachTimer.running)
+                placeTimer.start();
         }
     }
-    // Follows once the message is through, however many counts it announced.
+    // The extent follows the count in bindings; the view is placed once they have settled.
     Timer {
-        id: followTimer
+        id: placeTimer
         interval: 0
         onTriggered: view.followScrollBars()
     }
@@ -240,9 +242,30 @@ Rectangle {
                         // does not walk the view through every removal.
                         model: view.attached ? (view.map?._cont?.entries ?? null) : null
 
-                        delegate: MapCell {
-                            width: view.cellSize
-                            height: view.cellSize
+                        // One item a cell, of the kind the cell needs: a place, nothing for open
+                        // ground, or its picture.
+                        delegate: DelegateChooser {
+                            role: "kind"
+                            DelegateChoice {
+                                roleValue: "button"
+                                MapPlace {
+                                    width: view.cellSize
+                                    height: view.cellSize
+                                }
+                            }
+                            DelegateChoice {
+                                roleValue: "cell0"
+                                Item {
+                                    width: view.cellSize
+                                    height: view.cellSize
+                                }
+                            }
+                            DelegateChoice {
+                                MapCell {
+                                    width: view.cellSize
+                                    height: view.cellSize
+                                }
+                            }
                         }
                     }
                 }

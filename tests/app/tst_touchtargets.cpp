@@ -146,6 +146,12 @@ bool takesTaps(const QQuickItem *item)
         if (item->inherits(kind))
             return true;
     }
+    // A handler on a list's content (a long press on its lines) is as large as the lines it
+    // covers; the lines are the targets, so an empty list's content is no control.
+    const QQuickItem *flickable = item->parentItem();
+    if (flickable && flickable->inherits("QQuickFlickable") &&
+        flickable->property("contentItem").value<QQuickItem *>() == item)
+        return false;
     for (const QObject *child : item->children()) {
         if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool())
             return true;

@@ -164,6 +164,38 @@ private slots:
         QCOMPARE(f.server.connectionCount(), 1);
     }
 
+    void heldStartOpensOnRelease_data()
+    {
+        QTest::addColumn<bool>("loginFirst");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("released") << false << "/wsTest/%E2%9C%94";
+        QTest::newRow("login before the release") << true << "/wsTest/player";
+    }
+    void heldStartOpensOnRelease()
+    {
+        // The window holds the first connection until its first frame; nothing else changes.
+        QFETCH(bool, loginFirst);
+        QFETCH(QString, path);
+        ClientFixture f;
+        f.client = std::make_unique<Client>(f.seams());
+        MyWs *ws = f.client->root()->component<MyWs>();
+        ws->holdStart();
+        f.client->start();
+        QTest::qWait(100);
+        QVERIFY(ws->webSocket.isNull());
+        QCOMPARE(f.server.connectionCount(), 0);
+
+        if (loginFirst)
+            ws->Init(QStringLiteral("player"));
+        ws->releaseStart();
+        ws->releaseStart();
+        QVERIFY(f.server.waitForConnections(1));
+        QTest::qWait(100);
+        QCOMPARE(f.server.connectionCount(), 1);
+        QCOMPARE(f.server.last().path, path);
+        QCOMPARE(ws->userName, loginFirst ? QStringLiteral("player") : ConstantConfiguration::DUI);
+    }
+
     void destroyClosesOnceAndSendingThenDrops()
     {
         ClientFixture f;

@@ -365,15 +365,23 @@ private slots:
         page->logScrollBar->setValue(0.6);
         QSignalSpy scrolled(page->logScrollBar, &ui::ScrollBar::valueChanged);
         f->feed(frames::text(QStringLiteral("你一拳打在山贼的胸口。")));
-        f->feed(frames::text(QString()));
         QCOMPARE(lines(page->logInformationContainer),
                  QStringList{QStringLiteral("你一拳打在山贼的胸口。")});
         QTest::qWait(Fight::FightUI::scrollDelay / 2);
         QCOMPARE(scrolled.count(), 0);
         QCOMPARE(page->logScrollBar->value(), 0.6);
-        // One scroll for each message, the empty one included.
-        QTRY_COMPARE(scrolled.count(), 2);
-        QCOMPARE(page->logScrollBar->value(), 0.0);
+        QTRY_COMPARE(page->logScrollBar->value(), 0.0);
+        QCOMPARE(scrolled.count(), 1);
+
+        // The empty message scrolls too: the player who scrolled back up meanwhile is brought
+        // to the newest line again when its own delay is over.
+        page->logScrollBar->setValue(0.6);
+        f->feed(frames::text(QString()));
+        QTest::qWait(Fight::FightUI::scrollDelay / 2);
+        QCOMPARE(page->logScrollBar->value(), 0.6);
+        QTRY_COMPARE(page->logScrollBar->value(), 0.0);
+        QCOMPARE(lines(page->logInformationContainer),
+                 QStringList{QStringLiteral("你一拳打在山贼的胸口。")});
     }
 
     void pendingScrollGoesWithThePage()

@@ -251,10 +251,18 @@ private slots:
 
     void linesAreCopiedFromTheirMenu()
     {
+        // Enough lines before it that the log has scrolled: the press must find the line under
+        // the finger, not the one at the same height of the unscrolled list.
+        for (int i = 0; i < 40; ++i)
+            f->feed(frames::text(QStringLiteral("第%1行：山风呼啸。").arg(i)));
         const QString text = QStringLiteral("你来到了扬州城，街上人来人往。");
         f->feed(frames::text(text));
         QQuickItem *line = nullptr;
         QTRY_VERIFY((line = view->named(text)));
+        QQuickItem *log = view->named(QStringLiteral("日志内容"));
+        QVERIFY(log);
+        QTRY_VERIFY(log->property("contentY").toReal() > log->property("originY").toReal());
+        QTRY_VERIFY(line->mapToItem(log, QPointF(0, line->height())).y() <= log->height());
 
         // A long press opens the line's menu; 复制 takes the whole line.
         const QPoint at = line->mapToScene(QPointF(20, line->height() / 2)).toPoint();
@@ -342,7 +350,10 @@ private slots:
         view->click(history);
         QQuickItem *look = nullptr;
         QTRY_VERIFY((look = view->named(QStringLiteral("look"))));
-        QVERIFY(view->named(QStringLiteral("hp")));
+        QQuickItem *hp = view->named(QStringLiteral("hp"));
+        QVERIFY(hp);
+        // Newest first.
+        QTRY_VERIFY(hp->mapToScene({}).y() < look->mapToScene({}).y());
         grab(QStringLiteral("logchat-history.png"));
         view->click(look);
         QTRY_COMPARE(field->property("text").toString(), QStringLiteral("look"));
@@ -426,6 +437,35 @@ private slots:
         view->clickNamed(QStringLiteral("切换日志"));
         QTRY_VERIFY(list(QStringLiteral("日志内容")));
         QVERIFY(view->named(QStringLiteral("切换聊天")));
+    }
+
+    void aHiddenListCatchesUpWhenShown_data()
+    {
+        QTest::addColumn<bool>("chatHidden");
+        QTest::newRow("chat behind the log") << true;
+        QTest::newRow("log behind the chat") << false;
+    }
+    void aHiddenListCatchesUpWhenShown()
+    {
+        // Lines that come while a list is hidden move nothing; shown again, it opens on the
+        // newest, since the bar still stands at that end.
+        QFETCH(bool, chatHidden);
+        if (!chatHidden)
+            view->clickNamed(QStringLiteral("切换聊天"));
+        for (int i = 0; i < 40; ++i) {
+            const QString text = QStringLiteral("第%1句").arg(i);
+            f->feed(chatHidden ? chat("u42", "闲聊", "张三", text) : frames::text(text));
+        }
+        QTest::qWait(LogAndChat::ScrollDelayMs + 100);
+        view->clickNamed(chatHidden ? QStringLiteral("切换聊天") : QStringLiteral("切换日志"));
+        QQuickItem *shown = nullptr;
+        QTRY_VERIFY(
+            (shown = list(chatHidden ? QStringLiteral("聊天内容") : QStringLiteral("日志内容"))));
+        const QString newest = chatHidden ? QStringLiteral("：第39句") : QStringLiteral("第39句");
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY((line = view->named(newest)) && onScreen(line, shown));
+        QTRY_VERIFY(shown->property("atYEnd").toBool());
+        QCOMPARE((chatHidden ? lac->chatScrollBar : lac->logScrollBar)->value(), 0.0);
     }
 
     void functionButtonsOnlyInTheRoomView()

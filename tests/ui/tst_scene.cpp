@@ -866,9 +866,11 @@ void TestScene::scrollBarClamps()
     QSignalSpy changed(&bar, &ScrollBar::valueChanged);
     bar.setValue(value);
     QCOMPARE(bar.value(), expected);
-    // Setting it again still notifies, so a view scrolled away follows the request.
+    QCOMPARE(changed.count(), 1);
+    // Setting it again is no change: views that follow the bar have nothing to move.
     bar.setValue(value);
-    QCOMPARE(changed.count(), 2);
+    QCOMPARE(bar.value(), expected);
+    QCOMPARE(changed.count(), 1);
 }
 
 void TestScene::notifierShowsOneAtATimeAndLosesNone_data()
