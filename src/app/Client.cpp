@@ -5,6 +5,7 @@
 #include "account/LoginScene.h"
 #include "account/LoginSession.h"
 #include "app/BBs.h"
+#include "app/ControlActivation.h"
 #include "app/GameRoutes.h"
 #include "app/HomeScene.h"
 #include "app/Screens.h"
@@ -61,6 +62,7 @@ Client::~Client()
 void Client::loadWindow(QQmlApplicationEngine &engine, const QVariantMap &properties)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
+    ControlActivation::install();
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     QVariantMap initial = properties;
     initial.insert(QStringLiteral("client"), QVariant::fromValue(this));

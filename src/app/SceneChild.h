@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Button.h"
 #include "ui/Node.h"
 
 #include <QObject>
@@ -16,6 +17,8 @@ class SceneChild : public QObject
     Q_PROPERTY(ui::Node *parentNode READ parentNode WRITE setParentNode NOTIFY parentNodeChanged)
     Q_PROPERTY(int row READ row WRITE setRow NOTIFY rowChanged)
     Q_PROPERTY(ui::Node *node READ node NOTIFY nodeChanged)
+    // The same child when it is a button, else null: a typed binding without a cast in QML.
+    Q_PROPERTY(ui::Button *button READ button NOTIFY nodeChanged)
 
 public:
     explicit SceneChild(QObject *parent = nullptr);
@@ -25,6 +28,7 @@ public:
     int row() const { return m_row; }
     void setRow(int row);
     ui::Node *node() const { return m_node; }
+    ui::Button *button() const { return qobject_cast<ui::Button *>(m_node.data()); }
 
 signals:
     void parentNodeChanged();

@@ -12,7 +12,12 @@ Rectangle {
     required property SceneNode node
 
     readonly property HomeInterface home: homeView.client.home
-    readonly property SceneNode front: homeView.home?.front ?? null
+    // The map and the alert cover the main area's pages: those take no keys then, and a screen
+    // reader does not find them under it.
+    readonly property bool pagesCovered: (homeView.home?.WORLD_MAP_PAGE?.shown ?? false)
+                                         || (homeView.home?.PopUpInterface?.shown ?? false)
+    readonly property SceneNode front: homeView.pagesCovered && AssistiveTech.active
+                                       ? null : (homeView.home?.front ?? null)
 
     color: Theme.paper
 
@@ -41,54 +46,65 @@ Rectangle {
                 client: homeView.client
                 page: homeView.home.HomePage
                 visible: homeView.front === homeView.home.HomePage
+                enabled: !homeView.pagesCovered
             }
             RoomView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.JIANGHU_PAGE
                 visible: homeView.front === homeView.home.JIANGHU_PAGE
+                enabled: !homeView.pagesCovered
             }
             AttributesView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.CHARACTER_ATTRIBUTE_PANEL
                 visible: homeView.front === homeView.home.CHARACTER_ATTRIBUTE_PANEL
+                enabled: !homeView.pagesCovered
             }
             SkillsView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.PLAYER_SKILL_PANEL
                 visible: homeView.front === homeView.home.PLAYER_SKILL_PANEL
+                enabled: !homeView.pagesCovered
             }
             TasksView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.TASK_PANEL
                 visible: homeView.front === homeView.home.TASK_PANEL
+                enabled: !homeView.pagesCovered
             }
             SectListView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.FACTION_LIST_PAGE
                 visible: homeView.front === homeView.home.FACTION_LIST_PAGE
+                enabled: !homeView.pagesCovered
             }
             SectDetailsView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.SECT_DETAILS_PAGE
                 visible: homeView.front === homeView.home.SECT_DETAILS_PAGE
+                enabled: !homeView.pagesCovered
             }
             ShopView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.MALL_PAGE
                 visible: homeView.front === homeView.home.MALL_PAGE
+                enabled: !homeView.pagesCovered
             }
             WorldMapView {
                 anchors.fill: parent
                 client: homeView.client
                 page: homeView.home.WORLD_MAP_PAGE
-                visible: homeView.home?.WORLD_MAP_PAGE?.shown ?? false
+                // The alert opens over the map too.
+                visible: (homeView.home?.WORLD_MAP_PAGE?.shown ?? false)
+                         && !((homeView.home?.PopUpInterface?.shown ?? false) && AssistiveTech.active)
+                enabled: !(homeView.home?.PopUpInterface?.shown ?? false)
             }
             AlertView {
                 anchors.fill: parent

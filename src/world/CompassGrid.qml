@@ -10,8 +10,11 @@ ColumnLayout {
     id: compass
     required property MapData map
 
-    // Faint direction names under empty cells, so the grid reads as a compass.
+    // The direction of each cell, fixed by its place: drawn faintly under empty cells so the grid
+    // reads as a compass, and said before an exit's name to a screen reader.
     readonly property var directions: ["西北", "北", "东北", "西", "", "东", "西南", "南", "东南"]
+    // The numeric keypad has the same shape as the grid: 8 walks north, 1 south-west.
+    readonly property var keypad: ["7", "8", "9", "4", "5", "6", "1", "2", "3"]
     readonly property int cellHeight: 36
 
     spacing: Theme.spacing
@@ -30,6 +33,7 @@ ColumnLayout {
                 required property SceneNode entry
                 required property int index
                 readonly property bool centre: cell.index === 4
+                readonly property SceneButton sceneButton: cellButton.button
 
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -63,7 +67,16 @@ ColumnLayout {
                     id: exit
                     anchors.fill: parent
                     visible: !cell.centre && (exit.button?.shown ?? false)
-                    button: cellButton.node
+                    button: cell.sceneButton
+                    Accessible.name: compass.directions[cell.index] + "：" + exit.text
+                }
+
+                // Not while a text field has the focus: it takes the digit as typing first.
+                Shortcut {
+                    sequence: "Num+" + compass.keypad[cell.index]
+                    autoRepeat: false
+                    enabled: cell.enabled && (cell.centre ? roomName.visible : exit.visible)
+                    onActivated: cell.sceneButton?.tap()
                 }
 
                 // The room itself, as a seal in the middle of the compass.
@@ -71,9 +84,9 @@ ColumnLayout {
                     id: roomName
                     anchors.fill: parent
                     visible: cell.centre
-                    text: (cellButton.node as SceneButton)?.label?.text ?? ""
+                    text: cell.sceneButton?.label?.text ?? ""
                     Accessible.name: roomName.text
-                    onClicked: (cellButton.node as SceneButton)?.tap()
+                    onClicked: cell.sceneButton?.tap()
                     topInset: 0
                     bottomInset: 0
                     padding: Theme.spacingSmall

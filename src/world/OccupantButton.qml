@@ -48,7 +48,6 @@ Button {
         border.width: 1
 
         Rectangle {
-            id: track
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -58,7 +57,7 @@ Button {
             visible: control.bar?.shown ?? false
             color: Theme.cardAlt
             Rectangle {
-                width: Math.round(track.width * control.fraction)
+                width: Math.round(parent.width * control.fraction)
                 height: parent.height
                 radius: parent.radius
                 color: Theme.accent

@@ -81,8 +81,10 @@ Item {
                 Accessible.name: title.text
                 model: panel.map?.outButtonGroup?.entries ?? null
                 delegate: RoomButton {
+                    id: otherExit
                     required property SceneNode entry
-                    button: entry
+                    readonly property SceneButton exitButton: otherExit.entry as SceneButton
+                    button: otherExit.exitButton
                     width: otherExits.chipWidth
                     height: otherExits.chipHeight
                 }

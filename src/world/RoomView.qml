@@ -21,6 +21,10 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: Theme.spacing + 4
         spacing: Theme.spacing
+        // Under the open other-exits panel the room takes no keys, and a screen reader does not
+        // find it.
+        enabled: !(view.map?.otherEventPopupPages?.shown ?? false)
+        visible: !(view.map?.otherEventPopupPages?.shown ?? false) || !AssistiveTech.active
 
         RoomStatusView {
             Layout.fillWidth: true
@@ -99,9 +103,11 @@ Rectangle {
             Accessible.name: qsTr("在场")
             model: view.npc?.container?.entries ?? null
             delegate: OccupantButton {
+                id: occupant
                 required property SceneNode entry
                 required property QtObject component
-                button: entry
+                readonly property SceneButton occupantButton: occupant.entry as SceneButton
+                button: occupant.occupantButton
                 npc: component as NpcButtonUI
                 fullWidth: view.npc?.withSize ?? 0
                 width: occupants.chipWidth

@@ -23,6 +23,10 @@ ApplicationWindow {
     Material.background: Theme.paper
     Material.foreground: Theme.ink
 
+    // An open popup page covers the interfaces: they take no keys then, and a screen reader does
+    // not find them under it.
+    readonly property bool covered: popupPages.count > 0
+
     // The back action, once per press: a held key must not repeat it (it would flood the server).
     // It closes the topmost popup page first, then whatever the home interface shows on top.
     Shortcut {
@@ -35,6 +39,8 @@ ApplicationWindow {
     Loader {
         anchors.fill: parent
         active: window.client.entiy?.LOGIN_INTERFACE?.shown ?? false
+        enabled: !window.covered
+        visible: !window.covered || !AssistiveTech.active
         sourceComponent: LoginView {
             client: window.client
             node: window.client.entiy.LOGIN_INTERFACE
@@ -43,6 +49,8 @@ ApplicationWindow {
     Loader {
         anchors.fill: parent
         active: window.client.entiy?.CREATE_CHARACTER_UI?.shown ?? false
+        enabled: !window.covered
+        visible: !window.covered || !AssistiveTech.active
         sourceComponent: CreationView {
             client: window.client
             node: window.client.entiy.CREATE_CHARACTER_UI
@@ -51,6 +59,8 @@ ApplicationWindow {
     Loader {
         anchors.fill: parent
         active: window.client.entiy?.HOME_PAGE_UI?.shown ?? false
+        enabled: !window.covered
+        visible: !window.covered || !AssistiveTech.active
         sourceComponent: HomeView {
             client: window.client
             node: window.client.entiy.HOME_PAGE_UI
@@ -71,6 +81,8 @@ ApplicationWindow {
                 required property string kind
                 required property int index
                 readonly property bool topmost: slot.index === popupPages.count - 1
+                enabled: slot.topmost
+                visible: slot.topmost || !AssistiveTech.active
 
                 width: popupLayer.width
                 height: popupLayer.height
@@ -148,6 +160,10 @@ ApplicationWindow {
                 }
             }
         }
+    }
+
+    FocusRing {
+        target: window.activeFocusItem
     }
 
     ListView {

@@ -1,0 +1,31 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Jianghu
+
+// The keyboard focus ring: one frame over whichever control holds the focus when it came there
+// by keyboard (Tab, Backtab or a shortcut), so a tap draws none. It rides on the control itself,
+// so it scrolls, moves and clips with it.
+Rectangle {
+    id: ring
+    // The window's active focus item.
+    required property Item target
+
+    readonly property int reason: (ring.target as Control)?.focusReason
+                                  ?? (ring.target as TextField)?.focusReason
+                                  ?? (ring.target as TextArea)?.focusReason
+                                  ?? Qt.OtherFocusReason
+    readonly property bool byKeyboard: ring.reason === Qt.TabFocusReason
+                                       || ring.reason === Qt.BacktabFocusReason
+                                       || ring.reason === Qt.ShortcutFocusReason
+
+    parent: ring.byKeyboard ? ring.target : null
+    visible: ring.byKeyboard
+    anchors.fill: ring.parent
+    z: 1000
+    color: "transparent"
+    radius: Theme.radius
+    border.color: Theme.focus
+    border.width: Theme.spacingSmall / 2
+    Accessible.ignored: true
+}
