@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Jianghu
 
 // The keyboard focus ring: one frame over whichever control holds the focus when it came there
@@ -11,9 +11,10 @@ Rectangle {
     // The window's active focus item.
     required property Item target
 
-    readonly property int reason: (ring.target as Control)?.focusReason
-                                  ?? (ring.target as TextField)?.focusReason
-                                  ?? (ring.target as TextArea)?.focusReason
+    // The templates' types: a styled type such as Control would match only its own instances.
+    readonly property int reason: (ring.target as T.Control)?.focusReason
+                                  ?? (ring.target as T.TextField)?.focusReason
+                                  ?? (ring.target as T.TextArea)?.focusReason
                                   ?? Qt.OtherFocusReason
     readonly property bool byKeyboard: ring.reason === Qt.TabFocusReason
                                        || ring.reason === Qt.BacktabFocusReason
