@@ -168,6 +168,52 @@ private slots:
                  QStringList{QStringLiteral("southwest")});
     }
 
+    void enterOnACheckableControl_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("checkedAfter");
+        QTest::newRow("switch on") << QByteArray("Switch") << false << true;
+        QTest::newRow("switch off") << QByteArray("Switch") << true << false;
+        QTest::newRow("radio button on") << QByteArray("RadioButton") << false << true;
+        // The checked one of an exclusive group stays checked, as under a tap.
+        QTest::newRow("checked radio button") << QByteArray("RadioButton") << true << true;
+    }
+    void enterOnACheckableControl()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(bool, checked);
+        QFETCH(bool, checkedAfter);
+        // The control beside it makes a radio button's group exclusive.
+        const QString qml = QStringLiteral(R"(
+import QtQuick
+import QtQuick.Controls
+ApplicationWindow {
+    id: win
+    property QtObject client
+    property int clicks: 0
+    visible: true
+    width: 200
+    height: 200
+    Column {
+        %1 { objectName: "control"; checked: %2; onClicked: ++win.clicks }
+        %1 {}
+    }
+})")
+                                .arg(QString::fromLatin1(control),
+                                     checked ? QStringLiteral("true") : QStringLiteral("false"));
+        MainWindowFixture view;
+        QVERIFY(view.loadData(qml.toUtf8(), m_rig->f.client.get()));
+        QQuickItem *item = view.window()->findChild<QQuickItem *>(QStringLiteral("control"));
+        QVERIFY(item);
+        view.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.window()));
+        item->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(view.window(), Qt::Key_Return);
+        QCOMPARE(item->property("checked").toBool(), checkedAfter);
+        QCOMPARE(view.window()->property("clicks").toInt(), 1);
+    }
+
     void tabShowsTheFocusRingAndATapDoesNot()
     {
         QQuickItem *focused = nullptr;
@@ -180,7 +226,9 @@ private slots:
         QVERIFY(ring);
         QVERIFY(ring->isVisible());
         QCOMPARE(ring->parentItem(), focused);
-        QCOMPARE(ring->size(), focused->size());
+        QCOMPARE(ring->mapRectToScene(ring->boundingRect()).center(),
+                 focused->mapRectToScene(focused->boundingRect()).center());
+        m_view->grab(QStringLiteral("/tmp/focus-ring.png"));
 
         QQuickItem *exit = m_view->named(QStringLiteral("东：河滩"));
         QVERIFY(exit);

@@ -22,11 +22,14 @@ Rectangle {
 
     parent: ring.byKeyboard ? ring.target : null
     visible: ring.byKeyboard
+    // Just outside the control, so its own border and the ring do not merge into one line.
     anchors.fill: ring.parent
+    anchors.margins: -ring.gap
+    readonly property real gap: Theme.spacingSmall / 2
     z: 1000
     color: "transparent"
-    radius: Theme.radius
+    radius: Theme.radius + ring.gap
     border.color: Theme.focus
-    border.width: Theme.spacingSmall / 2
+    border.width: 3 * Theme.spacingSmall / 4
     Accessible.ignored: true
 }
