@@ -54,7 +54,9 @@ ColumnLayout {
                     border.color: Theme.line
                     border.width: 1
                     opacity: 0.6
+                    // Drawn for the eye only: a screen reader hears the exits, not the empty roads.
                     Text {
+                        Accessible.ignored: true
                         anchors.centerIn: parent
                         text: compass.directions[cell.index]
                         color: Theme.inkFaint
