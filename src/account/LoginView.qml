@@ -90,6 +90,9 @@ Item {
                 }
                 TextField {
                     id: passWord
+                    // Read by the masked field's accessible interface: Qt hands out no
+                    // Accessible.name while a field masks its text.
+                    readonly property string accessibleName: "密码"
                     Layout.fillWidth: true
                     Layout.minimumHeight: Theme.touchTarget
                     text: view.login?.passWordInputField?.text ?? ""
@@ -99,7 +102,7 @@ Item {
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                                       | Qt.ImhNoAutoUppercase | Qt.ImhHiddenText
                     font.pixelSize: Theme.fontBody
-                    Accessible.name: "密码"
+                    Accessible.name: passWord.accessibleName
                     onAccepted: view.login?.loginButton?.tap()
                 }
 

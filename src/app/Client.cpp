@@ -6,6 +6,7 @@
 #include "account/LoginSession.h"
 #include "account/StartupScene.h"
 #include "app/BBs.h"
+#include "app/ControlActivation.h"
 #include "app/GameRoutes.h"
 #include "app/HomeScene.h"
 #include "app/Screens.h"
@@ -87,6 +88,7 @@ Client::~Client()
 void Client::loadWindow(QQmlApplicationEngine &engine, const QVariantMap &properties)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
+    ControlActivation::install();
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     // The theme is in place before the first item is created, so nothing is laid out twice.
     QQmlEngine::setObjectOwnership(m_appearance, QQmlEngine::CppOwnership);

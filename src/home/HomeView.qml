@@ -16,6 +16,11 @@ Rectangle {
 
     readonly property HomeInterface home: homeView.client.home
     readonly property SceneNode front: homeView.home?.front ?? null
+    // The map and the alert cover the pages of the place and panel columns: those take no keys
+    // then, and a screen reader does not find them under it.
+    readonly property bool alertShown: homeView.home?.PopUpInterface?.shown ?? false
+    readonly property bool pagesCovered: (homeView.home?.WORLD_MAP_PAGE?.shown ?? false)
+                                         || homeView.alertShown
 
     // Breakpoints on the window's size (this view fills the window), never on the platform.
     readonly property bool tablet: Breakpoints.isTablet(homeView.width, homeView.height)
@@ -81,6 +86,8 @@ Rectangle {
                     height: homeView.portrait && logColumn.visible ? Math.max(160, content.height - logColumn.height)
                                                                 : content.height
                     clip: true
+                    enabled: !homeView.pagesCovered
+                    visible: !(homeView.pagesCovered && AssistiveTech.active)
 
                     PageSlot {
                         anchors.fill: parent
@@ -107,6 +114,8 @@ Rectangle {
                     width: homeView.panelBeside ? homeView.panelWidth : placeColumn.width
                     height: placeColumn.height
                     clip: true
+                    enabled: !homeView.pagesCovered
+                    visible: !(homeView.pagesCovered && AssistiveTech.active)
 
                     Rectangle {
                         anchors.left: parent.left
@@ -174,12 +183,18 @@ Rectangle {
                     height: placeColumn.height
                     clip: true
 
-                    PageSlot {
+                    // The alert opens over the map too.
+                    Item {
                         anchors.fill: parent
-                        showing: homeView.home?.WORLD_MAP_PAGE?.shown ?? false
-                        WorldMapView {
-                            client: homeView.client
-                            page: homeView.home.WORLD_MAP_PAGE
+                        enabled: !homeView.alertShown
+                        visible: !(homeView.alertShown && AssistiveTech.active)
+                        PageSlot {
+                            anchors.fill: parent
+                            showing: homeView.home?.WORLD_MAP_PAGE?.shown ?? false
+                            WorldMapView {
+                                client: homeView.client
+                                page: homeView.home.WORLD_MAP_PAGE
+                            }
                         }
                     }
                     PageSlot {

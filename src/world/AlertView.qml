@@ -145,8 +145,10 @@ Item {
                 Accessible.name: qsTr("选项")
                 model: view.alert?.buttonGroup?.entries ?? null
                 delegate: CommandButton {
+                    id: choice
                     required property SceneNode entry
-                    button: entry
+                    readonly property SceneButton choiceButton: choice.entry as SceneButton
+                    button: choice.choiceButton
                     width: choices.chipWidth
                     height: choices.chipHeight
                 }

@@ -10,8 +10,11 @@ ColumnLayout {
     id: compass
     required property MapData map
 
-    // Faint direction names under empty cells, so the grid reads as a compass.
+    // The direction of each cell, fixed by its place: drawn faintly under empty cells so the grid
+    // reads as a compass, and said before an exit's name to a screen reader.
     readonly property var directions: ["西北", "北", "东北", "西", "", "东", "西南", "南", "东南"]
+    // The numeric keypad has the same shape as the grid: 8 walks north, 1 south-west.
+    readonly property var keypad: ["7", "8", "9", "4", "5", "6", "1", "2", "3"]
     readonly property int cellHeight: Theme.touchTarget
 
     spacing: Theme.spacing
@@ -45,7 +48,9 @@ ColumnLayout {
                     border.color: Theme.line
                     border.width: 1
                     opacity: 0.6
+                    // Drawn for the eye only: a screen reader hears the exits, not the empty roads.
                     Text {
+                        Accessible.ignored: true
                         anchors.centerIn: parent
                         text: compass.directions[cell.index]
                         color: Theme.inkFaint
@@ -59,6 +64,15 @@ ColumnLayout {
                     anchors.fill: parent
                     visible: !cell.centre && (exit.button?.shown ?? false)
                     button: cell.button
+                    Accessible.name: compass.directions[cell.index] + "：" + exit.text
+                }
+
+                // Not while a text field has the focus: it takes the digit as typing first.
+                Shortcut {
+                    sequence: "Num+" + compass.keypad[cell.index]
+                    autoRepeat: false
+                    enabled: cell.enabled && (cell.centre ? roomName.visible : exit.visible)
+                    onActivated: cell.button?.tap()
                 }
 
                 // The room itself, as a seal in the middle of the compass.

@@ -31,6 +31,10 @@ Rectangle {
 
         // The width of each column when wide.
         readonly property real half: Math.floor((grid.width - grid.columnSpacing) / 2)
+        // Under the open other-exits panel the room takes no keys, and a screen reader does not
+        // find it.
+        enabled: !(view.map?.otherEventPopupPages?.shown ?? false)
+        visible: !(view.map?.otherEventPopupPages?.shown ?? false) || !AssistiveTech.active
 
         RoomStatusView {
             Layout.row: 0
@@ -123,10 +127,11 @@ Rectangle {
             Accessible.name: qsTr("在场")
             model: view.npc?.container?.entries ?? null
             delegate: OccupantButton {
+                id: occupant
                 // Every occupant row is a button.
                 required property SceneButton entry
                 required property QtObject component
-                button: entry
+                button: occupant.entry
                 npc: component as NpcButtonUI
                 fullWidth: view.npc?.withSize ?? 0
                 width: occupants.chipWidth

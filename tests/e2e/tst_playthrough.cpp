@@ -113,6 +113,25 @@ QPoint compassSide(const QString &cmd)
     return side;
 }
 
+// A compass exit as a screen reader names it: its direction, then its label ("北：北大街").
+QString compassName(const QString &cmd, const QString &label)
+{
+    static const QList<std::pair<QLatin1String, QString>> directions{
+        {QLatin1String("northeast"), QStringLiteral("东北")},
+        {QLatin1String("northwest"), QStringLiteral("西北")},
+        {QLatin1String("southeast"), QStringLiteral("东南")},
+        {QLatin1String("southwest"), QStringLiteral("西南")},
+        {QLatin1String("north"), QStringLiteral("北")},
+        {QLatin1String("south"), QStringLiteral("南")},
+        {QLatin1String("east"), QStringLiteral("东")},
+        {QLatin1String("west"), QStringLiteral("西")}};
+    for (const auto &[prefix, direction] : directions) {
+        if (cmd.startsWith(prefix))
+            return direction + QStringLiteral("：") + label;
+    }
+    return label;
+}
+
 int sign(qreal value, qreal slack)
 {
     return value > slack ? 1 : (value < -slack ? -1 : 0);
@@ -263,13 +282,29 @@ class TestPlaythrough : public QObject
         QVERIFY2(!exit.isEmpty(), qPrintable(from + QLatin1Char(' ') + cmd));
         const QString to = exit[QLatin1String("to")].toString();
         if (isCompass(cmd)) {
-            CHECKED(tap(m_world.name(to)));
+            CHECKED(tap(compassName(cmd, m_world.name(to))));
         } else {
             CHECKED(tap(QStringLiteral("其他出口")));
             const QString label = exit[QLatin1String("name")].toString();
             CHECKED(tap(label.isEmpty() ? m_world.name(to) : label));
         }
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(to)).size(), 1, 5000);
+    }
+    // The compass exit of from that leads to the room to, as the player finds it.
+    QString compassExit(const QString &from, const QString &to) const
+    {
+        for (const QJsonValue &exit : m_world.room(from)[QLatin1String("exits")].toArray()) {
+            if (exit[QLatin1String("to")].toString() == to)
+                return compassName(exit[QLatin1String("cmd")].toString(), m_world.name(to));
+        }
+        return m_world.name(to);
+    }
+    // The room that cmds lead to from from.
+    QString walkedTo(QString from, const QStringList &cmds) const
+    {
+        for (const QString &cmd : cmds)
+            from = m_world.exitTo(from, cmd);
+        return from;
     }
     void walk(QString from, const QStringList &cmds)
     {
@@ -384,7 +419,8 @@ class TestPlaythrough : public QObject
             const QPoint side = compassSide(exit[QLatin1String("cmd")].toString());
             if (side.isNull())
                 continue;
-            const QString to = m_world.name(exit[QLatin1String("to")].toString());
+            const QString to = compassName(exit[QLatin1String("cmd")].toString(),
+                                           m_world.name(exit[QLatin1String("to")].toString()));
             QQuickItem *button = control(to);
             QVERIFY2(button, qPrintable(to));
             const QPointF offset = centreOf(button) - middle;
@@ -559,7 +595,7 @@ private:
         // One step north: the new room in the middle, the old one now the exit to the south.
         const QString next = m_world.exitTo(start, QStringLiteral("north"));
         QVERIFY(!next.isEmpty());
-        CHECKED(tap(m_world.name(next)));
+        CHECKED(tap(compassName(QStringLiteral("north"), m_world.name(next))));
         QTRY_COMPARE_WITH_TIMEOUT(
             named(m_world.room(next)[QLatin1String("desc")].toString()).size(), 1, 5000);
         CHECKED(verifyCompass(next));
@@ -586,7 +622,7 @@ private:
         QTRY_VERIFY(control(QStringLiteral("切换聊天")));
 
         // Back to the square, a look at the storyteller, then a word with him.
-        CHECKED(tap(startName));
+        CHECKED(tap(compassName(QStringLiteral("south"), startName)));
         CHECKED(tap(tellerName));
         const QString looked =
             tellerName + QLatin1Char('\n') + teller[QLatin1String("desc")].toString();
@@ -741,8 +777,10 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("扬州明月")), 5000);
 
         // The guard asks for it, offering guesses beside the input.
-        CHECKED(walk(QStringLiteral("erlou"), {"down", "west", "south", "west", "west"}));
-        CHECKED(tap(m_world.name(QStringLiteral("bingying"))));
+        const QStringList toTheGuard{"down", "west", "south", "west", "west"};
+        CHECKED(walk(QStringLiteral("erlou"), toTheGuard));
+        CHECKED(tap(compassExit(walkedTo(QStringLiteral("erlou"), toTheGuard),
+                                QStringLiteral("bingying"))));
         QQuickItem *answer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((answer = field(QStringLiteral("输入"))) != nullptr, 5000);
         // The choices get their buttons at the next layout of their list.
@@ -757,19 +795,21 @@ private:
 
     void fightsInBothLayouts()
     {
-        CHECKED(
-            walk(QStringLiteral("bingying"), {"south", "east", "east", "east", "enter", "north"}));
+        const QStringList toTheYard{"south", "east", "east", "east", "enter", "north"};
+        CHECKED(walk(QStringLiteral("bingying"), toTheYard));
+        const QString backToTheHall =
+            compassExit(walkedTo(QStringLiteral("bingying"), toTheYard), QStringLiteral("wuguan"));
 
         // Inside the room view: the skills replace the compass, the bars move as blows land.
         const QString full = shownHp();
         QVERIFY(!full.isEmpty());
         CHECKED(talkTo(QStringLiteral("peilian"), QStringLiteral("切磋")));
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("认输")), 5000);
-        QVERIFY(controls(m_world.name(QStringLiteral("wuguan"))).isEmpty());
+        QVERIFY(controls(backToTheHall).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(shownHp() != full, 10000);
         CHECKED(shot(QStringLiteral("23-fight-inline")));
         QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("点潜能")), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(control(m_world.name(QStringLiteral("wuguan"))), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(backToTheHall), 5000);
 
         // Settings: fights on a page of their own.
         CHECKED(tap(QStringLiteral("设置")));

@@ -68,11 +68,11 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("north exit") << "青石大道"
+        QTest::newRow("north exit") << "北：青石大道"
                                     << "north";
-        QTest::newRow("east exit going down") << "河滩"
+        QTest::newRow("east exit going down") << "东：河滩"
                                               << "eastdown";
-        QTest::newRow("diagonal exit") << "马厩"
+        QTest::newRow("diagonal exit") << "西南：马厩"
                                        << "southwest";
         QTest::newRow("occupant") << "店小二"
                                   << "look xiaoer";
@@ -120,7 +120,7 @@ private slots:
 
     void otherExitsPanelCloseControl()
     {
-        QQuickItem *north = only(QStringLiteral("青石大道"));
+        QQuickItem *north = only(QStringLiteral("北：青石大道"));
         QVERIFY(north);
         click(only(QStringLiteral("其他出口")));
         QQuickItem *close = nullptr;
@@ -132,7 +132,7 @@ private slots:
         }),
                  QStringList());
         QVERIFY(!map()->otherEventPopupPages->shown());
-        QTRY_VERIFY(only(QStringLiteral("青石大道")));
+        QTRY_VERIFY(only(QStringLiteral("北：青石大道")));
     }
 
     void inlineFightShowsSkillsAndEnemyBars()
@@ -151,7 +151,7 @@ private slots:
         QQuickItem *skill = nullptr;
         QTRY_VERIFY((skill = only(QStringLiteral("独孤九剑"))));
         // The compass gives way to the skills.
-        QVERIFY(m_view->itemsNamed(QStringLiteral("青石大道")).isEmpty());
+        QVERIFY(m_view->itemsNamed(QStringLiteral("北：青石大道")).isEmpty());
         QCOMPARE(only(QStringLiteral("店小二"))->property("fraction").toReal(), 0.5);
         // Drawn no longer than its track, though the scene keeps the longer width.
         QCOMPARE(only(QStringLiteral("<b>醉汉</b>"))->property("fraction").toReal(), 1.0);
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(m_rig->sentBy([&] { click(skill); }), QStringList{QStringLiteral("perform dugu")});
         QCOMPARE(m_rig->sentBy([&] { m_rig->feedCode(QStringLiteral("fight_end")); }),
                  QStringList{QStringLiteral("look")});
-        QTRY_VERIFY(only(QStringLiteral("青石大道")));
+        QTRY_VERIFY(only(QStringLiteral("北：青石大道")));
         QVERIFY(m_view->itemsNamed(QStringLiteral("独孤九剑")).isEmpty());
     }
 
@@ -169,7 +169,7 @@ private slots:
         auto *panel = m_rig->component<Fight::BattleButtonPanel>();
         panel->buttonPanel->show();
         panel->SwitchPanel();
-        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("青石大道")).isEmpty());
+        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("北：青石大道")).isEmpty());
         QVERIFY(only(QStringLiteral("店小二")));
         QVERIFY(only(QStringLiteral("<i>人声</i>鼎沸，酒香扑鼻。")));
     }

@@ -34,6 +34,10 @@ ApplicationWindow {
         notifier: window.client.notifier
     }
 
+    // An open popup page covers the interfaces: they take no keys then, and a screen reader does
+    // not find them under it.
+    readonly property bool covered: popupPages.count > 0
+
     // The back action, once per press: a held key must not repeat it (it would flood the server).
     // It closes the topmost popup page first, then whatever the home interface shows on top.
     Shortcut {
@@ -44,45 +48,54 @@ ApplicationWindow {
 
     // Each interface is made when it shows; they are destroyed on the way into the game, and a
     // destroyed one reads null.
-    // The login form keeps its height in a short window (a phone held sideways) and scrolls.
-    Flickable {
-        id: loginFlick
+    // An open popup page covers them: they take no keys then, and a screen reader does not find
+    // them under it.
+    Item {
+        id: interfaces
         anchors.fill: parent
-        visible: loginSlot.showing
-        contentWidth: width
-        contentHeight: Math.max(height, window.loginHeight)
-        interactive: contentHeight > height
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        enabled: !window.covered
+        visible: !(window.covered && AssistiveTech.active)
 
-        PageSlot {
-            id: loginSlot
-            width: loginFlick.width
-            height: loginFlick.contentHeight
-            keep: false
-            showing: window.client.entiy?.LOGIN_INTERFACE?.shown ?? false
-            LoginView {
-                client: window.client
-                node: window.client.entiy.LOGIN_INTERFACE
+        // The login form keeps its height in a short window (a phone held sideways) and scrolls.
+        Flickable {
+            id: loginFlick
+            anchors.fill: parent
+            visible: loginSlot.showing
+            contentWidth: width
+            contentHeight: Math.max(height, window.loginHeight)
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            PageSlot {
+                id: loginSlot
+                width: loginFlick.width
+                height: loginFlick.contentHeight
+                keep: false
+                showing: window.client.entiy?.LOGIN_INTERFACE?.shown ?? false
+                LoginView {
+                    client: window.client
+                    node: window.client.entiy.LOGIN_INTERFACE
+                }
             }
         }
-    }
-    PageSlot {
-        anchors.fill: parent
-        keep: false
-        showing: window.client.entiy?.CREATE_CHARACTER_UI?.shown ?? false
-        CreationView {
-            client: window.client
-            node: window.client.entiy.CREATE_CHARACTER_UI
+        PageSlot {
+            anchors.fill: parent
+            keep: false
+            showing: window.client.entiy?.CREATE_CHARACTER_UI?.shown ?? false
+            CreationView {
+                client: window.client
+                node: window.client.entiy.CREATE_CHARACTER_UI
+            }
         }
-    }
-    PageSlot {
-        anchors.fill: parent
-        keep: false
-        showing: window.client.entiy?.HOME_PAGE_UI?.shown ?? false
-        HomeView {
-            client: window.client
-            node: window.client.entiy.HOME_PAGE_UI
+        PageSlot {
+            anchors.fill: parent
+            keep: false
+            showing: window.client.entiy?.HOME_PAGE_UI?.shown ?? false
+            HomeView {
+                client: window.client
+                node: window.client.entiy.HOME_PAGE_UI
+            }
         }
     }
 
@@ -103,6 +116,8 @@ ApplicationWindow {
                 required property int index
                 readonly property bool topmost: slot.index === popupPages.count - 1
                 readonly property var known: ["systemDetails", "forum", "card", "battle", "settings", "scripts"]
+                enabled: slot.topmost
+                visible: slot.topmost || !AssistiveTech.active
 
                 width: popupLayer.width
                 height: popupLayer.height
@@ -165,5 +180,9 @@ ApplicationWindow {
                 }
             }
         }
+    }
+
+    FocusRing {
+        target: window.activeFocusItem
     }
 }

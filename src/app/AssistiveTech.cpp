@@ -1,0 +1,21 @@
+#include "app/AssistiveTech.h"
+
+AssistiveTech::AssistiveTech(QObject *parent)
+    : QObject(parent)
+    , m_active(QAccessible::isActive())
+{
+    QAccessible::installActivationObserver(this);
+}
+
+AssistiveTech::~AssistiveTech()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void AssistiveTech::accessibilityActiveChanged(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    emit activeChanged();
+}

@@ -1,0 +1,277 @@
+#include "a11y/AtSpiTree.h"
+#include "account/Login.h"
+#include "app/Screens.h"
+#include "core/Config.h"
+#include "core/Entiy.h"
+#include "core/InfoMessage.h"
+#include "support/MainWindowFixture.h"
+#include "support/QmlWarnings.h"
+#include "ui/InputField.h"
+#include "ui/PopupLayer.h"
+#include "world/MapData.h"
+#include "world/RoomRig.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(JianghuPlugin)
+
+namespace {
+
+using Node = AtSpiTree::Node;
+
+// An X server of the test's own: the offscreen platform has no accessibility bridge, xcb does.
+// Xvfb picks a free display and writes its number to a pipe, so parallel runs never collide.
+class Xvfb
+{
+public:
+    ~Xvfb()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    // The display name (":N"), or empty when the server did not start.
+    QByteArray start()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return {};
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(fds[0]);
+            const QByteArray fd = QByteArray::number(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        QByteArray number;
+        char c = 0;
+        while (m_pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number.append(c);
+        close(fds[0]);
+        return number.isEmpty() ? QByteArray() : ':' + number;
+    }
+
+private:
+    pid_t m_pid = -1;
+};
+
+QString frame(const QString &code, const QString &data)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}})
+            .toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+// The real window as a screen reader meets it over the accessibility bus: controls found by
+// name and role, pressed through their actions, the password field and covered pages checked.
+class TestAtSpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        MainWindowFixture::prepare();
+        QVERIFY2(m_tree.connect(), "no accessibility bus on the session bus");
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_rig.reset();
+        const QStringList warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    void pressActionTapsTheControl_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("compass exit, named with its direction") << "北：北大街"
+                                                                << "north";
+        QTest::newRow("diagonal exit") << "西南：马厩"
+                                       << "southwest";
+        QTest::newRow("occupant") << "店小二"
+                                  << "look xiaoer";
+        QTest::newRow("other exit in its panel") << "暗道"
+                                                 << "enter tunnel|look";
+    }
+    void pressActionTapsTheControl()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, sent);
+        QVERIFY(enterRoom());
+        if (name == QStringLiteral("暗道")) {
+            m_rig->component<MainPage::MapData>()->OpenOtherPanel();
+            QTRY_VERIFY(!showingNamed(name).isEmpty());
+        }
+        const QList<Node> found = showingNamed(name);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(m_tree.role(found.first()), uint(AtSpiTree::PushButton));
+        QCOMPARE(m_rig->sentBy([&] { QVERIFY(m_tree.doAction(found.first(), "Press")); }),
+                 sent.split(QLatin1Char('|')));
+    }
+
+    void pressActionSwitchesAToggle()
+    {
+        m_rig = std::make_unique<RoomRig>();
+        QVERIFY(m_rig->f.start());
+        QVERIFY(loadWindow());
+        m_rig->f.feed(QStringLiteral("{\"code\":\"202\",\"data\":\"\"}"));
+        QList<Node> chips;
+        QTRY_VERIFY((chips = showing([&](const Node &node) {
+                         return m_tree.name(node) == QStringLiteral("女") &&
+                                m_tree.role(node) == AtSpiTree::PushButton;
+                     })).size() == 1);
+        const Node chip = chips.first();
+        QVERIFY(!m_tree.hasState(chip, AtSpiTree::Checked));
+        QVERIFY(m_tree.doAction(chip, "Press"));
+        QTRY_VERIFY(m_tree.hasState(chip, AtSpiTree::Checked));
+    }
+
+    void passwordFieldIsNamedAndKeepsItsText()
+    {
+        m_rig = std::make_unique<RoomRig>();
+        QVERIFY(m_rig->f.start());
+        QVERIFY(loadWindow());
+        const QString secret = QStringLiteral("s3cret-口令");
+        m_rig->f.client->screens()->login()->passWordInputField->setText(secret);
+        // The label above the field says 密码 too; the field is the one that masks.
+        const auto passwordField = [&](const Node &node) {
+            return m_tree.role(node) == AtSpiTree::PasswordText;
+        };
+        QList<Node> fields;
+        QTRY_VERIFY((fields = showing(passwordField)).size() == 1);
+        QCOMPARE(m_tree.name(fields.first()), QStringLiteral("密码"));
+        QCOMPARE(m_tree.text(fields.first()).size(), secret.size());
+        QVERIFY(!m_tree.text(fields.first()).contains(secret));
+        QVERIFY(m_tree
+                    .find(*m_app,
+                          [&](const Node &node) {
+                              return m_tree.name(node).contains(secret) ||
+                                     m_tree.text(node).contains(secret);
+                          })
+                    .isEmpty());
+    }
+
+    void coveredPageIsNotShowing_data()
+    {
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<QString>("coverControl");
+        QTest::newRow("alert") << "alert"
+                               << "关闭";
+        QTest::newRow("world map") << "map"
+                                   << "扬州";
+        QTest::newRow("popup page") << "popup"
+                                    << "关闭";
+        QTest::newRow("other exits panel") << "other exits"
+                                           << "暗道";
+    }
+    void coveredPageIsNotShowing()
+    {
+        QFETCH(QString, cover);
+        QFETCH(QString, coverControl);
+        QVERIFY(enterRoom());
+        const QString exit = QStringLiteral("北：北大街");
+        QCOMPARE(showingNamed(exit).size(), 1);
+
+        if (cover == QStringLiteral("alert"))
+            m_rig->f.feed(frame(QStringLiteral("alert"),
+                                QStringLiteral("{\"type\":\"4\",\"title\":\"你被点了穴道。\"}")));
+        else if (cover == QStringLiteral("map"))
+            m_rig->f.feed(
+                frame(QStringLiteral("new_map"),
+                      QStringLiteral("[{\"status\":1,\"name\":\"扬州\",\"cmd\":\"go\"}]")));
+        else if (cover == QStringLiteral("popup"))
+            Config::Entiy->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("江湖告示"));
+        else
+            m_rig->component<MainPage::MapData>()->OpenOtherPanel();
+
+        QTRY_VERIFY(!showingNamed(coverControl).isEmpty());
+        QVERIFY(showingNamed(exit).isEmpty());
+        QVERIFY(showingNamed(QStringLiteral("店小二")).isEmpty());
+    }
+
+private:
+    bool loadWindow()
+    {
+        QmlWarnings::clear();
+        m_view = std::make_unique<MainWindowFixture>();
+        if (!m_view->load(m_rig->f.client.get()))
+            return false;
+        // The first pages the client opens cover the screen until they are closed.
+        ui::PopupLayer *popups = m_rig->f.client->popups();
+        while (popups->childCount() > 0)
+            popups->close(popups->child(popups->childCount() - 1));
+        return QTest::qWaitFor([&] { return (m_app = m_tree.application()).has_value(); }, 10000);
+    }
+
+    bool enterRoom()
+    {
+        m_rig = std::make_unique<RoomRig>();
+        if (!m_rig->start() || !loadWindow())
+            return false;
+        const auto exit = [](const char *name, const char *key, const char *value) {
+            return RoomRig::entry(QString::fromUtf8(name), QString::fromUtf8(key),
+                                  QString::fromUtf8(value));
+        };
+        m_rig->feed(QStringLiteral("mapName"), QStringLiteral("悦来客栈"));
+        m_rig->feed(QStringLiteral("mapOut"),
+                    QJsonArray{exit("北大街", "cmd", "north"), exit("马厩", "cmd", "southwest")});
+        m_rig->feed(QStringLiteral("mapOtherOut"), QJsonArray{exit("暗道", "cmd", "enter tunnel")});
+        m_rig->feed(QStringLiteral("mapDataNpc"), QJsonArray{exit("店小二", "id", "xiaoer")});
+        return QTest::qWaitFor([&] { return !showingNamed(QStringLiteral("店小二")).isEmpty(); },
+                               10000);
+    }
+
+    QList<Node> showing(const std::function<bool(const Node &)> &match)
+    {
+        return m_tree.find(*m_app, [&](const Node &node) {
+            return match(node) && m_tree.hasState(node, AtSpiTree::Showing);
+        });
+    }
+    QList<Node> showingNamed(const QString &name)
+    {
+        return showing([&](const Node &node) { return m_tree.name(node) == name; });
+    }
+
+    AtSpiTree m_tree;
+    std::optional<Node> m_app;
+    std::unique_ptr<RoomRig> m_rig;
+    std::unique_ptr<MainWindowFixture> m_view;
+};
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        qWarning("tst_atspi needs a session bus: run it through tools/test");
+        return 1;
+    }
+    Xvfb xvfb;
+    const QByteArray display = xvfb.start();
+    if (display.isEmpty()) {
+        qWarning("tst_atspi could not start Xvfb");
+        return 1;
+    }
+    qputenv("DISPLAY", display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    qunsetenv("WAYLAND_DISPLAY");
+    QGuiApplication app(argc, argv);
+    TestAtSpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_atspi.moc"
