@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/InputField.h"
@@ -64,13 +65,6 @@ public:
 private:
     pid_t m_pid = -1;
 };
-
-QString frame(const QString &code, const QString &data)
-{
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}})
-            .toJson(QJsonDocument::Compact));
-}
 
 } // namespace
 
@@ -188,12 +182,13 @@ private slots:
         QCOMPARE(showingNamed(exit).size(), 1);
 
         if (cover == QStringLiteral("alert"))
-            m_rig->f.feed(frame(QStringLiteral("alert"),
-                                QStringLiteral("{\"type\":\"4\",\"title\":\"你被点了穴道。\"}")));
+            m_rig->f.feed(
+                frames::game(QStringLiteral("alert"),
+                             QStringLiteral("{\"type\":\"4\",\"title\":\"你被点了穴道。\"}")));
         else if (cover == QStringLiteral("map"))
             m_rig->f.feed(
-                frame(QStringLiteral("new_map"),
-                      QStringLiteral("[{\"status\":1,\"name\":\"扬州\",\"cmd\":\"go\"}]")));
+                frames::game(QStringLiteral("new_map"),
+                             QStringLiteral("[{\"status\":1,\"name\":\"扬州\",\"cmd\":\"go\"}]")));
         else if (cover == QStringLiteral("popup"))
             Config::Entiy->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("江湖告示"));
         else

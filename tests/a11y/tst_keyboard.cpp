@@ -1,6 +1,7 @@
 #include "core/Config.h"
 #include "core/Entiy.h"
 #include "core/InfoMessage.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
@@ -16,13 +17,6 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
-
-QString frame(const QString &code, const QString &data)
-{
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("data"), data}})
-            .toJson(QJsonDocument::Compact));
-}
 
 QString accessibleName(QQuickItem *item)
 {
@@ -138,8 +132,9 @@ private slots:
     {
         QFETCH(QString, cover);
         if (cover == QStringLiteral("alert"))
-            m_rig->f.feed(frame(QStringLiteral("alert"),
-                                QStringLiteral("{\"type\":\"4\",\"title\":\"你被点了穴道。\"}")));
+            m_rig->f.feed(
+                frames::game(QStringLiteral("alert"),
+                             QStringLiteral("{\"type\":\"4\",\"title\":\"你被点了穴道。\"}")));
         else
             Config::Entiy->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("江湖告示"));
         QTRY_VERIFY(m_view->named(QStringLiteral("关闭")));
@@ -238,8 +233,9 @@ ApplicationWindow {
 
     void tabStaysOutOfACoveredPage()
     {
-        m_rig->f.feed(frame(QStringLiteral("alert"),
-                            QStringLiteral("{\"type\":\"4\",\"title\":\"你被点了穴道。\"}")));
+        m_rig->f.feed(
+            frames::game(QStringLiteral("alert"),
+                         QStringLiteral("{\"type\":\"4\",\"title\":\"你被点了穴道。\"}")));
         QTRY_VERIFY(m_view->named(QStringLiteral("关闭")));
         QStringList reached;
         for (int i = 0; i < 40; ++i) {
