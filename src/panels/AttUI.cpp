@@ -26,15 +26,22 @@ void AttUI::start()
                              [this](bool value, int i) { SetBirthAddress(value, i); });
 }
 
-void AttUI::OpenTheInterface(const ServerMessage &jsonData)
+bool AttUI::showPanel()
 {
-    using namespace core::json;
     Home::Home *h = Home::Home::current();
     if (!h)
-        return;
+        return false;
     h->HomePage->hide();
     h->bringToFront(h->CHARACTER_ATTRIBUTE_PANEL);
     Open();
+    return true;
+}
+
+void AttUI::OpenTheInterface(const ServerMessage &jsonData)
+{
+    using namespace core::json;
+    if (!showPanel())
+        return;
     propertyContainer->destroyChildren();
 
     const QJsonArray items = array(asObject(jsonData.dataJson()), QStringLiteral("items"));
@@ -118,12 +125,8 @@ void AttUI::Open()
 
 void AttUI::OpenTheBag()
 {
-    Home::Home *h = Home::Home::current();
-    if (!h)
+    if (!showPanel())
         return;
-    h->HomePage->hide();
-    h->bringToFront(h->CHARACTER_ATTRIBUTE_PANEL);
-    Open();
     ui::Toggle *bagTab = toggles.value(BagTab);
     if (bagTab && !bagTab->isOn())
         bagTab->setIsOn(true); // its handler shows the bag and asks for it

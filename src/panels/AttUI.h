@@ -66,6 +66,8 @@ public:
 
 private:
     void start();
+    // The panel in front, over the home page; false when there is no home interface.
+    bool showPanel();
 };
 
 } // namespace Att

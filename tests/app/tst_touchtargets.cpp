@@ -187,18 +187,6 @@ void collectSmall(const QQuickItem *item, const QSizeF &minimum, QStringList &sm
         collectSmall(child, minimum, small);
 }
 
-// Lets the window lay out and draw what the scene now holds.
-bool settle(QQuickWindow *window)
-{
-    for (int frame = 0; frame < 3; ++frame) {
-        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
-        window->update();
-        if (!drawn.wait(2000))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -344,7 +332,7 @@ private slots:
         MainWindowFixture view(options);
         QVERIFY(view.load(f.client.get()));
         setup(f);
-        QVERIFY(settle(view.window()));
+        QVERIFY(MainWindowFixture::settle(view.window()));
 
         QStringList small;
         collectSmall(view.window()->contentItem(), minimum, small);

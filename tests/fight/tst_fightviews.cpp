@@ -38,18 +38,6 @@ QQuickItem *childWith(QQuickItem *root, const char *property)
     return nullptr;
 }
 
-// Lets the window lay out and draw what the scene now holds, so taps land where things are.
-bool settle(QQuickWindow *window)
-{
-    for (int frame = 0; frame < 2; ++frame) {
-        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
-        window->update();
-        if (!drawn.wait(2000))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 // The battle and settings pages in the real window.
@@ -122,7 +110,7 @@ private slots:
         QTRY_VERIFY(!shot->image().isNull());
         shot->saveToFile(QStringLiteral("/tmp/battle-page.png"));
 
-        QVERIFY(settle(m_window));
+        QVERIFY(MainWindowFixture::settle(m_window));
         const QList<QQuickItem *> skillButtons = m_view->itemsNamed(QStringLiteral("罗汉拳"), root);
         QCOMPARE(skillButtons.size(), 1);
         m_view->click(skillButtons.first());
@@ -143,7 +131,7 @@ private slots:
         for (const QString &name : {QStringLiteral("自动脚本"), QStringLiteral("论坛"),
                                     QStringLiteral("实名认证"), QStringLiteral("关闭")})
             QCOMPARE(m_view->itemsNamed(name, root).size(), 1);
-        QVERIFY(settle(m_window));
+        QVERIFY(MainWindowFixture::settle(m_window));
         m_view->click(layout.first());
         QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("关闭多页面"), root).size(), 1);
         QCOMPARE(m_fixture->preferences->getInt(QStringLiteral("fight_plane")), 1);

@@ -160,3 +160,14 @@ bool MainWindowFixture::grab(const QString &path) const
     const QImage image = m_window->grabWindow();
     return !image.isNull() && image.save(path);
 }
+
+bool MainWindowFixture::settle(QQuickWindow *window, int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+        window->update();
+        if (!drawn.wait(2000))
+            return false;
+    }
+    return true;
+}

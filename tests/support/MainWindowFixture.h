@@ -63,6 +63,10 @@ public:
     // Saves what the window shows; false when nothing was drawn or the file was not written.
     bool grab(const QString &path) const;
 
+    // Lets the window lay out and draw what the scene now holds (a few frames), so taps land
+    // where things are; false when a frame does not come within 2 s.
+    static bool settle(QQuickWindow *window, int frames = 3);
+
 private:
     bool finishLoading();
     QString accessibleName(QQuickItem *item) const;
