@@ -160,7 +160,10 @@ private slots:
             {"phone small", {360, 640}}, {"phone", {390, 844}},     {"phone sideways", {844, 390}},
             {"tablet", {1280, 800}},     {"desktop", {1920, 1080}},
         };
-        for (const auto &[name, size] : sizes) {
+        for (const auto &sized : sizes) {
+            // Named copies: a lambda may not capture a structured binding (clang 14).
+            const char *const name = sized.first;
+            const QSize size = sized.second;
             const bool upright = size.height() > size.width();
             const bool tablet = size.width() >= 960 && size.height() >= 600;
             const Place logPlace = upright ? Place::Below : Place::Beside;
