@@ -27,7 +27,8 @@ class Appearance : public QObject
 
 public:
     // In the order the settings page lists them.
-    enum Theme { Light, Dark, System };
+    // A fixed underlying type: a stored or scripted value out of range is refused, not undefined.
+    enum Theme : int { Light, Dark, System };
     Q_ENUM(Theme)
 
     // Reads the stored choices; preferences may be null (nothing is stored then).
