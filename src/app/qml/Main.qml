@@ -83,19 +83,21 @@ ApplicationWindow {
             anchors.fill: parent
             keep: false
             showing: window.client.entiy?.CREATE_CHARACTER_UI?.shown ?? false
-            CreationView {
-                client: window.client
-                node: window.client.entiy.CREATE_CHARACTER_UI
-            }
+            source: Qt.resolvedUrl("../../account/CreationView.qml")
+            properties: ({
+                    client: window.client,
+                    node: window.client.entiy.CREATE_CHARACTER_UI
+                })
         }
         PageSlot {
             anchors.fill: parent
             keep: false
             showing: window.client.entiy?.HOME_PAGE_UI?.shown ?? false
-            HomeView {
-                client: window.client
-                node: window.client.entiy.HOME_PAGE_UI
-            }
+            source: Qt.resolvedUrl("../../home/HomeView.qml")
+            properties: ({
+                    client: window.client,
+                    node: window.client.entiy.HOME_PAGE_UI
+                })
         }
     }
 
@@ -141,34 +143,38 @@ ApplicationWindow {
                 PageSlot {
                     anchors.fill: parent
                     showing: slot.kind === "card"
-                    CardPage {
-                        client: window.client
-                        page: slot.entry
-                    }
+                    source: Qt.resolvedUrl("../../account/CardPage.qml")
+                    properties: ({
+                            client: window.client,
+                            page: slot.entry
+                        })
                 }
                 PageSlot {
                     anchors.fill: parent
                     showing: slot.kind === "battle"
-                    BattlePage {
-                        client: window.client
-                        page: slot.entry
-                    }
+                    source: Qt.resolvedUrl("../../fight/BattlePage.qml")
+                    properties: ({
+                            client: window.client,
+                            page: slot.entry
+                        })
                 }
                 PageSlot {
                     anchors.fill: parent
                     showing: slot.kind === "settings"
-                    SettingsPage {
-                        client: window.client
-                        page: slot.entry
-                    }
+                    source: Qt.resolvedUrl("../../settings/SettingsPage.qml")
+                    properties: ({
+                            client: window.client,
+                            page: slot.entry
+                        })
                 }
                 PageSlot {
                     anchors.fill: parent
                     showing: slot.kind === "scripts"
-                    ScriptsPage {
-                        client: window.client
-                        page: slot.entry
-                    }
+                    source: Qt.resolvedUrl("../../scripts/ScriptsPage.qml")
+                    properties: ({
+                            client: window.client,
+                            page: slot.entry
+                        })
                 }
                 PageSlot {
                     anchors.fill: parent

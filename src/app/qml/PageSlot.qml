@@ -5,6 +5,10 @@ import QtQuick
 // A kept page stays made (and hidden, so assistive technology does not see it) after it hides:
 // showing it again is instant and keeps its scroll position. A page that is not kept goes when it
 // hides, for views of scene nodes that are destroyed for good.
+//
+// The page is either given inline, or as its file (`source`) with its initial `properties`: a page
+// given by file has its types resolved (and their imports loaded) only when it first shows, which
+// keeps large views out of the window's start-up.
 Item {
     id: slot
     // Whether the page is on screen now.
@@ -12,21 +16,44 @@ Item {
     property bool keep: true
     // The page; it fills the slot.
     default property alias page: maker.delegate
+    property url source
+    // Read when the page is made.
+    property var properties: ({})
 
     property bool shownOnce: false
+    readonly property bool byFile: String(slot.source) !== ""
+    readonly property bool made: slot.showing || (slot.keep && slot.shownOnce)
 
     visible: slot.showing
     onShowingChanged: slot.remember()
-    Component.onCompleted: slot.remember()
+    onMadeChanged: slot.load()
+    Component.onCompleted: {
+        slot.remember();
+        slot.load();
+    }
 
     function remember() {
         if (slot.showing)
             slot.shownOnce = true;
     }
 
+    function load() {
+        if (!slot.byFile)
+            return;
+        if (!slot.made)
+            loader.source = "";
+        else if (loader.status === Loader.Null)
+            loader.setSource(slot.source, slot.properties);
+    }
+
     Repeater {
         id: maker
-        model: slot.showing || (slot.keep && slot.shownOnce) ? 1 : 0
+        model: !slot.byFile && slot.made ? 1 : 0
         onItemAdded: (index, item) => item.anchors.fill = slot
+    }
+
+    Loader {
+        id: loader
+        anchors.fill: parent
     }
 }

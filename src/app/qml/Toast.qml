@@ -73,7 +73,9 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Theme.toastTitle
                 font.pixelSize: Theme.fontSmall
-                font.bold: true
+                // Bold once there is a title: an empty bold label would load the bold face at
+                // start-up, before any notification.
+                font.bold: title.text.length > 0
                 elide: Text.ElideRight
             }
             // More are queued behind this one.
