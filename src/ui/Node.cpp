@@ -15,9 +15,7 @@ QList<Node::ActiveChanges *> Node::s_announcing;
 Node::Node(const QString &kind, Visibility visibility)
     : m_kind(kind)
     , m_shown(visibility == Visibility::Shown)
-{
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-}
+{}
 
 Node::~Node()
 {
@@ -56,7 +54,13 @@ void Node::makeSceneRoot()
 
 Node *Node::child(int index) const
 {
-    return index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
+    Node *found = index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
+    // The scene owns its nodes. QML takes ownership only of what a method returns, so the mark
+    // is set here, where a node is returned, rather than in every constructor: a map of 10,000
+    // cells would otherwise make QML data for each cell, though only those on screen are drawn.
+    if (found)
+        QQmlEngine::setObjectOwnership(found, QQmlEngine::CppOwnership);
+    return found;
 }
 
 void Node::destroy()
