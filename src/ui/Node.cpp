@@ -4,18 +4,24 @@
 
 #include <QChildEvent>
 #include <QQmlEngine>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 namespace ui {
+
+QList<Node::ActiveChanges *> Node::s_announcing;
 
 Node::Node(const QString &kind, Visibility visibility)
     : m_kind(kind)
     , m_shown(visibility == Visibility::Shown)
-{
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-}
+{}
 
 Node::~Node()
 {
+    // A handler destroyed this node while its change may still be announced: skip it there.
+    for (ActiveChanges *changed : std::as_const(s_announcing))
+        std::replace(changed->begin(), changed->end(), this, static_cast<Node *>(nullptr));
     // Leave the parent's rows while the children are still there for views to read.
     if (m_parent)
         m_parent->detach(this);
@@ -48,7 +54,13 @@ void Node::makeSceneRoot()
 
 Node *Node::child(int index) const
 {
-    return index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
+    Node *found = index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
+    // The scene owns its nodes. QML takes ownership only of what a method returns, so the mark
+    // is set here, where a node is returned, rather than in every constructor: a map of 10,000
+    // cells would otherwise make QML data for each cell, though only those on screen are drawn.
+    if (found)
+        QQmlEngine::setObjectOwnership(found, QQmlEngine::CppOwnership);
+    return found;
 }
 
 void Node::destroy()
@@ -139,22 +151,28 @@ void Node::detach(Node *child)
 void Node::updateActive()
 {
     // Settle the whole subtree first, so a started() handler sees its children's real state;
-    // then announce the changes, parents before children.
-    QList<QPointer<Node>> changed;
+    // then announce the changes, parents before children. The list is plain pointers (a
+    // QPointer would cost every new node an allocation); the destructor clears what goes.
+    ActiveChanges changed;
     collectActiveChanges(changed);
-    for (const QPointer<Node> &node : std::as_const(changed)) {
+    if (changed.isEmpty())
+        return;
+    s_announcing.append(&changed);
+    const auto done = qScopeGuard([&changed] { s_announcing.removeOne(&changed); });
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        Node *node = changed.at(i);
         if (!node)
             continue;
         emit node->activeInHierarchyChanged();
         // A handler may already have hidden or destroyed the node again.
-        if (node && node->m_active && !node->m_started) {
+        if (changed.at(i) && node->m_active && !node->m_started) {
             node->m_started = true;
             emit node->started();
         }
     }
 }
 
-void Node::collectActiveChanges(QList<QPointer<Node>> &changed)
+void Node::collectActiveChanges(ActiveChanges &changed)
 {
     const bool active = m_shown && (m_parent ? m_parent->m_active : m_sceneRoot);
     if (active == m_active)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVarLengthArray>
 #include <QtQml/qqmlregistration.h>
 
 #include "ui/ChildModel.h"
@@ -100,8 +101,11 @@ private:
 
     void attach(Node *child);
     void detach(Node *child);
+    // The nodes whose activity changed, parents first; a node destroyed meanwhile reads null.
+    using ActiveChanges = QVarLengthArray<Node *, 8>;
+
     void updateActive();
-    void collectActiveChanges(QList<QPointer<Node>> &changed);
+    void collectActiveChanges(ActiveChanges &changed);
 
     QString m_kind;
     bool m_shown;
@@ -112,6 +116,9 @@ private:
     QList<Node *> m_children;
     ChildModel *m_model = nullptr;
     mutable QList<Found> m_found;
+
+    // The change lists being announced (nested when a handler shows or hides nodes in turn).
+    static QList<ActiveChanges *> s_announcing;
 };
 
 } // namespace ui

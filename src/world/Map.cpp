@@ -7,13 +7,16 @@
 namespace Map {
 
 namespace {
-// A place's label and command must be there and not null; their text form is used.
-QString requiredText(const QJsonObject &cell, const QString &name)
+// A place's label and command must be there and not null; every cell is checked, though only a
+// place reads them (as text), so the thousands of other cells make no strings.
+QJsonObject::const_iterator required(const QJsonObject &cell, QLatin1StringView name)
 {
-    const QJsonValue value = core::json::member(cell, name);
-    if (value.isNull())
+    const auto it = cell.constFind(name);
+    if (it == cell.constEnd())
+        throw core::MalformedMessage(QStringLiteral("missing member \"%1\"").arg(name));
+    if (it.value().isNull())
         throw core::MalformedMessage(QStringLiteral("member \"%1\" is null").arg(name));
-    return core::json::textOf(value);
+    return it;
 }
 } // namespace
 
@@ -28,8 +31,8 @@ void Map::UpdateButton(const ServerMessage &message)
         core::json::parseArray(core::json::string(message.object(), QStringLiteral("data")));
     for (const QJsonValue &value : cells) {
         const QJsonObject cell = core::json::asObject(value);
-        const QString name = requiredText(cell, QStringLiteral("name"));
-        const QString cmd = requiredText(cell, QStringLiteral("cmd"));
+        const auto name = required(cell, QLatin1StringView("name"));
+        const auto cmd = required(cell, QLatin1StringView("cmd"));
         const int kind = core::json::integer(cell, QStringLiteral("status"));
         // Unknown kinds make no cell; the cells after them move up one place.
         if (kind < 0 || kind >= KindCount)
@@ -39,8 +42,8 @@ void Map::UpdateButton(const ServerMessage &message)
             continue;
         auto *place = qobject_cast<ui::Button *>(entry);
         auto *button = place->component<MainPage::NpcButtonUI>();
-        button->cmd = cmd;
-        button->text->setText(name);
+        button->cmd = core::json::textOf(cmd.value());
+        button->text->setText(core::json::textOf(name.value()));
         place->addAction([this] { Close(); });
     }
     _x->setValue(0.5);

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
+#include <QJSEngine>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -183,6 +184,7 @@ private slots:
     void countIsAnnouncedOncePerBatch_data();
     void countIsAnnouncedOncePerBatch();
     void componentLookupFollowsChildren();
+    void nodeReturnedToScriptStaysOwnedByTheScene();
 
     void popupPagesAreDistinctAndClose();
     void templateKeepsItsStateUntilChanged();
@@ -736,6 +738,21 @@ void TestScene::componentLookupFollowsChildren()
     second->setParent(nullptr);
     QCOMPARE(page.component<Template>(), nullptr);
     delete second;
+}
+
+// A method's QObject result becomes the script's to collect unless its owner was set; nodes
+// are marked where child() hands them out, not when they are made.
+void TestScene::nodeReturnedToScriptStaysOwnedByTheScene()
+{
+    Node root;
+    QJSEngine::setObjectOwnership(&root, QJSEngine::CppOwnership);
+    Node *leaf = root.addChild(new Node(QStringLiteral("leaf")));
+    QJSEngine engine;
+    engine.globalObject().setProperty(QStringLiteral("root"), engine.newQObject(&root));
+    const QJSValue got = engine.evaluate(QStringLiteral("root.child(0)"));
+    QCOMPARE(got.toQObject(), leaf);
+    QCOMPARE(QJSEngine::objectOwnership(leaf), QJSEngine::CppOwnership);
+    QVERIFY(engine.evaluate(QStringLiteral("root.child(1)")).isNull());
 }
 
 void TestScene::popupPagesAreDistinctAndClose()
