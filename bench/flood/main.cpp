@@ -21,12 +21,10 @@
 
 #include <QCommandLineParser>
 #include <QDateTime>
-#include <QFont>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -44,21 +42,11 @@ QQuickWindow *firstWindow(QQmlApplicationEngine &engine)
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
 }
 
-void styleLikeTheClient()
-{
-    QGuiApplication::setOrganizationName(QStringLiteral("jianghu"));
-    QGuiApplication::setApplicationName(QStringLiteral("jianghu"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QFont font = QGuiApplication::font();
-    font.setFamily(QStringLiteral("Noto Sans CJK SC"));
-    QGuiApplication::setFont(font);
-}
-
 // The client as main() builds it, with throwaway settings (the real-name check counts as passed)
 // and credentials in memory.
 int runClient(QGuiApplication &app, qint64 launchedAt)
 {
-    styleLikeTheClient();
+    Client::styleApplication();
     QTemporaryDir dir;
     const core::DeploymentSettings deployment = core::DeploymentSettings::load(
         QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment(), {});
@@ -81,7 +69,7 @@ int runClient(QGuiApplication &app, qint64 launchedAt)
 
 int runMinimal(QGuiApplication &app, qint64 launchedAt)
 {
-    styleLikeTheClient();
+    Client::styleApplication();
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nimport QtQuick.Controls\n"
                     "ApplicationWindow { visible: true; width: 390; height: 844\n"

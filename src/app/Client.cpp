@@ -24,8 +24,11 @@
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -115,4 +118,14 @@ void Client::loadWindow(QQmlApplicationEngine &engine, const QVariantMap &proper
 void Client::start()
 {
     m_root->makeSceneRoot();
+}
+
+void Client::styleApplication()
+{
+    QGuiApplication::setOrganizationName(QStringLiteral("jianghu"));
+    QGuiApplication::setApplicationName(QStringLiteral("jianghu"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QFont font = QGuiApplication::font();
+    font.setFamily(QStringLiteral("Noto Sans CJK SC"));
+    QGuiApplication::setFont(font);
 }

@@ -46,6 +46,10 @@ public:
     // draws its first frame before the first connection opens.
     void loadWindow(QQmlApplicationEngine &engine, const QVariantMap &properties = {});
 
+    // The application's name, style and font, as the client and the tools that launch its window
+    // set them before anything is loaded.
+    static void styleApplication();
+
     // How long the first connection waits for a window that draws nothing.
     static constexpr int FirstConnectionWaitMs = 500;
 

@@ -8,11 +8,9 @@
 #include "core/Seams.h"
 
 #include <QCommandLineParser>
-#include <QFont>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -27,12 +25,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("jianghu"));
-    QGuiApplication::setApplicationName(QStringLiteral("jianghu"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QFont font = QGuiApplication::font();
-    font.setFamily(QStringLiteral("Noto Sans CJK SC"));
-    QGuiApplication::setFont(font);
+    Client::styleApplication();
 
     // Deployment options (--ip, --ws, ...) are read by DeploymentSettings; these are ours.
     QCommandLineParser parser;

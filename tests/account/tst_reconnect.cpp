@@ -201,8 +201,7 @@ private slots:
         QVERIFY(f.server.waitForConnections(2));
         QTRY_VERIFY(view.itemsNamed(QStringLiteral("重新连接")).isEmpty());
         QVERIFY(view.itemsNamed(QStringLiteral("与服务器的连接已断开")).isEmpty());
-        const QStringList warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY_NO_QML_WARNINGS();
     }
 };
 

@@ -202,11 +202,7 @@ private slots:
 
     void init() { QmlWarnings::clear(); }
 
-    void cleanup()
-    {
-        const QStringList warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-    }
+    void cleanup() { QVERIFY_NO_QML_WARNINGS(); }
 
     void everyControlIsLargeEnough_data()
     {

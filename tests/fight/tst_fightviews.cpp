@@ -63,8 +63,7 @@ private slots:
     void cleanup()
     {
         m_rig.reset();
-        const QStringList warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY_NO_QML_WARNINGS();
     }
 
     void battlePageShowsTheFight()

@@ -101,8 +101,7 @@ private slots:
         m_rig.reset();
         window = nullptr;
         lac = nullptr;
-        const QStringList warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY_NO_QML_WARNINGS();
     }
 
     void longLogShowsTheNewestAndItsButtonsSend()

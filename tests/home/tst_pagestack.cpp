@@ -77,8 +77,7 @@ private slots:
     void cleanup()
     {
         m_rig.reset();
-        const QStringList warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY_NO_QML_WARNINGS();
     }
 
     // A panel opened while another is shown is the one in front and takes the taps; back closes

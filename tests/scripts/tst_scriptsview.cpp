@@ -146,8 +146,7 @@ private slots:
         // The form is ready for the next script.
         QTRY_COMPARE(inputNamed(view, QStringLiteral("名称"))->property("text").toString(),
                      QString());
-        const QStringList warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY_NO_QML_WARNINGS();
     }
 };
 

@@ -50,8 +50,7 @@ private slots:
         m_preferences.reset();
         QFile::remove(m_dir.filePath(QStringLiteral("prefs.ini")));
         QGuiApplication::setPalette(QPalette());
-        const QStringList warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY_NO_QML_WARNINGS();
     }
 
     void storedChoicesAreReadBack_data()

@@ -13,3 +13,10 @@ public:
     // What was collected since the last clear or take; collecting starts afresh.
     static QStringList take();
 };
+
+// Fails the running test with every QML warning collected since the last clear or take.
+#define QVERIFY_NO_QML_WARNINGS()                                                                  \
+    do {                                                                                           \
+        const QStringList qmlWarnings = QmlWarnings::take();                                       \
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));          \
+    } while (false)

@@ -61,8 +61,7 @@ private slots:
         f.feed(frames::game(QStringLiteral("mapInfo"), longDescription(QStringLiteral("醉仙楼"))));
         QTRY_VERIFY(view.named(longDescription(QStringLiteral("醉仙楼"))));
         QCOMPARE(flick->property("contentY").toReal(), 0.0);
-        const QStringList warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY_NO_QML_WARNINGS();
     }
 };
 

@@ -60,8 +60,7 @@ private slots:
     {
         m_view.reset();
         m_rig.reset();
-        const QStringList warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY_NO_QML_WARNINGS();
     }
 
     void exitsAndOccupantsSendTheirCommands_data()
