@@ -63,6 +63,10 @@ void Rig::feed(const QString &frame)
 void Rig::settle()
 {
     QCoreApplication::processEvents();
+    // A running event loop deletes what was handed to deleteLater() (the views' released
+    // delegates among them) when control comes back to it; processEvents() from outside any
+    // loop never does, and they would pile up from one iteration to the next.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Rig::feedAll(const QList<QString> &frames)
@@ -89,6 +93,7 @@ bool Rig::waitForFrame()
     clock.start();
     while (!drawn && clock.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QObject::disconnect(connection);
     return drawn;
 }

@@ -1,12 +1,27 @@
 #include "core/ServerMessage.h"
 
+#include "core/FastJson.h"
 #include "core/JsonRead.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+namespace {
+// Large frames are mostly one long "data" string, which QJsonDocument reads slowly.
+constexpr qsizetype FastFrameChars = 32 * 1024;
+} // namespace
+
 std::optional<ServerMessage> ServerMessage::parse(const QString &frame)
 {
+#ifdef JIANGHU_HAVE_SIMDJSON
+    if (frame.size() >= FastFrameChars) {
+        using core::json::FastJson;
+        if (const auto root = FastJson::forThisThread().parse(frame)) {
+            if (std::optional<QJsonObject> object = FastJson::flatObject(*root))
+                return ServerMessage(std::move(*object));
+        }
+    }
+#endif
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(frame.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())

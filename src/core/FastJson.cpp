@@ -1,0 +1,131 @@
+#include "core/FastJson.h"
+
+#ifdef JIANGHU_HAVE_SIMDJSON
+
+#include <QStringEncoder>
+
+#include <string_view>
+
+namespace core::json {
+
+namespace {
+
+constexpr qsizetype MaxBytes = 16 * 1024 * 1024;
+constexpr std::size_t MaxDepth = 16;
+// The buffers are kept after a text up to this size, so a map opened again costs no fresh memory,
+// while one huge text does not stay in memory for the rest of the session.
+constexpr qsizetype KeptBytes = 2 * 1024 * 1024;
+
+bool hasSurrogateEscape(QByteArrayView utf8)
+{
+    for (qsizetype at = utf8.indexOf("\\u"); at >= 0; at = utf8.indexOf("\\u", at + 2)) {
+        if (at + 3 >= utf8.size())
+            return false;
+        const char first = utf8.at(at + 2);
+        const char second = utf8.at(at + 3);
+        if ((first == 'd' || first == 'D') &&
+            std::string_view("89abcdefABCDEF").find(second) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FastJson &FastJson::forThisThread()
+{
+    thread_local FastJson reader;
+    return reader;
+}
+
+FastJson::FastJson()
+{
+    reset();
+}
+
+void FastJson::reset()
+{
+    m_utf8 = QByteArray();
+    m_parser = simdjson::dom::parser(std::size_t(MaxBytes));
+    m_usable =
+        m_parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, MaxDepth) == simdjson::SUCCESS;
+}
+
+std::optional<simdjson::dom::element> FastJson::parse(const QString &text)
+{
+    if (m_dropPending) {
+        m_dropPending = false;
+        reset();
+    }
+    if (!m_usable || text.size() > MaxBytes / 3)
+        return std::nullopt;
+    // Encoded straight into a buffer with simdjson's padding after the text.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const qsizetype room =
+        encoder.requiredSpace(text.size()) + qsizetype(simdjson::SIMDJSON_PADDING);
+    if (m_utf8.size() < room)
+        m_utf8.resize(room);
+    char *const begin = m_utf8.data();
+    const qsizetype length = encoder.appendToBuffer(begin, text) - begin;
+    std::optional<simdjson::dom::element> root;
+    // A lone surrogate in the text itself is encoded differently by QString::toUtf8().
+    if (!encoder.hasError() && !hasSurrogateEscape(QByteArrayView(begin, length))) {
+        simdjson::dom::element element;
+        if (m_parser.parse(begin, std::size_t(length), false).get(element) == simdjson::SUCCESS)
+            root = element;
+    }
+    if (length > KeptBytes)
+        m_dropPending = true;
+    return root;
+}
+
+std::optional<QJsonValue> FastJson::scalar(simdjson::dom::element element)
+{
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::STRING: {
+        const std::string_view text = element.get_string().value_unsafe();
+        return QJsonValue(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+    case Type::INT64:
+        return QJsonValue(qint64(element.get_int64().value_unsafe()));
+    case Type::UINT64:
+        // Beyond qint64, QJsonDocument reads the digits as a double, correctly rounded, as here.
+        return QJsonValue(double(element.get_uint64().value_unsafe()));
+    case Type::DOUBLE: {
+        const double number = element.get_double().value_unsafe();
+        if (number == 0.0)
+            break;
+        return QJsonValue(number);
+    }
+    case Type::BOOL:
+        return QJsonValue(element.get_bool().value_unsafe());
+    case Type::NULL_VALUE:
+        return QJsonValue(QJsonValue::Null);
+    case Type::ARRAY:
+    case Type::OBJECT:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> FastJson::flatObject(simdjson::dom::element element)
+{
+    simdjson::dom::object members;
+    if (element.get_object().get(members) != simdjson::SUCCESS)
+        return std::nullopt;
+    QJsonObject object;
+    for (const simdjson::dom::key_value_pair member : members) {
+        const QString key = QString::fromUtf8(member.key.data(), qsizetype(member.key.size()));
+        std::optional<QJsonValue> value = scalar(member.value);
+        // Which of two equal keys counts is QJsonDocument's business.
+        if (!value || object.contains(key))
+            return std::nullopt;
+        object.insert(key, *value);
+    }
+    return object;
+}
+
+} // namespace core::json
+
+#endif

@@ -1,0 +1,49 @@
+#pragma once
+
+#ifdef JIANGHU_HAVE_SIMDJSON
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <simdjson.h>
+
+#include <optional>
+
+namespace core::json {
+
+// simdjson for the few large texts where building QJsonDocument's tree is most of a message's
+// cost. It reads a text only where QJsonDocument would read it the same way; callers read the
+// text again with QJsonDocument whenever it declines, so QJsonDocument's rules and errors stay
+// the only ones the client holds a text to.
+class FastJson
+{
+public:
+    // One per thread: an element lives until that thread's next parse.
+    static FastJson &forThisThread();
+
+    // The root of the text, or nothing: a text simdjson refuses, one over 16 MiB or nested more
+    // than 16 deep, or one with a surrogate escape (which the two readers may decode apart).
+    std::optional<simdjson::dom::element> parse(const QString &text);
+
+    // A scalar as QJsonDocument reads it; nothing for objects and arrays, and for a number that
+    // came to zero (QJsonDocument refuses one that underflowed).
+    static std::optional<QJsonValue> scalar(simdjson::dom::element element);
+    // An object whose members are all scalars, without a repeated key; nothing otherwise.
+    static std::optional<QJsonObject> flatObject(simdjson::dom::element element);
+
+private:
+    FastJson();
+    void reset();
+
+    QByteArray m_utf8;
+    simdjson::dom::parser m_parser;
+    bool m_usable = false;
+    // Set after a huge text: its buffers go at the next parse, once its elements are done with.
+    bool m_dropPending = false;
+};
+
+} // namespace core::json
+
+#endif
