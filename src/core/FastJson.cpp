@@ -4,6 +4,7 @@
 
 #include <QStringEncoder>
 
+#include <cmath>
 #include <string_view>
 
 namespace core::json {
@@ -96,6 +97,10 @@ std::optional<QJsonValue> FastJson::scalar(simdjson::dom::element element)
         const double number = element.get_double().value_unsafe();
         if (number == 0.0)
             break;
+        // QJsonDocument keeps a whole number within qint64 as an integer, however it was written.
+        double whole = 0;
+        if (std::modf(number, &whole) == 0.0 && number >= -0x1p63 && number < 0x1p63)
+            return QJsonValue(qint64(number));
         return QJsonValue(number);
     }
     case Type::BOOL:
@@ -107,6 +112,33 @@ std::optional<QJsonValue> FastJson::scalar(simdjson::dom::element element)
         break;
     }
     return std::nullopt;
+}
+
+bool FastJson::numbersReadAlike(simdjson::dom::element element)
+{
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::DOUBLE:
+        return element.get_double().value_unsafe() != 0.0;
+    case Type::ARRAY: {
+        const simdjson::dom::array items = element.get_array().value_unsafe();
+        for (const simdjson::dom::element item : items) {
+            if (!numbersReadAlike(item))
+                return false;
+        }
+        return true;
+    }
+    case Type::OBJECT: {
+        const simdjson::dom::object members = element.get_object().value_unsafe();
+        for (const simdjson::dom::key_value_pair member : members) {
+            if (!numbersReadAlike(member.value))
+                return false;
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
 }
 
 std::optional<QJsonObject> FastJson::flatObject(simdjson::dom::element element)

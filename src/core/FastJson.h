@@ -30,6 +30,9 @@ public:
     // A scalar as QJsonDocument reads it; nothing for objects and arrays, and for a number that
     // came to zero (QJsonDocument refuses one that underflowed).
     static std::optional<QJsonValue> scalar(simdjson::dom::element element);
+    // False where a number in the element, at any depth, came to zero: QJsonDocument refuses the
+    // whole text when one underflowed, wherever it stands.
+    static bool numbersReadAlike(simdjson::dom::element element);
     // An object whose members are all scalars, without a repeated key; nothing otherwise.
     static std::optional<QJsonObject> flatObject(simdjson::dom::element element);
 

@@ -69,6 +69,8 @@ bool MapCells::Fast::read(const QString &data, QList<MapCell> &cells)
             return false;
         std::optional<simdjson::dom::element> name, cmd, status;
         for (const simdjson::dom::key_value_pair field : object) {
+            if (!FastJson::numbersReadAlike(field.value))
+                return false;
             std::optional<simdjson::dom::element> *slot = field.key == "name"     ? &name
                                                           : field.key == "cmd"    ? &cmd
                                                           : field.key == "status" ? &status

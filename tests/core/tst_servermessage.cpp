@@ -32,9 +32,11 @@ private slots:
             QTest::newRow(name) << frame;
         };
         row("flat", largeFrame(QStringLiteral(R"("code":"new_map",)")));
-        row("scalars", largeFrame(QStringLiteral(
-                           R"("code":"x","n":12,"d":1.5,"b":true,"f":false,"z":null,)"
-                           R"("big":12345678901234567890,"neg":-7,"e":2e3,"zero":0.0,"i0":0,)")));
+        row("scalars",
+            largeFrame(QStringLiteral(
+                R"("code":"x","n":12,"d":1.5,"b":true,"f":false,"z":null,)"
+                R"("big":12345678901234567890,"neg":-7,"e":2e3,"zero":0.0,"i0":0,)"
+                R"("whole":1.0,"wide":12345678901245678.90,"edge":9223372036854775807.0,)")));
         row("escaped key", largeFrame(QStringLiteral(R"("c\u006fde":"x",)")));
         row("nested member", largeFrame(QStringLiteral(R"("code":"x","o":{"a":[1,2]},)")));
         row("repeated key", largeFrame(QStringLiteral(R"("code":"a","code":"b",)")));

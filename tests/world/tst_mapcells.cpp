@@ -65,6 +65,9 @@ void addMaps()
     row("repeated status", R"([{"name":"a","cmd":"","status":1,"status":2}])", false);
     row("zero label", R"([{"name":0.0,"cmd":"","status":1}])", false);
     row("underflowing label", R"([{"name":1e-400,"cmd":"","status":1}])", false);
+    row("underflow off a place", R"([{"name":1e-400,"cmd":"","status":5}])", false);
+    row("underflow in another member", R"([{"name":"","cmd":"","status":0,"x":[{"y":1e-400}]}])",
+        false);
     row("nested label on a place", R"([{"name":{"a":[1,2]},"cmd":"c","status":1}])", false);
     row("deep nesting",
         R"([{"name":"","cmd":"","status":0,"x":[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]}])", false);
