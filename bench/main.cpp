@@ -134,7 +134,13 @@ void bagInFront(benchmark::State &state, const Pool &makeFrames)
 {
     Rig &rig = Rig::get(Rig::Kind::Window);
     Att::AttUI *att = openBag(rig);
+    int drawn = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        rig.window()->window(), &QQuickWindow::frameSwapped, [&drawn] { ++drawn; });
     dispatch(state, Rig::Kind::Window, makeFrames);
+    QObject::disconnect(counting);
+    // Frames drawn over the run (its warm-up included) per timed message.
+    state.counters["frames_per_message"] = double(drawn) / double(state.iterations());
     att->Close();
     rig.settle();
 }

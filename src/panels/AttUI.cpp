@@ -93,7 +93,9 @@ void AttUI::UpdateBag(const ServerMessage &jsonData)
     });
     const QJsonObject bag = asObject(jsonData.dataJson());
     next.money = text(bag, QStringLiteral("money"));
-    for (const QJsonValue &element : array(bag, QStringLiteral("items"))) {
+    const QJsonArray items = array(bag, QStringLiteral("items"));
+    next.items.reserve(items.size());
+    for (const QJsonValue &element : items) {
         const QJsonObject item = asObject(element);
         QString name = string(item, QStringLiteral("name"));
         QString cmd = string(item, QStringLiteral("cmd"));
