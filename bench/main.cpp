@@ -120,15 +120,51 @@ void worldMap(benchmark::State &state, Rig::Kind kind)
 }
 
 // "newBag" while the player looks at the bag: the panel open on its bag tab.
-void bagInFront(benchmark::State &state, const Pool &makeFrames)
+Att::AttUI *openBag(Rig &rig)
 {
-    Rig &rig = Rig::get(Rig::Kind::Window);
     ui::Node *panel = rig.client().client->home()->CHARACTER_ATTRIBUTE_PANEL;
     auto *att = panel->component<Att::AttUI>();
     rig.feed(QStringLiteral(R"({"code":"newScore","data":"{\"items\":[]}"})"));
     att->toggles.at(1)->setIsOn(true);
     rig.waitForFrame();
+    return att;
+}
+
+void bagInFront(benchmark::State &state, const Pool &makeFrames)
+{
+    Rig &rig = Rig::get(Rig::Kind::Window);
+    Att::AttUI *att = openBag(rig);
+    int drawn = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        rig.window()->window(), &QQuickWindow::frameSwapped, [&drawn] { ++drawn; });
     dispatch(state, Rig::Kind::Window, makeFrames);
+    QObject::disconnect(counting);
+    // Frames drawn over the run (its warm-up included) per timed message.
+    state.counters["frames_per_message"] = double(drawn) / double(state.iterations());
+    att->Close();
+    rig.settle();
+}
+
+// The same with the event loop turning after every message: one "newBag" on its own, which
+// the bag shows before the next one comes.
+void bagInFrontLone(benchmark::State &state, const Pool &makeFrames)
+{
+    const QList<QString> frames = makeFrames();
+    Rig &rig = Rig::get(Rig::Kind::Window);
+    Att::AttUI *att = openBag(rig);
+    rig.feedAll(frames);
+    int drawn = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        rig.window()->window(), &QQuickWindow::frameSwapped, [&drawn] { ++drawn; });
+    qsizetype i = 0;
+    for (auto _ : state) {
+        rig.feed(frames.at(i));
+        rig.settle();
+        i = (i + 1) % frames.size();
+    }
+    QObject::disconnect(counting);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames_per_message"] = double(drawn) / double(state.iterations());
     att->Close();
     rig.settle();
 }
@@ -230,6 +266,8 @@ void registerAll(qint64 memoryMessages)
     benchmark::RegisterBenchmark("window/dispatch/code:newBag", dispatch, Kind::Window,
                                  pool("newBag", 256));
     benchmark::RegisterBenchmark("window/dispatch/code:newBag:in_front", bagInFront,
+                                 pool("newBag", 256));
+    benchmark::RegisterBenchmark("window/dispatch/code:newBag:in_front:lone", bagInFrontLone,
                                  pool("newBag", 256));
     benchmark::RegisterBenchmark("window/dispatch/log_at_cap", dispatch, Kind::Window, pool("0"));
     benchmark::RegisterBenchmark("window/dispatch/chat_at_cap", dispatch, Kind::Window,

@@ -9,6 +9,7 @@
 #include "panels/PropertyComponentUI.h"
 #include "panels/WeaponComponentUi.h"
 #include "panels/bean/BeanRoot.h"
+#include "ui/ChildModel.h"
 
 #include <QScopeGuard>
 
@@ -18,6 +19,9 @@ AttUI::AttUI(ui::Node *page)
     : ui::Component(page)
 {
     connect(page, &ui::Node::started, this, &AttUI::start);
+    m_bagTurn.setSingleShot(true);
+    m_bagTurn.setInterval(0);
+    connect(&m_bagTurn, &QTimer::timeout, this, &AttUI::showPendingBag);
 }
 
 void AttUI::start()
@@ -75,17 +79,43 @@ void AttUI::OpenTheInterface(const ServerMessage &jsonData)
 void AttUI::UpdateBag(const ServerMessage &jsonData)
 {
     using namespace core::json;
-    // The bag is refilled in place: its first rows take the new items and the rest go, which
-    // leaves the list a rebuild would, without remaking every button. At a fault the list ends
-    // after the rows completed before it, as a rebuild that stopped there would leave it.
-    int filled = 0;
-    const auto trim = qScopeGuard([&] { _contItem->keepFirst(filled); });
+    // Only the last bag of a burst is ever drawn, and laying out the captions of every one is
+    // most of the cost while the bag shows; so each message is read here and the newest waits
+    // for the next turn. At a fault the bag keeps the rows completed before it, as a rebuild that
+    // stopped there would; a message that stopped before its money leaves the money as it was.
+    PendingBag next;
+    const auto keep = qScopeGuard([&] {
+        if (!next.money && m_pendingBag)
+            next.money = std::move(m_pendingBag->money);
+        m_pendingBag = std::move(next);
+        if (!m_bagTurn.isActive())
+            m_bagTurn.start();
+    });
     const QJsonObject bag = asObject(jsonData.dataJson());
-    _money->setText(text(bag, QStringLiteral("money")));
-    for (const QJsonValue &element : array(bag, QStringLiteral("items"))) {
+    next.money = text(bag, QStringLiteral("money"));
+    const QJsonArray items = array(bag, QStringLiteral("items"));
+    next.items.reserve(items.size());
+    for (const QJsonValue &element : items) {
         const QJsonObject item = asObject(element);
-        const QString name = string(item, QStringLiteral("name"));
-        const QString cmd = string(item, QStringLiteral("cmd"));
+        QString name = string(item, QStringLiteral("name"));
+        QString cmd = string(item, QStringLiteral("cmd"));
+        next.items.append({std::move(name), std::move(cmd)});
+    }
+}
+
+void AttUI::showPendingBag()
+{
+    if (!m_pendingBag)
+        return;
+    const PendingBag bag = std::move(*m_pendingBag);
+    m_pendingBag.reset();
+    const ui::ChildModel::CountBatch batch;
+    if (bag.money)
+        _money->setText(*bag.money);
+    // Refilled in place: the first rows take the new items, only missing rows are made and only
+    // the surplus goes, so a view redraws labels instead of remaking every button.
+    int filled = 0;
+    for (const auto &[name, cmd] : bag.items) {
         ui::Node *button = filled < _contItem->childCount() ? _contItem->child(filled)
                                                             : _contItem->create(itemButton);
         auto *command = button->component<MainPage::NpcButtonUI>();
@@ -93,6 +123,7 @@ void AttUI::UpdateBag(const ServerMessage &jsonData)
         command->text->setText(name);
         ++filled;
     }
+    _contItem->keepFirst(filled);
 }
 
 void AttUI::modifyWeaponInterface(const ServerMessage &jsonData)
@@ -163,6 +194,8 @@ void AttUI::SetBirthAddress(bool value, int i)
 
 void AttUI::ClearItemGroup()
 {
+    if (m_pendingBag)
+        m_pendingBag->items.clear();
     _contItem->destroyChildren();
 }
 

@@ -9,7 +9,12 @@
 #include "ui/Toggle.h"
 
 #include <QList>
+#include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <utility>
 
 namespace Att {
 
@@ -50,6 +55,8 @@ public:
     int status = 0;
 
     void OpenTheInterface(const ServerMessage &jsonData);
+    // Reads and checks the whole message now (a fault throws here); the bag shows it on the
+    // next turn of the event loop, so a burst of bags refills the rows once, with the last.
     void UpdateBag(const ServerMessage &jsonData);
     void modifyWeaponInterface(const ServerMessage &jsonData);
     void Open();
@@ -58,6 +65,7 @@ public:
     void OpenTheBag();
     Q_INVOKABLE void Close();
     void SetBirthAddress(bool value, int i);
+    // Empties the bag now; a bag still waiting for its turn brings no rows back.
     void ClearItemGroup();
     void ClearWeaponButton();
 
@@ -65,9 +73,20 @@ public:
     static constexpr int BagTab = 1;
 
 private:
+    // A "newBag" read to its end or to its first fault, not yet shown.
+    struct PendingBag
+    {
+        std::optional<QString> money;             // unset: the message stopped before its money
+        QList<std::pair<QString, QString>> items; // name and command, in order
+    };
+
     void start();
     // The panel in front, over the home page; false when there is no home interface.
     bool showPanel();
+    void showPendingBag();
+
+    std::optional<PendingBag> m_pendingBag;
+    QTimer m_bagTurn;
 };
 
 } // namespace Att

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using panels::frame;
 using panels::json;
@@ -62,6 +63,17 @@ struct Panel : PanelRig<Att::AttUI>
         return names;
     }
     ui::Toggle *tab(int i) const { return panel->toggles.at(i); }
+    // Lets the event loop turn once, which shows the newest bag: a zero timer started after
+    // the bag's fires after it.
+    static bool turn()
+    {
+        QTimer after;
+        after.setSingleShot(true);
+        bool turned = false;
+        QObject::connect(&after, &QTimer::timeout, [&turned] { turned = true; });
+        after.start(0);
+        return QTest::qWaitFor([&turned] { return turned; });
+    }
 };
 
 const char *twoAttributes = "{'items':[{'name':'臂力','value':20,'explain':'臂力决定攻击。'},"
@@ -284,6 +296,7 @@ private slots:
         QVERIFY(!p.panel->equipmentPanel->shown());
         QVERIFY(!p.home->JIANGHU_PAGE->shown());
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QVERIFY(p.turn());
         QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
 
         // Back goes to the room it was opened from.
@@ -298,6 +311,7 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QVERIFY(p.turn());
         QCOMPARE(p.panel->_money->text(), QStringLiteral("1两银子"));
         QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
         // Refilled in place: the panel stays hidden.
@@ -310,6 +324,10 @@ private slots:
 
         p.f.feed(frame(QStringLiteral("newBag"),
                        json("{'money':250,'items':[{'name':'铜板','cmd':''}]}")));
+        // Until the turn the rows on screen are the old ones, with the commands they show.
+        QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
+        QCOMPARE(p.bagItem(1)->cmd, QStringLiteral("wield sword"));
+        QVERIFY(p.turn());
         QCOMPARE(p.panel->_money->text(), QStringLiteral("250"));
         QCOMPARE(p.bagLabels(), QStringList{QStringLiteral("铜板")});
     }
@@ -321,6 +339,7 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QVERIFY(p.turn());
         QPointer<ui::Node> firstRow = p.panel->_contItem->child(0);
         QAbstractItemModelTester tester(p.panel->_contItem->childModel(),
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -330,6 +349,7 @@ private slots:
         p.f.feed(frame(QStringLiteral("newBag"),
                        json("{'money':3,'items':[{'name':'甲','cmd':'a'},{'name':'乙','cmd':'b'},"
                             "{'name':'丙','cmd':'c'}]}")));
+        QVERIFY(p.turn());
         QCOMPARE(p.bagLabels(),
                  (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
         QCOMPARE(p.panel->_contItem->child(0), firstRow.data());
@@ -340,8 +360,94 @@ private slots:
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("a")});
 
         p.f.feed(frame(QStringLiteral("newBag"), json("{'money':3,'items':[]}")));
+        QVERIFY(p.turn());
         QCOMPARE(p.panel->_contItem->childCount(), 0);
         QVERIFY(firstRow.isNull());
+    }
+
+    // Bags that come in one turn of the event loop (a burst from the socket) reach the rows once,
+    // as the newest of them left them: a message stopped by a fault counts with the rows and the
+    // money it read before the fault.
+    void burstShowsTheNewestBagOnce_data()
+    {
+        QTest::addColumn<QStringList>("bags"); // frames, in order
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("commands");
+
+        const QString code = QStringLiteral("newBag");
+        const QString three =
+            frame(code, json("{'money':'3两','items':[{'name':'甲','cmd':'a'},"
+                             "{'name':'乙','cmd':'b'},{'name':'丙','cmd':'c'}]}"));
+        const QString one = frame(code, json("{'money':'1两','items':[{'name':'丁','cmd':'d'}]}"));
+        const QString two = frame(code, json("{'money':'2两','items':[{'name':'戊','cmd':'e'},"
+                                             "{'name':'己','cmd':'f'}]}"));
+        QTest::newRow("three lists") << QStringList{three, one, two} << "2两"
+                                     << QStringList{"戊", "己"} << QStringList{"e", "f"};
+        QTest::newRow("fault mid-list last")
+            << QStringList{three,
+                           frame(code, json("{'money':'4两','items':[{'name':'庚','cmd':'g'},"
+                                            "{'name':'辛'},{'name':'壬','cmd':'i'}]}"))}
+            << "4两" << QStringList{"庚"} << QStringList{"g"};
+        QTest::newRow("fault before the money last")
+            << QStringList{three, frame(code, json("{'items':[{'name':'庚','cmd':'g'}]}"))} << "3两"
+            << QStringList() << QStringList();
+        QTest::newRow("faulty list, then a good one")
+            << QStringList{frame(code, json("{'money':'4两','items':[{'name':'庚','cmd':'g'},"
+                                            "{'cmd':'h'}]}")),
+                           one}
+            << "1两" << QStringList{"丁"} << QStringList{"d"};
+    }
+    void burstShowsTheNewestBagOnce()
+    {
+        QFETCH(QStringList, bags);
+        QFETCH(QString, money);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, commands);
+        Panel p;
+        QVERIFY(p.start());
+        p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QVERIFY(p.turn());
+        QSignalSpy moneyChanged(p.panel->_money, &ui::Label::textChanged);
+        QSignalSpy firstChanged(p.bagItem(0)->text, &ui::Label::textChanged);
+
+        for (const QString &message : bags)
+            p.f.feed(message);
+        QCOMPARE(p.panel->_money->text(), QStringLiteral("1两银子"));
+        QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
+        QVERIFY(p.turn());
+
+        QCOMPARE(p.panel->_money->text(), money);
+        QCOMPARE(p.bagLabels(), labels);
+        // Each label changed once, to the newest text; a row that goes is not relabelled first.
+        QCOMPARE(moneyChanged.count(), 1);
+        QCOMPARE(firstChanged.count(), labels.isEmpty() ? 0 : 1);
+        for (int i = 0; i < commands.size(); ++i) {
+            const int from = panels::mark(p.f);
+            qobject_cast<ui::Button *>(p.panel->_contItem->child(i))->tap();
+            QCOMPARE(panels::sentSince(p.f, from), QStringList{commands.at(i)});
+        }
+    }
+
+    // Clearing the bag drops the rows of a bag still waiting for its turn, not its money.
+    void clearDropsTheWaitingRows()
+    {
+        Panel p;
+        QVERIFY(p.start());
+        p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QVERIFY(p.turn());
+        p.f.feed(
+            frame(QStringLiteral("newBag"), json("{'money':9,'items':[{'name':'甲','cmd':'a'}]}")));
+        p.panel->ClearItemGroup();
+        QCOMPARE(p.panel->_contItem->childCount(), 0);
+        QVERIFY(p.turn());
+        QCOMPARE(p.panel->_contItem->childCount(), 0);
+        QCOMPARE(p.panel->_money->text(), QStringLiteral("9"));
+
+        // The next bag fills it again.
+        p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QVERIFY(p.turn());
+        QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
     }
 
     void equipmentReadsCmdsAndTheSummary()
@@ -440,9 +546,11 @@ private slots:
         p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
         p.f.feed(frame(QStringLiteral("newEqu"), json(equipment)));
+        QVERIFY(p.turn());
         const int toasts = p.f.client->notifier()->rowCount();
 
         p.f.feed(message);
+        QVERIFY(p.turn());
         QCOMPARE(p.propertyTexts(), attributes);
         QCOMPARE(p.panel->_money->text(), money);
         QCOMPARE(p.bagLabels(), bagItems);
@@ -452,6 +560,7 @@ private slots:
 
         // The next message is handled normally.
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
+        QVERIFY(p.turn());
         QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
     }
 };
