@@ -91,6 +91,12 @@ void addMaps()
     row("empty text", "", false);
     row("leading zero", R"([{"name":"","cmd":"","status":01}])", false);
     row("raw control character", "[{\"name\":\"a\x01\",\"cmd\":\"\",\"status\":1}]", false);
+    // QString::toUtf8() and the fast reader's encoder could write different bytes for a lone
+    // surrogate in the text itself.
+    QTest::newRow("lone surrogate in the text")
+        << QStringLiteral(R"([{"name":"a)") + QChar(0xd800) +
+               QStringLiteral(R"(","cmd":"","status":1}])")
+        << false;
 }
 #endif
 
@@ -119,22 +125,6 @@ private slots:
         QCOMPARE(actual.cells, expected.cells);
         QCOMPARE(actual.fault, expected.fault);
         QCOMPARE(used == MapCells::Reader::Fast, fast);
-    }
-
-    // A lone surrogate in the text itself: QString::toUtf8() and the fast reader's encoder
-    // could write different bytes for it, so it goes to QJsonDocument.
-    void loneSurrogateInTheTextGoesToQJsonDocument()
-    {
-        const QString data = QStringLiteral(R"([{"name":"a)") + QChar(0xd800) +
-                             QStringLiteral(R"(","cmd":"","status":1}])");
-        const Reading expected =
-            readWith([&data](const auto &add) { MapCells::readExact(data, add); });
-        MapCells::Reader used = MapCells::Reader::Fast;
-        const Reading actual =
-            readWith([&data, &used](const auto &add) { used = MapCells::read(data, add); });
-        QCOMPARE(actual.cells, expected.cells);
-        QCOMPARE(actual.fault, expected.fault);
-        QCOMPARE(used, MapCells::Reader::Exact);
     }
 };
 
