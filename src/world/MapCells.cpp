@@ -27,35 +27,11 @@ QJsonObject::const_iterator required(const QJsonObject &cell, QLatin1StringView 
     return it;
 }
 
-} // namespace
-
-void MapCells::readExact(const QString &data, const std::function<void(const MapCell &)> &add)
-{
-    const QJsonArray cells = core::json::parseArray(data);
-    for (const QJsonValue &value : cells) {
-        const QJsonObject object = core::json::asObject(value);
-        const auto name = required(object, QLatin1StringView("name"));
-        const auto cmd = required(object, QLatin1StringView("cmd"));
-        MapCell cell;
-        cell.kind = core::json::integer(object, QStringLiteral("status"));
-        if (cell.kind == PlaceKind) {
-            cell.name = core::json::textOf(name.value());
-            cell.cmd = core::json::textOf(cmd.value());
-        }
-        add(cell);
-    }
-}
-
 #ifdef JIANGHU_HAVE_SIMDJSON
 
 // Fills cells and returns true only for a map that the reference reader takes without a fault
 // and reads the same way.
-struct MapCells::Fast
-{
-    static bool read(const QString &data, QList<MapCell> &cells);
-};
-
-bool MapCells::Fast::read(const QString &data, QList<MapCell> &cells)
+bool readFast(const QString &data, QList<MapCell> &cells)
 {
     using core::json::FastJson;
     const std::optional<simdjson::dom::element> root = FastJson::forThisThread().parse(data);
@@ -92,7 +68,7 @@ bool MapCells::Fast::read(const QString &data, QList<MapCell> &cells)
         } catch (const core::MalformedMessage &) {
             return false;
         }
-        if (cell.kind == PlaceKind) {
+        if (cell.kind == MapCells::PlaceKind) {
             const std::optional<QJsonValue> label = FastJson::scalar(*name);
             const std::optional<QJsonValue> command = FastJson::scalar(*cmd);
             if (!label || !command)
@@ -108,18 +84,37 @@ bool MapCells::Fast::read(const QString &data, QList<MapCell> &cells)
 #else
 
 // Without simdjson every map takes the reference reader.
-struct MapCells::Fast
+bool readFast(const QString &, QList<MapCell> &)
 {
-    static bool read(const QString &, QList<MapCell> &) { return false; }
-};
+    return false;
+}
 
 #endif
+
+} // namespace
+
+void MapCells::readExact(const QString &data, const std::function<void(const MapCell &)> &add)
+{
+    const QJsonArray cells = core::json::parseArray(data);
+    for (const QJsonValue &value : cells) {
+        const QJsonObject object = core::json::asObject(value);
+        const auto name = required(object, QLatin1StringView("name"));
+        const auto cmd = required(object, QLatin1StringView("cmd"));
+        MapCell cell;
+        cell.kind = core::json::integer(object, QStringLiteral("status"));
+        if (cell.kind == PlaceKind) {
+            cell.name = core::json::textOf(name.value());
+            cell.cmd = core::json::textOf(cmd.value());
+        }
+        add(cell);
+    }
+}
 
 MapCells::Reader MapCells::read(const QString &data,
                                 const std::function<void(const MapCell &)> &add)
 {
     QList<MapCell> cells;
-    if (Fast::read(data, cells)) {
+    if (readFast(data, cells)) {
         for (const MapCell &cell : std::as_const(cells))
             add(cell);
         return Reader::Fast;

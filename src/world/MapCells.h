@@ -32,9 +32,6 @@ public:
 
     // The reference reader, on its own.
     static void readExact(const QString &data, const std::function<void(const MapCell &)> &add);
-
-private:
-    struct Fast;
 };
 
 } // namespace Map
