@@ -55,5 +55,47 @@ PopupFrame {
             if (toggle && toggle.isOn !== hide.checked)
                 toggle.isOn = hide.checked;
         }
+
+        // Drawn in the theme's colours like the other controls. The style's indicator is an
+        // image, and the first image of a run loads every image decoder before the first frame.
+        indicator: Rectangle {
+            id: box
+            x: hide.leftPadding
+            y: hide.topPadding + (hide.availableHeight - height) / 2
+            implicitWidth: Theme.scaled(18)
+            implicitHeight: Theme.scaled(18)
+            radius: 2
+            color: hide.checked ? Theme.accent : "transparent"
+            border.width: 2
+            border.color: hide.checked ? Theme.accent : Theme.inkMuted
+
+            // The tick, in the box's own units: a short and a long stroke meeting low.
+            readonly property real unit: width / 18
+
+            Rectangle {
+                visible: hide.checked
+                x: 4 * box.unit
+                y: 9 * box.unit - height / 2
+                width: 5.4 * box.unit
+                height: 2.4 * box.unit
+                radius: height / 2
+                rotation: 45
+                transformOrigin: Item.Left
+                antialiasing: true
+                color: Theme.accentText
+            }
+            Rectangle {
+                visible: hide.checked
+                x: 7.5 * box.unit
+                y: 12.5 * box.unit - height / 2
+                width: 9.2 * box.unit
+                height: 2.4 * box.unit
+                radius: height / 2
+                rotation: -45
+                transformOrigin: Item.Left
+                antialiasing: true
+                color: Theme.accentText
+            }
+        }
     }
 }
