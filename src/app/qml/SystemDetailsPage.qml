@@ -59,7 +59,6 @@ PopupFrame {
         // Drawn in the theme's colours like the other controls. The style's indicator is an
         // image, and the first image of a run loads every image decoder before the first frame.
         indicator: Rectangle {
-            id: box
             x: hide.leftPadding
             y: hide.topPadding + (hide.availableHeight - height) / 2
             implicitWidth: Theme.scaled(18)
@@ -69,15 +68,13 @@ PopupFrame {
             border.width: 2
             border.color: hide.checked ? Theme.accent : Theme.inkMuted
 
-            // The tick, in the box's own units: a short and a long stroke meeting low.
-            readonly property real unit: width / 18
-
+            // The tick, in eighteenths of the box: a short and a long stroke meeting low.
             Rectangle {
                 visible: hide.checked
-                x: 4 * box.unit
-                y: 9 * box.unit - height / 2
-                width: 5.4 * box.unit
-                height: 2.4 * box.unit
+                x: 4 * parent.width / 18
+                y: 9 * parent.width / 18 - height / 2
+                width: 5.4 * parent.width / 18
+                height: 2.4 * parent.width / 18
                 radius: height / 2
                 rotation: 45
                 transformOrigin: Item.Left
@@ -86,10 +83,10 @@ PopupFrame {
             }
             Rectangle {
                 visible: hide.checked
-                x: 7.5 * box.unit
-                y: 12.5 * box.unit - height / 2
-                width: 9.2 * box.unit
-                height: 2.4 * box.unit
+                x: 7.5 * parent.width / 18
+                y: 12.5 * parent.width / 18 - height / 2
+                width: 9.2 * parent.width / 18
+                height: 2.4 * parent.width / 18
                 radius: height / 2
                 rotation: -45
                 transformOrigin: Item.Left
