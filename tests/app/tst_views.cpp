@@ -158,6 +158,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(notifier->rowCount(), 0, 6000);
     }
 
+    // The first image a run shows makes Qt Quick load every image-format plugin before that frame;
+    // the start-up screen (the login with the notice over it) is drawn without one.
+    void startUpScreenShowsNoImage()
+    {
+        QCOMPARE(m_fixture->popupKinds(), QStringList{QStringLiteral("systemDetails")});
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        QStringList images;
+        std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (item->inherits("QQuickImageBase"))
+                images << QString::fromLatin1(item->parentItem()->metaObject()->className());
+            for (QQuickItem *child : item->childItems())
+                visit(child);
+        };
+        visit(m_view->window()->contentItem());
+        QVERIFY2(images.isEmpty(), qPrintable(QStringLiteral("images in ") + images.join(u", ")));
+    }
+
     void toastCoversNothing_data()
     {
         QTest::addColumn<QString>("screen");
