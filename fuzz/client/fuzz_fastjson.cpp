@@ -1,8 +1,10 @@
 // The fast JSON readers against QJsonDocument: for any text, a world map reads to the same cells
-// and the same fault either way, and a flat object the fast reader takes is the object
-// QJsonDocument reads, down to how each number is held. Any difference aborts.
-#include "core/FastJson.h"
+// and the same fault either way, and a frame reads to the object QJsonDocument reads, down to how
+// each number is held, with the same code and the same text or fault for each member. Any
+// difference aborts.
+#include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
+#include "core/ServerMessage.h"
 #include "world/MapCells.h"
 
 #include <QCborMap>
@@ -12,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -29,6 +32,15 @@ cellsOf(const std::function<void(const std::function<void(const Map::MapCell &)>
     return cells;
 }
 
+QString reading(const std::function<QString()> &read)
+{
+    try {
+        return QStringLiteral("value: ") + read();
+    } catch (const core::MalformedMessage &fault) {
+        return QStringLiteral("fault: ") + fault.reason();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -41,15 +53,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (fast != exact)
         std::abort();
 
-    using core::json::FastJson;
-    if (const auto root = FastJson::forThisThread().parse(text)) {
-        if (const std::optional<QJsonObject> object = FastJson::flatObject(*root)) {
-            QJsonParseError error;
-            const QJsonDocument reference = QJsonDocument::fromJson(text.toUtf8(), &error);
-            if (error.error != QJsonParseError::NoError || !reference.isObject() ||
-                QCborMap::fromJsonObject(*object) != QCborMap::fromJsonObject(reference.object()))
+    QJsonParseError error;
+    const QJsonDocument reference = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const bool refused = error.error != QJsonParseError::NoError || !reference.isObject();
+    const std::optional<ServerMessage> message = ServerMessage::parse(text);
+    if (refused != !message)
+        std::abort();
+    if (message) {
+        const QJsonObject object = reference.object();
+        const QJsonValue code = object.value(QLatin1String("code"));
+        if (message->code() != (code.isString() ? std::optional(code.toString()) : std::nullopt))
+            std::abort();
+        for (const QString &name : object.keys() << QStringLiteral("absent")) {
+            if (message->has(name) != object.contains(name) ||
+                reading([&] { return message->text(name); }) !=
+                    reading([&] { return core::json::text(object, name); }) ||
+                reading([&] { return message->string(name); }) !=
+                    reading([&] { return core::json::string(object, name); }))
                 std::abort();
         }
+        const auto data = [](const std::function<QJsonValue()> &parse) {
+            return reading([&] { return core::json::textOf(parse()); });
+        };
+        if (data([&] { return message->dataJson(); }) != data([&] {
+                return core::json::parse(core::json::string(object, QStringLiteral("data")));
+            }))
+            std::abort();
+        if (QCborMap::fromJsonObject(message->object()) != QCborMap::fromJsonObject(object))
+            std::abort();
     }
     return 0;
 }

@@ -23,7 +23,7 @@ void updatePool(const QJsonObject &pool, Pool target, float fullWidth)
 
 QJsonObject status(const ServerMessage &message)
 {
-    return core::json::asObject(message.dataJson());
+    return message.dataObject();
 }
 
 void update(const QJsonObject &status, Pool hp, Pool nei, Pool jing, float fullWidth)

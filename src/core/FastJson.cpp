@@ -2,6 +2,7 @@
 
 #ifdef JIANGHU_HAVE_SIMDJSON
 
+#include <QJsonArray>
 #include <QStringEncoder>
 
 #include <cmath>
@@ -141,21 +142,37 @@ bool FastJson::numbersReadAlike(simdjson::dom::element element)
     }
 }
 
-std::optional<QJsonObject> FastJson::flatObject(simdjson::dom::element element)
+std::optional<QJsonValue> FastJson::value(simdjson::dom::element element)
 {
-    simdjson::dom::object members;
-    if (element.get_object().get(members) != simdjson::SUCCESS)
-        return std::nullopt;
-    QJsonObject object;
-    for (const simdjson::dom::key_value_pair member : members) {
-        const QString key = QString::fromUtf8(member.key.data(), qsizetype(member.key.size()));
-        std::optional<QJsonValue> value = scalar(member.value);
-        // Which of two equal keys counts is QJsonDocument's business.
-        if (!value || object.contains(key))
-            return std::nullopt;
-        object.insert(key, *value);
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::ARRAY: {
+        const simdjson::dom::array items = element.get_array().value_unsafe();
+        QJsonArray array;
+        for (const simdjson::dom::element item : items) {
+            std::optional<QJsonValue> converted = value(item);
+            if (!converted)
+                return std::nullopt;
+            array.append(*converted);
+        }
+        return array;
     }
-    return object;
+    case Type::OBJECT: {
+        const simdjson::dom::object members = element.get_object().value_unsafe();
+        QJsonObject object;
+        for (const simdjson::dom::key_value_pair member : members) {
+            const QString key = QString::fromUtf8(member.key.data(), qsizetype(member.key.size()));
+            std::optional<QJsonValue> converted = value(member.value);
+            // Which of two equal keys counts is QJsonDocument's business.
+            if (!converted || object.contains(key))
+                return std::nullopt;
+            object.insert(key, *converted);
+        }
+        return object;
+    }
+    default:
+        return scalar(element);
+    }
 }
 
 } // namespace core::json

@@ -13,10 +13,11 @@
 
 namespace core::json {
 
-// simdjson for the few large texts where building QJsonDocument's tree is most of a message's
-// cost. It reads a text only where QJsonDocument would read it the same way; callers read the
-// text again with QJsonDocument whenever it declines, so QJsonDocument's rules and errors stay
-// the only ones the client holds a text to.
+// simdjson for every frame and for world maps: QJsonDocument decodes a string with an escape in it
+// one character at a time, and most frames carry their "data" as such a string. It reads a text
+// only where QJsonDocument would read it the same way; callers read the text again with
+// QJsonDocument whenever it declines, so QJsonDocument's rules and errors stay the only ones the
+// client holds a text to.
 class FastJson
 {
 public:
@@ -33,8 +34,9 @@ public:
     // False where a number in the element, at any depth, came to zero: QJsonDocument refuses the
     // whole text when one underflowed, wherever it stands.
     static bool numbersReadAlike(simdjson::dom::element element);
-    // An object whose members are all scalars, without a repeated key; nothing otherwise.
-    static std::optional<QJsonObject> flatObject(simdjson::dom::element element);
+    // The element as QJsonDocument reads it; nothing where a number in it came to zero or an
+    // object in it repeats a key.
+    static std::optional<QJsonValue> value(simdjson::dom::element element);
 
 private:
     FastJson();

@@ -18,8 +18,13 @@ namespace {
 
 QJsonValue parse(const QString &text)
 {
+    return parseUtf8(text.toUtf8());
+}
+
+QJsonValue parseUtf8(const QByteArray &text)
+{
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         fail(QStringLiteral("not JSON: %1").arg(error.errorString()));
     if (doc.isObject())
@@ -31,18 +36,12 @@ QJsonValue parse(const QString &text)
 
 QJsonObject parseObject(const QString &text)
 {
-    const QJsonValue value = parse(text);
-    if (!value.isObject())
-        fail(QStringLiteral("not a JSON object"));
-    return value.toObject();
+    return asObject(parse(text));
 }
 
 QJsonArray parseArray(const QString &text)
 {
-    const QJsonValue value = parse(text);
-    if (!value.isArray())
-        fail(QStringLiteral("not a JSON array"));
-    return value.toArray();
+    return asArray(parse(text));
 }
 
 QJsonValue member(const QJsonObject &object, const QString &name)
@@ -79,6 +78,13 @@ QJsonObject asObject(const QJsonValue &value)
     if (!value.isObject())
         fail(QStringLiteral("not a JSON object"));
     return value.toObject();
+}
+
+QJsonArray asArray(const QJsonValue &value)
+{
+    if (!value.isArray())
+        fail(QStringLiteral("not a JSON array"));
+    return value.toArray();
 }
 
 QString textOf(const QJsonValue &value)

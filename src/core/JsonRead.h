@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -11,6 +12,7 @@ namespace core::json {
 
 // Parses JSON text whose top level is an object or an array.
 QJsonValue parse(const QString &text);
+QJsonValue parseUtf8(const QByteArray &text); // the same text as UTF-8
 QJsonObject parseObject(const QString &text);
 QJsonArray parseArray(const QString &text);
 
@@ -20,6 +22,7 @@ QString string(const QJsonObject &object, const QString &name);     // must be a
 QJsonObject object(const QJsonObject &object, const QString &name); // must be a JSON object
 QJsonArray array(const QJsonObject &object, const QString &name);   // must be a JSON array
 QJsonObject asObject(const QJsonValue &value);                      // must be a JSON object
+QJsonArray asArray(const QJsonValue &value);                        // must be a JSON array
 
 // The text form of a value: a string as it is, a number in plain decimal (integers without a
 // fraction), true/false, an empty text for null, objects and arrays as compact JSON.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -14,19 +18,44 @@ public:
 
     explicit ServerMessage(QJsonObject object);
 
-    const QJsonObject &object() const { return m_object; }
+    // Made on the first call for a frame read member by member.
+    const QJsonObject &object() const;
     // The "code" when it is a JSON string, else nullopt (a number or a missing code matches
     // nothing).
     std::optional<QString> code() const;
 
     // Readers that throw core::MalformedMessage at the first fault (see core/JsonRead.h).
-    QString text(const QString &member) const; // the text form of a member
+    QString text(const QString &member) const;   // the text form of a member
+    QString string(const QString &member) const; // a member that must be a JSON string
     // "data" is a string holding JSON text; parsed on the first call only, so several consumers
     // of one message share one parse.
     QJsonValue dataJson() const;
-    bool has(const QString &member) const { return m_object.contains(member); }
+    QJsonObject dataObject() const; // that text must hold an object
+    QJsonArray dataArray() const;   // that text must hold an array
+    bool has(const QString &member) const;
 
 private:
-    QJsonObject m_object;
+    // A member as the fast reader gives it. A string stays the UTF-8 the reader decoded: "data"
+    // is parsed from it as it is, and other strings become a QString only when read.
+    struct Member
+    {
+        QString key;
+        QByteArray utf8;
+        mutable std::optional<QString> string;
+        QJsonValue value = QJsonValue(QJsonValue::Undefined); // Undefined for a string
+
+        bool isString() const { return value.isUndefined(); }
+        const QString &text() const;
+    };
+
+    ServerMessage() = default;
+    static std::optional<ServerMessage> parseFast(const QString &frame);
+    const Member *find(const QString &key) const;
+    const Member &member(const QString &key) const;
+
+    // Read fast: the members are the message, and the object is made from them when asked for.
+    bool m_fast = false;
+    QList<Member> m_members;
+    mutable std::optional<QJsonObject> m_object;
     mutable std::optional<QJsonValue> m_data;
 };

@@ -120,7 +120,7 @@ void FightUI::AddButton(const ServerMessage &message)
 
 void FightUI::AddLogInformationToTheLogContainer(const ServerMessage &message)
 {
-    const QString text = string(message.object(), QStringLiteral("msg"));
+    const QString text = message.string(QStringLiteral("msg"));
     if (!text.isEmpty())
         logInformationContainer->create<ui::Label>(logInformation)->setText(text);
     InsSrollBarLog();

@@ -11,7 +11,7 @@ void fillSkillButtons(ui::Container *group, ui::Template *buttonTemplate,
 {
     using namespace core::json;
     group->destroyChildren();
-    const QJsonArray skills = parseArray(string(message.object(), QStringLiteral("data")));
+    const QJsonArray skills = message.dataArray();
     for (const QJsonValue &value : skills) {
         const QJsonObject skill = asObject(value);
         if (!skill.contains(QLatin1String("name")))

@@ -130,7 +130,7 @@ void LogAndChat::AddLogButton(const ServerMessage &message)
 
 void LogAndChat::AddLogItem(const ServerMessage &message)
 {
-    addButtonRow(core::json::parseArray(core::json::string(message.object(), Data)));
+    addButtonRow(message.dataArray());
 }
 
 void LogAndChat::addButtonRow(const QJsonArray &entries)
@@ -151,7 +151,7 @@ void LogAndChat::addButtonRow(const QJsonArray &entries)
 void LogAndChat::AddChat(const ServerMessage &message)
 {
     // Read the whole line before the oldest makes room for it: a faulty message costs no line.
-    const QJsonObject chat = core::json::parseObject(core::json::string(message.object(), Data));
+    const QJsonObject chat = message.dataObject();
     const QString id = core::json::text(chat, QStringLiteral("id"));
     const QString channel = core::json::text(chat, QStringLiteral("changleName"));
     const QString text = core::json::text(chat, QStringLiteral("message"));

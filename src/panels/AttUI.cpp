@@ -48,7 +48,7 @@ void AttUI::OpenTheInterface(const ServerMessage &jsonData)
         return;
     propertyContainer->destroyChildren();
 
-    const QJsonArray items = array(asObject(jsonData.dataJson()), QStringLiteral("items"));
+    const QJsonArray items = array(jsonData.dataObject(), QStringLiteral("items"));
     for (const QJsonValue &element : items) {
         // Read the whole element first, so a faulty one leaves no half-filled row behind.
         const QJsonObject item = asObject(element);
@@ -91,7 +91,7 @@ void AttUI::UpdateBag(const ServerMessage &jsonData)
         if (!m_bagTurn.isActive())
             m_bagTurn.start();
     });
-    const QJsonObject bag = asObject(jsonData.dataJson());
+    const QJsonObject bag = jsonData.dataObject();
     next.money = text(bag, QStringLiteral("money"));
     const QJsonArray items = array(bag, QStringLiteral("items"));
     next.items.reserve(items.size());
@@ -129,8 +129,7 @@ void AttUI::showPendingBag()
 void AttUI::modifyWeaponInterface(const ServerMessage &jsonData)
 {
     ClearWeaponButton();
-    const bean::Root root =
-        bean::Root::fromJson(core::json::string(jsonData.object(), QStringLiteral("data")));
+    const bean::Root root = bean::Root::fromJson(jsonData.string(QStringLiteral("data")));
     weaponText->setText(root.text);
     if (!root.items)
         throw core::MalformedMessage(QStringLiteral("equipment without \"items\""));

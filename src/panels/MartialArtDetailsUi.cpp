@@ -33,8 +33,8 @@ void MartialArtDetailsUi::UpdatePageInformation(const ServerMessage &jsonData)
     h->bringToFront(h->SECT_DETAILS_PAGE);
     h->HomePage->hide();
 
-    const station::MartialStation sect = station::MartialStation::fromJson(
-        core::json::string(jsonData.object(), QStringLiteral("data")));
+    const station::MartialStation sect =
+        station::MartialStation::fromJson(jsonData.string(QStringLiteral("data")));
     _title->setText(sect.name);
     if (!sect.buttons)
         throw core::MalformedMessage(QStringLiteral("sect without \"buttons\""));

@@ -18,7 +18,7 @@ void MartialArtsListUi::AddButton(const ServerMessage &jsonData)
     h->bringToFront(h->FACTION_LIST_PAGE);
     h->HomePage->hide();
 
-    const QJsonArray sects = parseArray(string(jsonData.object(), QStringLiteral("data")));
+    const QJsonArray sects = jsonData.dataArray();
     for (const QJsonValue &element : sects) {
         const QJsonObject sect = asObject(element);
         const QString name = string(sect, QStringLiteral("name"));

@@ -45,7 +45,7 @@ void ShopUI::AddStore(const ServerMessage &jsonData)
     showAnsweredTab();
 
     using namespace core::json;
-    const QJsonArray goods = array(asObject(jsonData.dataJson()), QStringLiteral("items"));
+    const QJsonArray goods = array(jsonData.dataObject(), QStringLiteral("items"));
     for (const QJsonValue &element : goods) {
         const QJsonObject item = asObject(element);
         const QString name = string(item, QStringLiteral("name"));

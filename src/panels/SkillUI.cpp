@@ -44,8 +44,7 @@ void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
         return i < list->childCount() ? list->child(i) : list->create(entryTemplate);
     };
 
-    const bean::skill::Skill skill =
-        bean::skill::Skill::fromJson(core::json::asObject(jsonData.dataJson()));
+    const bean::skill::Skill skill = bean::skill::Skill::fromJson(jsonData.dataObject());
 
     for (const bean::skill::SkillsItem &item : skill.requireSkills()) {
         auto *row = entry(skillItemGroup, rows++, skillItem)->component<SkillIteamUI>();
@@ -77,7 +76,7 @@ void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
 
 void SkillUI::UpdatePotentialText(const ServerMessage &jsonData)
 {
-    const QJsonObject data = core::json::asObject(jsonData.dataJson());
+    const QJsonObject data = jsonData.dataObject();
     const int pot = core::json::integerOrZero(data, QStringLiteral("pot"));
     ponText->setText(QStringLiteral("潜能：") + QString::number(pot));
 }

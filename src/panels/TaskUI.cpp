@@ -20,7 +20,7 @@ void TaskUI::AddButton(const ServerMessage &jsonData)
     h->bringToFront(h->TASK_PANEL);
     h->HomePage->hide();
 
-    const QJsonArray tasks = parseArray(string(jsonData.object(), QStringLiteral("data")));
+    const QJsonArray tasks = jsonData.dataArray();
     for (const QJsonValue &element : tasks) {
         const QJsonObject task = asObject(element);
         const QString name = string(task, QStringLiteral("taskName"));

@@ -23,8 +23,7 @@ AlertUI::AlertUI(ui::Node *page)
 void AlertUI::UpdateMess(const ServerMessage &message)
 {
     node()->show();
-    const QJsonObject alert =
-        core::json::parseObject(core::json::string(message.object(), QStringLiteral("data")));
+    const QJsonObject alert = message.dataObject();
     const QString type = member(alert, "type");
     if (type == QLatin1String("2")) {
         inputGroup->hide();

@@ -13,7 +13,7 @@ Map::Map(ui::Node *page)
 void Map::UpdateButton(const ServerMessage &message)
 {
     node()->show();
-    const QString data = core::json::string(message.object(), QStringLiteral("data"));
+    const QString data = message.string(QStringLiteral("data"));
     MapCells::read(data, [this](const MapCell &cell) {
         // Unknown kinds make no cell; the cells after them move up one place.
         if (cell.kind < 0 || cell.kind >= KindCount)

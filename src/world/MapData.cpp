@@ -75,8 +75,7 @@ void MapData::SetMapName(const ServerMessage &message)
 
 void MapData::UpdateMapExport(const ServerMessage &message)
 {
-    const QJsonArray exits =
-        core::json::parseArray(core::json::string(message.object(), QStringLiteral("data")));
+    const QJsonArray exits = message.dataArray();
     // Exits accumulate until the next room name; a later exit in the same cell wins.
     for (const QJsonValue &value : exits) {
         const QJsonObject exit = core::json::asObject(value);
@@ -112,7 +111,7 @@ void MapData::UpdateMapExport(const ServerMessage &message)
 void MapData::UpdateOtherExports(const ServerMessage &message)
 {
     outButtonGroup->destroyChildren();
-    const QString data = core::json::string(message.object(), QStringLiteral("data"));
+    const QString data = message.string(QStringLiteral("data"));
     // Only this exact text means "none"; an empty array written otherwise still shows the opener.
     if (data == QLatin1String("[]"))
         return;

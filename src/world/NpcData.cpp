@@ -17,8 +17,7 @@ NpcData::NpcData(ui::Node *page)
 
 void NpcData::AddPersonButton(const ServerMessage &message)
 {
-    const QJsonArray occupants =
-        core::json::parseArray(core::json::string(message.object(), QStringLiteral("data")));
+    const QJsonArray occupants = message.dataArray();
     for (const QJsonValue &value : occupants) {
         const QJsonObject occupant = core::json::asObject(value);
         const QString name = core::json::string(occupant, QStringLiteral("name"));
@@ -51,8 +50,7 @@ void NpcData::ClearTheMapNpcArea()
 
 void NpcData::ParseTheBattle(const ServerMessage &message)
 {
-    const QJsonArray fighters =
-        core::json::parseArray(core::json::string(message.object(), QStringLiteral("data")));
+    const QJsonArray fighters = message.dataArray();
     for (const QJsonValue &value : fighters) {
         const QJsonObject fighter = core::json::asObject(value);
         // Only the enemy side is drawn here; the player's own values are in the status bars.

@@ -1,9 +1,13 @@
 #include "core/FastJson.h"
+#include "core/JsonRead.h"
+#include "core/MalformedMessage.h"
 #include "core/ServerMessage.h"
 
 #include <QCborMap>
 #include <QJsonDocument>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -17,6 +21,26 @@ QString largeFrame(const QString &members)
     return QStringLiteral(R"({%1"data":"%2"})").arg(members, data);
 }
 
+// "data" as the server sends it: JSON text in a string, its quotes escaped.
+QString dataFrame()
+{
+    const QJsonObject data{{QStringLiteral("hp"), QJsonObject{{QStringLiteral("max"), 9}}}};
+    const QJsonObject frame{{QStringLiteral("code"), QStringLiteral("hp")},
+                            {QStringLiteral("data"), QString::fromUtf8(QJsonDocument(data).toJson(
+                                                         QJsonDocument::Compact))}};
+    return QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
+}
+
+// What a reader gives for a member: its value, or the fault's words.
+QString reading(const std::function<QString()> &read)
+{
+    try {
+        return QStringLiteral("value: ") + read();
+    } catch (const core::MalformedMessage &fault) {
+        return QStringLiteral("fault: ") + fault.reason();
+    }
+}
+
 } // namespace
 
 class TestServerMessage : public QObject
@@ -24,9 +48,10 @@ class TestServerMessage : public QObject
     Q_OBJECT
 
 private slots:
-    // A large frame is read exactly as QJsonDocument reads it, down to how each number is held;
-    // one QJsonDocument refuses is refused.
-    void largeFrameReadsAsQJsonDocumentReadsIt_data()
+    // A frame is read exactly as QJsonDocument reads it, down to how each number is held, and
+    // its readers give what they give for QJsonDocument's object, faults included; one
+    // QJsonDocument refuses is refused.
+    void frameReadsAsQJsonDocumentReadsIt_data()
     {
         QTest::addColumn<QString>("frame");
         QTest::addColumn<bool>("fast");
@@ -46,7 +71,21 @@ private slots:
         row("escaped key", largeFrame(QStringLiteral(R"("c\u006fde":"x",)")), true);
         row("zero", largeFrame(QStringLiteral(R"("code":"x","zero":0.0,)")), false);
         row("underflow", largeFrame(QStringLiteral(R"("code":"x","u":1e-400,)")), false);
-        row("nested member", largeFrame(QStringLiteral(R"("code":"x","o":{"a":[1,2]},)")), false);
+        row("nested member",
+            largeFrame(QStringLiteral(R"("code":"x","o":{"b":[1,2.5,{"c":null}],"a":"y"},)")),
+            true);
+        row("zero nested", largeFrame(QStringLiteral(R"("code":"x","o":[1,{"z":0.0}],)")), false);
+        row("repeated nested key", largeFrame(QStringLiteral(R"("code":"x","o":{"a":1,"a":2},)")),
+            false);
+        row("game text", QStringLiteral(R"({"code":"0","msg":"你沿着青石小路向前走去"})"), true);
+        row("game text with buttons",
+            QStringLiteral(R"({"code":"0","msg":"店小二","data":[{"name":"问","cmd":"ask 1"}]})"),
+            true);
+        row("data text", dataFrame(), true);
+        row("number code", QStringLiteral(R"({"code":202,"data":"x"})"), true);
+        row("no code", QStringLiteral(R"({"msg":"x"})"), true);
+        row("empty object", QStringLiteral("{}"), true);
+        row("small not JSON", QStringLiteral(R"({"code":"0",})"), false);
         row("repeated key", largeFrame(QStringLiteral(R"("code":"a","code":"b",)")), false);
         row("surrogate pair", largeFrame(QStringLiteral(R"("code":"\ud83d\ude00",)")), false);
         row("not JSON", largeFrame(QStringLiteral(R"("code":"x",,)")), false);
@@ -57,7 +96,7 @@ private slots:
             largeFrame(QStringLiteral(R"("code":")") + QChar(0xdc00) + QStringLiteral(R"(",)")),
             false);
     }
-    void largeFrameReadsAsQJsonDocumentReadsIt()
+    void frameReadsAsQJsonDocumentReadsIt()
     {
         QFETCH(QString, frame);
         QFETCH(bool, fast);
@@ -69,14 +108,37 @@ private slots:
 
         QCOMPARE(!message.has_value(), refused);
         if (message) {
+            const QJsonObject object = reference.object();
+            QCOMPARE(message->code(),
+                     object.value(QLatin1String("code")).isString()
+                         ? std::optional(object.value(QLatin1String("code")).toString())
+                         : std::nullopt);
+            const QStringList names{QStringLiteral("code"), QStringLiteral("msg"),
+                                    QStringLiteral("data"), QStringLiteral("n"),
+                                    QStringLiteral("o"),    QStringLiteral("absent")};
+            for (const QString &name : names) {
+                QCOMPARE(message->has(name), object.contains(name));
+                QCOMPARE(reading([&] { return message->text(name); }),
+                         reading([&] { return core::json::text(object, name); }));
+                QCOMPARE(reading([&] { return message->string(name); }),
+                         reading([&] { return core::json::string(object, name); }));
+            }
+            // "data" parses to the same value, or to the same fault.
+            const auto data = [](const std::function<QJsonValue()> &parse) {
+                return reading([&] { return core::json::textOf(parse()); });
+            };
+            QCOMPARE(data([&] { return message->dataJson(); }), data([&] {
+                         return core::json::parse(
+                             core::json::string(object, QStringLiteral("data")));
+                     }));
             // QCborMap tells an integer from a double, which QJsonObject's == does not.
-            QCOMPARE(QCborMap::fromJsonObject(message->object()),
-                     QCborMap::fromJsonObject(reference.object()));
+            QCOMPARE(QCborMap::fromJsonObject(message->object()), QCborMap::fromJsonObject(object));
         }
 #ifdef JIANGHU_HAVE_SIMDJSON
         using core::json::FastJson;
         const auto root = FastJson::forThisThread().parse(frame);
-        QCOMPARE(root && FastJson::flatObject(*root).has_value(), fast);
+        const std::optional<QJsonValue> value = root ? FastJson::value(*root) : std::nullopt;
+        QCOMPARE(value && value->isObject(), fast);
 #else
         Q_UNUSED(fast);
 #endif
