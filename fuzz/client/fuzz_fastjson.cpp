@@ -64,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QJsonValue code = object.value(QLatin1String("code"));
         if (message->code() != (code.isString() ? std::optional(code.toString()) : std::nullopt))
             std::abort();
-        for (const QString &name : object.keys() << QStringLiteral("absent")) {
+        QStringList names = object.keys();
+        names.append(QStringLiteral("absent"));
+        for (const QString &name : std::as_const(names)) {
             if (message->has(name) != object.contains(name) ||
                 reading([&] { return message->text(name); }) !=
                     reading([&] { return core::json::text(object, name); }) ||

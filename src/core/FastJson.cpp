@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -142,6 +143,12 @@ bool FastJson::numbersReadAlike(simdjson::dom::element element)
     }
 }
 
+bool FastJson::sortsAlike(std::string_view key)
+{
+    // A lead byte of four in UTF-8.
+    return std::none_of(key.begin(), key.end(), [](char byte) { return uchar(byte) >= 0xf0; });
+}
+
 std::optional<QJsonValue> FastJson::value(simdjson::dom::element element)
 {
     using Type = simdjson::dom::element_type;
@@ -164,7 +171,7 @@ std::optional<QJsonValue> FastJson::value(simdjson::dom::element element)
             const QString key = QString::fromUtf8(member.key.data(), qsizetype(member.key.size()));
             std::optional<QJsonValue> converted = value(member.value);
             // Which of two equal keys counts is QJsonDocument's business.
-            if (!converted || object.contains(key))
+            if (!converted || !sortsAlike(member.key) || object.contains(key))
                 return std::nullopt;
             object.insert(key, *converted);
         }

@@ -34,7 +34,7 @@ std::optional<ServerMessage> ServerMessage::parseFast([[maybe_unused]] const QSt
         Member read;
         read.key = QString::fromUtf8(member.key.data(), qsizetype(member.key.size()));
         // Which of two equal keys counts is QJsonDocument's business.
-        if (message.find(read.key))
+        if (!FastJson::sortsAlike(member.key) || message.find(read.key))
             return std::nullopt;
         std::string_view text;
         if (member.value.get_string().get(text) == simdjson::SUCCESS) {

@@ -82,6 +82,9 @@ private slots:
             QStringLiteral(R"({"code":"0","msg":"店小二","data":[{"name":"问","cmd":"ask 1"}]})"),
             true);
         row("data text", dataFrame(), true);
+        // QJsonDocument and QJsonObject sort such keys apart.
+        row("key beyond the BMP", QStringLiteral(R"({"code":"0","o":{"a😀":1,"a￿":2}})"),
+            false);
         row("number code", QStringLiteral(R"({"code":202,"data":"x"})"), true);
         row("no code", QStringLiteral(R"({"msg":"x"})"), true);
         row("empty object", QStringLiteral("{}"), true);
