@@ -269,6 +269,8 @@ void registerAll(qint64 memoryMessages)
                                  pool("newBag", 256));
     benchmark::RegisterBenchmark("window/dispatch/code:newBag:in_front:lone", bagInFrontLone,
                                  pool("newBag", 256));
+    // The room's bars on screen, the home page's card hidden.
+    benchmark::RegisterBenchmark("window/dispatch/code:hp", dispatch, Kind::Window, pool("hp"));
     benchmark::RegisterBenchmark("window/dispatch/log_at_cap", dispatch, Kind::Window, pool("0"));
     benchmark::RegisterBenchmark("window/dispatch/chat_at_cap", dispatch, Kind::Window,
                                  pool("messageInfo"));

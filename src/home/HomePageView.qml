@@ -11,6 +11,8 @@ Item {
     required property Client client
     required property SceneNode page
 
+    // The card's texts follow the panel only while the page shows: every "hp" changes them, and
+    // a hidden page has nothing to lay out.
     readonly property CharacterAttributePanel panel: homePage.client.screens.homeStatus
     readonly property NavUI nav: homePage.client.screens.navigation
 
@@ -41,7 +43,7 @@ Item {
                     Label {
                         id: nameLabel
                         width: Math.min(implicitWidth, nameRow.width * 0.6)
-                        text: homePage.panel?.nickName?.text ?? ""
+                        text: homePage.visible ? (homePage.panel?.nickName?.text ?? "") : ""
                         textFormat: Text.PlainText
                         color: Theme.ink
                         font.family: Theme.serifFamily
@@ -52,7 +54,7 @@ Item {
                     Label {
                         anchors.baseline: nameLabel.baseline
                         width: Math.min(implicitWidth, nameRow.width - nameLabel.width - nameRow.spacing)
-                        text: homePage.panel?.nickTitle?.text ?? ""
+                        text: homePage.visible ? (homePage.panel?.nickTitle?.text ?? "") : ""
                         textFormat: Text.PlainText
                         color: Theme.accent
                         font.family: Theme.serifFamily
@@ -63,7 +65,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     visible: text.length > 0
-                    text: homePage.panel?.exp?.text ?? ""
+                    text: homePage.visible ? (homePage.panel?.exp?.text ?? "") : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: 3

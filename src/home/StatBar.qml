@@ -41,7 +41,8 @@ Item {
     }
     Label {
         anchors.centerIn: parent
-        text: statBar.text
+        // Laid out only while on screen: "hp" may change it many times a second.
+        text: statBar.visible ? statBar.text : ""
         textFormat: Text.PlainText
         color: Theme.ink
         font.pixelSize: Math.max(10, Math.round(statBar.height * 0.72))

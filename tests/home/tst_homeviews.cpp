@@ -101,6 +101,29 @@ private slots:
         QCOMPARE(m_fixture->sentSince(before), QStringList{"skills"});
     }
 
+    // The hidden home card lays nothing out; shown again, it draws the latest "hp".
+    void homeCardShowsWhatChangedWhileHidden()
+    {
+        m_fixture->feed(frames::game(QStringLiteral("enterMap")));
+        QTRY_COMPARE(named(QStringLiteral("切换")).size(), 1);
+        QString changed = hpFrame;
+        changed.replace(QStringLiteral("林平之"), QStringLiteral("岳灵珊"))
+            .replace(QStringLiteral("初入江湖"), QStringLiteral("华山弟子"))
+            .replace(QStringLiteral("1200"), QStringLiteral("1300"))
+            .replace(QStringLiteral("150"), QStringLiteral("50"));
+        m_fixture->feed(changed);
+
+        m_fixture->feed(frames::game(QStringLiteral("returnHome")));
+        QTRY_COMPARE(named(QStringLiteral("闯荡江湖")).size(), 1);
+        QCOMPARE(named(QStringLiteral("<b>岳灵珊</b>")).size(), 1);
+        QCOMPARE(named(QStringLiteral("【华山弟子】")).size(), 1);
+        QCOMPARE(named(QStringLiteral("江湖历练 1300 点")).size(), 1);
+        // The bar and the text drawn on it.
+        QCOMPARE(named(QStringLiteral("气血 50/100")).size(), 1);
+        QCOMPARE(named(QStringLiteral("50/100")).size(), 1);
+        QCOMPARE(named(QStringLiteral("<b>林平之</b>")).size(), 0);
+    }
+
     void backControlAndKeyInTheRoomView()
     {
         // Nothing happens on the home page.
