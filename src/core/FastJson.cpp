@@ -2,11 +2,11 @@
 
 #ifdef JIANGHU_HAVE_SIMDJSON
 
-#include <QJsonArray>
 #include <QStringEncoder>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace core::json {
@@ -21,14 +21,17 @@ constexpr qsizetype KeptBytes = 2 * 1024 * 1024;
 
 bool hasSurrogateEscape(QByteArrayView utf8)
 {
-    for (qsizetype at = utf8.indexOf("\\u"); at >= 0; at = utf8.indexOf("\\u", at + 2)) {
-        if (at + 3 >= utf8.size())
+    // memchr: most texts have no backslash, and the rest few.
+    const char *at = utf8.data();
+    const char *const end = at + utf8.size();
+    while ((at = static_cast<const char *>(std::memchr(at, '\\', std::size_t(end - at))))) {
+        if (end - at < 4)
             return false;
-        const char first = utf8.at(at + 2);
-        const char second = utf8.at(at + 3);
-        if ((first == 'd' || first == 'D') &&
-            std::string_view("89abcdefABCDEF").find(second) != std::string_view::npos)
+        // Steps over each escape whole, so an escaped backslash before "ud800" is none.
+        if (at[1] == 'u' && (at[2] == 'd' || at[2] == 'D') &&
+            std::string_view("89abcdefABCDEF").find(at[3]) != std::string_view::npos)
             return true;
+        at += 2;
     }
     return false;
 }
@@ -147,39 +150,6 @@ bool FastJson::sortsAlike(std::string_view key)
 {
     // A lead byte of four in UTF-8.
     return std::none_of(key.begin(), key.end(), [](char byte) { return uchar(byte) >= 0xf0; });
-}
-
-std::optional<QJsonValue> FastJson::value(simdjson::dom::element element)
-{
-    using Type = simdjson::dom::element_type;
-    switch (element.type()) {
-    case Type::ARRAY: {
-        const simdjson::dom::array items = element.get_array().value_unsafe();
-        QJsonArray array;
-        for (const simdjson::dom::element item : items) {
-            std::optional<QJsonValue> converted = value(item);
-            if (!converted)
-                return std::nullopt;
-            array.append(*converted);
-        }
-        return array;
-    }
-    case Type::OBJECT: {
-        const simdjson::dom::object members = element.get_object().value_unsafe();
-        QJsonObject object;
-        for (const simdjson::dom::key_value_pair member : members) {
-            const QString key = QString::fromUtf8(member.key.data(), qsizetype(member.key.size()));
-            std::optional<QJsonValue> converted = value(member.value);
-            // Which of two equal keys counts is QJsonDocument's business.
-            if (!converted || !sortsAlike(member.key) || object.contains(key))
-                return std::nullopt;
-            object.insert(key, *converted);
-        }
-        return object;
-    }
-    default:
-        return scalar(element);
-    }
 }
 
 } // namespace core::json

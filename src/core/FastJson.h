@@ -35,9 +35,6 @@ public:
     // False where a number in the element, at any depth, came to zero: QJsonDocument refuses the
     // whole text when one underflowed, wherever it stands.
     static bool numbersReadAlike(simdjson::dom::element element);
-    // The element as QJsonDocument reads it; nothing where a number in it came to zero, or an
-    // object in it repeats a key or has one that may not sort alike.
-    static std::optional<QJsonValue> value(simdjson::dom::element element);
     // False for a key with a character beyond the BMP: QJsonDocument sorts the keys it reads by
     // code point, QJsonObject::insert() by UTF-16 unit, and the two orders differ there.
     static bool sortsAlike(std::string_view key);

@@ -29,19 +29,35 @@ std::optional<ServerMessage> ServerMessage::parseFast([[maybe_unused]] const QSt
         return std::nullopt;
     ServerMessage message;
     message.m_fast = true;
-    message.m_members.reserve(qsizetype(members.size()));
+    // Room for every key and string at once, which in UTF-8 take at most three bytes a unit;
+    // large frames (maps) grow it as they go instead.
+    if (frame.size() < 32 * 1024)
+        message.m_utf8.reserve(3 * frame.size());
+    const auto keep = [&message](std::string_view bytes) {
+        const qsizetype at = message.m_utf8.size();
+        message.m_utf8.append(bytes.data(), qsizetype(bytes.size()));
+        return at;
+    };
     for (const simdjson::dom::key_value_pair member : members) {
-        Member read;
-        read.key = QString::fromUtf8(member.key.data(), qsizetype(member.key.size()));
-        // Which of two equal keys counts is QJsonDocument's business.
-        if (!FastJson::sortsAlike(member.key) || message.find(read.key))
+        if (!FastJson::sortsAlike(member.key))
             return std::nullopt;
+        // Which of two equal keys counts is QJsonDocument's business.
+        for (const Member &before : std::as_const(message.m_members)) {
+            if (QByteArrayView(message.m_utf8).sliced(before.keyAt, before.keySize) ==
+                QByteArrayView(member.key.data(), qsizetype(member.key.size())))
+                return std::nullopt;
+        }
+        Member read;
+        read.keySize = qsizetype(member.key.size());
+        read.keyAt = keep(member.key);
         std::string_view text;
         if (member.value.get_string().get(text) == simdjson::SUCCESS) {
-            read.utf8 = QByteArray(text.data(), qsizetype(text.size()));
-        } else if (std::optional<QJsonValue> value = FastJson::value(member.value)) {
+            read.textSize = qsizetype(text.size());
+            read.textAt = keep(text);
+        } else if (std::optional<QJsonValue> value = FastJson::scalar(member.value)) {
             read.value = std::move(*value);
         } else {
+            // A nested member: QJsonDocument makes its tree faster than QJsonObject::insert().
             return std::nullopt;
         }
         message.m_members.append(std::move(read));
@@ -61,23 +77,34 @@ const QJsonObject &ServerMessage::object() const
     if (!m_object) {
         QJsonObject object;
         for (const Member &member : m_members)
-            object.insert(member.key, member.isString() ? QJsonValue(member.text()) : member.value);
+            object.insert(keyOf(member).toString(),
+                          member.isString() ? QJsonValue(textOf(member)) : member.value);
         m_object = std::move(object);
     }
     return *m_object;
 }
 
-const QString &ServerMessage::Member::text() const
+QUtf8StringView ServerMessage::keyOf(const Member &member) const
 {
-    if (!string)
-        string = QString::fromUtf8(utf8);
-    return *string;
+    return QUtf8StringView(m_utf8.constData() + member.keyAt, member.keySize);
+}
+
+QByteArray ServerMessage::bytesOf(const Member &member) const
+{
+    return QByteArray::fromRawData(m_utf8.constData() + member.textAt, member.textSize);
+}
+
+const QString &ServerMessage::textOf(const Member &member) const
+{
+    if (!member.text)
+        member.text = QString::fromUtf8(m_utf8.constData() + member.textAt, member.textSize);
+    return *member.text;
 }
 
 const ServerMessage::Member *ServerMessage::find(const QString &key) const
 {
     for (const Member &member : m_members) {
-        if (member.key == key)
+        if (QAnyStringView::compare(keyOf(member), key) == 0)
             return &member;
     }
     return nullptr;
@@ -95,20 +122,20 @@ std::optional<QString> ServerMessage::code() const
     const Member *code = find(key);
     if (!code || !code->isString())
         return std::nullopt;
-    return code->text();
+    return textOf(*code);
 }
 
 QString ServerMessage::text(const QString &member) const
 {
     if (const Member *read = find(member))
-        return read->isString() ? read->text() : core::json::textOf(read->value);
+        return read->isString() ? textOf(*read) : core::json::textOf(read->value);
     return core::json::text(object(), member);
 }
 
 QString ServerMessage::string(const QString &member) const
 {
     if (const Member *read = find(member); read && read->isString())
-        return read->text();
+        return textOf(*read);
     // The object's reader gives the fault, in the same words as for any other object.
     return core::json::string(object(), member);
 }
@@ -125,7 +152,7 @@ QJsonValue ServerMessage::dataJson() const
         // The decoded bytes are what toUtf8() would give again: the fast reader takes no text
         // with a surrogate escape, and simdjson checks the rest is valid UTF-8.
         const Member *data = find(key);
-        m_data = data && data->isString() ? core::json::parseUtf8(data->utf8)
+        m_data = data && data->isString() ? core::json::parseUtf8(bytesOf(*data))
                                           : core::json::parse(string(key));
     }
     return *m_data;

@@ -4,8 +4,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QList>
 #include <QString>
+#include <QUtf8StringView>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -15,6 +16,9 @@ class ServerMessage
 public:
     // nullopt for a frame that is not a JSON object; the dispatcher drops those.
     static std::optional<ServerMessage> parse(const QString &frame);
+    // The fast reader alone: nothing for a frame it leaves to QJsonDocument (a fault, a nested
+    // member, or a text the two could read apart).
+    static std::optional<ServerMessage> parseFast(const QString &frame);
 
     explicit ServerMessage(QJsonObject object);
 
@@ -35,27 +39,31 @@ public:
     bool has(const QString &member) const;
 
 private:
-    // A member as the fast reader gives it. A string stays the UTF-8 the reader decoded: "data"
-    // is parsed from it as it is, and other strings become a QString only when read.
+    // A member as the fast reader gives it: its key and, for a string, the UTF-8 the reader
+    // decoded, both in m_utf8. "data" is parsed from those bytes as they are, and a string
+    // becomes a QString only when read.
     struct Member
     {
-        QString key;
-        QByteArray utf8;
-        mutable std::optional<QString> string;
+        qsizetype keyAt = 0;
+        qsizetype keySize = 0;
+        qsizetype textAt = 0;
+        qsizetype textSize = 0;
+        mutable std::optional<QString> text;
         QJsonValue value = QJsonValue(QJsonValue::Undefined); // Undefined for a string
 
         bool isString() const { return value.isUndefined(); }
-        const QString &text() const;
     };
 
     ServerMessage() = default;
-    static std::optional<ServerMessage> parseFast(const QString &frame);
     const Member *find(const QString &key) const;
-    const Member &member(const QString &key) const;
+    QUtf8StringView keyOf(const Member &member) const;
+    QByteArray bytesOf(const Member &member) const; // not a copy: valid while the message is
+    const QString &textOf(const Member &member) const;
 
     // Read fast: the members are the message, and the object is made from them when asked for.
     bool m_fast = false;
-    QList<Member> m_members;
+    QByteArray m_utf8;
+    QVarLengthArray<Member, 4> m_members;
     mutable std::optional<QJsonObject> m_object;
     mutable std::optional<QJsonValue> m_data;
 };

@@ -1,4 +1,3 @@
-#include "core/FastJson.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "core/ServerMessage.h"
@@ -73,18 +72,20 @@ private slots:
         row("underflow", largeFrame(QStringLiteral(R"("code":"x","u":1e-400,)")), false);
         row("nested member",
             largeFrame(QStringLiteral(R"("code":"x","o":{"b":[1,2.5,{"c":null}],"a":"y"},)")),
-            true);
+            false);
         row("zero nested", largeFrame(QStringLiteral(R"("code":"x","o":[1,{"z":0.0}],)")), false);
         row("repeated nested key", largeFrame(QStringLiteral(R"("code":"x","o":{"a":1,"a":2},)")),
             false);
         row("game text", QStringLiteral(R"({"code":"0","msg":"你沿着青石小路向前走去"})"), true);
         row("game text with buttons",
             QStringLiteral(R"({"code":"0","msg":"店小二","data":[{"name":"问","cmd":"ask 1"}]})"),
-            true);
+            false);
         row("data text", dataFrame(), true);
         // QJsonDocument and QJsonObject sort such keys apart.
-        row("key beyond the BMP", QStringLiteral(R"({"code":"0","o":{"a😀":1,"a￿":2}})"),
+        row("key beyond the BMP",
+            QStringLiteral(R"({"code":"0","a😀":1,"a)") + QChar(0xffff) + QStringLiteral(R"(":2})"),
             false);
+        row("escaped backslash", QStringLiteral(R"({"code":"0","msg":"\\ud800"})"), true);
         row("number code", QStringLiteral(R"({"code":202,"data":"x"})"), true);
         row("no code", QStringLiteral(R"({"msg":"x"})"), true);
         row("empty object", QStringLiteral("{}"), true);
@@ -138,10 +139,7 @@ private slots:
             QCOMPARE(QCborMap::fromJsonObject(message->object()), QCborMap::fromJsonObject(object));
         }
 #ifdef JIANGHU_HAVE_SIMDJSON
-        using core::json::FastJson;
-        const auto root = FastJson::forThisThread().parse(frame);
-        const std::optional<QJsonValue> value = root ? FastJson::value(*root) : std::nullopt;
-        QCOMPARE(value && value->isObject(), fast);
+        QCOMPARE(ServerMessage::parseFast(frame).has_value(), fast);
 #else
         Q_UNUSED(fast);
 #endif
