@@ -57,7 +57,8 @@ std::optional<ServerMessage> ServerMessage::parseFast([[maybe_unused]] const QSt
         } else if (std::optional<QJsonValue> value = FastJson::scalar(member.value)) {
             read.value = std::move(*value);
         } else {
-            // A nested member: QJsonDocument makes its tree faster than QJsonObject::insert().
+            // A nested member, whose tree QJsonDocument makes faster than QJsonObject::insert()
+            // would, or a number that came to zero.
             return std::nullopt;
         }
         message.m_members.append(std::move(read));
