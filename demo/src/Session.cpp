@@ -47,9 +47,12 @@ bool Session::admit()
     const qint64 elapsed = m_clock.nsecsElapsed();
     m_clock.start();
     m_allowance = qMin<double>(Burst, m_allowance + double(elapsed) * PerSecond / 1e9);
+    // A flood is over once the sender has earned the whole burst back: a frame let through in
+    // the middle of one must not bring another warning with the next refusal.
+    if (m_allowance >= Burst)
+        m_warned = false;
     if (m_allowance >= 1) {
         m_allowance -= 1;
-        m_warned = false;
         return true;
     }
     if (!m_warned) {

@@ -142,6 +142,7 @@ private slots:
     void hostileArgumentsChangeNothing_data();
     void hostileArgumentsChangeNothing();
     void aFloodIsCutDownAndThePlayerWarnedOnce();
+    void aSustainedFloodIsWarnedOnceAndTheNextAgain();
     void metacharactersInNamesStayText();
     void aSecondLoginTakesOverTheFirst();
 
@@ -761,6 +762,37 @@ void TestDemoWorld::aFloodIsCutDownAndThePlayerWarnedOnce()
     // A moment later the player plays on.
     QTest::qWait(200);
     QVERIFY(p->command(QStringLiteral("look"), QStringLiteral("mapName")) >= 0);
+}
+
+// Frames that trickle in at more than the steady rate after a burst keep the flood going: now and
+// then one passes, and still the player hears of it once; after a full pause, a new flood is told.
+void TestDemoWorld::aSustainedFloodIsWarnedOnceAndTheNextAgain()
+{
+    auto p = enter(QStringLiteral("trickler"), QStringLiteral("慢性子"));
+    QVERIFY(p);
+    const auto warningsSince = [&p](qsizetype from) {
+        int warnings = 0;
+        for (qsizetype i = from; i < p->received.size(); ++i)
+            warnings +=
+                p->received.at(i)[QLatin1String("msg")].toString().contains(QStringLiteral("太快"));
+        return warnings;
+    };
+    qsizetype from = p->received.size();
+    for (int i = 0; i < demo::Session::Burst + 10; ++i)
+        p->socket.sendTextMessage(QStringLiteral("hp"));
+    // Four frames for every one the steady rate earns, for half a second.
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(10);
+        p->socket.sendTextMessage(QStringLiteral("hp"));
+    }
+    QTest::qWait(200);
+    QCOMPARE(warningsSince(from), 1);
+
+    QTest::qWait(1000 * demo::Session::Burst / demo::Session::PerSecond + 200);
+    from = p->received.size();
+    for (int i = 0; i < demo::Session::Burst + 10; ++i)
+        p->socket.sendTextMessage(QStringLiteral("hp"));
+    QTRY_COMPARE(warningsSince(from), 1);
 }
 
 void TestDemoWorld::metacharactersInNamesStayText()
