@@ -154,7 +154,7 @@ QJsonValue ServerMessage::dataJson() const
         // with a surrogate escape, and simdjson checks the rest is valid UTF-8.
         const Member *data = find(key);
         m_data = data && data->isString() ? core::json::parseUtf8(bytesOf(*data))
-                                          : core::json::parse(string(key));
+                                          : core::json::dataJson(object());
     }
     return *m_data;
 }

@@ -52,14 +52,6 @@ Fighter readFighter(const QJsonValue &entry)
     return f;
 }
 
-QJsonArray dataArray(const ServerMessage &message)
-{
-    const QJsonValue data = message.dataJson();
-    if (!data.isArray())
-        throw core::MalformedMessage(QStringLiteral("\"data\" is not a JSON array"));
-    return data.toArray();
-}
-
 } // namespace
 
 FightUI::FightUI(ui::Node *page)
@@ -71,7 +63,7 @@ FightUI::FightUI(ui::Node *page)
 
 void FightUI::ParseTheBattle(const ServerMessage &message)
 {
-    const QJsonArray fighters = dataArray(message);
+    const QJsonArray fighters = message.dataArray();
     for (const QJsonValue &entry : fighters) {
         const Fighter f = readFighter(entry);
         // A fight's first message lists every fighter once and later ones list fighters already
