@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -61,10 +62,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (message) {
         const QJsonObject object = reference.object();
+        // Qt 6.4 misses some long non-ASCII keys in an object QJsonDocument read, and a miss can
+        // lead its search astray for the other keys too: such an object is no reference for
+        // lookups, only for what it holds.
+        const QStringList keys = object.keys();
+        const bool findsItsKeys =
+            std::all_of(keys.begin(), keys.end(),
+                        [&object](const QString &key) { return object.contains(key); });
+        if (QCborMap::fromJsonObject(message->object()) != QCborMap::fromJsonObject(object))
+            std::abort();
+        if (!findsItsKeys)
+            return 0;
         const QJsonValue code = object.value(QLatin1String("code"));
         if (message->code() != (code.isString() ? std::optional(code.toString()) : std::nullopt))
             std::abort();
-        QStringList names = object.keys();
+        QStringList names = keys;
         names.append(QStringLiteral("absent"));
         for (const QString &name : std::as_const(names)) {
             if (message->has(name) != object.contains(name) ||
@@ -80,8 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (data([&] { return message->dataJson(); }) != data([&] {
                 return core::json::parse(core::json::string(object, QStringLiteral("data")));
             }))
-            std::abort();
-        if (QCborMap::fromJsonObject(message->object()) != QCborMap::fromJsonObject(object))
             std::abort();
     }
     return 0;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
-#include <QUtf8StringView>
 #include <QVarLengthArray>
 
 #include <optional>
@@ -56,7 +56,7 @@ private:
 
     ServerMessage() = default;
     const Member *find(const QString &key) const;
-    QUtf8StringView keyOf(const Member &member) const;
+    QByteArrayView keyOf(const Member &member) const;
     QByteArray bytesOf(const Member &member) const; // not a copy: valid while the message is
     const QString &textOf(const Member &member) const;
 

@@ -144,6 +144,32 @@ private slots:
         Q_UNUSED(fast);
 #endif
     }
+
+#ifdef JIANGHU_HAVE_SIMDJSON
+    // Qt 6.4's own UTF-8 lookup misses such a key, so QJsonDocument is no reference here.
+    void aLongKeyBeyondAsciiIsFound_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Ã seventeen times") << QString(17, QChar(0xc3));
+        QTest::newRow("Ã sixteen times, then a letter") << QString(16, QChar(0xc3)) + u'a';
+        QTest::newRow("CJK") << QStringLiteral("客栈门口的店小二说道");
+    }
+    void aLongKeyBeyondAsciiIsFound()
+    {
+        QFETCH(QString, key);
+        const QString frame =
+            QStringLiteral(R"({"code":"0","%1":"found","%1x":"next to it"})").arg(key);
+
+        const std::optional<ServerMessage> message = ServerMessage::parseFast(frame);
+
+        QVERIFY(message);
+        QVERIFY(message->has(key));
+        QCOMPARE(message->string(key), QStringLiteral("found"));
+        QCOMPARE(message->text(key + u'x'), QStringLiteral("next to it"));
+        QVERIFY(!message->has(key.chopped(1)));
+        QCOMPARE(message->code(), QStringLiteral("0"));
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestServerMessage)
