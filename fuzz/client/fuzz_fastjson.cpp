@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -62,21 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (message) {
         const QJsonObject object = reference.object();
-        // Qt 6.4 misses some long non-ASCII keys in an object QJsonDocument read, and a miss can
-        // lead its search astray for the other keys too: such an object is no reference for
-        // lookups, only for what it holds.
-        const QStringList keys = object.keys();
-        const bool findsItsKeys =
-            std::all_of(keys.begin(), keys.end(),
-                        [&object](const QString &key) { return object.contains(key); });
-        if (QCborMap::fromJsonObject(message->object()) != QCborMap::fromJsonObject(object))
-            std::abort();
-        if (!findsItsKeys)
-            return 0;
         const QJsonValue code = object.value(QLatin1String("code"));
         if (message->code() != (code.isString() ? std::optional(code.toString()) : std::nullopt))
             std::abort();
-        QStringList names = keys;
+        QStringList names = object.keys();
         names.append(QStringLiteral("absent"));
         for (const QString &name : std::as_const(names)) {
             if (message->has(name) != object.contains(name) ||
@@ -92,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (data([&] { return message->dataJson(); }) != data([&] {
                 return core::json::parse(core::json::string(object, QStringLiteral("data")));
             }))
+            std::abort();
+        if (QCborMap::fromJsonObject(message->object()) != QCborMap::fromJsonObject(object))
             std::abort();
     }
     return 0;

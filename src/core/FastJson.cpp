@@ -146,10 +146,9 @@ bool FastJson::numbersReadAlike(simdjson::dom::element element)
     }
 }
 
-bool FastJson::sortsAlike(std::string_view key)
+bool FastJson::keyReadsAlike(std::string_view key)
 {
-    // A lead byte of four in UTF-8.
-    return std::none_of(key.begin(), key.end(), [](char byte) { return uchar(byte) >= 0xf0; });
+    return std::none_of(key.begin(), key.end(), [](char byte) { return uchar(byte) >= 0x80; });
 }
 
 } // namespace core::json

@@ -35,9 +35,11 @@ public:
     // False where a number in the element, at any depth, came to zero: QJsonDocument refuses the
     // whole text when one underflowed, wherever it stands.
     static bool numbersReadAlike(simdjson::dom::element element);
-    // False for a key with a character beyond the BMP: QJsonDocument sorts the keys it reads by
-    // code point, QJsonObject::insert() by UTF-16 unit, and the two orders differ there.
-    static bool sortsAlike(std::string_view key);
+    // False for a key outside ASCII. QJsonDocument sorts the keys it reads by code point and
+    // QJsonObject::insert() by UTF-16 unit, which differ beyond the BMP; and Qt 6.4 compares
+    // some long UTF-8 keys wrongly, so QJsonDocument's object misorders them and cannot find
+    // them. Every key of the protocol is ASCII.
+    static bool keyReadsAlike(std::string_view key);
 
 private:
     FastJson();

@@ -6,27 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include <algorithm>
 #include <string_view>
-
-namespace {
-
-// Whether a key read as UTF-8 is this text. Not QAnyStringView::compare(): Qt 6.4 finds some
-// equal texts of 16 bytes and more unequal that way ("Ã" seventeen times, for one).
-bool sameKey(QByteArrayView utf8, QStringView key)
-{
-    const bool ascii =
-        std::all_of(key.begin(), key.end(), [](QChar unit) { return unit.unicode() < 0x80; });
-    if (ascii) {
-        return utf8.size() == key.size() &&
-               std::equal(key.begin(), key.end(), utf8.begin(),
-                          [](QChar unit, char byte) { return unit.unicode() == uchar(byte); });
-    }
-    // The key is valid UTF-8 (simdjson checked it), so decoding it is exact.
-    return QString::fromUtf8(utf8) == key;
-}
-
-} // namespace
 
 std::optional<ServerMessage> ServerMessage::parse(const QString &frame)
 {
@@ -59,12 +39,12 @@ std::optional<ServerMessage> ServerMessage::parseFast([[maybe_unused]] const QSt
         return at;
     };
     for (const simdjson::dom::key_value_pair member : members) {
-        if (!FastJson::sortsAlike(member.key))
+        if (!FastJson::keyReadsAlike(member.key))
             return std::nullopt;
         // Which of two equal keys counts is QJsonDocument's business.
         for (const Member &before : std::as_const(message.m_members)) {
             if (message.keyOf(before) ==
-                QByteArrayView(member.key.data(), qsizetype(member.key.size())))
+                QLatin1StringView(member.key.data(), qsizetype(member.key.size())))
                 return std::nullopt;
         }
         Member read;
@@ -98,16 +78,16 @@ const QJsonObject &ServerMessage::object() const
     if (!m_object) {
         QJsonObject object;
         for (const Member &member : m_members)
-            object.insert(QString::fromUtf8(keyOf(member)),
+            object.insert(QString(keyOf(member)),
                           member.isString() ? QJsonValue(textOf(member)) : member.value);
         m_object = std::move(object);
     }
     return *m_object;
 }
 
-QByteArrayView ServerMessage::keyOf(const Member &member) const
+QLatin1StringView ServerMessage::keyOf(const Member &member) const
 {
-    return QByteArrayView(m_utf8.constData() + member.keyAt, member.keySize);
+    return QLatin1StringView(m_utf8.constData() + member.keyAt, member.keySize);
 }
 
 QByteArray ServerMessage::bytesOf(const Member &member) const
@@ -125,7 +105,7 @@ const QString &ServerMessage::textOf(const Member &member) const
 const ServerMessage::Member *ServerMessage::find(const QString &key) const
 {
     for (const Member &member : m_members) {
-        if (sameKey(keyOf(member), key))
+        if (keyOf(member) == key)
             return &member;
     }
     return nullptr;

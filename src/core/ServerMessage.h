@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLatin1StringView>
 #include <QString>
 #include <QVarLengthArray>
 
@@ -56,8 +56,8 @@ private:
 
     ServerMessage() = default;
     const Member *find(const QString &key) const;
-    QByteArrayView keyOf(const Member &member) const;
-    QByteArray bytesOf(const Member &member) const; // not a copy: valid while the message is
+    QLatin1StringView keyOf(const Member &member) const; // every key read fast is ASCII
+    QByteArray bytesOf(const Member &member) const;      // not a copy: valid while the message is
     const QString &textOf(const Member &member) const;
 
     // Read fast: the members are the message, and the object is made from them when asked for.

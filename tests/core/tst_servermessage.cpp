@@ -85,6 +85,10 @@ private slots:
         row("key beyond the BMP",
             QStringLiteral(R"({"code":"0","a😀":1,"a)") + QChar(0xffff) + QStringLiteral(R"(":2})"),
             false);
+        // Qt 6.4 can neither find nor order such keys in QJsonDocument's object.
+        row("long key beyond ASCII",
+            QStringLiteral(R"({"code":"0","%1":1,"%1a":2})").arg(QString(17, QChar(0xc3))), false);
+        row("key beyond ASCII", QStringLiteral(R"({"code":"0","名":"x"})"), false);
         row("escaped backslash", QStringLiteral(R"({"code":"0","msg":"\\ud800"})"), true);
         row("number code", QStringLiteral(R"({"code":202,"data":"x"})"), true);
         row("no code", QStringLiteral(R"({"msg":"x"})"), true);
@@ -144,32 +148,6 @@ private slots:
         Q_UNUSED(fast);
 #endif
     }
-
-#ifdef JIANGHU_HAVE_SIMDJSON
-    // Qt 6.4's own UTF-8 lookup misses such a key, so QJsonDocument is no reference here.
-    void aLongKeyBeyondAsciiIsFound_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::newRow("Ã seventeen times") << QString(17, QChar(0xc3));
-        QTest::newRow("Ã sixteen times, then a letter") << QString(16, QChar(0xc3)) + u'a';
-        QTest::newRow("CJK") << QStringLiteral("客栈门口的店小二说道");
-    }
-    void aLongKeyBeyondAsciiIsFound()
-    {
-        QFETCH(QString, key);
-        const QString frame =
-            QStringLiteral(R"({"code":"0","%1":"found","%1x":"next to it"})").arg(key);
-
-        const std::optional<ServerMessage> message = ServerMessage::parseFast(frame);
-
-        QVERIFY(message);
-        QVERIFY(message->has(key));
-        QCOMPARE(message->string(key), QStringLiteral("found"));
-        QCOMPARE(message->text(key + u'x'), QStringLiteral("next to it"));
-        QVERIFY(!message->has(key.chopped(1)));
-        QCOMPARE(message->code(), QStringLiteral("0"));
-    }
-#endif
 };
 
 QTEST_GUILESS_MAIN(TestServerMessage)
