@@ -27,7 +27,13 @@ Rectangle {
         Accessible.name: qsTr("战斗记录")
 
         delegate: Label {
+            id: line
             required property SceneNode entry
+            // Waiting in the list's pool, it shows nothing, to a screen reader either.
+            property bool pooled: false
+            visible: !line.pooled
+            ListView.onPooled: line.pooled = true
+            ListView.onReused: line.pooled = false
             width: view.width
             text: (entry as SceneLabel)?.text ?? ""
             textFormat: Text.PlainText

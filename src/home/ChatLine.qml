@@ -11,6 +11,11 @@ Row {
     // The row node's own component, from the model's "component" role.
     required property QtObject component
     readonly property ChatLog log: line.component as ChatLog
+    // Waiting in the list's pool, it shows nothing, to a screen reader either, until reused.
+    property bool pooled: false
+    visible: !line.pooled
+    ListView.onPooled: line.pooled = true
+    ListView.onReused: line.pooled = false
 
     // A hold on the sender asks for the line's copy menu (the list handles holds elsewhere).
     signal menuRequested(SceneNode entry, Item item, point position)

@@ -26,6 +26,7 @@ ListView {
     model: list.container?.entries ?? null
     clip: true
     spacing: 0
+    reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {
         id: handle

@@ -9,6 +9,11 @@ Column {
     required property SceneNode entry
     required property string kind
     readonly property bool isRow: line.kind === "logRow"
+    // Waiting in the list's pool, it shows nothing, to a screen reader either, until reused.
+    property bool pooled: false
+    visible: !line.pooled
+    ListView.onPooled: line.pooled = true
+    ListView.onReused: line.pooled = false
 
     bottomPadding: Theme.spacingSmall
 

@@ -237,6 +237,77 @@ private slots:
         QCOMPARE(log->property("count").toInt(), LogAndChat::LogLimit);
     }
 
+    // Delegates are reused as lines scroll out and in: whatever a line showed before, each one
+    // on screen shows its own entry, so from top to bottom they read as the log was written.
+    void reusedLinesShowTheirOwnEntries()
+    {
+        QStringList written;
+        for (int i = 0; i < 120; ++i) {
+            const QString text = QStringLiteral("第%1行").arg(i);
+            f->feed(frames::text(text));
+            written.append(text);
+            if (i % 5 == 4) {
+                const QString look = QStringLiteral("看看%1").arg(i);
+                f->feed(frames::text(QString(), {entry(look, "look")}));
+                written.append(QStringLiteral("[%1]").arg(look));
+            }
+        }
+        QQuickItem *log = list(QStringLiteral("日志内容"));
+
+        // What each delegate on screen shows, top to bottom: its text, or its buttons.
+        const auto shown = [log] {
+            QList<QQuickItem *> lines;
+            const auto children = log->property("contentItem").value<QQuickItem *>()->childItems();
+            for (QQuickItem *line : children) {
+                const QRectF box = line->mapRectToItem(log, line->boundingRect());
+                // Delegates only: the content also holds items of the view's own.
+                if (line->property("entry").isValid() && line->isVisible() && box.bottom() > 0 &&
+                    box.top() < log->height())
+                    lines.append(line);
+            }
+            std::sort(lines.begin(), lines.end(),
+                      [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+            QStringList texts;
+            for (QQuickItem *line : std::as_const(lines)) {
+                const QList<QQuickItem *> parts = line->childItems();
+                if (parts.size() != 2)
+                    return QStringList{QStringLiteral("not a log line")};
+                if (parts.at(0)->isVisible())
+                    texts.append(parts.at(0)->property("text").toString());
+                QStringList buttons;
+                const auto cells = parts.at(1)->childItems();
+                for (QQuickItem *button : cells) {
+                    if (button->property("button").isValid() && button->isVisible())
+                        buttons.append(button->property("text").toString());
+                }
+                if (parts.at(1)->isVisible())
+                    texts.append(QStringLiteral("[%1]").arg(buttons.join(u',')));
+            }
+            return texts;
+        };
+        const auto readsInOrder = [&written](const QStringList &texts) {
+            const qsizetype first = texts.isEmpty() ? -1 : written.indexOf(texts.first());
+            return first >= 0 && written.mid(first, texts.size()) == texts;
+        };
+
+        const QString first = written.constFirst();
+        const QString last = written.constLast();
+        QTRY_VERIFY(shown().contains(last));
+        QVERIFY2(readsInOrder(shown()), qPrintable(shown().join(u' ')));
+        // Both ends and the middle, each reached from the other end.
+        for (const double value : {1.0, 0.5, 0.0, 0.3, 1.0}) {
+            lac->logScrollBar->setValue(value);
+            if (value == 1.0)
+                QTRY_VERIFY(shown().contains(first));
+            else if (value == 0.0)
+                QTRY_VERIFY(shown().contains(last));
+            else
+                QTRY_VERIFY(!shown().contains(first) && !shown().contains(last));
+            QVERIFY2(readsInOrder(shown()), qPrintable(shown().join(u' ')));
+            QVERIFY(shown().size() > 3);
+        }
+    }
+
     void aButtonRowOnScreenIsTrimmedCleanly()
     {
         // The row's delegate is alive when the trim destroys its entry; cleanup() fails on any
