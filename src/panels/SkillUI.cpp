@@ -9,6 +9,7 @@
 #include "panels/SkillIteamUI.h"
 #include "panels/SkillRecord.h"
 #include "ui/Button.h"
+#include "ui/ChildModel.h"
 
 #include <QScopeGuard>
 
@@ -22,6 +23,9 @@ SkillUI::SkillUI(ui::Node *page)
     : ui::Component(page)
 {
     connect(page, &ui::Node::started, this, &SkillUI::attachTabHandlers);
+    m_listsTurn.setSingleShot(true);
+    m_listsTurn.setInterval(0);
+    connect(&m_listsTurn, &QTimer::timeout, this, &SkillUI::showPendingLists);
 }
 
 void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
@@ -32,33 +36,20 @@ void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
     h->bringToFront(h->PLAYER_SKILL_PANEL);
     h->HomePage->hide();
     Open();
-    // Both lists are refilled in place, which leaves what a rebuild would (also when the message
-    // stops at a fault) without remaking the rows the view draws.
-    int rows = 0;
-    int buttons = 0;
-    const auto trim = qScopeGuard([&] {
-        skillItemGroup->keepFirst(rows);
-        skillButtonGroup->keepFirst(buttons);
+    // Only the last lists of a burst are ever drawn, and laying out their rows is most of the
+    // cost while the panel shows; so each message is read here and its lists wait for the next
+    // turn. At a fault the lists keep the entries read before it, as a refill that stopped there
+    // would: none when the message is no skill list, the skills without buttons when it has no
+    // buttons.
+    PendingLists next;
+    const auto keep = qScopeGuard([&] {
+        m_pendingLists = std::move(next);
+        if (!m_listsTurn.isActive())
+            m_listsTurn.start();
     });
-    const auto entry = [](ui::Container *list, int i, ui::Template *entryTemplate) {
-        return i < list->childCount() ? list->child(i) : list->create(entryTemplate);
-    };
-
     const bean::skill::Skill skill = bean::skill::Skill::fromJson(jsonData.dataObject());
-
-    for (const bean::skill::SkillsItem &item : skill.requireSkills()) {
-        auto *row = entry(skillItemGroup, rows++, skillItem)->component<SkillIteamUI>();
-        row->skillName->setText(item.name);
-        row->skillInfo->setText(item.info);
-        row->skillLev->setText(item.lev);
-        row->cmd = item.cmd;
-    }
-    for (const bean::skill::ButtonsItem &item : skill.requireButtons()) {
-        auto *button =
-            entry(skillButtonGroup, buttons++, skillButton)->component<MainPage::NpcButtonUI>();
-        button->cmd = item.cmd;
-        button->text->setText(item.name);
-    }
+    next.skills = skill.requireSkills();
+    next.buttons = skill.requireButtons();
     if (skill.requireType() == QStringLiteral("空手")) {
         // Runs the first tab's handler when it was off: it asks again with the command the
         // previous message left, before this message's commands are stored below.
@@ -72,6 +63,37 @@ void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
             throw core::MalformedMessage(QStringLiteral("fewer than six skill types"));
         *tabCommand(i) = types.at(i).cmd;
     }
+}
+
+void SkillUI::showPendingLists()
+{
+    if (!m_pendingLists)
+        return;
+    const PendingLists lists = std::move(*m_pendingLists);
+    m_pendingLists.reset();
+    const ui::ChildModel::CountBatch batch;
+    // Both lists are refilled in place: the first rows take the new entries, only missing rows
+    // are made and only the surplus goes, so a view redraws labels instead of remaking rows.
+    const auto entry = [](ui::Container *list, int i, ui::Template *entryTemplate) {
+        return i < list->childCount() ? list->child(i) : list->create(entryTemplate);
+    };
+    int rows = 0;
+    for (const bean::skill::SkillsItem &item : lists.skills) {
+        auto *row = entry(skillItemGroup, rows++, skillItem)->component<SkillIteamUI>();
+        row->skillName->setText(item.name);
+        row->skillInfo->setText(item.info);
+        row->skillLev->setText(item.lev);
+        row->cmd = item.cmd;
+    }
+    skillItemGroup->keepFirst(rows);
+    int buttons = 0;
+    for (const bean::skill::ButtonsItem &item : lists.buttons) {
+        auto *button =
+            entry(skillButtonGroup, buttons++, skillButton)->component<MainPage::NpcButtonUI>();
+        button->cmd = item.cmd;
+        button->text->setText(item.name);
+    }
+    skillButtonGroup->keepFirst(buttons);
 }
 
 void SkillUI::UpdatePotentialText(const ServerMessage &jsonData)
@@ -117,6 +139,7 @@ void SkillUI::Close()
 
 void SkillUI::Clear()
 {
+    m_pendingLists.reset();
     skillItemGroup->destroyChildren();
     skillButtonGroup->destroyChildren();
 }

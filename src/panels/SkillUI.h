@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ServerMessage.h"
+#include "panels/SkillRecord.h"
 #include "ui/Component.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
@@ -10,7 +11,10 @@
 
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace Home {
 class Home;
@@ -57,6 +61,17 @@ public:
     Q_INVOKABLE void SetBirthAddress(bool value, int i);
 
 private:
+    // The lists of the newest message, for the next turn of the event loop.
+    struct PendingLists
+    {
+        QList<bean::skill::SkillsItem> skills;
+        QList<bean::skill::ButtonsItem> buttons;
+    };
+    void showPendingLists();
+
+    std::optional<PendingLists> m_pendingLists;
+    QTimer m_listsTurn;
+
     void collectToggles();
     void attachTabHandlers();
     QString *tabCommand(int i);

@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using panels::frame;
 using panels::json;
@@ -63,17 +62,6 @@ struct Panel : PanelRig<Att::AttUI>
         return names;
     }
     ui::Toggle *tab(int i) const { return panel->toggles.at(i); }
-    // Lets the event loop turn once, which shows the newest bag: a zero timer started after
-    // the bag's fires after it.
-    static bool turn()
-    {
-        QTimer after;
-        after.setSingleShot(true);
-        bool turned = false;
-        QObject::connect(&after, &QTimer::timeout, [&turned] { turned = true; });
-        after.start(0);
-        return QTest::qWaitFor([&turned] { return turned; });
-    }
 };
 
 const char *twoAttributes = "{'items':[{'name':'臂力','value':20,'explain':'臂力决定攻击。'},"

@@ -13,6 +13,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 using frames::compact;
@@ -125,6 +126,10 @@ private slots:
 
         QVERIFY(home()->PLAYER_SKILL_PANEL->shown());
         QVERIFY(!home()->HomePage->shown());
+        QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
+        // The rows come on the next turn.
+        QCOMPARE(panel()->skillItemGroup->childCount(), 0);
+        QVERIFY(m_rig->turn());
         QCOMPARE(panel()->skillItemGroup->childCount(), 2);
         QCOMPARE(row(0)->skillName->text(), QStringLiteral("基本拳脚"));
         QCOMPARE(row(0)->skillLev->text(), QStringLiteral("12"));
@@ -133,7 +138,6 @@ private slots:
         QCOMPARE(row(1)->skillInfo->text(), QStringLiteral("<b>刚猛</b>"));
         QCOMPARE(panel()->skillButtonGroup->childCount(), 1);
         QCOMPARE(commandButton(0)->label()->text(), QStringLiteral("属性"));
-        QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
         QCOMPARE(sentSinceLast(), QStringList());
 
         qobject_cast<ui::Button *>(panel()->skillItemGroup->child(1))->tap();
@@ -142,9 +146,14 @@ private slots:
                  (QStringList{QStringLiteral("a changquan"), QStringLiteral("score")}));
     }
 
+    // Lists that come in one turn of the event loop (a burst from the socket) reach the rows
+    // once, as the newest left them; the commands are each message's at once.
     void nextMessageReplacesRowsAndButtons()
     {
+        QSignalSpy inserted(panel()->skillItemGroup->childModel(),
+                            &QAbstractItemModel::rowsInserted);
         f->feed(frames::game(QStringLiteral("new_skill"), skills(QStringLiteral("a"), unarmed)));
+        QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
         QJsonObject other = skills(QStringLiteral("b"), QStringLiteral("内功"));
         other[QStringLiteral("skills")] =
             QJsonArray{QJsonObject{{QStringLiteral("lev"), QStringLiteral("30")},
@@ -152,8 +161,11 @@ private slots:
                                    {QStringLiteral("cmd"), QStringLiteral("b neigong")}}};
         other[QStringLiteral("buttons")] = QJsonArray{};
         f->feed(frames::game(QStringLiteral("skill_page"), other));
+        QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("b")));
+        QVERIFY(m_rig->turn());
 
         QCOMPARE(panel()->skillItemGroup->childCount(), 1);
+        QCOMPARE(inserted.count(), 1);
         QCOMPARE(row(0)->skillName->text(), QStringLiteral("基本内功"));
         // An absent text member shows as empty.
         QCOMPARE(row(0)->skillInfo->text(), QString());
@@ -386,6 +398,7 @@ private slots:
         f->feed(frames::raw(QStringLiteral("skill_page"), data));
         QVERIFY(home()->PLAYER_SKILL_PANEL->shown());
         QVERIFY(!home()->HomePage->shown());
+        QVERIFY(m_rig->turn());
         QCOMPARE(panel()->skillItemGroup->childCount(), rows);
         QCOMPARE(panel()->skillButtonGroup->childCount(), buttons);
         QCOMPARE(tab(0)->isOn(), firstTabOn);
@@ -397,8 +410,20 @@ private slots:
         // The next message is handled normally.
         f->feed(frames::game(QStringLiteral("skill_page"),
                              skills(QStringLiteral("next"), QStringLiteral("内功"))));
+        QVERIFY(m_rig->turn());
         QCOMPARE(panel()->skillItemGroup->childCount(), 2);
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("next")));
+    }
+
+    // A clear also drops the lists still waiting for their turn.
+    void clearDropsTheWaitingLists()
+    {
+        f->feed(frames::game(QStringLiteral("new_skill"),
+                             skills(QStringLiteral("a"), QStringLiteral("兵刃"))));
+        panel()->Clear();
+        QVERIFY(m_rig->turn());
+        QCOMPARE(panel()->skillItemGroup->childCount(), 0);
+        QCOMPARE(panel()->skillButtonGroup->childCount(), 0);
     }
 
     void dataMustBeText()
@@ -408,6 +433,7 @@ private slots:
         // The object itself in "data", instead of its text, is not a payload.
         f->feed(frames::raw(QStringLiteral("new_skill"),
                             skills(QStringLiteral("b"), QStringLiteral("兵刃"))));
+        QVERIFY(m_rig->turn());
         QCOMPARE(panel()->skillItemGroup->childCount(), 0);
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
     }

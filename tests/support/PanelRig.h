@@ -4,6 +4,9 @@
 #include "support/ClientFixture.h"
 #include "ui/Node.h"
 
+#include <QTest>
+#include <QTimer>
+
 // One panel of the home interface as its tests need it: the headless client at home and the
 // panel's page (the Home property named at construction, e.g. "TASK_PANEL") with its component.
 // MainWindowFixture::loadView draws the panel's own view over that page.
@@ -29,6 +32,18 @@ public:
         page = home->property(m_pageProperty).template value<ui::Node *>();
         panel = page ? page->template component<Component>() : nullptr;
         return panel != nullptr;
+    }
+
+    // Lets the event loop turn once, which shows the newest lists of a panel that waits for the
+    // next turn (the bag, the skills): a zero timer started after the panel's fires after it.
+    static bool turn()
+    {
+        QTimer after;
+        after.setSingleShot(true);
+        bool turned = false;
+        QObject::connect(&after, &QTimer::timeout, [&turned] { turned = true; });
+        after.start(0);
+        return QTest::qWaitFor([&turned] { return turned; });
     }
 
 private:
