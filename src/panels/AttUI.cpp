@@ -19,9 +19,6 @@ AttUI::AttUI(ui::Node *page)
     : ui::Component(page)
 {
     connect(page, &ui::Node::started, this, &AttUI::start);
-    m_bagTurn.setSingleShot(true);
-    m_bagTurn.setInterval(0);
-    connect(&m_bagTurn, &QTimer::timeout, this, &AttUI::showPendingBag);
 }
 
 void AttUI::start()
@@ -85,11 +82,9 @@ void AttUI::UpdateBag(const ServerMessage &jsonData)
     // stopped there would; a message that stopped before its money leaves the money as it was.
     PendingBag next;
     const auto keep = qScopeGuard([&] {
-        if (!next.money && m_pendingBag)
-            next.money = std::move(m_pendingBag->money);
-        m_pendingBag = std::move(next);
-        if (!m_bagTurn.isActive())
-            m_bagTurn.start();
+        if (PendingBag *waiting = m_bag.waiting(); waiting && !next.money)
+            next.money = std::move(waiting->money);
+        m_bag.set(std::move(next));
     });
     const QJsonObject bag = jsonData.dataObject();
     next.money = text(bag, QStringLiteral("money"));
@@ -103,12 +98,8 @@ void AttUI::UpdateBag(const ServerMessage &jsonData)
     }
 }
 
-void AttUI::showPendingBag()
+void AttUI::showBag(const PendingBag &bag)
 {
-    if (!m_pendingBag)
-        return;
-    const PendingBag bag = std::move(*m_pendingBag);
-    m_pendingBag.reset();
     const ui::ChildModel::CountBatch batch;
     if (bag.money)
         _money->setText(*bag.money);
@@ -193,8 +184,8 @@ void AttUI::SetBirthAddress(bool value, int i)
 
 void AttUI::ClearItemGroup()
 {
-    if (m_pendingBag)
-        m_pendingBag->items.clear();
+    if (PendingBag *waiting = m_bag.waiting())
+        waiting->items.clear();
     _contItem->destroyChildren();
 }
 

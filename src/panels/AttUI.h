@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NextTurn.h"
 #include "core/ServerMessage.h"
 #include "ui/Component.h"
 #include "ui/Container.h"
@@ -10,7 +11,6 @@
 
 #include <QList>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -83,10 +83,9 @@ private:
     void start();
     // The panel in front, over the home page; false when there is no home interface.
     bool showPanel();
-    void showPendingBag();
+    void showBag(const PendingBag &bag);
 
-    std::optional<PendingBag> m_pendingBag;
-    QTimer m_bagTurn;
+    core::NextTurn<PendingBag> m_bag{[this](const PendingBag &bag) { showBag(bag); }};
 };
 
 } // namespace Att

@@ -23,9 +23,6 @@ SkillUI::SkillUI(ui::Node *page)
     : ui::Component(page)
 {
     connect(page, &ui::Node::started, this, &SkillUI::attachTabHandlers);
-    m_listsTurn.setSingleShot(true);
-    m_listsTurn.setInterval(0);
-    connect(&m_listsTurn, &QTimer::timeout, this, &SkillUI::showPendingLists);
 }
 
 void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
@@ -42,11 +39,7 @@ void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
     // would: none when the message is no skill list, the skills without buttons when it has no
     // buttons.
     PendingLists next;
-    const auto keep = qScopeGuard([&] {
-        m_pendingLists = std::move(next);
-        if (!m_listsTurn.isActive())
-            m_listsTurn.start();
-    });
+    const auto keep = qScopeGuard([&] { m_lists.set(std::move(next)); });
     const bean::skill::Skill skill = bean::skill::Skill::fromJson(jsonData.dataObject());
     next.skills = skill.requireSkills();
     next.buttons = skill.requireButtons();
@@ -65,12 +58,8 @@ void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
     }
 }
 
-void SkillUI::showPendingLists()
+void SkillUI::showLists(const PendingLists &lists)
 {
-    if (!m_pendingLists)
-        return;
-    const PendingLists lists = std::move(*m_pendingLists);
-    m_pendingLists.reset();
     const ui::ChildModel::CountBatch batch;
     // Both lists are refilled in place: the first rows take the new entries, only missing rows
     // are made and only the surplus goes, so a view redraws labels instead of remaking rows.
@@ -139,7 +128,7 @@ void SkillUI::Close()
 
 void SkillUI::Clear()
 {
-    m_pendingLists.reset();
+    m_lists.drop();
     skillItemGroup->destroyChildren();
     skillButtonGroup->destroyChildren();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NextTurn.h"
 #include "core/ServerMessage.h"
 #include "panels/SkillRecord.h"
 #include "ui/Component.h"
@@ -11,10 +12,7 @@
 
 #include <QList>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
-
-#include <optional>
 
 namespace Home {
 class Home;
@@ -67,10 +65,9 @@ private:
         QList<bean::skill::SkillsItem> skills;
         QList<bean::skill::ButtonsItem> buttons;
     };
-    void showPendingLists();
+    void showLists(const PendingLists &lists);
 
-    std::optional<PendingLists> m_pendingLists;
-    QTimer m_listsTurn;
+    core::NextTurn<PendingLists> m_lists{[this](const PendingLists &lists) { showLists(lists); }};
 
     void collectToggles();
     void attachTabHandlers();
