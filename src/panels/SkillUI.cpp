@@ -35,9 +35,8 @@ void SkillUI::UpdateSkillPanel(const ServerMessage &jsonData)
     Open();
     // Only the last lists of a burst are ever drawn, and laying out their rows is most of the
     // cost while the panel shows; so each message is read here and its lists wait for the next
-    // turn. At a fault the lists keep the entries read before it, as a refill that stopped there
-    // would: none when the message is no skill list, the skills without buttons when it has no
-    // buttons.
+    // turn. At a fault they hold what a refill that stopped there would have left: nothing when
+    // the message could not be read, the skills without buttons when it has no buttons.
     PendingLists next;
     const auto keep = qScopeGuard([&] { m_lists.set(std::move(next)); });
     const bean::skill::Skill skill = bean::skill::Skill::fromJson(jsonData.dataObject());
