@@ -107,9 +107,7 @@ void AttUI::showBag(const PendingBag &bag)
     // the surplus goes, so a view redraws labels instead of remaking every button.
     int filled = 0;
     for (const auto &[name, cmd] : bag.items) {
-        ui::Node *button = filled < _contItem->childCount() ? _contItem->child(filled)
-                                                            : _contItem->create(itemButton);
-        auto *command = button->component<MainPage::NpcButtonUI>();
+        auto *command = _contItem->entryAt(filled, itemButton)->component<MainPage::NpcButtonUI>();
         command->cmd = cmd;
         command->text->setText(name);
         ++filled;

@@ -62,12 +62,9 @@ void SkillUI::showLists(const PendingLists &lists)
     const ui::ChildModel::CountBatch batch;
     // Both lists are refilled in place: the first rows take the new entries, only missing rows
     // are made and only the surplus goes, so a view redraws labels instead of remaking rows.
-    const auto entry = [](ui::Container *list, int i, ui::Template *entryTemplate) {
-        return i < list->childCount() ? list->child(i) : list->create(entryTemplate);
-    };
     int rows = 0;
     for (const bean::skill::SkillsItem &item : lists.skills) {
-        auto *row = entry(skillItemGroup, rows++, skillItem)->component<SkillIteamUI>();
+        auto *row = skillItemGroup->entryAt(rows++, skillItem)->component<SkillIteamUI>();
         row->skillName->setText(item.name);
         row->skillInfo->setText(item.info);
         row->skillLev->setText(item.lev);
@@ -77,7 +74,7 @@ void SkillUI::showLists(const PendingLists &lists)
     int buttons = 0;
     for (const bean::skill::ButtonsItem &item : lists.buttons) {
         auto *button =
-            entry(skillButtonGroup, buttons++, skillButton)->component<MainPage::NpcButtonUI>();
+            skillButtonGroup->entryAt(buttons++, skillButton)->component<MainPage::NpcButtonUI>();
         button->cmd = item.cmd;
         button->text->setText(item.name);
     }

@@ -13,6 +13,11 @@ Node *Container::create(Template *entryTemplate)
     return addChild(entryTemplate->instantiate());
 }
 
+Node *Container::entryAt(int index, Template *entryTemplate)
+{
+    return index < childCount() ? child(index) : create(entryTemplate);
+}
+
 void Container::destroyChildren()
 {
     Node::destroyChildRange(0, childCount());

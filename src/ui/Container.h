@@ -23,6 +23,9 @@ public:
     {
         return qobject_cast<T *>(create(entryTemplate));
     }
+    // For a refill in place: the entry at index, or a new last one from the template when there
+    // are no more than index entries yet.
+    Node *entryAt(int index, Template *entryTemplate);
     // Each of these changes the count once, however many entries go.
     void destroyChildren();
     // Removes the first count children (all of them when there are fewer).
