@@ -82,20 +82,30 @@ void Rig::feedAll(const QList<QString> &frames)
 
 bool Rig::waitForFrame()
 {
-    if (!m_window)
-        return true;
-    bool drawn = false;
-    QQuickWindow *window = m_window->window();
-    const auto connection =
-        QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
-    window->update();
     QElapsedTimer clock;
     clock.start();
-    while (!drawn && clock.elapsed() < 1000)
+    return waitForFrameAfter(clock).has_value();
+}
+
+std::optional<qint64> Rig::waitForFrameAfter(const QElapsedTimer &clock)
+{
+    if (!m_window)
+        return clock.nsecsElapsed();
+    std::optional<qint64> swapped;
+    QQuickWindow *window = m_window->window();
+    const auto connection =
+        QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped, &clock] {
+            if (!swapped)
+                swapped = clock.nsecsElapsed();
+        });
+    window->update();
+    QElapsedTimer waited;
+    waited.start();
+    while (!swapped && waited.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QObject::disconnect(connection);
-    return drawn;
+    return swapped;
 }
 
 } // namespace bench

@@ -3,10 +3,12 @@
 #include "support/ClientFixture.h"
 #include "support/MainWindowFixture.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace bench {
 
@@ -27,8 +29,13 @@ public:
     void settle();
     // Feeds frames, settling every few, like a socket that delivers them in bursts.
     void feedAll(const QList<QString> &frames);
-    // Processes events until the window has drawn a frame (false after a second without one).
+    // Processes events until the window has drawn a frame (false after a second without one),
+    // then deletes what the views let go of meanwhile, as a running loop does once the frame is
+    // out.
     bool waitForFrame();
+    // The same; gives how long after clock started the frame was on screen (before those
+    // deletes), or nothing.
+    std::optional<qint64> waitForFrameAfter(const QElapsedTimer &clock);
 
     ClientFixture &client() { return *m_client; }
     MainWindowFixture *window() { return m_window.get(); }

@@ -106,8 +106,9 @@ void worldMap(benchmark::State &state, Rig::Kind kind)
         rig.feed(frame);
         dispatchMs += double(clock.nsecsElapsed()) / 1e6;
         if (kind == Rig::Kind::Window) {
-            rig.waitForFrame();
-            firstFrameMs += double(clock.nsecsElapsed()) / 1e6;
+            // Until the frame is on screen; what the views handed to deleteLater() goes after it.
+            const std::optional<qint64> swapped = rig.waitForFrameAfter(clock);
+            firstFrameMs += double(swapped.value_or(clock.nsecsElapsed())) / 1e6;
         }
         state.PauseTiming();
         map->Close();
