@@ -1,8 +1,8 @@
 #include "Rig.h"
 
 #include "core/Config.h"
-#include "core/Entiy.h"
-#include "core/WsController.h"
+#include "core/ClientRoot.h"
+#include "core/MessageDispatcher.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -57,7 +57,7 @@ void Rig::release()
 
 void Rig::feed(const QString &frame)
 {
-    Config::Entiy->WsController->AnalyticalData(frame);
+    Config::ClientRoot->MessageDispatcher->dispatch(frame);
 }
 
 void Rig::settle()

@@ -4,11 +4,11 @@
 #include "FrameGenerator.h"
 #include "Rig.h"
 
-#include "panels/AttUI.h"
+#include "panels/CharacterPanel.h"
 #include "support/MainWindowFixture.h"
 #include "ui/Container.h"
 #include "ui/Toggle.h"
-#include "world/Map.h"
+#include "world/WorldMapPage.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -96,8 +96,8 @@ void worldMap(benchmark::State &state, Rig::Kind kind)
 {
     const QString frame = FrameGenerator().worldMap(int(state.range(0)));
     Rig &rig = Rig::get(kind);
-    ui::Node *page = rig.client().client->home()->WORLD_MAP_PAGE;
-    auto *map = page->component<Map::Map>();
+    ui::Node *page = rig.client().client->home()->worldMapPage;
+    auto *map = page->component<world::WorldMapPage>();
     double firstFrameMs = 0;
     double dispatchMs = 0;
     for (auto _ : state) {
@@ -111,7 +111,7 @@ void worldMap(benchmark::State &state, Rig::Kind kind)
             firstFrameMs += double(swapped.value_or(clock.nsecsElapsed())) / 1e6;
         }
         state.PauseTiming();
-        map->Close();
+        map->close();
         rig.settle();
         state.ResumeTiming();
     }
@@ -121,10 +121,10 @@ void worldMap(benchmark::State &state, Rig::Kind kind)
 }
 
 // "newBag" while the player looks at the bag: the panel open on its bag tab.
-Att::AttUI *openBag(Rig &rig)
+panels::CharacterPanel *openBag(Rig &rig)
 {
-    ui::Node *panel = rig.client().client->home()->CHARACTER_ATTRIBUTE_PANEL;
-    auto *att = panel->component<Att::AttUI>();
+    ui::Node *panel = rig.client().client->home()->characterPanel;
+    auto *att = panel->component<panels::CharacterPanel>();
     rig.feed(QStringLiteral(R"({"code":"newScore","data":"{\"items\":[]}"})"));
     att->toggles.at(1)->setIsOn(true);
     rig.waitForFrame();
@@ -134,7 +134,7 @@ Att::AttUI *openBag(Rig &rig)
 void bagInFront(benchmark::State &state, const Pool &makeFrames)
 {
     Rig &rig = Rig::get(Rig::Kind::Window);
-    Att::AttUI *att = openBag(rig);
+    panels::CharacterPanel *att = openBag(rig);
     int drawn = 0;
     const QMetaObject::Connection counting = QObject::connect(
         rig.window()->window(), &QQuickWindow::frameSwapped, [&drawn] { ++drawn; });
@@ -142,7 +142,7 @@ void bagInFront(benchmark::State &state, const Pool &makeFrames)
     QObject::disconnect(counting);
     // Frames drawn over the run (its warm-up included) per timed message.
     state.counters["frames_per_message"] = double(drawn) / double(state.iterations());
-    att->Close();
+    att->close();
     rig.settle();
 }
 
@@ -152,7 +152,7 @@ void bagInFrontLone(benchmark::State &state, const Pool &makeFrames)
 {
     const QList<QString> frames = makeFrames();
     Rig &rig = Rig::get(Rig::Kind::Window);
-    Att::AttUI *att = openBag(rig);
+    panels::CharacterPanel *att = openBag(rig);
     rig.feedAll(frames);
     int drawn = 0;
     const QMetaObject::Connection counting = QObject::connect(
@@ -166,7 +166,7 @@ void bagInFrontLone(benchmark::State &state, const Pool &makeFrames)
     QObject::disconnect(counting);
     state.SetItemsProcessed(state.iterations());
     state.counters["frames_per_message"] = double(drawn) / double(state.iterations());
-    att->Close();
+    att->close();
     rig.settle();
 }
 

@@ -19,11 +19,11 @@
 namespace {
 
 QStringList
-cellsOf(const std::function<void(const std::function<void(const Map::MapCell &)> &)> &read)
+cellsOf(const std::function<void(const std::function<void(const world::MapCell &)> &)> &read)
 {
     QStringList cells;
     try {
-        read([&cells](const Map::MapCell &cell) {
+        read([&cells](const world::MapCell &cell) {
             cells.append(QStringLiteral("%1:%2:%3").arg(cell.kind).arg(cell.name, cell.cmd));
         });
     } catch (const core::MalformedMessage &fault) {
@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const QStringList fast = cellsOf([&text](const auto &add) { Map::MapCells::read(text, add); });
+    const QStringList fast = cellsOf([&text](const auto &add) { world::MapCells::read(text, add); });
     const QStringList exact =
-        cellsOf([&text](const auto &add) { Map::MapCells::readExact(text, add); });
+        cellsOf([&text](const auto &add) { world::MapCells::readExact(text, add); });
     if (fast != exact)
         std::abort();
 

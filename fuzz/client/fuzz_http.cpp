@@ -1,12 +1,12 @@
 // The answers of the HTTP requests: the login, the identity check and the script store. The
 // first byte chooses what the player does, the second the answer's status; the rest is the body
 // of every answer. Whatever comes back, nothing may crash, leak or hang.
-#include "account/CardLinesUI.h"
+#include "account/RealNameCheck.h"
 #include "account/Login.h"
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
-#include "scripts/AiUI.h"
+#include "scripts/ScriptStorePage.h"
 #include "support/AnswerServer.h"
 #include "support/FuzzClient.h"
 #include "ui/Button.h"
@@ -56,31 +56,31 @@ ui::Node *popup(FuzzClient &fuzz, const QString &kind)
     return nullptr;
 }
 
-Ai::AiUI *openStore(FuzzClient &fuzz)
+scripts::ScriptStorePage *openStore(FuzzClient &fuzz)
 {
-    answered(fuzz, [] { Config::Entiy->InfoMessage->OpenTheAiScriptPage(); });
+    answered(fuzz, [] { Config::ClientRoot->InfoMessage->openScriptStore(); });
     ui::Node *page = popup(fuzz, QStringLiteral("scripts"));
-    return page ? page->component<Ai::AiUI>() : nullptr;
+    return page ? page->component<scripts::ScriptStorePage>() : nullptr;
 }
 
 void act(FuzzClient &fuzz, int scenario)
 {
     switch (scenario) {
     case 0: {
-        auto *login = fuzz.client().entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
-        login->userNameInputField->setText(QStringLiteral("侠客"));
-        login->passWordInputField->setText(QStringLiteral("pw"));
+        auto *login = fuzz.client().clientRoot()->loginInterface->component<account::Login>();
+        login->userNameField->setText(QStringLiteral("侠客"));
+        login->passwordField->setText(QStringLiteral("pw"));
         answered(fuzz, [login] { login->loginButton->tap(); });
         break;
     }
     case 1: {
-        Config::Entiy->InfoMessage->OpenCard();
+        Config::ClientRoot->InfoMessage->openCard();
         ui::Node *page = popup(fuzz, QStringLiteral("card"));
-        auto *card = page ? page->component<CardLinesUI>() : nullptr;
+        auto *card = page ? page->component<RealNameCheck>() : nullptr;
         if (!card)
             break;
-        card->namei->setText(QStringLiteral("张三"));
-        card->cardi->setText(QStringLiteral("11010519491231002X"));
+        card->nameField->setText(QStringLiteral("张三"));
+        card->idCardField->setText(QStringLiteral("11010519491231002X"));
         answered(fuzz, [card] { card->confirmButton->tap(); });
         break;
     }
@@ -88,23 +88,23 @@ void act(FuzzClient &fuzz, int scenario)
         openStore(fuzz);
         break;
     case 3:
-        if (Ai::AiUI *ai = openStore(fuzz))
+        if (scripts::ScriptStorePage *ai = openStore(fuzz))
             answered(fuzz, [ai] { ai->toggles.at(1)->tap(); });
         break;
     case 4:
-        if (Ai::AiUI *ai = openStore(fuzz)) {
+        if (scripts::ScriptStorePage *ai = openStore(fuzz)) {
             ai->toggles.at(2)->tap();
-            ai->addNameInputField->setText(QStringLiteral("挂机"));
-            ai->addInfoInputField->setText(QStringLiteral("说明"));
-            ai->addCmdInputField->setText(QStringLiteral("look"));
+            ai->addNameField->setText(QStringLiteral("挂机"));
+            ai->addInfoField->setText(QStringLiteral("说明"));
+            ai->addCommandsField->setText(QStringLiteral("look"));
             answered(fuzz, [ai] { ai->addButton->tap(); });
         }
         break;
     default:
         // Every action of the first listed script, each answered with the same body.
-        if (Ai::AiUI *ai = openStore(fuzz)) {
+        if (scripts::ScriptStorePage *ai = openStore(fuzz)) {
             for (int i = 0; i < 4; ++i) {
-                ui::Node *row = ai->allRobotGroups->child(0);
+                ui::Node *row = ai->allScriptList->child(0);
                 ui::Node *actions = row ? row->findByKind(QStringLiteral("actions")) : nullptr;
                 auto *button = actions ? qobject_cast<ui::Button *>(actions->child(i)) : nullptr;
                 if (!button)

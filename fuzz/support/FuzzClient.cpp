@@ -2,8 +2,8 @@
 
 #include "core/Config.h"
 #include "core/ConstantConfiguration.h"
-#include "core/Entiy.h"
-#include "core/WsController.h"
+#include "core/ClientRoot.h"
+#include "core/MessageDispatcher.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Node.h"
@@ -77,7 +77,7 @@ FuzzClient::FuzzClient(const QString &httpBase)
     m_deployment.ws = QStringLiteral("ws://127.0.0.1:1/wsTest");
     m_deployment.ip = httpBase;
     m_deployment.cardHost = httpBase;
-    m_deployment.cardAppcode = QStringLiteral("0123456789abcdef0123456789abcdef");
+    m_deployment.cardAppCode = QStringLiteral("0123456789abcdef0123456789abcdef");
     ConstantConfiguration::apply(m_deployment);
     ConstantConfiguration::WebSocket = nullptr;
     m_client = std::make_unique<Client>(
@@ -94,7 +94,7 @@ FuzzClient::~FuzzClient()
 
 void FuzzClient::feed(const QString &frame)
 {
-    Config::Entiy->WsController->AnalyticalData(frame);
+    Config::ClientRoot->MessageDispatcher->dispatch(frame);
 }
 
 void FuzzClient::reach(Place place)

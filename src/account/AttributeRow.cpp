@@ -1,6 +1,6 @@
 #include "account/AttributeRow.h"
 
-namespace CreatePlayer {
+namespace account {
 
 AttributeRow::AttributeRow(ui::Node *row, const QString &caption, const QStringList &options,
                            int currentIndex)

@@ -6,7 +6,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
-namespace CreatePlayer {
+namespace account {
 
 // One veterans' row: the attribute's name and the slider that picks its points.
 class AttributeRow : public ui::Component

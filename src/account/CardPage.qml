@@ -11,7 +11,7 @@ FullPage {
     id: cardPage
     required property Client client
 
-    readonly property CardLinesUI card: cardPage.page?.component as CardLinesUI ?? null
+    readonly property RealNameCheck card: cardPage.page?.component as RealNameCheck ?? null
     readonly property bool busy: cardPage.card?.busy ?? false
 
     closeName: "关闭实名认证"
@@ -64,8 +64,8 @@ FullPage {
                         id: nameField
                         Layout.fillWidth: true
                         Layout.minimumHeight: Theme.touchTarget
-                        text: cardPage.card?.namei?.text ?? ""
-                        onTextEdited: cardPage.card.namei.text = nameField.text
+                        text: cardPage.card?.nameField?.text ?? ""
+                        onTextEdited: cardPage.card.nameField.text = nameField.text
                         placeholderText: qsTr("与身份证一致的姓名")
                         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                         font.pixelSize: Theme.fontBody
@@ -82,8 +82,8 @@ FullPage {
                         id: numberField
                         Layout.fillWidth: true
                         Layout.minimumHeight: Theme.touchTarget
-                        text: cardPage.card?.cardi?.text ?? ""
-                        onTextEdited: cardPage.card.cardi.text = numberField.text
+                        text: cardPage.card?.idCardField?.text ?? ""
+                        onTextEdited: cardPage.card.idCardField.text = numberField.text
                         placeholderText: qsTr("18 位身份证号码")
                         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                                           | Qt.ImhPreferUppercase

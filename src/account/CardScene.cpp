@@ -1,6 +1,6 @@
 #include "account/CardScene.h"
 
-#include "account/CardLinesUI.h"
+#include "account/RealNameCheck.h"
 #include "common/PopupPages.h"
 #include "core/Seams.h"
 #include "ui/Button.h"
@@ -13,20 +13,20 @@ namespace CardScene {
 
 ui::Template *make(const core::Seams &seams, QObject *owner)
 {
-    CardLinesUI::configure(*seams.deployment);
+    RealNameCheck::configure(*seams.deployment);
     return new ui::Template(
         [seams] {
             ui::PopupPage *page =
                 PopupPages::closablePage(QStringLiteral("card"), QStringLiteral("实名认证"));
             ui::Node *content = page->content;
-            auto *card = new CardLinesUI(page, seams);
+            auto *card = new RealNameCheck(page, seams);
             page->component = card;
             card->note = content->addChild(new ui::Label(
                 QStringLiteral("进入游戏前请完成实名认证，填写本人的姓名和身份证号码。")));
-            card->namei = content->addChild(new ui::InputField);
-            card->cardi = content->addChild(new ui::InputField);
+            card->nameField = content->addChild(new ui::InputField);
+            card->idCardField = content->addChild(new ui::InputField);
             card->confirmButton = content->addChild(new ui::Button(QStringLiteral("认证")));
-            card->confirmButton->setAction([card] { card->Onclick(); });
+            card->confirmButton->setAction([card] { card->verify(); });
             return page;
         },
         owner);

@@ -10,7 +10,7 @@ class Template;
 
 // The real-name page template: title (child 0); content (child 1) with an explanation, the name
 // field, the ID-card field and the confirm button; the close control (child 2). Each page carries
-// its own CardLinesUI.
+// its own RealNameCheck.
 namespace CardScene {
 ui::Template *make(const core::Seams &seams, QObject *owner);
 }

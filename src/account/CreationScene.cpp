@@ -1,7 +1,7 @@
 #include "account/CreationScene.h"
 
 #include "account/AttributeRow.h"
-#include "account/CreateUI.h"
+#include "account/CharacterCreation.h"
 #include "common/TabStrip.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -27,7 +27,7 @@ ui::SelectionSlider *sliderRow(ui::Node *panel, const QString &caption)
     for (int v = SliderMin; v <= SliderMax; ++v)
         options.append(QString::number(v));
     auto *row = panel->addChild(new ui::Node(QStringLiteral("attributeRow")));
-    return (new CreatePlayer::AttributeRow(row, caption, options, SliderDefault - SliderMin))
+    return (new account::AttributeRow(row, caption, options, SliderDefault - SliderMin))
         ->slider;
 }
 
@@ -36,28 +36,28 @@ ui::SelectionSlider *sliderRow(ui::Node *panel, const QString &caption)
 ui::Node *build(const core::Seams &seams)
 {
     auto *interface = new ui::Node(QStringLiteral("creation"), ui::Visibility::Hidden);
-    auto *create = new CreatePlayer::CreateUI(interface, seams);
+    auto *create = new account::CharacterCreation(interface, seams);
 
     create->playerName = interface->addChild(new ui::InputField);
-    create->selectTheSexPanel = togglePanel(interface, QStringLiteral("sexPanel"),
+    create->sexPanel = togglePanel(interface, QStringLiteral("sexPanel"),
                                             {QStringLiteral("男"), QStringLiteral("女")});
-    create->selectTheXinggePanel =
+    create->xinggePanel =
         togglePanel(interface, QStringLiteral("xinggePanel"),
                     {QStringLiteral("胆识"), QStringLiteral("定力"), QStringLiteral("容貌"),
                      QStringLiteral("灵性"), QStringLiteral("耐力"), QStringLiteral("随缘")});
-    create->newPanel = togglePanel(interface, QStringLiteral("modePanel"),
+    create->modePanel = togglePanel(interface, QStringLiteral("modePanel"),
                                    {QStringLiteral("新手模式"), QStringLiteral("老手模式")});
-    create->new_panel = togglePanel(interface, QStringLiteral("newcomerPanel"),
+    create->newcomerPanel = togglePanel(interface, QStringLiteral("newcomerPanel"),
                                     {QStringLiteral("推荐一"), QStringLiteral("推荐二"),
                                      QStringLiteral("推荐三"), QStringLiteral("推荐四")});
-    create->old_bird_panel =
+    create->veteranPanel =
         interface->addChild(new ui::Node(QStringLiteral("veteranPanel"), ui::Visibility::Hidden));
-    create->biligame = sliderRow(create->old_bird_panel, QStringLiteral("膂力"));
-    create->wuxinggame = sliderRow(create->old_bird_panel, QStringLiteral("悟性"));
-    create->genggugame = sliderRow(create->old_bird_panel, QStringLiteral("根骨"));
-    create->shenfagame = sliderRow(create->old_bird_panel, QStringLiteral("身法"));
+    create->biliSlider = sliderRow(create->veteranPanel, QStringLiteral("膂力"));
+    create->wuxingSlider = sliderRow(create->veteranPanel, QStringLiteral("悟性"));
+    create->genguSlider = sliderRow(create->veteranPanel, QStringLiteral("根骨"));
+    create->shenfaSlider = sliderRow(create->veteranPanel, QStringLiteral("身法"));
     create->createButton = interface->addChild(new ui::Button(QStringLiteral("创建角色")));
-    create->createButton->setAction([create] { create->CreatingARole(); });
+    create->createButton->setAction([create] { create->createCharacter(); });
     return interface;
 }
 

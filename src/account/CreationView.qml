@@ -12,7 +12,7 @@ Item {
     required property Client client
     required property SceneNode node
 
-    readonly property CreateUI create: view.client.screens.creation
+    readonly property CharacterCreation create: view.client.screens.creation
 
     Rectangle {
         anchors.fill: parent
@@ -115,7 +115,7 @@ Item {
             }
             ToggleChips {
                 columns: 2
-                panel: view.create?.selectTheSexPanel ?? null
+                panel: view.create?.sexPanel ?? null
             }
 
             SectionTitle {
@@ -123,7 +123,7 @@ Item {
             }
             ToggleChips {
                 columns: 3
-                panel: view.create?.selectTheXinggePanel ?? null
+                panel: view.create?.xinggePanel ?? null
             }
 
             SectionTitle {
@@ -131,19 +131,19 @@ Item {
             }
             ToggleChips {
                 columns: 2
-                panel: view.create?.newPanel ?? null
+                panel: view.create?.modePanel ?? null
             }
 
             // Newcomers pick one of the presets.
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing
-                visible: view.create?.new_panel?.shown ?? false
+                visible: view.create?.newcomerPanel?.shown ?? false
                 spacing: Theme.spacing
 
                 ToggleChips {
                     columns: 4
-                    panel: view.create?.new_panel ?? null
+                    panel: view.create?.newcomerPanel ?? null
                 }
                 Rectangle {
                     Layout.fillWidth: true
@@ -194,7 +194,7 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing
-                visible: view.create?.old_bird_panel?.shown ?? false
+                visible: view.create?.veteranPanel?.shown ?? false
                 spacing: 0
 
                 // The sliders share the points every preset spends.
@@ -223,7 +223,7 @@ Item {
                 }
 
                 Repeater {
-                    model: view.create?.old_bird_panel?.entries ?? null
+                    model: view.create?.veteranPanel?.entries ?? null
                     delegate: RowLayout {
                         id: row
                         required property QtObject component

@@ -4,16 +4,16 @@
 #include "core/Config.h"
 #include "core/ConstantConfiguration.h"
 #include "core/CredentialStore.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
-#include "core/MyWs.h"
+#include "core/GameConnection.h"
 #include "core/Preferences.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 
 using GameMain::Config::ConstantConfiguration;
 
-namespace Scenes {
+namespace account {
 
 namespace {
 
@@ -22,8 +22,8 @@ const QString passWordKey = QStringLiteral("passWord");
 
 void notify(const QString &text)
 {
-    if (Entiy *root = Config::Entiy; root && root->InfoMessage)
-        root->InfoMessage->PopUpSystemNotification(InfoMessage::answerTitle, text);
+    if (ClientRoot *root = Config::ClientRoot; root && root->InfoMessage)
+        root->InfoMessage->showNotification(InfoMessage::answerTitle, text);
 }
 
 } // namespace
@@ -54,22 +54,22 @@ bool Login::busy() const
 void Login::fillRememberedFields()
 {
     if (m_seams.preferences->hasKey(userNameKey))
-        userNameInputField->setText(m_seams.preferences->getString(userNameKey));
+        userNameField->setText(m_seams.preferences->getString(userNameKey));
     m_seams.credentials->read(
         passWordKey, this, [this](core::CredentialStore::Status status, const QString &value) {
             // What the player typed meanwhile wins over the remembered password.
-            if (status == core::CredentialStore::Status::Ok && passWordInputField->text().isEmpty())
-                passWordInputField->setText(value);
+            if (status == core::CredentialStore::Status::Ok && passwordField->text().isEmpty())
+                passwordField->setText(value);
         });
 }
 
-void Login::ClickToLogin()
+void Login::logIn()
 {
     if (!m_session)
         return;
     // A "203" on the first connection may take this interface away before the answer comes.
     const QPointer<Login> self(this);
-    m_session->post(userNameInputField->text(), passWordInputField->text(),
+    m_session->post(userNameField->text(), passwordField->text(),
                     [self](const LoginSession::Answer &answer) {
                         if (self)
                             self->handleAnswer(answer);
@@ -99,16 +99,16 @@ void Login::handleAnswer(const LoginSession::Answer &answer)
 
 void Login::accept()
 {
-    const QString userName = userNameInputField->text();
-    const QString password = passWordInputField->text();
+    const QString userName = userNameField->text();
+    const QString password = passwordField->text();
     m_seams.preferences->setString(userNameKey, userName);
     rememberPassword(password);
     m_session->remember(userName, password);
-    if (Entiy *root = Config::Entiy; root && root->MyWs) {
-        root->MyWs->Destroy();
-        root->MyWs->Init(userName);
+    if (ClientRoot *root = Config::ClientRoot; root && root->GameConnection) {
+        root->GameConnection->close();
+        root->GameConnection->open(userName);
     }
-    SendWs();
+    sendLoginFrame();
     emit loginAccepted();
 }
 
@@ -124,17 +124,17 @@ void Login::rememberPassword(const QString &password)
         });
 }
 
-void Login::SendWs()
+void Login::sendLoginFrame()
 {
     const QPointer<Login> self(this);
     const QString accepted =
-        userNameInputField->text() + ConstantConfiguration::DUI + passWordInputField->text();
+        userNameField->text() + ConstantConfiguration::DUI + passwordField->text();
     // Built from the fields when it leaves; should the interface be gone by then, from what
     // was accepted.
     m_session->sendLoginFrame(
         [self, accepted] {
-            return self ? self->userNameInputField->text() + ConstantConfiguration::DUI +
-                              self->passWordInputField->text()
+            return self ? self->userNameField->text() + ConstantConfiguration::DUI +
+                              self->passwordField->text()
                         : accepted;
         },
         [] { notify(QStringLiteral("无法连接服务器，请检查网络后重试。")); });

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-namespace Scenes {
+namespace account {
 
 // The login interface: posts the user name and password, and after an accepted answer reopens
 // the connection under the user name and sends the login frame on it. The request and the frame
@@ -19,22 +19,22 @@ class Login : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the login scene")
-    Q_PROPERTY(ui::InputField *userNameInputField MEMBER userNameInputField CONSTANT)
-    Q_PROPERTY(ui::InputField *passWordInputField MEMBER passWordInputField CONSTANT)
+    Q_PROPERTY(ui::InputField *userNameField MEMBER userNameField CONSTANT)
+    Q_PROPERTY(ui::InputField *passwordField MEMBER passwordField CONSTANT)
     Q_PROPERTY(ui::Button *loginButton MEMBER loginButton CONSTANT)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     Login(ui::Node *node, const core::Seams &seams);
 
-    ui::InputField *userNameInputField = nullptr;
-    ui::InputField *passWordInputField = nullptr;
+    ui::InputField *userNameField = nullptr;
+    ui::InputField *passwordField = nullptr;
     ui::Button *loginButton = nullptr;
 
     // A new login; one still under way is superseded and sends nothing.
-    Q_INVOKABLE void ClickToLogin();
+    Q_INVOKABLE void logIn();
     // The delayed step: 0.2 s later the login frame is built from the fields and sent.
-    void SendWs();
+    void sendLoginFrame();
 
     // True while the newest login request or its login frame is on its way.
     bool busy() const;

@@ -9,11 +9,11 @@ namespace LoginScene {
 ui::Node *build(const core::Seams &seams)
 {
     auto *interface = new ui::Node(QStringLiteral("login"));
-    auto *login = new Scenes::Login(interface, seams);
-    login->userNameInputField = interface->addChild(new ui::InputField);
-    login->passWordInputField = interface->addChild(new ui::InputField);
+    auto *login = new account::Login(interface, seams);
+    login->userNameField = interface->addChild(new ui::InputField);
+    login->passwordField = interface->addChild(new ui::InputField);
     login->loginButton = interface->addChild(new ui::Button(QStringLiteral("登录")));
-    login->loginButton->setAction([login] { login->ClickToLogin(); });
+    login->loginButton->setAction([login] { login->logIn(); });
     return interface;
 }
 

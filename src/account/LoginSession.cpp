@@ -2,21 +2,21 @@
 
 #include "core/Config.h"
 #include "core/ConstantConfiguration.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/HttpClient.h"
 #include "core/InfoMessage.h"
 #include "core/JsonRead.h"
 #include "core/Logging.h"
 #include "core/MalformedMessage.h"
-#include "core/MyWs.h"
-#include "core/SendCommand.h"
+#include "core/GameConnection.h"
+#include "core/SendToServer.h"
 
 #include <QTimer>
 #include <QWebSocket>
 
 using GameMain::Config::ConstantConfiguration;
 
-namespace Scenes {
+namespace account {
 
 namespace {
 
@@ -55,15 +55,15 @@ LoginSession::LoginSession(ui::Node *root, const core::Seams &seams)
 
 void LoginSession::start()
 {
-    if (::MyWs *ws = connectionOwner()) {
-        connect(ws, &::MyWs::opened, this, &LoginSession::flush);
-        connect(ws, &::MyWs::reconnectRequested, this, &LoginSession::relogin);
+    if (::GameConnection *ws = connectionOwner()) {
+        connect(ws, &::GameConnection::opened, this, &LoginSession::flush);
+        connect(ws, &::GameConnection::reconnectRequested, this, &LoginSession::relogin);
     }
 }
 
-::MyWs *LoginSession::connectionOwner() const
+::GameConnection *LoginSession::connectionOwner() const
 {
-    return node()->component<::MyWs>();
+    return node()->component<::GameConnection>();
 }
 
 LoginSession::Answer LoginSession::read(const std::optional<QByteArray> &body)
@@ -113,7 +113,7 @@ void LoginSession::post(const QString &userName, const QString &passWord, Answer
 void LoginSession::sendLoginFrame(FrameBuilder frame, Failed failed)
 {
     forgetTarget();
-    ::MyWs *ws = connectionOwner();
+    ::GameConnection *ws = connectionOwner();
     m_target = ws ? ws->webSocket.data() : nullptr;
     m_frame = std::move(frame);
     m_failed = std::move(failed);
@@ -135,7 +135,7 @@ void LoginSession::sendLoginFrame(FrameBuilder frame, Failed failed)
 void LoginSession::remember(const QString &userName, const QString &passWord)
 {
     m_userName = userName;
-    m_passWord = passWord;
+    m_password = passWord;
     m_remembered = true;
 }
 
@@ -156,7 +156,7 @@ void LoginSession::flush()
     const QString frame = m_frame();
     forgetTarget();
     setStage(Stage::Idle);
-    SendCommand(frame);
+    sendToServer(frame);
 }
 
 void LoginSession::fail()
@@ -182,26 +182,26 @@ void LoginSession::forgetTarget()
 
 void LoginSession::relogin()
 {
-    ::MyWs *ws = connectionOwner();
+    ::GameConnection *ws = connectionOwner();
     if (!m_remembered) {
         // No login to repeat: reopen under the same name.
-        ws->Destroy();
-        ws->Init(ws->userName);
+        ws->close();
+        ws->open(ws->userName);
         return;
     }
-    post(m_userName, m_passWord, [this](const Answer &answer) {
-        ::MyWs *ws = connectionOwner();
+    post(m_userName, m_password, [this](const Answer &answer) {
+        ::GameConnection *ws = connectionOwner();
         switch (answer.outcome) {
         case Outcome::Accepted:
-            ws->Destroy();
-            ws->Init(m_userName);
+            ws->close();
+            ws->open(m_userName);
             // A connection that does not open is the owner's to retry.
-            sendLoginFrame([this] { return m_userName + ConstantConfiguration::DUI + m_passWord; },
+            sendLoginFrame([this] { return m_userName + ConstantConfiguration::DUI + m_password; },
                            {});
             break;
         case Outcome::Refused:
-            if (Entiy *root = Config::Entiy; root && root->InfoMessage)
-                root->InfoMessage->PopUpSystemNotification(InfoMessage::answerTitle,
+            if (ClientRoot *root = Config::ClientRoot; root && root->InfoMessage)
+                root->InfoMessage->showNotification(InfoMessage::answerTitle,
                                                            answer.message);
             ws->reloginRefused();
             break;

@@ -10,10 +10,10 @@
 #include <functional>
 #include <optional>
 
-class MyWs;
+class GameConnection;
 class QWebSocket;
 
-namespace Scenes {
+namespace account {
 
 // The login that the game connection rests on, shared by the login button and by the reopening
 // of a lost connection: the HTTP login request, then the login frame on the new connection under
@@ -66,7 +66,7 @@ signals:
 private:
     enum class Stage { Idle, Posting, Delaying, Sending };
 
-    ::MyWs *connectionOwner() const;
+    ::GameConnection *connectionOwner() const;
     void start();
     void setStage(Stage stage);
     void forgetTarget();
@@ -81,7 +81,7 @@ private:
     FrameBuilder m_frame;
     Failed m_failed;
     QString m_userName;
-    QString m_passWord;
+    QString m_password;
     bool m_remembered = false;
 };
 

@@ -74,8 +74,8 @@ Item {
                     id: userName
                     Layout.fillWidth: true
                     Layout.minimumHeight: Theme.touchTarget
-                    text: view.login?.userNameInputField?.text ?? ""
-                    onTextEdited: view.login.userNameInputField.text = userName.text
+                    text: view.login?.userNameField?.text ?? ""
+                    onTextEdited: view.login.userNameField.text = userName.text
                     placeholderText: qsTr("输入账号")
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     font.pixelSize: Theme.fontBody
@@ -95,8 +95,8 @@ Item {
                     readonly property string accessibleName: "密码"
                     Layout.fillWidth: true
                     Layout.minimumHeight: Theme.touchTarget
-                    text: view.login?.passWordInputField?.text ?? ""
-                    onTextEdited: view.login.passWordInputField.text = passWord.text
+                    text: view.login?.passwordField?.text ?? ""
+                    onTextEdited: view.login.passwordField.text = passWord.text
                     placeholderText: qsTr("输入密码")
                     echoMode: TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText

@@ -1,7 +1,7 @@
 #include "account/StartupScene.h"
 
 #include "common/PopupPages.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/Preferences.h"
 #include "core/Seams.h"
 #include "ui/MessagePage.h"
@@ -17,9 +17,9 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
         [preferences] {
             ui::MessagePage *page = PopupPages::closableMessagePage(QStringLiteral("systemDetails"),
                                                                     QStringLiteral("系统信息"));
-            ui::Toggle *hide = page->addHide(QStringLiteral("不再显示"));
+            ui::Toggle *hide = page->addHideToggle(QStringLiteral("不再显示"));
             QObject::connect(hide, &ui::Toggle::toggled, hide, [preferences](bool on) {
-                preferences->setInt(Entiy::HideStartupPageKey, on ? 1 : 0);
+                preferences->setInt(ClientRoot::HideStartupPageKey, on ? 1 : 0);
             });
             return page;
         },

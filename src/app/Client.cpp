@@ -5,17 +5,17 @@
 #include "account/LoginScene.h"
 #include "account/LoginSession.h"
 #include "account/StartupScene.h"
-#include "app/BBs.h"
+#include "app/Forum.h"
 #include "app/ControlActivation.h"
 #include "app/GameRoutes.h"
 #include "app/HomeScene.h"
 #include "app/Screens.h"
 #include "common/PopupPages.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/Logging.h"
-#include "core/MyWs.h"
-#include "core/WsController.h"
+#include "core/GameConnection.h"
+#include "core/MessageDispatcher.h"
 #include "fight/BattlePageScene.h"
 #include "home/Home.h"
 #include "scripts/ScriptStoreScene.h"
@@ -54,33 +54,33 @@ Client::Client(const core::Seams &seams, QObject *parent)
     : QObject(parent)
     , m_root(new ui::Node(QStringLiteral("root")))
 {
-    m_entiy = new Entiy(m_root, seams);
+    m_clientRoot = new ClientRoot(m_root, seams);
     auto *info = new InfoMessage(m_root);
-    m_ws = new MyWs(m_root);
-    GameRoutes::install(new WsController(m_root, seams));
-    new Scenes::LoginSession(m_root, seams);
+    m_connection = new GameConnection(m_root);
+    GameRoutes::install(new MessageDispatcher(m_root, seams));
+    new account::LoginSession(m_root, seams);
 
     ui::Node *login = m_root->addChild(LoginScene::build(seams));
     ui::Node *creation = m_root->addChild(CreationScene::build(seams));
     ui::Node *homeInterface = m_root->addChild(HomeScene::build(seams));
-    m_home = homeInterface->component<Home::Home>();
+    m_home = homeInterface->component<home::Home>();
     m_screens = new Screens(login, creation, *m_home, this);
-    m_appearance = new Setting::Appearance(seams.preferences, this);
+    m_appearance = new settings::Appearance(seams.preferences, this);
     connect(info, &InfoMessage::battlePageOpened, m_home,
-            [home = m_home](ui::Node *page) { home->MultiPageBattlePage = page; });
-    m_entiy->setInterfaces(login, creation, homeInterface);
+            [home = m_home](ui::Node *page) { home->battlePage = page; });
+    m_clientRoot->setInterfaces(login, creation, homeInterface);
 
     // Popups are drawn above every interface; the notifications above the popups.
     m_popups = m_root->addChild(new ui::PopupLayer);
     m_notifier = new ui::Notifier(m_root);
 
     info->systemDetails = PopupPages::systemDetails(m_root);
-    info->BBSUI = BBs::make(m_root);
-    info->BattleUi = BattlePageScene::make(m_root);
-    info->CARDUI = CardScene::make(seams, m_root);
+    info->forum = Forum::make(m_root);
+    info->battle = BattlePageScene::make(m_root);
+    info->card = CardScene::make(seams, m_root);
     info->startup = StartupScene::make(seams, m_root);
-    info->SettingUI = SettingsScene::make(seams, m_root);
-    info->AiUI = ScriptStoreScene::make(seams, m_root);
+    info->SettingsPanel = SettingsScene::make(seams, m_root);
+    info->ScriptStorePage = ScriptStoreScene::make(seams, m_root);
 }
 
 Client::~Client()
@@ -109,10 +109,10 @@ void Client::loadWindow(QQmlApplicationEngine &engine, const QVariantMap &proper
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window || m_root->hasStarted())
         return;
-    m_ws->holdStart();
-    connect(window, &QQuickWindow::frameSwapped, m_ws, &MyWs::releaseStart,
+    m_connection->holdStart();
+    connect(window, &QQuickWindow::frameSwapped, m_connection, &GameConnection::releaseStart,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    QTimer::singleShot(FirstConnectionWaitMs, m_ws, &MyWs::releaseStart);
+    QTimer::singleShot(FirstConnectionWaitMs, m_connection, &GameConnection::releaseStart);
 }
 
 void Client::start()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/Seams.h"
 #include "home/Home.h"
 #include "ui/Notifier.h"
@@ -12,9 +12,9 @@
 
 class QQmlApplicationEngine;
 
-class MyWs;
+class GameConnection;
 class Screens;
-namespace Setting {
+namespace settings {
 class Appearance;
 }
 
@@ -25,12 +25,12 @@ class Client : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by main()")
-    Q_PROPERTY(Entiy *entiy READ entiy CONSTANT)
+    Q_PROPERTY(ClientRoot *clientRoot READ clientRoot CONSTANT)
     Q_PROPERTY(ui::PopupLayer *popups READ popups CONSTANT)
     Q_PROPERTY(ui::Notifier *notifier READ notifier CONSTANT)
-    Q_PROPERTY(Home::Home *home READ home CONSTANT)
+    Q_PROPERTY(home::Home *home READ home CONSTANT)
     Q_PROPERTY(Screens *screens READ screens CONSTANT)
-    Q_PROPERTY(Setting::Appearance *appearance READ appearance CONSTANT)
+    Q_PROPERTY(settings::Appearance *appearance READ appearance CONSTANT)
     Q_MOC_INCLUDE("app/Screens.h")
     Q_MOC_INCLUDE("settings/Appearance.h")
 
@@ -54,20 +54,20 @@ public:
     static constexpr int FirstConnectionWaitMs = 500;
 
     ui::Node *root() const { return m_root; }
-    Entiy *entiy() const { return m_entiy; }
+    ClientRoot *clientRoot() const { return m_clientRoot; }
     ui::PopupLayer *popups() const { return m_popups; }
     ui::Notifier *notifier() const { return m_notifier; }
-    Home::Home *home() const { return m_home; }
+    home::Home *home() const { return m_home; }
     Screens *screens() const { return m_screens; }
-    Setting::Appearance *appearance() const { return m_appearance; }
+    settings::Appearance *appearance() const { return m_appearance; }
 
 private:
     ui::Node *m_root;
-    Entiy *m_entiy;
-    MyWs *m_ws;
+    ClientRoot *m_clientRoot;
+    GameConnection *m_connection;
     ui::PopupLayer *m_popups;
     ui::Notifier *m_notifier;
-    Home::Home *m_home;
+    home::Home *m_home;
     Screens *m_screens;
-    Setting::Appearance *m_appearance;
+    settings::Appearance *m_appearance;
 };

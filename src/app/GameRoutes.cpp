@@ -1,32 +1,32 @@
 #include "app/GameRoutes.h"
 
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/MalformedMessage.h"
-#include "core/SendCommand.h"
+#include "core/SendToServer.h"
 #include "core/ServerMessage.h"
-#include "core/WsController.h"
+#include "core/MessageDispatcher.h"
 #include "fight/BattleButtonPanel.h"
-#include "fight/FightUI.h"
-#include "home/CharacterAttributePanel.h"
-#include "home/Ding.h"
+#include "fight/BattlePage.h"
+#include "home/HomeStatusPanel.h"
+#include "home/BackAction.h"
 #include "home/Home.h"
-#include "home/Hp.h"
+#include "home/RoomStatusPanel.h"
 #include "home/LogAndChat.h"
-#include "home/NavUI.h"
-#include "panels/AttUI.h"
-#include "panels/MartialArtDetailsUi.h"
-#include "panels/MartialArtsListUi.h"
-#include "panels/ShopUI.h"
-#include "panels/SkillUI.h"
-#include "panels/TaskUI.h"
+#include "home/NavigationBar.h"
+#include "panels/CharacterPanel.h"
+#include "panels/SectDetailsPage.h"
+#include "panels/SectListPage.h"
+#include "panels/ShopPanel.h"
+#include "panels/SkillPanel.h"
+#include "panels/TaskPanel.h"
 #include "ui/PopupLayer.h"
-#include "world/AlertUI.h"
-#include "world/MainPage.h"
-#include "world/Map.h"
-#include "world/MapData.h"
-#include "world/NpcData.h"
+#include "world/AlertDialog.h"
+#include "world/RoomDescription.h"
+#include "world/WorldMapPage.h"
+#include "world/Compass.h"
+#include "world/OccupantList.h"
 
 #include <QLatin1String>
 
@@ -41,7 +41,7 @@ template <class T> T &on(ui::Node *page)
     return *component;
 }
 
-using Route = void (*)(const WsController &, Home::Home &, const ServerMessage &);
+using Route = void (*)(const MessageDispatcher &, home::Home &, const ServerMessage &);
 
 struct GameRoute
 {
@@ -49,191 +49,191 @@ struct GameRoute
     Route route;
 };
 
-// Declarations, not directives: a directive would make "Home" and "MainPage" name both the
+// Declarations, not directives: a directive would make "Home" and "RoomDescription" name both the
 // namespace and its class of the same name.
-using Home::CharacterAttributePanel;
-using Home::Ding;
-using Home::LogAndChat;
-using Home::NavUI;
-using MainPage::AlertUI;
-using MainPage::Hp;
-using MainPage::MapData;
-using MainPage::NpcData;
-using namespace Fight;
+using home::HomeStatusPanel;
+using home::BackAction;
+using home::LogAndChat;
+using home::NavigationBar;
+using world::AlertDialog;
+using home::RoomStatusPanel;
+using world::Compass;
+using world::OccupantList;
+using namespace fight;
 
-void gameText(const WsController &, Home::Home &h, const ServerMessage &m)
+void gameText(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<LogAndChat>(h.LogInterface).AddLogInformationToTheLogContainer(m);
+    on<LogAndChat>(h.logPage).addGameText(m);
     if (h.battlePageOpen())
-        on<FightUI>(h.MultiPageBattlePage).AddLogInformationToTheLogContainer(m);
+        on<BattlePage>(h.battlePage).addGameText(m);
 }
 
-void navigation(const WsController &, Home::Home &h, const ServerMessage &m)
+void navigation(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<NavUI>(h.HomePage).AddANavigationBar(m);
+    on<NavigationBar>(h.homePage).addButtons(m);
 }
 
-void statusBars(const WsController &, Home::Home &h, const ServerMessage &m)
+void statusBars(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<CharacterAttributePanel>(h.HomePage).UpdateLine(m);
-    on<Hp>(h.JIANGHU_PAGE).UpdateLine(m);
-    on<skill::SkillUI>(h.PLAYER_SKILL_PANEL).UpdatePotentialText(m);
+    on<HomeStatusPanel>(h.homePage).updateStatus(m);
+    on<RoomStatusPanel>(h.roomView).updateStatus(m);
+    on<panels::SkillPanel>(h.skillPanel).showPotential(m);
 }
 
-void enterMap(const WsController &, Home::Home &h, const ServerMessage &)
+void enterMap(const MessageDispatcher &, home::Home &h, const ServerMessage &)
 {
-    h.EnterTheArena();
-    on<Ding>(h.TOP_NAVIGATION_BAR).buttonGroup->show();
+    h.enterWorld();
+    on<BackAction>(h.topBar).worldButtons->show();
 }
 
-void mapInfo(const WsController &, Home::Home &h, const ServerMessage &m)
+void mapInfo(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<MainPage::MainPage>(h.JIANGHU_PAGE).mapDescription->setText(m.text("data"));
+    on<world::RoomDescription>(h.roomView).description->setText(m.text("data"));
 }
 
-void occupant(const WsController &, Home::Home &h, const ServerMessage &m)
+void occupant(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<NpcData>(h.JIANGHU_PAGE).AddPersonButton(m);
+    on<OccupantList>(h.roomView).addOccupants(m);
 }
 
-void removeOccupant(const WsController &, Home::Home &h, const ServerMessage &m)
+void removeOccupant(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<NpcData>(h.JIANGHU_PAGE).DeleteMapItem(m);
+    on<OccupantList>(h.roomView).removeOccupant(m);
 }
 
-void mapName(const WsController &, Home::Home &h, const ServerMessage &m)
+void mapName(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<NpcData>(h.JIANGHU_PAGE).ClearTheMapNpcArea();
-    on<MapData>(h.JIANGHU_PAGE).SetMapName(m);
+    on<OccupantList>(h.roomView).clearOccupants();
+    on<Compass>(h.roomView).setRoomName(m);
 }
 
-void otherExits(const WsController &, Home::Home &h, const ServerMessage &m)
+void otherExits(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<MapData>(h.JIANGHU_PAGE).UpdateOtherExports(m);
+    on<Compass>(h.roomView).setOtherExits(m);
 }
 
-void compassExits(const WsController &, Home::Home &h, const ServerMessage &m)
+void compassExits(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<MapData>(h.JIANGHU_PAGE).UpdateMapExport(m);
+    on<Compass>(h.roomView).addExits(m);
 }
 
-void alert(const WsController &, Home::Home &h, const ServerMessage &m)
+void alert(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<AlertUI>(h.PopUpInterface).UpdateMess(m);
+    on<AlertDialog>(h.alertPage).showAlert(m);
 }
 
-void attributes(const WsController &, Home::Home &h, const ServerMessage &m)
+void attributes(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<Att::AttUI>(h.CHARACTER_ATTRIBUTE_PANEL).OpenTheInterface(m);
+    on<panels::CharacterPanel>(h.characterPanel).showAttributes(m);
 }
 
-void equipment(const WsController &, Home::Home &h, const ServerMessage &m)
+void equipment(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<Att::AttUI>(h.CHARACTER_ATTRIBUTE_PANEL).modifyWeaponInterface(m);
+    on<panels::CharacterPanel>(h.characterPanel).showEquipment(m);
 }
 
-void bag(const WsController &, Home::Home &h, const ServerMessage &m)
+void bag(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<Att::AttUI>(h.CHARACTER_ATTRIBUTE_PANEL).UpdateBag(m);
+    on<panels::CharacterPanel>(h.characterPanel).updateBag(m);
 }
 
-void skills(const WsController &, Home::Home &h, const ServerMessage &m)
+void skills(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<skill::SkillUI>(h.PLAYER_SKILL_PANEL).UpdateSkillPanel(m);
+    on<panels::SkillPanel>(h.skillPanel).showSkills(m);
 }
 
-void task(const WsController &, Home::Home &h, const ServerMessage &m)
+void task(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<Task::TaskUI>(h.TASK_PANEL).AddButton(m);
+    on<panels::TaskPanel>(h.taskPanel).showTasks(m);
 }
 
-void closeTasks(const WsController &, Home::Home &h, const ServerMessage &)
+void closeTasks(const MessageDispatcher &, home::Home &h, const ServerMessage &)
 {
-    on<Task::TaskUI>(h.TASK_PANEL).Close();
+    on<panels::TaskPanel>(h.taskPanel).close();
 }
 
-void closeSectList(const WsController &, Home::Home &h, const ServerMessage &)
+void closeSectList(const MessageDispatcher &, home::Home &h, const ServerMessage &)
 {
-    h.ListOfClosedMartialArts();
+    h.closeSectList();
 }
 
-void closeSectDetails(const WsController &, Home::Home &h, const ServerMessage &)
+void closeSectDetails(const MessageDispatcher &, home::Home &h, const ServerMessage &)
 {
-    h.CloseTheSectDetailsPage();
+    h.closeSectDetails();
 }
 
-void sectList(const WsController &, Home::Home &h, const ServerMessage &m)
+void sectList(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<MartialArtsListUi>(h.FACTION_LIST_PAGE).AddButton(m);
+    on<SectListPage>(h.sectListPanel).showSects(m);
 }
 
-void shop(const WsController &, Home::Home &h, const ServerMessage &m)
+void shop(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<Shop::ShopUI>(h.MALL_PAGE).AddStore(m);
+    on<panels::ShopPanel>(h.shopPanel).showGoods(m);
 }
 
-void sectDetails(const WsController &, Home::Home &h, const ServerMessage &m)
+void sectDetails(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<MartialArtDetailsUi>(h.SECT_DETAILS_PAGE).UpdatePageInformation(m);
+    on<SectDetailsPage>(h.sectDetailsPanel).showSect(m);
 }
 
-void logButtons(const WsController &, Home::Home &h, const ServerMessage &m)
+void logButtons(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<LogAndChat>(h.LogInterface).AddLogItem(m);
+    on<LogAndChat>(h.logPage).addLogButtons(m);
 }
 
-void chat(const WsController &, Home::Home &h, const ServerMessage &m)
+void chat(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<LogAndChat>(h.LogInterface).AddChat(m);
+    on<LogAndChat>(h.logPage).addChatLine(m);
 }
 
-void worldMap(const WsController &, Home::Home &h, const ServerMessage &m)
+void worldMap(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
-    on<Map::Map>(h.WORLD_MAP_PAGE).UpdateButton(m);
+    on<world::WorldMapPage>(h.worldMapPage).addCells(m);
 }
 
-void returnHome(const WsController &, Home::Home &h, const ServerMessage &)
+void returnHome(const MessageDispatcher &, home::Home &h, const ServerMessage &)
 {
-    on<Ding>(h.TOP_NAVIGATION_BAR).buttonGroup->hide();
-    h.JIANGHU_PAGE->hide();
-    h.HomePage->show();
+    on<BackAction>(h.topBar).worldButtons->hide();
+    h.roomView->hide();
+    h.homePage->show();
 }
 
-void fightSkill(const WsController &c, Home::Home &h, const ServerMessage &m)
+void fightSkill(const MessageDispatcher &c, home::Home &h, const ServerMessage &m)
 {
     const int plane = c.fightPlane();
-    on<BattleButtonPanel>(h.JIANGHU_PAGE).AddButton(m);
+    on<BattleButtonPanel>(h.roomView).showSkills(m);
     if (plane == 1 && h.battlePageOpen())
-        on<FightUI>(h.MultiPageBattlePage).AddButton(m);
+        on<BattlePage>(h.battlePage).showSkills(m);
 }
 
-void fightStart(const WsController &c, Home::Home &h, const ServerMessage &)
+void fightStart(const MessageDispatcher &c, home::Home &h, const ServerMessage &)
 {
     const int plane = c.fightPlane();
     if (plane == 0)
-        on<BattleButtonPanel>(h.JIANGHU_PAGE).SwitchToSkillPanel();
+        on<BattleButtonPanel>(h.roomView).showSkillPanel();
     else if (plane == 1)
-        Config::Entiy->InfoMessage->OpenTheBattlePage();
+        Config::ClientRoot->InfoMessage->openBattlePage();
 }
 
-void fightObject(const WsController &c, Home::Home &h, const ServerMessage &m)
+void fightObject(const MessageDispatcher &c, home::Home &h, const ServerMessage &m)
 {
     const int plane = c.fightPlane();
     if (plane == 0)
-        on<NpcData>(h.JIANGHU_PAGE).ParseTheBattle(m);
+        on<OccupantList>(h.roomView).updateFighters(m);
     else if (plane == 1 && h.battlePageOpen())
-        on<FightUI>(h.MultiPageBattlePage).ParseTheBattle(m);
+        on<BattlePage>(h.battlePage).updateFighters(m);
 }
 
-void fightEnd(const WsController &c, Home::Home &h, const ServerMessage &)
+void fightEnd(const MessageDispatcher &c, home::Home &h, const ServerMessage &)
 {
     const int plane = c.fightPlane();
     if (plane == 0) {
-        SendCommand(QStringLiteral("look"));
-        on<BattleButtonPanel>(h.JIANGHU_PAGE).SwitchToMobilePage();
+        sendToServer(QStringLiteral("look"));
+        on<BattleButtonPanel>(h.roomView).showMovementPanel();
     } else if (plane == 1 && h.battlePageOpen()) {
-        Config::Entiy->popupOpener()->close(h.MultiPageBattlePage);
-        h.MultiPageBattlePage = nullptr;
+        Config::ClientRoot->popupOpener()->close(h.battlePage);
+        h.battlePage = nullptr;
     }
 }
 
@@ -278,12 +278,12 @@ const GameRoute gameRoutes[] = {
 
 namespace GameRoutes {
 
-void install(WsController *controller)
+void install(MessageDispatcher *controller)
 {
     controller->setGameRouter([controller](const QString &code, const ServerMessage &message) {
-        Entiy *root = Config::Entiy;
-        Home::Home *home =
-            root && root->HOME_PAGE_UI ? root->HOME_PAGE_UI->component<Home::Home>() : nullptr;
+        ClientRoot *root = Config::ClientRoot;
+        home::Home *home =
+            root && root->homeInterface ? root->homeInterface->component<home::Home>() : nullptr;
         if (!home)
             return false;
         for (const GameRoute &route : gameRoutes) {

@@ -4,48 +4,48 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class MartialArtDetailsUi;
-class MartialArtsListUi;
-namespace Att {
-class AttUI;
+class SectDetailsPage;
+class SectListPage;
+namespace panels {
+class CharacterPanel;
 } // namespace Att
-namespace Fight {
+namespace fight {
 class BattleButtonPanel;
 } // namespace Fight
-namespace CreatePlayer {
-class CreateUI;
+namespace account {
+class CharacterCreation;
 }
-namespace Scenes {
+namespace account {
 class Login;
 }
 namespace ui {
 class Node;
 }
-namespace Home {
-class CharacterAttributePanel;
-class Ding;
+namespace home {
+class HomeStatusPanel;
+class BackAction;
 class Home;
 class LogAndChat;
-class NavUI;
-} // namespace Home
-namespace MainPage {
-class AlertUI;
-class Hp;
-class MainPage;
-class MapData;
-class NpcData;
-} // namespace MainPage
-namespace Map {
-class Map;
+class NavigationBar;
+class RoomStatusPanel;
+} // namespace home
+namespace world {
+class AlertDialog;
+class RoomDescription;
+class Compass;
+class OccupantList;
+} // namespace RoomDescription
+namespace world {
+class WorldMapPage;
 } // namespace Map
-namespace Shop {
-class ShopUI;
+namespace panels {
+class ShopPanel;
 } // namespace Shop
-namespace Task {
-class TaskUI;
+namespace panels {
+class TaskPanel;
 } // namespace Task
-namespace skill {
-class SkillUI;
+namespace panels {
+class SkillPanel;
 } // namespace skill
 
 // The component of each page of the home interface, typed, for the views: a view binds to the
@@ -55,73 +55,73 @@ class Screens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the client")
-    Q_PROPERTY(Home::Ding *ding MEMBER ding CONSTANT)
-    Q_PROPERTY(Home::CharacterAttributePanel *homeStatus MEMBER homeStatus CONSTANT)
-    Q_PROPERTY(Home::NavUI *navigation MEMBER navigation CONSTANT)
-    Q_PROPERTY(MainPage::Hp *roomStatus MEMBER roomStatus CONSTANT)
-    Q_PROPERTY(Home::LogAndChat *logAndChat MEMBER logAndChat CONSTANT)
-    Q_PROPERTY(MainPage::MapData *room MEMBER room CONSTANT)
-    Q_PROPERTY(MainPage::NpcData *occupants MEMBER occupants CONSTANT)
-    Q_PROPERTY(MainPage::MainPage *roomDescription MEMBER roomDescription CONSTANT)
-    Q_PROPERTY(MainPage::AlertUI *alert MEMBER alert CONSTANT)
-    Q_PROPERTY(Map::Map *worldMap MEMBER worldMap CONSTANT)
-    Q_PROPERTY(Fight::BattleButtonPanel *battleButtons MEMBER battleButtons CONSTANT)
-    Q_PROPERTY(Att::AttUI *attributes MEMBER attributes CONSTANT)
-    Q_PROPERTY(skill::SkillUI *skills MEMBER skills CONSTANT)
-    Q_PROPERTY(Task::TaskUI *tasks MEMBER tasks CONSTANT)
-    Q_PROPERTY(MartialArtsListUi *sects MEMBER sects CONSTANT)
-    Q_PROPERTY(MartialArtDetailsUi *sectDetails MEMBER sectDetails CONSTANT)
-    Q_PROPERTY(Shop::ShopUI *shop MEMBER shop CONSTANT)
+    Q_PROPERTY(home::BackAction *backAction MEMBER backAction CONSTANT)
+    Q_PROPERTY(home::HomeStatusPanel *homeStatus MEMBER homeStatus CONSTANT)
+    Q_PROPERTY(home::NavigationBar *navigation MEMBER navigation CONSTANT)
+    Q_PROPERTY(home::RoomStatusPanel *roomStatus MEMBER roomStatus CONSTANT)
+    Q_PROPERTY(home::LogAndChat *logAndChat MEMBER logAndChat CONSTANT)
+    Q_PROPERTY(world::Compass *room MEMBER room CONSTANT)
+    Q_PROPERTY(world::OccupantList *occupants MEMBER occupants CONSTANT)
+    Q_PROPERTY(world::RoomDescription *roomDescription MEMBER roomDescription CONSTANT)
+    Q_PROPERTY(world::AlertDialog *alert MEMBER alert CONSTANT)
+    Q_PROPERTY(world::WorldMapPage *worldMap MEMBER worldMap CONSTANT)
+    Q_PROPERTY(fight::BattleButtonPanel *battleButtons MEMBER battleButtons CONSTANT)
+    Q_PROPERTY(panels::CharacterPanel *attributes MEMBER attributes CONSTANT)
+    Q_PROPERTY(panels::SkillPanel *skills MEMBER skills CONSTANT)
+    Q_PROPERTY(panels::TaskPanel *tasks MEMBER tasks CONSTANT)
+    Q_PROPERTY(SectListPage *sects MEMBER sects CONSTANT)
+    Q_PROPERTY(SectDetailsPage *sectDetails MEMBER sectDetails CONSTANT)
+    Q_PROPERTY(panels::ShopPanel *shop MEMBER shop CONSTANT)
     // The login and creation interfaces are destroyed on the way into the game; then these read
     // null.
-    Q_PROPERTY(Scenes::Login *login READ login CONSTANT)
-    Q_PROPERTY(CreatePlayer::CreateUI *creation READ creation CONSTANT)
-    Q_MOC_INCLUDE("account/CreateUI.h")
+    Q_PROPERTY(account::Login *login READ login CONSTANT)
+    Q_PROPERTY(account::CharacterCreation *creation READ creation CONSTANT)
+    Q_MOC_INCLUDE("account/CharacterCreation.h")
     Q_MOC_INCLUDE("account/Login.h")
     Q_MOC_INCLUDE("fight/BattleButtonPanel.h")
-    Q_MOC_INCLUDE("home/CharacterAttributePanel.h")
-    Q_MOC_INCLUDE("home/Ding.h")
-    Q_MOC_INCLUDE("home/Hp.h")
+    Q_MOC_INCLUDE("home/HomeStatusPanel.h")
+    Q_MOC_INCLUDE("home/BackAction.h")
+    Q_MOC_INCLUDE("home/RoomStatusPanel.h")
     Q_MOC_INCLUDE("home/LogAndChat.h")
-    Q_MOC_INCLUDE("home/NavUI.h")
-    Q_MOC_INCLUDE("panels/AttUI.h")
-    Q_MOC_INCLUDE("panels/MartialArtDetailsUi.h")
-    Q_MOC_INCLUDE("panels/MartialArtsListUi.h")
-    Q_MOC_INCLUDE("panels/ShopUI.h")
-    Q_MOC_INCLUDE("panels/SkillUI.h")
-    Q_MOC_INCLUDE("panels/TaskUI.h")
-    Q_MOC_INCLUDE("world/AlertUI.h")
-    Q_MOC_INCLUDE("world/MainPage.h")
-    Q_MOC_INCLUDE("world/Map.h")
-    Q_MOC_INCLUDE("world/MapData.h")
-    Q_MOC_INCLUDE("world/NpcData.h")
+    Q_MOC_INCLUDE("home/NavigationBar.h")
+    Q_MOC_INCLUDE("panels/CharacterPanel.h")
+    Q_MOC_INCLUDE("panels/SectDetailsPage.h")
+    Q_MOC_INCLUDE("panels/SectListPage.h")
+    Q_MOC_INCLUDE("panels/ShopPanel.h")
+    Q_MOC_INCLUDE("panels/SkillPanel.h")
+    Q_MOC_INCLUDE("panels/TaskPanel.h")
+    Q_MOC_INCLUDE("world/AlertDialog.h")
+    Q_MOC_INCLUDE("world/RoomDescription.h")
+    Q_MOC_INCLUDE("world/WorldMapPage.h")
+    Q_MOC_INCLUDE("world/Compass.h")
+    Q_MOC_INCLUDE("world/OccupantList.h")
 
 public:
-    Screens(const ui::Node *login, const ui::Node *creation, const Home::Home &home,
+    Screens(const ui::Node *login, const ui::Node *creation, const home::Home &home,
             QObject *parent);
 
-    Scenes::Login *login() const;
-    CreatePlayer::CreateUI *creation() const;
+    account::Login *login() const;
+    account::CharacterCreation *creation() const;
 
-    Home::Ding *ding;
-    Home::CharacterAttributePanel *homeStatus;
-    Home::NavUI *navigation;
-    MainPage::Hp *roomStatus;
-    Home::LogAndChat *logAndChat;
-    MainPage::MapData *room;
-    MainPage::NpcData *occupants;
-    MainPage::MainPage *roomDescription;
-    MainPage::AlertUI *alert;
-    Map::Map *worldMap;
-    Fight::BattleButtonPanel *battleButtons;
-    Att::AttUI *attributes;
-    skill::SkillUI *skills;
-    Task::TaskUI *tasks;
-    ::MartialArtsListUi *sects;
-    ::MartialArtDetailsUi *sectDetails;
-    Shop::ShopUI *shop;
+    home::BackAction *backAction;
+    home::HomeStatusPanel *homeStatus;
+    home::NavigationBar *navigation;
+    home::RoomStatusPanel *roomStatus;
+    home::LogAndChat *logAndChat;
+    world::Compass *room;
+    world::OccupantList *occupants;
+    world::RoomDescription *roomDescription;
+    world::AlertDialog *alert;
+    world::WorldMapPage *worldMap;
+    fight::BattleButtonPanel *battleButtons;
+    panels::CharacterPanel *attributes;
+    panels::SkillPanel *skills;
+    panels::TaskPanel *tasks;
+    ::SectListPage *sects;
+    ::SectDetailsPage *sectDetails;
+    panels::ShopPanel *shop;
 
 private:
-    QPointer<Scenes::Login> m_login;
-    QPointer<CreatePlayer::CreateUI> m_creation;
+    QPointer<account::Login> m_login;
+    QPointer<account::CharacterCreation> m_creation;
 };

@@ -1,7 +1,7 @@
 #include "common/PopupPages.h"
 
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "ui/Button.h"
 #include "ui/MessagePage.h"
 #include "ui/PopupLayer.h"
@@ -17,8 +17,8 @@ template <class Page> Page *closable(const QString &kind, const QString &title)
     auto *page = new Page(kind, title, QStringLiteral("关闭"));
     QPointer<ui::Node> self(page);
     page->closeButton->setAction([self] {
-        if (self && Config::Entiy)
-            Config::Entiy->popupOpener()->close(self);
+        if (self && Config::ClientRoot)
+            Config::ClientRoot->popupOpener()->close(self);
     });
     return page;
 }

@@ -2,7 +2,7 @@
 
 #include "common/StatusPools.h"
 
-namespace Home {
+namespace common {
 
 StatusBars::StatusBars(ui::Node *page, const Pools &pools, float fullBarWidth)
     : ui::Component(page)
@@ -15,8 +15,8 @@ StatusBars::StatusBars(ui::Node *page, const Pools &pools, float fullBarWidth)
     , m_fullBarWidth(fullBarWidth)
 {
     const auto start = [this] {
-        withSize = m_fullBarWidth;
-        emit withSizeChanged();
+        barWidth = m_fullBarWidth;
+        emit barWidthChanged();
     };
     if (page->hasStarted())
         start();
@@ -42,7 +42,7 @@ QJsonObject StatusBars::updatePools(const ServerMessage &message)
 {
     const QJsonObject status = StatusPools::status(message);
     StatusPools::update(status, {hpLine, hpText}, {neiLine, neiText}, {jingLine, jingText},
-                        withSize);
+                        barWidth);
     return status;
 }
 

@@ -9,10 +9,10 @@
 
 class ServerMessage;
 
-namespace Home {
+namespace common {
 
 // The three resource bars ("hp", "nei", "jing") with their current/max texts, shared by the
-// home page's and the room view's status. withSize is the width of a full bar: 0 until the page
+// home page's and the room view's status. barWidth is the width of a full bar: 0 until the page
 // first becomes active, then the full width the owner gives.
 class StatusBars : public ui::Component
 {
@@ -24,7 +24,7 @@ class StatusBars : public ui::Component
     Q_PROPERTY(ui::Label *neiText MEMBER neiText CONSTANT)
     Q_PROPERTY(ui::Image *jingLine MEMBER jingLine CONSTANT)
     Q_PROPERTY(ui::Label *jingText MEMBER jingText CONSTANT)
-    Q_PROPERTY(float withSize READ fullWidth NOTIFY withSizeChanged)
+    Q_PROPERTY(float barWidth READ fullWidth NOTIFY barWidthChanged)
 
 public:
     struct Pools
@@ -46,11 +46,11 @@ public:
     ui::Label *neiText = nullptr;
     ui::Image *jingLine = nullptr;
     ui::Label *jingText = nullptr;
-    float withSize = 0;
-    float fullWidth() const { return withSize; }
+    float barWidth = 0;
+    float fullWidth() const { return barWidth; }
 
 signals:
-    void withSizeChanged();
+    void barWidthChanged();
 
 protected:
     // The nodes are the scene's; the component only fills them.

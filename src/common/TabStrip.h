@@ -12,7 +12,7 @@ class Toggle;
 } // namespace ui
 
 // The tabs of a panel: the toggles of a tab strip node, and the one way to wire them to the
-// panel's SetBirthAddress(value, index).
+// panel's onTabToggled(value, index).
 namespace TabStrip {
 
 // Where the tabs sit below the strip node.

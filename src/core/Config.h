@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-class Entiy;
+class ClientRoot;
 
 // The static registry: the one way in to the root and through it to everything else.
 class Config
@@ -11,5 +11,5 @@ public:
     Config() = delete;
 
     // Set when the root first becomes active; reads empty again once the root is gone.
-    static inline QPointer<::Entiy> Entiy;
+    static inline QPointer<::ClientRoot> ClientRoot;
 };

@@ -55,7 +55,7 @@ DeploymentSettings DeploymentSettings::load(const QStringList &args, const QProc
         take(s.ip, conf.value(QStringLiteral("ip")).toString());
         take(s.ws, conf.value(QStringLiteral("ws")).toString());
         take(s.cardHost, conf.value(QStringLiteral("cardHost")).toString());
-        take(s.cardAppcode, conf.value(QStringLiteral("cardAppcode")).toString());
+        take(s.cardAppCode, conf.value(QStringLiteral("cardAppcode")).toString());
         take(s.registrationMail, conf.value(QStringLiteral("registrationMail")).toString());
         break;
     }
@@ -63,7 +63,7 @@ DeploymentSettings DeploymentSettings::load(const QStringList &args, const QProc
     take(s.ip, env.value(QStringLiteral("JIANGHU_IP")));
     take(s.ws, env.value(QStringLiteral("JIANGHU_WS")));
     take(s.cardHost, env.value(QStringLiteral("JIANGHU_CARD_HOST")));
-    take(s.cardAppcode, env.value(QStringLiteral("JIANGHU_CARD_APPCODE")));
+    take(s.cardAppCode, env.value(QStringLiteral("JIANGHU_CARD_APPCODE")));
     take(s.registrationMail, env.value(QStringLiteral("JIANGHU_REGISTRATION_MAIL")));
 
     QCommandLineParser parser;

@@ -14,7 +14,7 @@ struct DeploymentSettings
     QString ip;               // game server HTTP base, e.g. http://127.0.0.1:18080
     QString ws;               // game server WebSocket base, path ending "/wsTest"
     QString cardHost;         // identity service base (scheme and host)
-    QString cardAppcode;      // identity service application code (a secret; no default)
+    QString cardAppCode;      // identity service application code (a secret; no default)
     QString registrationMail; // e-mail address sent at character creation
 
     static DeploymentSettings defaults();

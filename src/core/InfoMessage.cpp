@@ -1,7 +1,7 @@
 #include "core/InfoMessage.h"
 
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "ui/Label.h"
 #include "ui/MessagePage.h"
 #include "ui/Notifier.h"
@@ -12,17 +12,17 @@ InfoMessage::InfoMessage(ui::Node *root)
     : ui::Component(root)
 {}
 
-void InfoMessage::PopUpSystemNotification(const QString &t, const QString &s)
+void InfoMessage::showNotification(const QString &t, const QString &s)
 {
-    Config::Entiy->notificationLauncher()->launch(t, s);
+    Config::ClientRoot->notificationLauncher()->launch(t, s);
 }
 
-void InfoMessage::OpenTheSystemDetailsPage(const QString &message)
+void InfoMessage::openSystemDetails(const QString &message)
 {
     openWithMessage(systemDetails, message);
 }
 
-void InfoMessage::OpenTheStartupPage(const QString &message)
+void InfoMessage::openStartupPage(const QString &message)
 {
     openWithMessage(startup, message);
 }
@@ -34,33 +34,33 @@ void InfoMessage::openWithMessage(ui::Template *pageTemplate, const QString &mes
     open(pageTemplate);
 }
 
-void InfoMessage::OpenCard()
+void InfoMessage::openCard()
 {
-    open(CARDUI);
+    open(card);
 }
 
-void InfoMessage::OpenTheAiScriptPage()
+void InfoMessage::openScriptStore()
 {
-    open(AiUI);
+    open(ScriptStorePage);
 }
 
-void InfoMessage::OpenTheSettingsPage()
+void InfoMessage::openSettings()
 {
-    open(SettingUI);
+    open(SettingsPanel);
 }
 
-void InfoMessage::OpenTheBattlePage()
+void InfoMessage::openBattlePage()
 {
     // An earlier battle page is not closed; the reference simply moves on.
-    emit battlePageOpened(open(BattleUi));
+    emit battlePageOpened(open(battle));
 }
 
-void InfoMessage::OpenForum()
+void InfoMessage::openForum()
 {
-    open(BBSUI);
+    open(forum);
 }
 
 ui::Node *InfoMessage::open(ui::Template *pageTemplate)
 {
-    return Config::Entiy->popupOpener()->open(pageTemplate);
+    return Config::ClientRoot->popupOpener()->open(pageTemplate);
 }

@@ -26,22 +26,22 @@ public:
 
     // Page templates supplied by the scene.
     ui::Template *systemDetails = nullptr; // of ui::MessagePage
-    ui::Template *AiUI = nullptr;
-    ui::Template *SettingUI = nullptr;
-    ui::Template *BattleUi = nullptr;
-    ui::Template *BBSUI = nullptr;
-    ui::Template *CARDUI = nullptr;
+    ui::Template *ScriptStorePage = nullptr;
+    ui::Template *SettingsPanel = nullptr;
+    ui::Template *battle = nullptr;
+    ui::Template *forum = nullptr;
+    ui::Template *card = nullptr;
     // The start-up page: a system-details page that the player can ask not to see again.
     ui::Template *startup = nullptr;
 
-    Q_INVOKABLE void PopUpSystemNotification(const QString &t, const QString &s);
-    Q_INVOKABLE void OpenTheSystemDetailsPage(const QString &message);
-    Q_INVOKABLE void OpenCard();
-    Q_INVOKABLE void OpenTheStartupPage(const QString &message);
-    Q_INVOKABLE void OpenTheAiScriptPage();
-    Q_INVOKABLE void OpenTheSettingsPage();
-    Q_INVOKABLE void OpenTheBattlePage();
-    Q_INVOKABLE void OpenForum();
+    Q_INVOKABLE void showNotification(const QString &t, const QString &s);
+    Q_INVOKABLE void openSystemDetails(const QString &message);
+    Q_INVOKABLE void openCard();
+    Q_INVOKABLE void openStartupPage(const QString &message);
+    Q_INVOKABLE void openScriptStore();
+    Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void openBattlePage();
+    Q_INVOKABLE void openForum();
 
 signals:
     // The battle page just opened; the home interface follows it.

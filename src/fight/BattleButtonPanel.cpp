@@ -2,33 +2,33 @@
 
 #include "fight/SkillButtons.h"
 
-namespace Fight {
+namespace fight {
 
 BattleButtonPanel::BattleButtonPanel(ui::Node *page)
     : ui::Component(page)
 {}
 
-void BattleButtonPanel::AddButton(const ServerMessage &message)
+void BattleButtonPanel::showSkills(const ServerMessage &message)
 {
-    fillSkillButtons(buttonGroup, buttonUI, message);
+    fillSkillButtons(buttonGroup, buttonTemplate, message);
 }
 
-void BattleButtonPanel::SwitchToSkillPanel()
+void BattleButtonPanel::showSkillPanel()
 {
-    buttonPanel->show();
-    mobileButtonPanel->hide();
+    skillPanel->show();
+    movementPanel->hide();
 }
 
-void BattleButtonPanel::SwitchToMobilePage()
+void BattleButtonPanel::showMovementPanel()
 {
-    buttonPanel->hide();
-    mobileButtonPanel->show();
+    skillPanel->hide();
+    movementPanel->show();
 }
 
-void BattleButtonPanel::SwitchPanel()
+void BattleButtonPanel::togglePanels()
 {
-    buttonPanel->setShown(!buttonPanel->shown());
-    mobileButtonPanel->setShown(!mobileButtonPanel->shown());
+    skillPanel->setShown(!skillPanel->shown());
+    movementPanel->setShown(!movementPanel->shown());
 }
 
 } // namespace Fight

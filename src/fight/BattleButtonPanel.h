@@ -7,7 +7,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
-namespace Fight {
+namespace fight {
 
 // The room view's two button panels: the movement panel, and the combat skill panel that takes
 // its place during an inline fight.
@@ -16,23 +16,23 @@ class BattleButtonPanel : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Node *buttonPanel MEMBER buttonPanel CONSTANT)
-    Q_PROPERTY(ui::Node *mobileButtonPanel MEMBER mobileButtonPanel CONSTANT)
+    Q_PROPERTY(ui::Node *skillPanel MEMBER skillPanel CONSTANT)
+    Q_PROPERTY(ui::Node *movementPanel MEMBER movementPanel CONSTANT)
     Q_PROPERTY(ui::Container *buttonGroup MEMBER buttonGroup CONSTANT)
 
 public:
     explicit BattleButtonPanel(ui::Node *page);
 
-    ui::Node *buttonPanel = nullptr;
-    ui::Node *mobileButtonPanel = nullptr;
+    ui::Node *skillPanel = nullptr;
+    ui::Node *movementPanel = nullptr;
     ui::Container *buttonGroup = nullptr;
-    ui::Template *buttonUI = nullptr;
+    ui::Template *buttonTemplate = nullptr;
 
-    void AddButton(const ServerMessage &message);
-    void SwitchToSkillPanel();
-    void SwitchToMobilePage();
+    void showSkills(const ServerMessage &message);
+    void showSkillPanel();
+    void showMovementPanel();
     // Flips each panel on its own, so two shown panels both hide.
-    Q_INVOKABLE void SwitchPanel();
+    Q_INVOKABLE void togglePanels();
 };
 
 } // namespace Fight

@@ -1,6 +1,6 @@
 #include "fight/BattleButtonScene.h"
 
-#include "common/NavButtonUI.h"
+#include "common/NavButton.h"
 #include "fight/BattleButtonPanel.h"
 #include "ui/Container.h"
 #include "ui/Node.h"
@@ -10,16 +10,16 @@ namespace BattleButtonScene {
 
 void build(ui::Node *page)
 {
-    auto *panel = new Fight::BattleButtonPanel(page);
+    auto *panel = new fight::BattleButtonPanel(page);
     // The room's movement panel; a page without one gets an empty one, so switching still works.
-    panel->mobileButtonPanel = page->findByKind(QStringLiteral("movementPanel"));
-    if (!panel->mobileButtonPanel)
-        panel->mobileButtonPanel = page->addChild(new ui::Node(QStringLiteral("movementPanel")));
+    panel->movementPanel = page->findByKind(QStringLiteral("movementPanel"));
+    if (!panel->movementPanel)
+        panel->movementPanel = page->addChild(new ui::Node(QStringLiteral("movementPanel")));
     // Movement shows until the first fight starts.
-    panel->buttonPanel =
+    panel->skillPanel =
         page->addChild(new ui::Node(QStringLiteral("skillPanel"), ui::Visibility::Hidden));
-    panel->buttonGroup = panel->buttonPanel->addChild(new ui::Container);
-    panel->buttonUI = new ui::Template([] { return Home::NavButtonUI::create(); }, panel);
+    panel->buttonGroup = panel->skillPanel->addChild(new ui::Container);
+    panel->buttonTemplate = new ui::Template([] { return common::NavButton::create(); }, panel);
 }
 
 } // namespace BattleButtonScene

@@ -20,14 +20,14 @@ ColumnLayout {
         id: movementSlot
         Layout.fillWidth: true
         Layout.preferredHeight: movementSlot.children.length > 0 ? movementSlot.children[0].implicitHeight : 0
-        visible: view.panel?.mobileButtonPanel?.shown ?? false
+        visible: view.panel?.movementPanel?.shown ?? false
     }
 
     Rectangle {
         id: skills
         Layout.fillWidth: true
         Layout.preferredHeight: skillLayout.implicitHeight + 2 * Theme.spacing
-        visible: view.panel?.buttonPanel?.shown ?? false
+        visible: view.panel?.skillPanel?.shown ?? false
         radius: Theme.radius
         color: Theme.cardAlt
         border.color: Theme.accent

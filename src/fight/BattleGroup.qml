@@ -46,7 +46,7 @@ ColumnLayout {
         Accessible.role: Accessible.List
         Accessible.name: battleGroup.title
         model: battleGroup.group?.entries ?? null
-        delegate: FighterRow {
+        delegate: FighterRowView {
             width: rows.width
             sealColor: battleGroup.sealColor
         }

@@ -1,9 +1,9 @@
 #include "fight/BattlePageScene.h"
 
-#include "common/NavButtonUI.h"
+#include "common/NavButton.h"
 #include "common/PopupPages.h"
-#include "fight/FightItem.h"
-#include "fight/FightUI.h"
+#include "fight/FighterRow.h"
+#include "fight/BattlePage.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
 #include "ui/PopupPage.h"
@@ -19,20 +19,20 @@ ui::Template *make(QObject *owner)
             ui::PopupPage *page =
                 PopupPages::closablePage(QStringLiteral("battle"), QStringLiteral("战斗"));
             ui::Node *content = page->content;
-            auto *fight = new Fight::FightUI(page);
+            auto *fight = new fight::BattlePage(page);
             page->component = fight;
-            fight->killGroup = content->addChild(new ui::Container(QStringLiteral("killGroup")));
-            fight->meGroup = content->addChild(new ui::Container(QStringLiteral("meGroup")));
-            fight->logInformationContainer =
+            fight->enemyRows = content->addChild(new ui::Container(QStringLiteral("killGroup")));
+            fight->allyRows = content->addChild(new ui::Container(QStringLiteral("meGroup")));
+            fight->logLines =
                 content->addChild(new ui::Container(QStringLiteral("log")));
             fight->logScrollBar = content->addChild(new ui::ScrollBar(0));
             fight->buttonGroup = content->addChild(new ui::Container(QStringLiteral("skills")));
-            fight->killItem = new ui::Template(
-                [] { return Fight::FightItem::create(QStringLiteral("killItem")); }, fight);
-            fight->meItem = new ui::Template(
-                [] { return Fight::FightItem::create(QStringLiteral("meItem")); }, fight);
-            fight->logInformation = new ui::Template([] { return new ui::Label; }, fight);
-            fight->buttonUI = new ui::Template([] { return Home::NavButtonUI::create(); }, fight);
+            fight->enemyRowTemplate = new ui::Template(
+                [] { return fight::FighterRow::create(QStringLiteral("killItem")); }, fight);
+            fight->allyRowTemplate = new ui::Template(
+                [] { return fight::FighterRow::create(QStringLiteral("meItem")); }, fight);
+            fight->logLineTemplate = new ui::Template([] { return new ui::Label; }, fight);
+            fight->buttonTemplate = new ui::Template([] { return common::NavButton::create(); }, fight);
             return page;
         },
         owner);

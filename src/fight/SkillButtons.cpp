@@ -1,10 +1,10 @@
 #include "fight/SkillButtons.h"
 
-#include "common/NavButtonUI.h"
+#include "common/NavButton.h"
 #include "core/JsonRead.h"
 #include "ui/Container.h"
 
-namespace Fight {
+namespace fight {
 
 void fillSkillButtons(ui::Container *group, ui::Template *buttonTemplate,
                       const ServerMessage &message)
@@ -18,9 +18,9 @@ void fillSkillButtons(ui::Container *group, ui::Template *buttonTemplate,
             continue;
         const QString name = string(skill, QStringLiteral("name"));
         const QString cmd = string(skill, QStringLiteral("cmd"));
-        auto *nav = group->create(buttonTemplate)->component<Home::NavButtonUI>();
+        auto *nav = group->create(buttonTemplate)->component<common::NavButton>();
         nav->text->setText(name);
-        nav->setCmd(cmd);
+        nav->setCommand(cmd);
     }
 }
 

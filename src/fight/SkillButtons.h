@@ -7,7 +7,7 @@ class Container;
 class Template;
 } // namespace ui
 
-namespace Fight {
+namespace fight {
 
 // Replaces the buttons of group with one command button per skill of the message's "data", a
 // JSON list of objects with "name" and "cmd"; a skill without a name gets no button. The old

@@ -10,7 +10,7 @@ Row {
     required property SceneNode entry
     // The row node's own component, from the model's "component" role.
     required property QtObject component
-    readonly property ChatLog log: line.component as ChatLog
+    readonly property ChatEntry log: line.component as ChatEntry
     // Waiting in the list's pool, it shows nothing, to a screen reader either, until reused.
     property bool pooled: false
     visible: !line.pooled
@@ -35,7 +35,7 @@ Row {
         Label {
             id: channel
             anchors.centerIn: parent
-            text: line.log?.chat?.text ?? ""
+            text: line.log?.channel?.text ?? ""
             textFormat: Text.PlainText
             color: Theme.gold
             font.pixelSize: Theme.fontSmall
@@ -64,7 +64,7 @@ Row {
     Label {
         width: Math.max(0, line.width - badge.width - (sender.visible ? sender.width + line.spacing : 0)
                            - line.spacing)
-        text: line.log?.lOGText?.text ?? ""
+        text: line.log?.message?.text ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.ink

@@ -1,10 +1,10 @@
 #include "home/Home.h"
 
 #include "core/Config.h"
-#include "core/Entiy.h"
-#include "core/SendCommand.h"
+#include "core/ClientRoot.h"
+#include "core/SendToServer.h"
 
-namespace Home {
+namespace home {
 
 Home::Home(ui::Node *homeInterface)
     : ui::Component(homeInterface)
@@ -12,40 +12,40 @@ Home::Home(ui::Node *homeInterface)
 
 Home *Home::current()
 {
-    Entiy *root = Config::Entiy;
-    return root && root->HOME_PAGE_UI ? root->HOME_PAGE_UI->component<Home>() : nullptr;
+    ClientRoot *root = Config::ClientRoot;
+    return root && root->homeInterface ? root->homeInterface->component<Home>() : nullptr;
 }
 
-void Home::EnterTheArena()
+void Home::enterWorld()
 {
-    HomePage->hide();
-    JIANGHU_PAGE->show();
-    SendCommand(QStringLiteral("look"));
-    SendCommand(QStringLiteral("combatcmd"));
+    homePage->hide();
+    roomView->show();
+    sendToServer(QStringLiteral("look"));
+    sendToServer(QStringLiteral("combatcmd"));
 }
 
-void Home::ListOfClosedMartialArts()
+void Home::closeSectList()
 {
-    FACTION_LIST_PAGE->hide();
+    sectListPanel->hide();
 }
 
-void Home::CloseTheSectDetailsPage()
+void Home::closeSectDetails()
 {
-    if (!SECT_DETAILS_PAGE->shown())
+    if (!sectDetailsPanel->shown())
         return;
     // Land on the room view when it is shown, else on the home page.
-    returnFrom(SECT_DETAILS_PAGE);
+    returnFrom(sectDetailsPanel);
 }
 
 QList<ui::Node *> Home::mainPages() const
 {
-    return {HomePage,   JIANGHU_PAGE,      CHARACTER_ATTRIBUTE_PANEL, PLAYER_SKILL_PANEL,
-            TASK_PANEL, FACTION_LIST_PAGE, SECT_DETAILS_PAGE,         MALL_PAGE};
+    return {homePage,   roomView,      characterPanel, skillPanel,
+            taskPanel, sectListPanel, sectDetailsPanel,         shopPanel};
 }
 
 bool Home::isPanel(const ui::Node *page) const
 {
-    return page && page != HomePage && page != JIANGHU_PAGE && mainPages().contains(page);
+    return page && page != homePage && page != roomView && mainPages().contains(page);
 }
 
 void Home::trackPages()
@@ -80,10 +80,10 @@ void Home::returnFrom(ui::Node *panel)
 {
     panel->hide();
     for (ui::Node *page : mainPages()) {
-        if (page && page != HomePage && page->shown())
+        if (page && page != homePage && page->shown())
             return;
     }
-    HomePage->show();
+    homePage->show();
 }
 
 void Home::updateFront()
@@ -102,12 +102,12 @@ void Home::updateFront()
     emit frontChanged();
 }
 
-void Home::registerOverlay(ui::Node *overlay, Close close)
+void Home::registerOverlay(ui::Node *overlay, CloseAction close)
 {
     m_overlays.append({overlay, std::move(close)});
 }
 
-void Home::registerPage(ui::Node *page, Close close)
+void Home::registerPage(ui::Node *page, CloseAction close)
 {
     m_pages.append({page, std::move(close)});
 }

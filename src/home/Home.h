@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace Home {
+namespace home {
 
 // The home interface's component: a reference to every page and panel of the main screen, and
 // the order in which they were opened. The front page is the one the player sees and taps: the
@@ -19,48 +19,48 @@ class Home : public ui::Component
     Q_OBJECT
     QML_NAMED_ELEMENT(HomeInterface)
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Node *HomePage MEMBER HomePage CONSTANT)
-    Q_PROPERTY(ui::Node *JIANGHU_PAGE MEMBER JIANGHU_PAGE CONSTANT)
-    Q_PROPERTY(ui::Node *LogInterface MEMBER LogInterface CONSTANT)
-    Q_PROPERTY(ui::Node *PopUpInterface MEMBER PopUpInterface CONSTANT)
-    Q_PROPERTY(ui::Node *CHARACTER_ATTRIBUTE_PANEL MEMBER CHARACTER_ATTRIBUTE_PANEL CONSTANT)
-    Q_PROPERTY(ui::Node *PLAYER_SKILL_PANEL MEMBER PLAYER_SKILL_PANEL CONSTANT)
-    Q_PROPERTY(ui::Node *TASK_PANEL MEMBER TASK_PANEL CONSTANT)
-    Q_PROPERTY(ui::Node *FACTION_LIST_PAGE MEMBER FACTION_LIST_PAGE CONSTANT)
-    Q_PROPERTY(ui::Node *SECT_DETAILS_PAGE MEMBER SECT_DETAILS_PAGE CONSTANT)
-    Q_PROPERTY(ui::Node *MALL_PAGE MEMBER MALL_PAGE CONSTANT)
-    Q_PROPERTY(ui::Node *TOP_NAVIGATION_BAR MEMBER TOP_NAVIGATION_BAR CONSTANT)
-    Q_PROPERTY(ui::Node *WORLD_MAP_PAGE MEMBER WORLD_MAP_PAGE CONSTANT)
+    Q_PROPERTY(ui::Node *homePage MEMBER homePage CONSTANT)
+    Q_PROPERTY(ui::Node *roomView MEMBER roomView CONSTANT)
+    Q_PROPERTY(ui::Node *logPage MEMBER logPage CONSTANT)
+    Q_PROPERTY(ui::Node *alertPage MEMBER alertPage CONSTANT)
+    Q_PROPERTY(ui::Node *characterPanel MEMBER characterPanel CONSTANT)
+    Q_PROPERTY(ui::Node *skillPanel MEMBER skillPanel CONSTANT)
+    Q_PROPERTY(ui::Node *taskPanel MEMBER taskPanel CONSTANT)
+    Q_PROPERTY(ui::Node *sectListPanel MEMBER sectListPanel CONSTANT)
+    Q_PROPERTY(ui::Node *sectDetailsPanel MEMBER sectDetailsPanel CONSTANT)
+    Q_PROPERTY(ui::Node *shopPanel MEMBER shopPanel CONSTANT)
+    Q_PROPERTY(ui::Node *topBar MEMBER topBar CONSTANT)
+    Q_PROPERTY(ui::Node *worldMapPage MEMBER worldMapPage CONSTANT)
     Q_PROPERTY(ui::Node *front READ front NOTIFY frontChanged)
 
 public:
     explicit Home(ui::Node *homeInterface);
 
-    ui::Node *HomePage = nullptr;
-    ui::Node *JIANGHU_PAGE = nullptr;
-    ui::Node *LogInterface = nullptr;
-    ui::Node *PopUpInterface = nullptr;
-    ui::Node *CHARACTER_ATTRIBUTE_PANEL = nullptr;
-    ui::Node *PLAYER_SKILL_PANEL = nullptr;
-    ui::Node *TASK_PANEL = nullptr;
-    ui::Node *FACTION_LIST_PAGE = nullptr;
-    ui::Node *SECT_DETAILS_PAGE = nullptr;
-    ui::Node *MALL_PAGE = nullptr;
-    ui::Node *TOP_NAVIGATION_BAR = nullptr;
-    ui::Node *WORLD_MAP_PAGE = nullptr;
+    ui::Node *homePage = nullptr;
+    ui::Node *roomView = nullptr;
+    ui::Node *logPage = nullptr;
+    ui::Node *alertPage = nullptr;
+    ui::Node *characterPanel = nullptr;
+    ui::Node *skillPanel = nullptr;
+    ui::Node *taskPanel = nullptr;
+    ui::Node *sectListPanel = nullptr;
+    ui::Node *sectDetailsPanel = nullptr;
+    ui::Node *shopPanel = nullptr;
+    ui::Node *topBar = nullptr;
+    ui::Node *worldMapPage = nullptr;
     // The battle page while one is open; a closed page reads empty.
-    QPointer<ui::Node> MultiPageBattlePage;
+    QPointer<ui::Node> battlePage;
 
     // The Home component of the root's home interface; null before the root has started or
     // once it is gone. The one way to reach it: callers check the result.
     static Home *current();
 
-    bool battlePageOpen() const { return !MultiPageBattlePage.isNull(); }
+    bool battlePageOpen() const { return !battlePage.isNull(); }
 
     // Home page -> room view; then asks the server for the room.
-    void EnterTheArena();
-    void ListOfClosedMartialArts();
-    void CloseTheSectDetailsPage();
+    void enterWorld();
+    void closeSectList();
+    void closeSectDetails();
 
     // Starts following the pages' shown flags; the scene builder calls it once the fields are set.
     void trackPages();
@@ -74,9 +74,9 @@ public:
     // How the back action closes what the player sees: an overlay while it is shown (in the
     // order registered), else the front page. The scene builder registers each one, so the top
     // bar knows no panel.
-    using Close = std::function<void()>;
-    void registerOverlay(ui::Node *overlay, Close close);
-    void registerPage(ui::Node *page, Close close);
+    using CloseAction = std::function<void()>;
+    void registerOverlay(ui::Node *overlay, CloseAction close);
+    void registerPage(ui::Node *page, CloseAction close);
     QList<ui::Node *> overlays() const;
     // Closes the first shown overlay; false when none is shown.
     bool closeOverlay();
@@ -98,7 +98,7 @@ private:
     struct Closer
     {
         QPointer<ui::Node> page;
-        Close close;
+        CloseAction close;
     };
     QList<Closer> m_overlays;
     QList<Closer> m_pages;

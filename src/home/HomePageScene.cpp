@@ -1,8 +1,8 @@
 #include "home/HomePageScene.h"
 
-#include "common/NavButtonUI.h"
-#include "home/CharacterAttributePanel.h"
-#include "home/NavUI.h"
+#include "common/NavButton.h"
+#include "home/HomeStatusPanel.h"
+#include "home/NavigationBar.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -14,15 +14,15 @@ namespace HomePageScene {
 void build(ui::Node *page)
 {
     auto *navBar = page->addChild(new ui::Container(QStringLiteral("navigationBar")));
-    auto *navButton = new ui::Template([] { return Home::NavButtonUI::create(); }, page);
-    new Home::NavUI(page, navBar, navButton);
+    auto *navButton = new ui::Template([] { return common::NavButton::create(); }, page);
+    new home::NavigationBar(page, navBar, navButton);
 
     auto *panel = page->addChild(new ui::Node(QStringLiteral("characterPanel")));
     auto *nickName = panel->addChild(new ui::Label());
     auto *nickTitle = panel->addChild(new ui::Label());
     auto *exp = panel->addChild(new ui::Label());
-    const auto pools = Home::StatusBars::addPools(panel);
-    new Home::CharacterAttributePanel(page, pools, exp, nickName, nickTitle);
+    const auto pools = common::StatusBars::addPools(panel);
+    new home::HomeStatusPanel(page, pools, exp, nickName, nickTitle);
 }
 
 } // namespace HomePageScene

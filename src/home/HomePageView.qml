@@ -13,8 +13,8 @@ Item {
 
     // The card's texts follow the panel only while the page shows: every "hp" changes them, and
     // a hidden page has nothing to lay out.
-    readonly property CharacterAttributePanel panel: homePage.client.screens.homeStatus
-    readonly property NavUI nav: homePage.client.screens.navigation
+    readonly property HomeStatusPanel panel: homePage.client.screens.homeStatus
+    readonly property NavigationBar nav: homePage.client.screens.navigation
 
     ColumnLayout {
         anchors.fill: parent
@@ -65,7 +65,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     visible: text.length > 0
-                    text: homePage.visible ? (homePage.panel?.exp?.text ?? "") : ""
+                    text: homePage.visible ? (homePage.panel?.statusText?.text ?? "") : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
@@ -90,7 +90,7 @@ Item {
                         Layout.preferredHeight: Theme.scaled(18)
                         name: qsTr("气血")
                         bar: homePage.panel?.hpLine ?? null
-                        fullWidth: homePage.panel?.withSize ?? 0
+                        fullWidth: homePage.panel?.barWidth ?? 0
                         text: homePage.panel?.hpText?.text ?? ""
                         color: Theme.accent
                     }
@@ -104,7 +104,7 @@ Item {
                         Layout.preferredHeight: Theme.scaled(18)
                         name: qsTr("内力")
                         bar: homePage.panel?.neiLine ?? null
-                        fullWidth: homePage.panel?.withSize ?? 0
+                        fullWidth: homePage.panel?.barWidth ?? 0
                         text: homePage.panel?.neiText?.text ?? ""
                         color: Theme.indigo
                     }
@@ -118,7 +118,7 @@ Item {
                         Layout.preferredHeight: Theme.scaled(18)
                         name: qsTr("精神")
                         bar: homePage.panel?.jingLine ?? null
-                        fullWidth: homePage.panel?.withSize ?? 0
+                        fullWidth: homePage.panel?.barWidth ?? 0
                         text: homePage.panel?.jingText?.text ?? ""
                         color: Theme.gold
                     }

@@ -18,8 +18,8 @@ Rectangle {
     readonly property SceneNode front: homeView.home?.front ?? null
     // The map and the alert cover the pages of the place and panel columns: those take no keys
     // then, and a screen reader does not find them under it.
-    readonly property bool alertShown: homeView.home?.PopUpInterface?.shown ?? false
-    readonly property bool pagesCovered: (homeView.home?.WORLD_MAP_PAGE?.shown ?? false)
+    readonly property bool alertShown: homeView.home?.alertPage?.shown ?? false
+    readonly property bool pagesCovered: (homeView.home?.worldMapPage?.shown ?? false)
                                          || homeView.alertShown
 
     // Breakpoints on the window's size (this view fills the window), never on the platform.
@@ -27,14 +27,14 @@ Rectangle {
     readonly property bool landscape: Breakpoints.isLandscape(homeView.width, homeView.height)
     readonly property bool portrait: !homeView.tablet && !homeView.landscape
 
-    readonly property bool roomShown: homeView.home?.JIANGHU_PAGE?.shown ?? false
+    readonly property bool roomShown: homeView.home?.roomView?.shown ?? false
     readonly property bool panelInFront: homeView.front !== null
-                                         && homeView.front !== homeView.home.HomePage
-                                         && homeView.front !== homeView.home.JIANGHU_PAGE
+                                         && homeView.front !== homeView.home.homePage
+                                         && homeView.front !== homeView.home.roomView
     // On a tablet a panel opened from the room view opens beside it instead of over it.
     readonly property bool panelBeside: homeView.tablet && homeView.panelInFront && homeView.roomShown
     // The page in the place column.
-    readonly property SceneNode place: homeView.panelBeside ? homeView.home.JIANGHU_PAGE : homeView.front
+    readonly property SceneNode place: homeView.panelBeside ? homeView.home.roomView : homeView.front
 
     // Column widths: the place, the panel beside it (tablet only) and the log.
     readonly property real placeWidth: {
@@ -62,8 +62,8 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.barHeight
             client: homeView.client
-            page: homeView.home.TOP_NAVIGATION_BAR
-            visible: homeView.home?.TOP_NAVIGATION_BAR?.shown ?? false
+            page: homeView.home.topBar
+            visible: homeView.home?.topBar?.shown ?? false
         }
         ConnectionBanner { client: homeView.client; Layout.fillWidth: true }
 
@@ -91,18 +91,18 @@ Rectangle {
 
                     PageSlot {
                         anchors.fill: parent
-                        showing: homeView.place === homeView.home.HomePage
+                        showing: homeView.place === homeView.home.homePage
                         HomePageView {
                             client: homeView.client
-                            page: homeView.home.HomePage
+                            page: homeView.home.homePage
                         }
                     }
                     PageSlot {
                         anchors.fill: parent
-                        showing: homeView.place === homeView.home.JIANGHU_PAGE
+                        showing: homeView.place === homeView.home.roomView
                         RoomView {
                             client: homeView.client
-                            page: homeView.home.JIANGHU_PAGE
+                            page: homeView.home.roomView
                         }
                     }
                 }
@@ -128,50 +128,50 @@ Rectangle {
 
                     PageSlot {
                         anchors.fill: parent
-                        showing: homeView.front === homeView.home.CHARACTER_ATTRIBUTE_PANEL
+                        showing: homeView.front === homeView.home.characterPanel
                         AttributesView {
                             client: homeView.client
-                            page: homeView.home.CHARACTER_ATTRIBUTE_PANEL
+                            page: homeView.home.characterPanel
                         }
                     }
                     PageSlot {
                         anchors.fill: parent
-                        showing: homeView.front === homeView.home.PLAYER_SKILL_PANEL
+                        showing: homeView.front === homeView.home.skillPanel
                         SkillsView {
                             client: homeView.client
-                            page: homeView.home.PLAYER_SKILL_PANEL
+                            page: homeView.home.skillPanel
                         }
                     }
                     PageSlot {
                         anchors.fill: parent
-                        showing: homeView.front === homeView.home.TASK_PANEL
+                        showing: homeView.front === homeView.home.taskPanel
                         TasksView {
                             client: homeView.client
-                            page: homeView.home.TASK_PANEL
+                            page: homeView.home.taskPanel
                         }
                     }
                     PageSlot {
                         anchors.fill: parent
-                        showing: homeView.front === homeView.home.FACTION_LIST_PAGE
+                        showing: homeView.front === homeView.home.sectListPanel
                         SectListView {
                             client: homeView.client
-                            page: homeView.home.FACTION_LIST_PAGE
+                            page: homeView.home.sectListPanel
                         }
                     }
                     PageSlot {
                         anchors.fill: parent
-                        showing: homeView.front === homeView.home.SECT_DETAILS_PAGE
+                        showing: homeView.front === homeView.home.sectDetailsPanel
                         SectDetailsView {
                             client: homeView.client
-                            page: homeView.home.SECT_DETAILS_PAGE
+                            page: homeView.home.sectDetailsPanel
                         }
                     }
                     PageSlot {
                         anchors.fill: parent
-                        showing: homeView.front === homeView.home.MALL_PAGE
+                        showing: homeView.front === homeView.home.shopPanel
                         ShopView {
                             client: homeView.client
-                            page: homeView.home.MALL_PAGE
+                            page: homeView.home.shopPanel
                         }
                     }
                 }
@@ -190,19 +190,19 @@ Rectangle {
                         visible: !(homeView.alertShown && AssistiveTech.active)
                         PageSlot {
                             anchors.fill: parent
-                            showing: homeView.home?.WORLD_MAP_PAGE?.shown ?? false
+                            showing: homeView.home?.worldMapPage?.shown ?? false
                             WorldMapView {
                                 client: homeView.client
-                                page: homeView.home.WORLD_MAP_PAGE
+                                page: homeView.home.worldMapPage
                             }
                         }
                     }
                     PageSlot {
                         anchors.fill: parent
-                        showing: homeView.home?.PopUpInterface?.shown ?? false
+                        showing: homeView.home?.alertPage?.shown ?? false
                         AlertView {
                             client: homeView.client
-                            page: homeView.home.PopUpInterface
+                            page: homeView.home.alertPage
                         }
                     }
                 }
@@ -213,14 +213,14 @@ Rectangle {
                     y: homeView.portrait ? content.height - logColumn.height : 0
                     width: homeView.logWidth
                     height: homeView.portrait ? Math.round(content.height * 0.4) : content.height
-                    visible: homeView.home?.LogInterface?.shown ?? false
+                    visible: homeView.home?.logPage?.shown ?? false
 
                     LogChatView {
                         anchors.fill: parent
                         // Beside the place the log needs its own top margin.
                         anchors.topMargin: homeView.portrait ? 0 : Theme.spacing
                         client: homeView.client
-                        page: homeView.home.LogInterface
+                        page: homeView.home.logPage
                     }
                 }
             }

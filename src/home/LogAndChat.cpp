@@ -1,13 +1,13 @@
 #include "home/LogAndChat.h"
 
-#include "common/InfoButtonUI.h"
+#include "common/LogButton.h"
 #include "core/Config.h"
 #include "core/DelayQueue.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/JsonRead.h"
 #include "core/Preferences.h"
-#include "core/SendCommand.h"
-#include "home/ChatLog.h"
+#include "core/SendToServer.h"
+#include "home/ChatEntry.h"
 #include "home/Home.h"
 #include "ui/Notifier.h"
 #include "ui/Template.h"
@@ -17,7 +17,7 @@
 #include <QJsonArray>
 #include <QPointer>
 
-namespace Home {
+namespace home {
 
 namespace {
 const QString Msg = QStringLiteral("msg");
@@ -58,7 +58,7 @@ void LogAndChat::finishScene(core::Preferences *preferences)
     m_preferences = preferences;
     const int saved = preferences ? preferences->getInt(ChannelKey, -1) : -1;
     if (saved >= 0 && saved < ChannelCount)
-        ChDropdown->setCurrentIndex(saved);
+        channelDropdown->setCurrentIndex(saved);
 }
 
 void LogAndChat::wireMarker(ui::ScrollBar *bar, ui::Button *marker)
@@ -77,8 +77,8 @@ void LogAndChat::wireMarker(ui::ScrollBar *bar, ui::Button *marker)
 
 void LogAndChat::start()
 {
-    number = 0;
-    messageInfoNumber->hide();
+    unreadCount = 0;
+    unreadLabel->hide();
     functionButtons->hide();
     followRoomView();
 }
@@ -87,10 +87,10 @@ void LogAndChat::followRoomView()
 {
     // The room view's own flag decides; following its change signal gives the same result as
     // looking at it every frame.
-    ::Entiy *root = Config::Entiy;
-    ui::Node *homeInterface = root ? root->HOME_PAGE_UI.data() : nullptr;
-    auto *home = homeInterface ? homeInterface->component<::Home::Home>() : nullptr;
-    ui::Node *room = home ? home->JIANGHU_PAGE : nullptr;
+    ::ClientRoot *root = Config::ClientRoot;
+    ui::Node *homeInterface = root ? root->homeInterface.data() : nullptr;
+    auto *home = homeInterface ? homeInterface->component<::home::Home>() : nullptr;
+    ui::Node *room = home ? home->roomView : nullptr;
     if (!room)
         return;
     const QPointer<ui::Node> watched(room);
@@ -102,53 +102,53 @@ void LogAndChat::followRoomView()
     follow();
 }
 
-void LogAndChat::AddLogInformationToTheLogContainer(const ServerMessage &message)
+void LogAndChat::addGameText(const ServerMessage &message)
 {
     const QString text = message.text(Msg);
     if (!text.isEmpty()) {
-        WhetherToClearTheLog();
-        logInformationContainer->create<ui::Label>(logInformation)->setText(text);
+        trimLog();
+        logLines->create<ui::Label>(logLineTemplate)->setText(text);
     }
     if (message.has(Data))
-        AddLogButton(message);
-    InsSrollBarLog();
+        addTextButtons(message);
+    scrollLogToEnd();
 }
 
-void LogAndChat::WhetherToClearTheLog()
+void LogAndChat::trimLog()
 {
     // Makes room for one more entry. Trimming one at a time keeps the newest LogLimit entries
     // on screen; cutting a block would blank what the player is reading.
-    const int excess = logInformationContainer->childCount() - LogLimit + 1;
+    const int excess = logLines->childCount() - LogLimit + 1;
     if (excess > 0)
-        logInformationContainer->destroyFirst(excess);
+        logLines->destroyFirst(excess);
 }
 
-void LogAndChat::AddLogButton(const ServerMessage &message)
+void LogAndChat::addTextButtons(const ServerMessage &message)
 {
     addButtonRow(core::json::array(message.object(), Data));
 }
 
-void LogAndChat::AddLogItem(const ServerMessage &message)
+void LogAndChat::addLogButtons(const ServerMessage &message)
 {
     addButtonRow(message.dataArray());
 }
 
 void LogAndChat::addButtonRow(const QJsonArray &entries)
 {
-    WhetherToClearTheLog();
-    auto *row = logInformationContainer->create<ui::Container>(logItemUI);
+    trimLog();
+    auto *row = logLines->create<ui::Container>(logRowTemplate);
     for (const QJsonValue &value : entries) {
         // Read the whole entry first, so a bad one leaves no half-labelled button behind.
         const QJsonObject entry = core::json::asObject(value);
         const QString name = core::json::text(entry, QStringLiteral("name"));
         const QString cmd = core::json::text(entry, QStringLiteral("cmd"));
-        auto *info = row->create(logButtonUI)->component<InfoButtonUI>();
-        info->cmd = cmd;
+        auto *info = row->create(logButtonTemplate)->component<common::LogButton>();
+        info->command = cmd;
         info->nameText->setText(name);
     }
 }
 
-void LogAndChat::AddChat(const ServerMessage &message)
+void LogAndChat::addChatLine(const ServerMessage &message)
 {
     // Read the whole line before the oldest makes room for it: a faulty message costs no line.
     const QJsonObject chat = message.dataObject();
@@ -159,43 +159,43 @@ void LogAndChat::AddChat(const ServerMessage &message)
     const QString nickName =
         system ? QString() : core::json::text(chat, QStringLiteral("nickName"));
 
-    if (chatGroup->childCount() >= ChatLimit)
-        chatGroup->destroyFirst(chatGroup->childCount() - ChatLimit + 1);
-    auto *line = chatGroup->create(chatLogItem)->component<ChatLog>();
-    line->chat->setText(channel);
-    line->lOGText->setText(text);
+    if (chatLines->childCount() >= ChatLimit)
+        chatLines->destroyFirst(chatLines->childCount() - ChatLimit + 1);
+    auto *line = chatLines->create(chatLineTemplate)->component<ChatEntry>();
+    line->channel->setText(channel);
+    line->message->setText(text);
     if (system) {
         line->userName->sceneParent()->hide();
     } else {
-        line->lOGText->setText(QStringLiteral("：") + text);
+        line->message->setText(QStringLiteral("：") + text);
         line->userName->setText(QLatin1Char(' ') + nickName + QLatin1Char(' '));
-        line->cmd = id;
+        line->senderId = id;
     }
 
-    InsSrollBarChat();
+    scrollChatToEnd();
 
     if (logPanel->shown()) {
-        ++number;
-        messageInfoNumber->setText(QStringLiteral("未读聊天信息：") + QString::number(number));
-        messageInfoNumber->show();
+        ++unreadCount;
+        unreadLabel->setText(QStringLiteral("未读聊天信息：") + QString::number(unreadCount));
+        unreadLabel->show();
     }
 }
 
-void LogAndChat::SendCmd()
+void LogAndChat::sendCommand()
 {
-    const QString text = CmdInputField->text();
+    const QString text = commandField->text();
     if (text.isEmpty())
         return;
-    SendCommand(cmdsStr.isEmpty() ? text : cmdsStr + QLatin1Char(' ') + text);
+    sendToServer(channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text);
     remember(text);
-    CmdInputField->setText(QString());
+    commandField->setText(QString());
 }
 
-void LogAndChat::DropDowSelect(int index)
+void LogAndChat::selectChannel(int index)
 {
     if (index < 0 || index >= ChannelCount)
         return;
-    cmdsStr = Channels[index].word;
+    channelCommand = Channels[index].word;
     if (m_preferences && m_preferences->getInt(ChannelKey, -1) != index)
         m_preferences->setInt(ChannelKey, index);
     if (m_channel != index) {
@@ -206,27 +206,27 @@ void LogAndChat::DropDowSelect(int index)
 
 QString LogAndChat::placeholder() const
 {
-    const QStringList names = ChDropdown ? ChDropdown->options() : QStringList();
+    const QStringList names = channelDropdown ? channelDropdown->options() : QStringList();
     const QString name = m_channel < names.size() ? names.at(m_channel) : QString();
     return name + QStringLiteral("：") + Channels[m_channel].hint;
 }
 
-void LogAndChat::ToggleLogAndChatPanel()
+void LogAndChat::toggleLogAndChat()
 {
-    ChatPanel->setShown(!ChatPanel->shown());
+    chatPanel->setShown(!chatPanel->shown());
     logPanel->setShown(!logPanel->shown());
-    if (ChatPanel->shown()) {
-        number = 0;
-        messageInfoNumber->hide();
+    if (chatPanel->shown()) {
+        unreadCount = 0;
+        unreadLabel->hide();
     }
 }
 
-void LogAndChat::InsSrollBarChat()
+void LogAndChat::scrollChatToEnd()
 {
     m_chatScroll->request();
 }
 
-void LogAndChat::InsSrollBarLog()
+void LogAndChat::scrollLogToEnd()
 {
     m_logScroll->request();
 }
@@ -244,20 +244,20 @@ QString LogAndChat::lineText(ui::Node *entry) const
 {
     if (!entry)
         return {};
-    if (auto *line = entry->component<ChatLog>())
+    if (auto *line = entry->component<ChatEntry>())
         return line->lineText();
     if (auto *label = qobject_cast<ui::Label *>(entry))
         return label->text();
     return {};
 }
 
-void LogAndChat::CopyText(const QString &text)
+void LogAndChat::copyText(const QString &text)
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (text.isEmpty() || !app)
         return;
     QGuiApplication::clipboard()->setText(text);
-    if (::Entiy *root = Config::Entiy)
+    if (::ClientRoot *root = Config::ClientRoot)
         root->notificationLauncher()->launch(QString(), QStringLiteral("已复制"));
 }
 
@@ -274,32 +274,32 @@ void LogAndChat::remember(const QString &input)
         emit historyChanged();
 }
 
-void LogAndChat::RecallOlder()
+void LogAndChat::recallOlder()
 {
     if (m_recall <= 0)
         return;
     if (m_recall == m_history.size())
-        m_draft = CmdInputField->text();
+        m_draft = commandField->text();
     --m_recall;
-    CmdInputField->setText(m_history.at(m_recall));
+    commandField->setText(m_history.at(m_recall));
 }
 
-void LogAndChat::RecallNewer()
+void LogAndChat::recallNewer()
 {
     if (m_recall >= m_history.size())
         return;
     ++m_recall;
-    CmdInputField->setText(m_recall == m_history.size() ? m_draft : m_history.at(m_recall));
+    commandField->setText(m_recall == m_history.size() ? m_draft : m_history.at(m_recall));
 }
 
-void LogAndChat::RecallAt(int index)
+void LogAndChat::recallAt(int index)
 {
     if (index < 0 || index >= m_history.size())
         return;
     if (m_recall == m_history.size())
-        m_draft = CmdInputField->text();
+        m_draft = commandField->text();
     m_recall = index;
-    CmdInputField->setText(m_history.at(index));
+    commandField->setText(m_history.at(index));
 }
 
 } // namespace Home

@@ -21,7 +21,7 @@ namespace ui {
 class Template;
 }
 
-namespace Home {
+namespace home {
 
 // The log of game text with its command buttons, the chat with its channels, and the command
 // line under both.
@@ -31,14 +31,14 @@ class LogAndChat : public ui::Component
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
     Q_PROPERTY(ui::Node *logPanel MEMBER logPanel CONSTANT)
-    Q_PROPERTY(ui::Container *logInformationContainer MEMBER logInformationContainer CONSTANT)
-    Q_PROPERTY(ui::Node *ChatPanel MEMBER ChatPanel CONSTANT)
+    Q_PROPERTY(ui::Container *logLines MEMBER logLines CONSTANT)
+    Q_PROPERTY(ui::Node *chatPanel MEMBER chatPanel CONSTANT)
     Q_PROPERTY(ui::ScrollBar *chatScrollBar MEMBER chatScrollBar CONSTANT)
     Q_PROPERTY(ui::ScrollBar *logScrollBar MEMBER logScrollBar CONSTANT)
-    Q_PROPERTY(ui::Dropdown *ChDropdown MEMBER ChDropdown CONSTANT)
-    Q_PROPERTY(ui::InputField *CmdInputField MEMBER CmdInputField CONSTANT)
-    Q_PROPERTY(ui::Container *chatGroup MEMBER chatGroup CONSTANT)
-    Q_PROPERTY(ui::Label *messageInfoNumber MEMBER messageInfoNumber CONSTANT)
+    Q_PROPERTY(ui::Dropdown *channelDropdown MEMBER channelDropdown CONSTANT)
+    Q_PROPERTY(ui::InputField *commandField MEMBER commandField CONSTANT)
+    Q_PROPERTY(ui::Container *chatLines MEMBER chatLines CONSTANT)
+    Q_PROPERTY(ui::Label *unreadLabel MEMBER unreadLabel CONSTANT)
     Q_PROPERTY(ui::Node *functionButtons MEMBER functionButtons CONSTANT)
     Q_PROPERTY(ui::Button *logNewLines MEMBER logNewLines CONSTANT)
     Q_PROPERTY(ui::Button *chatNewLines MEMBER chatNewLines CONSTANT)
@@ -49,20 +49,20 @@ public:
     explicit LogAndChat(ui::Node *page);
 
     ui::Node *logPanel = nullptr;
-    ui::Template *logInformation = nullptr;
-    ui::Template *logItemUI = nullptr;
-    ui::Template *logButtonUI = nullptr;
-    ui::Container *logInformationContainer = nullptr;
-    ui::Node *ChatPanel = nullptr;
+    ui::Template *logLineTemplate = nullptr;
+    ui::Template *logRowTemplate = nullptr;
+    ui::Template *logButtonTemplate = nullptr;
+    ui::Container *logLines = nullptr;
+    ui::Node *chatPanel = nullptr;
     ui::ScrollBar *chatScrollBar = nullptr;
     ui::ScrollBar *logScrollBar = nullptr;
-    ui::Dropdown *ChDropdown = nullptr;
-    QString cmdsStr = QStringLiteral("chat");
-    ui::InputField *CmdInputField = nullptr;
-    ui::Container *chatGroup = nullptr;
-    ui::Template *chatLogItem = nullptr;
-    ui::Label *messageInfoNumber = nullptr;
-    int number = 0;
+    ui::Dropdown *channelDropdown = nullptr;
+    QString channelCommand = QStringLiteral("chat");
+    ui::InputField *commandField = nullptr;
+    ui::Container *chatLines = nullptr;
+    ui::Template *chatLineTemplate = nullptr;
+    ui::Label *unreadLabel = nullptr;
+    int unreadCount = 0;
     ui::Node *functionButtons = nullptr;
     // The "新消息" markers: shown when lines arrived while the player read older ones; a tap
     // returns to the newest.
@@ -82,30 +82,30 @@ public:
     // brings back the channel chosen before, from preferences (may be null).
     void finishScene(core::Preferences *preferences);
 
-    void AddLogInformationToTheLogContainer(const ServerMessage &message);
-    void WhetherToClearTheLog();
-    void AddLogButton(const ServerMessage &message);
-    void AddLogItem(const ServerMessage &message);
-    void AddChat(const ServerMessage &message);
+    void addGameText(const ServerMessage &message);
+    void trimLog();
+    void addTextButtons(const ServerMessage &message);
+    void addLogButtons(const ServerMessage &message);
+    void addChatLine(const ServerMessage &message);
 
-    Q_INVOKABLE void SendCmd();
-    Q_INVOKABLE void DropDowSelect(int index);
-    Q_INVOKABLE void ToggleLogAndChatPanel();
+    Q_INVOKABLE void sendCommand();
+    Q_INVOKABLE void selectChannel(int index);
+    Q_INVOKABLE void toggleLogAndChat();
 
-    void InsSrollBarChat();
-    void InsSrollBarLog();
+    void scrollChatToEnd();
+    void scrollLogToEnd();
 
     // The command line's history of sent inputs, newest last: Up steps back, Down forward; past
     // the newest, Down brings back what was being typed.
-    Q_INVOKABLE void RecallOlder();
-    Q_INVOKABLE void RecallNewer();
+    Q_INVOKABLE void recallOlder();
+    Q_INVOKABLE void recallNewer();
     // Puts the history entry at index (0 the oldest) into the field, as Up would reach it.
-    Q_INVOKABLE void RecallAt(int index);
+    Q_INVOKABLE void recallAt(int index);
     QStringList history() const { return m_history; }
 
     // What the player copies from a log or chat entry: a line's text, a chat line as shown.
     Q_INVOKABLE QString lineText(ui::Node *entry) const;
-    Q_INVOKABLE void CopyText(const QString &text);
+    Q_INVOKABLE void copyText(const QString &text);
 
     // The input field's hint: the channel's name and what typing there does.
     QString placeholder() const;

@@ -11,8 +11,8 @@ Item {
     required property Client client
     required property SceneNode page
 
-    readonly property LogAndChat lac: view.client.screens.logAndChat
-    readonly property bool logInFront: view.lac?.logPanel?.shown ?? true
+    readonly property LogAndChat logAndChat: view.client.screens.logAndChat
+    readonly property bool logInFront: view.logAndChat?.logPanel?.shown ?? true
 
     Rectangle {
         anchors.fill: parent
@@ -42,7 +42,7 @@ Item {
                     font.bold: true
                 }
                 Rectangle {
-                    visible: view.lac?.messageInfoNumber?.shown ?? false
+                    visible: view.logAndChat?.unreadLabel?.shown ?? false
                     Layout.preferredWidth: unread.implicitWidth + 2 * Theme.spacing
                     Layout.preferredHeight: unread.implicitHeight + 4
                     radius: height / 2
@@ -51,7 +51,7 @@ Item {
                     Label {
                         id: unread
                         anchors.centerIn: parent
-                        text: view.lac?.messageInfoNumber?.text ?? ""
+                        text: view.logAndChat?.unreadLabel?.text ?? ""
                         textFormat: Text.PlainText
                         color: Theme.accentText
                         font.pixelSize: Theme.fontSmall - 1
@@ -61,11 +61,11 @@ Item {
                     Layout.fillWidth: true
                 }
                 Row {
-                    visible: view.lac?.functionButtons?.shown ?? false
+                    visible: view.logAndChat?.functionButtons?.shown ?? false
                     spacing: Theme.spacingSmall
 
                     Repeater {
-                        model: view.lac?.functionButtons?.entries ?? null
+                        model: view.logAndChat?.functionButtons?.entries ?? null
                         delegate: CommandButton {
                             id: quick
                             required property SceneNode entry
@@ -92,7 +92,7 @@ Item {
                     rightPadding: Theme.spacing
                     font.pixelSize: Theme.fontSmall
                     Material.foreground: Theme.accent
-                    onClicked: view.lac?.ToggleLogAndChatPanel()
+                    onClicked: view.logAndChat?.toggleLogAndChat()
                 }
             }
 
@@ -109,10 +109,10 @@ Item {
                 LogChatList {
                     id: logList
                     anchors.fill: parent
-                    visible: view.lac?.logPanel?.shown ?? false
-                    container: view.lac?.logInformationContainer ?? null
-                    bar: view.lac?.logScrollBar ?? null
-                    marker: view.lac?.logNewLines ?? null
+                    visible: view.logAndChat?.logPanel?.shown ?? false
+                    container: view.logAndChat?.logLines ?? null
+                    bar: view.logAndChat?.logScrollBar ?? null
+                    marker: view.logAndChat?.logNewLines ?? null
                     emptyText: qsTr("江湖传闻，将在此处记下。")
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("日志内容")
@@ -124,10 +124,10 @@ Item {
                 LogChatList {
                     id: chatList
                     anchors.fill: parent
-                    visible: view.lac?.ChatPanel?.shown ?? false
-                    container: view.lac?.chatGroup ?? null
-                    bar: view.lac?.chatScrollBar ?? null
-                    marker: view.lac?.chatNewLines ?? null
+                    visible: view.logAndChat?.chatPanel?.shown ?? false
+                    container: view.logAndChat?.chatLines ?? null
+                    bar: view.logAndChat?.chatScrollBar ?? null
+                    marker: view.logAndChat?.chatNewLines ?? null
                     emptyText: qsTr("尚无人说话。")
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("聊天内容")
@@ -149,12 +149,12 @@ Item {
                     // Capped, so that the command field keeps room at the largest text sizes.
                     Layout.preferredWidth: Math.min(Theme.scaled(86), 96)
                     Layout.preferredHeight: Theme.touchTarget
-                    model: view.lac?.ChDropdown?.options ?? []
-                    currentIndex: view.lac?.ChDropdown?.currentIndex ?? 0
+                    model: view.logAndChat?.channelDropdown?.options ?? []
+                    currentIndex: view.logAndChat?.channelDropdown?.currentIndex ?? 0
                     onActivated: index => {
-                        view.lac.ChDropdown.currentIndex = index;
+                        view.logAndChat.channelDropdown.currentIndex = index;
                         // A choice on screen replaces the binding; the scene's index stays the source.
-                        channel.currentIndex = Qt.binding(() => view.lac?.ChDropdown?.currentIndex ?? 0);
+                        channel.currentIndex = Qt.binding(() => view.logAndChat?.channelDropdown?.currentIndex ?? 0);
                     }
                     font.pixelSize: Theme.fontSmall + 1
                     Accessible.name: qsTr("频道")
@@ -176,21 +176,21 @@ Item {
                     id: command
                     Layout.fillWidth: true
                     Layout.minimumHeight: Theme.touchTarget
-                    text: view.lac?.CmdInputField?.text ?? ""
-                    onTextEdited: view.lac.CmdInputField.text = command.text
-                    placeholderText: view.lac?.placeholder ?? ""
+                    text: view.logAndChat?.commandField?.text ?? ""
+                    onTextEdited: view.logAndChat.commandField.text = command.text
+                    placeholderText: view.logAndChat?.placeholder ?? ""
                     inputMethodHints: Qt.ImhNoAutoUppercase
                     font.pixelSize: Theme.fontBody
                     Accessible.name: qsTr("命令")
-                    onAccepted: view.lac?.SendCmd()
-                    Keys.onUpPressed: view.lac?.RecallOlder()
-                    Keys.onDownPressed: view.lac?.RecallNewer()
+                    onAccepted: view.logAndChat?.sendCommand()
+                    Keys.onUpPressed: view.logAndChat?.recallOlder()
+                    Keys.onDownPressed: view.logAndChat?.recallNewer()
                 }
                 ToolButton {
                     id: historyButton
                     text: qsTr("历史")
                     Accessible.name: qsTr("历史命令")
-                    enabled: (view.lac?.history.length ?? 0) > 0
+                    enabled: (view.logAndChat?.history.length ?? 0) > 0
                     focusPolicy: Qt.NoFocus
                     implicitWidth: Theme.touchTarget
                     Layout.preferredHeight: Theme.touchTarget
@@ -208,7 +208,7 @@ Item {
 
                         Instantiator {
                             // Oldest first, each put on top of the menu: the newest ends first.
-                            model: view.lac?.history ?? []
+                            model: view.logAndChat?.history ?? []
                             delegate: MenuItem {
                                 id: recalled
                                 required property int index
@@ -216,7 +216,7 @@ Item {
                                 text: recalled.modelData
                                 Accessible.name: recalled.modelData
                                 onTriggered: {
-                                    view.lac?.RecallAt(recalled.index);
+                                    view.logAndChat?.recallAt(recalled.index);
                                     command.forceActiveFocus();
                                 }
                                 contentItem: Text {
@@ -242,7 +242,7 @@ Item {
                     Layout.preferredWidth: Theme.touchTarget + Theme.spacingLarge
                     Layout.preferredHeight: Theme.touchTarget
                     font.pixelSize: Theme.fontBody
-                    onClicked: view.lac?.SendCmd()
+                    onClicked: view.logAndChat?.sendCommand()
 
                     // Flat, like the command buttons: the elevated default does not draw on the
                     // software scene graph.
@@ -264,7 +264,7 @@ Item {
         background: MenuCard {}
 
         function openFor(entry: SceneNode, item: Item, position: point) {
-            lineMenu.lineText = view.lac?.lineText(entry) ?? "";
+            lineMenu.lineText = view.logAndChat?.lineText(entry) ?? "";
             if (lineMenu.lineText.length > 0)
                 lineMenu.popup(item, position.x, position.y);
         }
@@ -272,7 +272,7 @@ Item {
         MenuItem {
             text: qsTr("复制")
             Accessible.name: qsTr("复制")
-            onTriggered: view.lac?.CopyText(lineMenu.lineText)
+            onTriggered: view.logAndChat?.copyText(lineMenu.lineText)
         }
         MenuItem {
             text: qsTr("选择文字")
@@ -352,7 +352,7 @@ Item {
                         color: copySelected.down ? Theme.accentDown : Theme.accent
                     }
                     onClicked: {
-                        view.lac?.CopyText(area.selectedText.length > 0 ? area.selectedText : area.text);
+                        view.logAndChat?.copyText(area.selectedText.length > 0 ? area.selectedText : area.text);
                         selection.close();
                     }
                 }

@@ -1,11 +1,11 @@
 #include "home/LogScene.h"
 
-#include "common/InfoButtonUI.h"
+#include "common/LogButton.h"
 #include "core/Seams.h"
-#include "home/ChatLog.h"
+#include "home/ChatEntry.h"
 #include "home/Home.h"
 #include "home/LogAndChat.h"
-#include "panels/AttUI.h"
+#include "panels/CharacterPanel.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Dropdown.h"
@@ -22,22 +22,22 @@ namespace {
 ui::Node *chatLine()
 {
     auto *line = new ui::Node(QStringLiteral("chatLine"));
-    auto *log = new Home::ChatLog(line);
-    log->chat = line->addChild(new ui::Label);
+    auto *log = new home::ChatEntry(line);
+    log->channel = line->addChild(new ui::Label);
     // The sender is a control: a tap looks at who spoke.
     auto *sender = line->addChild(new ui::Button);
-    sender->setAction([log] { log->LookUser(); });
+    sender->setAction([log] { log->lookAtSender(); });
     log->userName = sender->label();
-    log->lOGText = line->addChild(new ui::Label);
+    log->message = line->addChild(new ui::Label);
     return line;
 }
 
 ui::Button *commandButton(const QString &caption, const QString &cmd)
 {
-    ui::Button *button = Home::InfoButtonUI::create();
-    auto *info = button->component<Home::InfoButtonUI>();
+    ui::Button *button = common::LogButton::create();
+    auto *info = button->component<common::LogButton>();
     info->nameText->setText(caption);
-    info->cmd = cmd;
+    info->command = cmd;
     return button;
 }
 
@@ -50,32 +50,32 @@ ui::Button *newLinesMarker()
 
 void build(ui::Node *page, const core::Seams &seams)
 {
-    auto *lac = new Home::LogAndChat(page);
+    auto *lac = new home::LogAndChat(page);
 
     lac->logPanel = page->addChild(new ui::Node(QStringLiteral("logPanel")));
-    lac->logInformation = new ui::Template([] { return new ui::Label; }, lac);
-    lac->logItemUI =
+    lac->logLineTemplate = new ui::Template([] { return new ui::Label; }, lac);
+    lac->logRowTemplate =
         new ui::Template([] { return new ui::Container(QStringLiteral("logRow")); }, lac);
-    lac->logButtonUI = new ui::Template([] { return Home::InfoButtonUI::create(); }, lac);
-    lac->logInformationContainer = lac->logPanel->addChild(new ui::Container);
+    lac->logButtonTemplate = new ui::Template([] { return common::LogButton::create(); }, lac);
+    lac->logLines = lac->logPanel->addChild(new ui::Container);
     lac->logScrollBar = lac->logPanel->addChild(new ui::ScrollBar);
     lac->logNewLines = lac->logPanel->addChild(newLinesMarker());
 
-    lac->ChatPanel =
+    lac->chatPanel =
         page->addChild(new ui::Node(QStringLiteral("chatPanel"), ui::Visibility::Hidden));
-    lac->chatGroup = lac->ChatPanel->addChild(new ui::Container);
-    lac->chatScrollBar = lac->ChatPanel->addChild(new ui::ScrollBar);
-    lac->chatNewLines = lac->ChatPanel->addChild(newLinesMarker());
-    lac->chatLogItem = new ui::Template(chatLine, lac);
+    lac->chatLines = lac->chatPanel->addChild(new ui::Container);
+    lac->chatScrollBar = lac->chatPanel->addChild(new ui::ScrollBar);
+    lac->chatNewLines = lac->chatPanel->addChild(newLinesMarker());
+    lac->chatLineTemplate = new ui::Template(chatLine, lac);
 
-    lac->messageInfoNumber = page->addChild(new ui::Label(QString(), ui::Visibility::Hidden));
+    lac->unreadLabel = page->addChild(new ui::Label(QString(), ui::Visibility::Hidden));
 
-    lac->ChDropdown =
+    lac->channelDropdown =
         page->addChild(new ui::Dropdown({QStringLiteral("闲聊"), QStringLiteral("门派"),
                                          QStringLiteral("谣言"), QStringLiteral("指令")}));
-    QObject::connect(lac->ChDropdown, &ui::Dropdown::currentIndexChanged, lac,
-                     [lac] { lac->DropDowSelect(lac->ChDropdown->currentIndex()); });
-    lac->CmdInputField = page->addChild(new ui::InputField);
+    QObject::connect(lac->channelDropdown, &ui::Dropdown::currentIndexChanged, lac,
+                     [lac] { lac->selectChannel(lac->channelDropdown->currentIndex()); });
+    lac->commandField = page->addChild(new ui::InputField);
 
     lac->functionButtons =
         page->addChild(new ui::Node(QStringLiteral("functionButtons"), ui::Visibility::Hidden));
@@ -83,10 +83,10 @@ void build(ui::Node *page, const core::Seams &seams)
     // The bag is shown on the character panel, which asks the server for it.
     auto *bag = lac->functionButtons->addChild(new ui::Button(QStringLiteral("背包")));
     bag->setAction([] {
-        Home::Home *home = Home::Home::current();
-        ui::Node *panel = home ? home->CHARACTER_ATTRIBUTE_PANEL : nullptr;
-        if (auto *att = panel ? panel->component<Att::AttUI>() : nullptr)
-            att->OpenTheBag();
+        home::Home *home = home::Home::current();
+        ui::Node *panel = home ? home->characterPanel : nullptr;
+        if (auto *att = panel ? panel->component<panels::CharacterPanel>() : nullptr)
+            att->openBag();
     });
 
     lac->finishScene(seams.preferences);

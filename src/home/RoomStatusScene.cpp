@@ -1,6 +1,6 @@
 #include "home/RoomStatusScene.h"
 
-#include "home/Hp.h"
+#include "home/RoomStatusPanel.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Node.h"
@@ -10,9 +10,9 @@ namespace RoomStatusScene {
 void build(ui::Node *page)
 {
     auto *status = page->addChild(new ui::Node(QStringLiteral("roomStatus")));
-    const auto pools = Home::StatusBars::addPools(status);
+    const auto pools = common::StatusBars::addPools(status);
     auto *pon = status->addChild(new ui::Label(QStringLiteral("潜能：0")));
-    new MainPage::Hp(page, pools, pon);
+    new home::RoomStatusPanel(page, pools, pon);
 }
 
 } // namespace RoomStatusScene

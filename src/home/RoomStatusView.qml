@@ -10,7 +10,7 @@ Item {
     required property Client client
     required property SceneNode page
 
-    readonly property Hp hp: roomStatus.client.screens.roomStatus
+    readonly property RoomStatusPanel hp: roomStatus.client.screens.roomStatus
 
     implicitWidth: 360
     implicitHeight: Theme.scaled(22)
@@ -24,7 +24,7 @@ Item {
             Layout.fillHeight: true
             name: qsTr("气血")
             bar: roomStatus.hp?.hpLine ?? null
-            fullWidth: roomStatus.hp?.withSize ?? 0
+            fullWidth: roomStatus.hp?.barWidth ?? 0
             text: roomStatus.hp?.hpText?.text ?? ""
             color: Theme.accent
         }
@@ -33,7 +33,7 @@ Item {
             Layout.fillHeight: true
             name: qsTr("内力")
             bar: roomStatus.hp?.neiLine ?? null
-            fullWidth: roomStatus.hp?.withSize ?? 0
+            fullWidth: roomStatus.hp?.barWidth ?? 0
             text: roomStatus.hp?.neiText?.text ?? ""
             color: Theme.indigo
         }
@@ -42,12 +42,12 @@ Item {
             Layout.fillHeight: true
             name: qsTr("精神")
             bar: roomStatus.hp?.jingLine ?? null
-            fullWidth: roomStatus.hp?.withSize ?? 0
+            fullWidth: roomStatus.hp?.barWidth ?? 0
             text: roomStatus.hp?.jingText?.text ?? ""
             color: Theme.gold
         }
         Label {
-            text: roomStatus.hp?.pon?.text ?? ""
+            text: roomStatus.hp?.potential?.text ?? ""
             textFormat: Text.PlainText
             color: Theme.inkMuted
             font.pixelSize: Theme.fontSmall

@@ -11,7 +11,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property Ding ding: topBar.client.screens.ding
+    readonly property BackAction backAction: topBar.client.screens.backAction
 
     implicitHeight: Theme.barHeight
     color: Theme.bar
@@ -29,9 +29,9 @@ Rectangle {
             font.pixelSize: Theme.fontHeading + 4
             Accessible.name: qsTr("返回")
             // The back action never leaves the home page.
-            enabled: topBar.ding?.canGoBack ?? false
+            enabled: topBar.backAction?.canGoBack ?? false
             Material.foreground: Theme.barText
-            onClicked: topBar.ding?.Backtrack()
+            onClicked: topBar.backAction?.goBack()
         }
         Label {
             Layout.fillWidth: true
@@ -43,14 +43,14 @@ Rectangle {
             elide: Text.ElideRight
         }
         Repeater {
-            model: topBar.ding?.buttonGroup?.entries ?? null
+            model: topBar.backAction?.worldButtons?.entries ?? null
 
             delegate: ToolButton {
                 id: worldButton
                 // Every world control is a button.
                 required property SceneButton entry
                 readonly property SceneButton button: worldButton.entry
-                visible: (topBar.ding?.buttonGroup?.shown ?? false) && (worldButton.button?.shown ?? false)
+                visible: (topBar.backAction?.worldButtons?.shown ?? false) && (worldButton.button?.shown ?? false)
                 text: worldButton.button?.label?.text ?? ""
                 font.pixelSize: Theme.fontBody
                 Layout.preferredHeight: Theme.touchTarget
@@ -67,7 +67,7 @@ Rectangle {
             Layout.preferredHeight: Theme.touchTarget
             Layout.minimumWidth: Theme.touchTarget
             Material.foreground: Theme.barText
-            onClicked: topBar.ding?.OpenTheSettingsPage()
+            onClicked: topBar.backAction?.openSettings()
         }
     }
 }

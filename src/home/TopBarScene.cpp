@@ -1,6 +1,6 @@
 #include "home/TopBarScene.h"
 
-#include "home/Ding.h"
+#include "home/BackAction.h"
 #include "ui/Button.h"
 #include "ui/Node.h"
 
@@ -8,11 +8,11 @@ namespace TopBarScene {
 
 void build(ui::Node *page)
 {
-    auto *ding = new Home::Ding(page);
-    ding->buttonGroup =
+    auto *ding = new home::BackAction(page);
+    ding->worldButtons =
         page->addChild(new ui::Node(QStringLiteral("worldButtons"), ui::Visibility::Hidden));
-    auto *switchPanel = ding->buttonGroup->addChild(new ui::Button(QStringLiteral("切换")));
-    switchPanel->setAction([ding] { ding->SwitchPanel(); });
+    auto *switchPanel = ding->worldButtons->addChild(new ui::Button(QStringLiteral("切换")));
+    switchPanel->setAction([ding] { ding->switchPanel(); });
 }
 
 } // namespace TopBarScene

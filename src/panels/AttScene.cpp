@@ -1,10 +1,10 @@
 #include "panels/AttScene.h"
 
-#include "common/NpcButtonUI.h"
+#include "common/NpcButton.h"
 #include "common/TabStrip.h"
-#include "panels/AttUI.h"
-#include "panels/PropertyComponentUI.h"
-#include "panels/WeaponComponentUi.h"
+#include "panels/CharacterPanel.h"
+#include "panels/CharacterAttributeRow.h"
+#include "panels/EquipmentRow.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
 #include "ui/Node.h"
@@ -14,28 +14,28 @@ namespace AttScene {
 
 void build(ui::Node *page)
 {
-    auto *att = new Att::AttUI(page);
+    auto *att = new panels::CharacterPanel(page);
 
     // The tabs, in the order the handler counts them: attributes, bag, equipment.
-    att->tooglesGroup = page->addChild(new ui::Node(QStringLiteral("tabs")));
-    TabStrip::addTabs(att->tooglesGroup,
+    att->tabs = page->addChild(new ui::Node(QStringLiteral("tabs")));
+    TabStrip::addTabs(att->tabs,
                       {QStringLiteral("属性"), QStringLiteral("背包"), QStringLiteral("装备")});
 
-    att->propertiesPanel = page->addChild(new ui::Node(QStringLiteral("propertiesPanel")));
-    att->propertyContainer = att->propertiesPanel->addChild(new ui::Container);
-    att->propertyComponent = new ui::Template(&Att::PropertyComponentUI::create, page);
+    att->attributesPanel = page->addChild(new ui::Node(QStringLiteral("propertiesPanel")));
+    att->attributeRows = att->attributesPanel->addChild(new ui::Container);
+    att->attributeRowTemplate = new ui::Template(&panels::CharacterAttributeRow::create, page);
 
     att->backpackPanel =
         page->addChild(new ui::Node(QStringLiteral("backpackPanel"), ui::Visibility::Hidden));
-    att->_money = att->backpackPanel->addChild(new ui::Label);
-    att->_contItem = att->backpackPanel->addChild(new ui::Container);
-    att->itemButton = new ui::Template([] { return MainPage::NpcButtonUI::create(); }, page);
+    att->money = att->backpackPanel->addChild(new ui::Label);
+    att->bagList = att->backpackPanel->addChild(new ui::Container);
+    att->bagButtonTemplate = new ui::Template([] { return common::NpcButton::create(); }, page);
 
     att->equipmentPanel =
         page->addChild(new ui::Node(QStringLiteral("equipmentPanel"), ui::Visibility::Hidden));
-    att->weaponText = att->equipmentPanel->addChild(new ui::Label);
-    att->_itemgGroup = att->equipmentPanel->addChild(new ui::Container);
-    att->_itemg = new ui::Template([] { return Att::WeaponComponentUi::create(); }, page);
+    att->equipmentSummary = att->equipmentPanel->addChild(new ui::Label);
+    att->equipmentList = att->equipmentPanel->addChild(new ui::Container);
+    att->equipmentRowTemplate = new ui::Template([] { return panels::EquipmentRow::create(); }, page);
 }
 
 } // namespace AttScene

@@ -11,7 +11,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property AttUI att: view.client.screens.attributes
+    readonly property CharacterPanel characterPanel: view.client.screens.attributes
 
     objectName: "attributesView"
     color: Theme.paper
@@ -35,7 +35,7 @@ Rectangle {
 
         TabStrip {
             Layout.fillWidth: true
-            tabs: view.att?.tooglesGroup ?? null
+            tabs: view.characterPanel?.tabs ?? null
         }
 
         // Attributes, two to a line.
@@ -44,12 +44,12 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: Theme.spacing
-            visible: view.att?.propertiesPanel?.shown ?? false
+            visible: view.characterPanel?.attributesPanel?.shown ?? false
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             cellWidth: Math.floor(width / 2)
             cellHeight: Theme.touchTarget + Theme.spacing
-            model: view.att?.propertyContainer?.entries ?? null
+            model: view.characterPanel?.attributeRows?.entries ?? null
             ScrollBar.vertical: ScrollBar {}
             delegate: Item {
                 id: cell
@@ -57,7 +57,7 @@ Rectangle {
                 required property QtObject component
                 width: properties.cellWidth
                 height: properties.cellHeight
-                AttPropertyRow {
+                CharacterAttributeRowView {
                     anchors.fill: parent
                     anchors.margins: Theme.spacingSmall
                     entry: cell.entry
@@ -77,7 +77,7 @@ Rectangle {
             id: bagPage
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: view.att?.backpackPanel?.shown ?? false
+            visible: view.characterPanel?.backpackPanel?.shown ?? false
             spacing: 0
 
             RowLayout {
@@ -92,7 +92,7 @@ Rectangle {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: view.att?.money?.text ?? ""
+                    text: view.characterPanel?.money?.text ?? ""
                     textFormat: Text.PlainText
                     color: Theme.gold
                     font.pixelSize: Theme.fontTitle
@@ -120,7 +120,7 @@ Rectangle {
                         id: bagItems
                         // Buttons exist only while the bag is in front; a hidden bag that the
                         // server refills costs no controls.
-                        model: bagPage.visible ? (view.att?.bagList?.entries ?? null) : null
+                        model: bagPage.visible ? (view.characterPanel?.bagList?.entries ?? null) : null
                         delegate: CommandButton {
                             id: item
                             required property SceneNode entry
@@ -141,14 +141,14 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: view.att?.equipmentPanel?.shown ?? false
+            visible: view.characterPanel?.equipmentPanel?.shown ?? false
             spacing: 0
 
             Label {
                 Layout.fillWidth: true
                 visible: text.length > 0
                 padding: Theme.margin
-                text: view.att?.weaponText?.text ?? ""
+                text: view.characterPanel?.equipmentSummary?.text ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.inkMuted
@@ -161,9 +161,9 @@ Rectangle {
                 Layout.fillHeight: true
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: view.att?.equipmentList?.entries ?? null
+                model: view.characterPanel?.equipmentList?.entries ?? null
                 ScrollBar.vertical: ScrollBar {}
-                delegate: AttEquipmentRow {
+                delegate: EquipmentRowView {
                     width: equipment.width
                 }
                 EmptyNote {

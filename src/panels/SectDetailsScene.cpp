@@ -1,7 +1,7 @@
 #include "panels/SectDetailsScene.h"
 
-#include "common/NpcButtonUI.h"
-#include "panels/MartialArtDetailsUi.h"
+#include "common/NpcButton.h"
+#include "panels/SectDetailsPage.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
 #include "ui/Node.h"
@@ -11,13 +11,13 @@ namespace SectDetailsScene {
 
 void build(ui::Node *page)
 {
-    auto *details = new MartialArtDetailsUi(page);
-    details->_title = page->addChild(new ui::Label);
-    details->_info = page->addChild(new ui::Label);
-    details->_buttonGroup = page->addChild(new ui::Container(QStringLiteral("actions")));
-    details->_buttonNpcGroup = page->addChild(new ui::Container(QStringLiteral("people")));
-    details->_button = new ui::Template([] { return MainPage::NpcButtonUI::create(); }, page);
-    details->_buttonNpc = new ui::Template([] { return MainPage::NpcButtonUI::create(); }, page);
+    auto *details = new SectDetailsPage(page);
+    details->title = page->addChild(new ui::Label);
+    details->info = page->addChild(new ui::Label);
+    details->actions = page->addChild(new ui::Container(QStringLiteral("actions")));
+    details->people = page->addChild(new ui::Container(QStringLiteral("people")));
+    details->actionButtonTemplate = new ui::Template([] { return common::NpcButton::create(); }, page);
+    details->npcButtonTemplate = new ui::Template([] { return common::NpcButton::create(); }, page);
 }
 
 } // namespace SectDetailsScene

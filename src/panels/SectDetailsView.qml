@@ -10,7 +10,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property MartialArtDetailsUi details: view.client.screens.sectDetails
+    readonly property SectDetailsPage details: view.client.screens.sectDetails
 
     objectName: "sectDetailsView"
     color: Theme.paper

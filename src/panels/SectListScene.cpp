@@ -1,7 +1,7 @@
 #include "panels/SectListScene.h"
 
-#include "panels/MartialArtsListUi.h"
-#include "panels/TaskItemUI.h"
+#include "panels/SectListPage.h"
+#include "panels/TaskRow.h"
 #include "ui/Container.h"
 #include "ui/Node.h"
 #include "ui/Template.h"
@@ -10,9 +10,9 @@ namespace SectListScene {
 
 void build(ui::Node *page)
 {
-    auto *sects = new MartialArtsListUi(page);
-    sects->cont = page->addChild(new ui::Container);
-    sects->buttonUI = new ui::Template([] { return Task::TaskItemUI::create(); }, page);
+    auto *sects = new SectListPage(page);
+    sects->rows = page->addChild(new ui::Container);
+    sects->buttonTemplate = new ui::Template([] { return panels::TaskRow::create(); }, page);
 }
 
 } // namespace SectListScene

@@ -8,10 +8,10 @@ TaskRowList {
     required property Client client
     required property SceneNode page
 
-    readonly property MartialArtsListUi sects: view.client.screens.sects
+    readonly property SectListPage sects: view.client.screens.sects
 
     objectName: "sectListView"
     title: qsTr("门派")
     emptyText: qsTr("江湖门派，尚无音讯")
-    rows: view.sects?.cont ?? null
+    rows: view.sects?.rows ?? null
 }

@@ -1,7 +1,7 @@
 #include "panels/ShopScene.h"
 
-#include "panels/ShopItemUI.h"
-#include "panels/ShopUI.h"
+#include "panels/ShopRow.h"
+#include "panels/ShopPanel.h"
 #include "ui/Container.h"
 #include "ui/Node.h"
 #include "ui/Template.h"
@@ -12,16 +12,16 @@ namespace ShopScene {
 
 void build(ui::Node *page)
 {
-    auto *shop = new Shop::ShopUI(page);
-    shop->tooglesGroup = page->addChild(new ui::Node(QStringLiteral("tabs")));
-    auto *group = new ui::ToggleGroup(shop->tooglesGroup);
+    auto *shop = new panels::ShopPanel(page);
+    shop->tabs = page->addChild(new ui::Node(QStringLiteral("tabs")));
+    auto *group = new ui::ToggleGroup(shop->tabs);
     // In the order of the tab commands: events, blacksmith, apothecary, general store.
     const QStringList captions = {QStringLiteral("活动"), QStringLiteral("铁匠铺"),
                                   QStringLiteral("药铺"), QStringLiteral("杂货铺")};
     for (const QString &caption : captions)
-        shop->tooglesGroup->addChild(new ui::Toggle(caption))->setGroup(group);
-    shop->_itemCont = page->addChild(new ui::Container(QStringLiteral("goods")));
-    shop->_itemUI = new ui::Template([] { return Shop::ShopItemUI::create(); }, shop);
+        shop->tabs->addChild(new ui::Toggle(caption))->setGroup(group);
+    shop->rows = page->addChild(new ui::Container(QStringLiteral("goods")));
+    shop->rowTemplate = new ui::Template([] { return panels::ShopRow::create(); }, shop);
 }
 
 } // namespace ShopScene

@@ -10,7 +10,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property ShopUI shop: view.client.screens.shop
+    readonly property ShopPanel shop: view.client.screens.shop
 
     color: Theme.paper
 
@@ -24,7 +24,7 @@ Rectangle {
         }
         TabStrip {
             Layout.fillWidth: true
-            tabs: view.shop?.tooglesGroup ?? null
+            tabs: view.shop?.tabs ?? null
         }
 
         ListView {
@@ -33,10 +33,10 @@ Rectangle {
             Layout.fillHeight: true
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: view.shop?._itemCont?.entries ?? null
+            model: view.shop?.rows?.entries ?? null
             ScrollBar.vertical: ScrollBar {}
 
-            delegate: ShopRow {
+            delegate: ShopRowView {
                 width: ListView.view.width
             }
 

@@ -11,7 +11,7 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property SkillUI skills: view.client.screens.skills
+    readonly property SkillPanel skills: view.client.screens.skills
 
     color: Theme.paper
 
@@ -22,11 +22,11 @@ Rectangle {
         PanelHeader {
             Layout.fillWidth: true
             title: qsTr("武学")
-            trailing: view.skills?.ponText?.text ?? ""
+            trailing: view.skills?.potentialText?.text ?? ""
         }
         TabStrip {
             Layout.fillWidth: true
-            tabs: view.skills?.tooglesGroup ?? null
+            tabs: view.skills?.tabs ?? null
         }
 
         ListView {
@@ -35,10 +35,10 @@ Rectangle {
             Layout.fillHeight: true
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: view.skills?.skillItemGroup?.entries ?? null
+            model: view.skills?.skillRows?.entries ?? null
             ScrollBar.vertical: ScrollBar {}
 
-            delegate: SkillRow {
+            delegate: SkillRowView {
                 width: ListView.view.width
             }
 
@@ -78,7 +78,7 @@ Rectangle {
                 minimumChipWidth: Theme.scaled(88)
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("命令")
-                model: view.skills?.skillButtonGroup?.entries ?? null
+                model: view.skills?.commandButtons?.entries ?? null
                 delegate: CommandButton {
                     id: chip
                     required property SceneNode entry

@@ -30,7 +30,7 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             model: panel.rows?.entries ?? null
             ScrollBar.vertical: ScrollBar {}
-            delegate: TaskRow {
+            delegate: TaskRowView {
                 width: list.width
             }
             Label {

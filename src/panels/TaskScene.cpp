@@ -1,7 +1,7 @@
 #include "panels/TaskScene.h"
 
-#include "panels/TaskItemUI.h"
-#include "panels/TaskUI.h"
+#include "panels/TaskRow.h"
+#include "panels/TaskPanel.h"
 #include "ui/Container.h"
 #include "ui/Node.h"
 #include "ui/Template.h"
@@ -10,9 +10,9 @@ namespace TaskScene {
 
 void build(ui::Node *page)
 {
-    auto *tasks = new Task::TaskUI(page);
-    tasks->cont = page->addChild(new ui::Container);
-    tasks->buttonUI = new ui::Template([] { return Task::TaskItemUI::create(); }, page);
+    auto *tasks = new panels::TaskPanel(page);
+    tasks->rows = page->addChild(new ui::Container);
+    tasks->buttonTemplate = new ui::Template([] { return panels::TaskRow::create(); }, page);
 }
 
 } // namespace TaskScene

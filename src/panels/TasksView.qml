@@ -8,10 +8,10 @@ TaskRowList {
     required property Client client
     required property SceneNode page
 
-    readonly property TaskUI tasks: view.client.screens.tasks
+    readonly property TaskPanel tasks: view.client.screens.tasks
 
     objectName: "tasksView"
     title: qsTr("任务")
     emptyText: qsTr("暂无任务")
-    rows: view.tasks?.cont ?? null
+    rows: view.tasks?.rows ?? null
 }

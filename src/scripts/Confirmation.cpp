@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Ai {
+namespace scripts {
 
 Confirmation::Confirmation(QObject *parent)
     : QObject(parent)

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace Ai {
+namespace scripts {
 
 // One question put to the player before an operation that destroys, publishes or starts
 // something. The operation runs only when the player accepts; it is dropped when the player

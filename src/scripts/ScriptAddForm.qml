@@ -7,9 +7,9 @@ import Jianghu
 // The form for a new script: name, description, the commands as typed, and the add control.
 Flickable {
     id: form
-    property AiUI ai: null
+    property ScriptStorePage store: null
 
-    visible: form.ai?.addP?.shown ?? false
+    visible: form.store?.addScriptTab?.shown ?? false
     contentWidth: width
     contentHeight: fields.implicitHeight
     boundsBehavior: Flickable.StopAtBounds
@@ -32,8 +32,8 @@ Flickable {
             id: nameField
             Layout.fillWidth: true
             Layout.minimumHeight: Theme.touchTarget
-            text: form.ai?.addNameInputField?.text ?? ""
-            onTextEdited: form.ai.addNameInputField.text = nameField.text
+            text: form.store?.addNameField?.text ?? ""
+            onTextEdited: form.store.addNameField.text = nameField.text
             placeholderText: qsTr("脚本的名字")
             font.pixelSize: Theme.fontBody
             Accessible.name: "名称"
@@ -46,25 +46,25 @@ Flickable {
             id: infoField
             Layout.fillWidth: true
             Layout.minimumHeight: Theme.touchTarget
-            text: form.ai?.addInfoInputField?.text ?? ""
-            onTextEdited: form.ai.addInfoInputField.text = infoField.text
+            text: form.store?.addInfoField?.text ?? ""
+            onTextEdited: form.store.addInfoField.text = infoField.text
             placeholderText: qsTr("这个脚本做什么")
             font.pixelSize: Theme.fontBody
             Accessible.name: "说明"
-            onAccepted: cmdField.forceActiveFocus()
+            onAccepted: commandsField.forceActiveFocus()
         }
         FieldTitle {
             text: qsTr("指令")
         }
         TextArea {
-            id: cmdField
+            id: commandsField
             Layout.fillWidth: true
             Layout.minimumHeight: Theme.scaled(120)
-            text: form.ai?.addCmdInputField?.text ?? ""
+            text: form.store?.addCommandsField?.text ?? ""
             onTextChanged: {
-                const field = form.ai?.addCmdInputField ?? null;
-                if (field && field.text !== cmdField.text)
-                    field.text = cmdField.text;
+                const field = form.store?.addCommandsField ?? null;
+                if (field && field.text !== commandsField.text)
+                    field.text = commandsField.text;
             }
             placeholderText: qsTr("要执行的游戏指令")
             wrapMode: TextEdit.Wrap
@@ -74,7 +74,7 @@ Flickable {
         CommandButton {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacing
-            button: form.ai?.addButton ?? null
+            button: form.store?.addButton ?? null
             highlighted: true
         }
     }

@@ -47,7 +47,7 @@ ColumnLayout {
         model: tab.list?.entries ?? null
         ScrollBar.vertical: ScrollBar {}
 
-        delegate: ScriptRow {
+        delegate: ScriptRowView {
             width: rows.width
         }
 

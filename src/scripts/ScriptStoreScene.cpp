@@ -3,8 +3,8 @@
 #include "common/PopupPages.h"
 #include "common/TabStrip.h"
 #include "core/Seams.h"
-#include "scripts/AiUI.h"
-#include "scripts/AllItemUI.h"
+#include "scripts/ScriptStorePage.h"
+#include "scripts/ScriptRow.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/InputField.h"
@@ -16,7 +16,7 @@ namespace ScriptStoreScene {
 
 namespace {
 
-using RowAction = void (Ai::AllItemUI::*)();
+using RowAction = void (scripts::ScriptRow::*)();
 
 struct RowOperation
 {
@@ -28,15 +28,15 @@ struct RowOperation
 };
 
 // A row: name (child 0), description (child 1) and its controls (child 2).
-ui::Template *rowTemplate(Ai::AiUI *ai, const core::Seams &seams,
+ui::Template *rowTemplate(scripts::ScriptStorePage *ai, const core::Seams &seams,
                           const QList<RowOperation> &operations)
 {
     return new ui::Template(
         [ai, seams, operations] {
             auto *row = new ui::Node(QStringLiteral("scriptRow"));
-            auto *item = new Ai::AllItemUI(row, seams);
-            item->_name = row->addChild(new ui::Label);
-            item->_info = row->addChild(new ui::Label);
+            auto *item = new scripts::ScriptRow(row, seams);
+            item->nameLabel = row->addChild(new ui::Label);
+            item->infoLabel = row->addChild(new ui::Label);
             item->actions = row->addChild(new ui::Node(QStringLiteral("actions")));
             for (const RowOperation &operation : operations) {
                 auto *button = item->actions->addChild(new ui::Button(operation.caption));
@@ -45,7 +45,7 @@ ui::Template *rowTemplate(Ai::AiUI *ai, const core::Seams &seams,
                     if (operation.question.isEmpty())
                         run();
                     else
-                        ai->confirmation->ask(item, operation.question.arg(item->_name->text()),
+                        ai->confirmation->ask(item, operation.question.arg(item->nameLabel->text()),
                                               operation.acceptCaption, run);
                 });
             }
@@ -63,47 +63,47 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             ui::PopupPage *page =
                 PopupPages::closablePage(QStringLiteral("scripts"), QStringLiteral("脚本商店"));
             ui::Node *content = page->content;
-            auto *ai = new Ai::AiUI(page, seams);
+            auto *ai = new scripts::ScriptStorePage(page, seams);
             page->component = ai;
 
-            ai->tooglesGroup = content->addChild(new ui::Node(QStringLiteral("tabs")));
-            TabStrip::addTabs(ai->tooglesGroup,
+            ai->tabStrip = content->addChild(new ui::Node(QStringLiteral("tabs")));
+            TabStrip::addTabs(ai->tabStrip,
                               {QStringLiteral("全部脚本"), QStringLiteral("我的脚本"),
                                QStringLiteral("添加脚本")});
 
-            ai->allP = content->addChild(new ui::Node(QStringLiteral("allScripts")));
-            ai->NameInputField = ai->allP->addChild(new ui::InputField);
-            ai->searchButton = ai->allP->addChild(new ui::Button(QStringLiteral("搜索")));
-            ai->searchButton->setAction([ai] { ai->RequestData(); });
-            ai->allRobotGroups = ai->allP->addChild(new ui::Container);
+            ai->allScriptsTab = content->addChild(new ui::Node(QStringLiteral("allScripts")));
+            ai->searchField = ai->allScriptsTab->addChild(new ui::InputField);
+            ai->searchButton = ai->allScriptsTab->addChild(new ui::Button(QStringLiteral("搜索")));
+            ai->searchButton->setAction([ai] { ai->fetchAllScripts(); });
+            ai->allScriptList = ai->allScriptsTab->addChild(new ui::Container);
 
-            ai->myP = content->addChild(
+            ai->myScriptsTab = content->addChild(
                 new ui::Node(QStringLiteral("myScripts"), ui::Visibility::Hidden));
-            ai->MyNameInputField = ai->myP->addChild(new ui::InputField);
-            ai->mySearchButton = ai->myP->addChild(new ui::Button(QStringLiteral("搜索")));
-            ai->mySearchButton->setAction([ai] { ai->MyRequestData(); });
-            ai->myRobotGroups = ai->myP->addChild(new ui::Container);
+            ai->mySearchField = ai->myScriptsTab->addChild(new ui::InputField);
+            ai->mySearchButton = ai->myScriptsTab->addChild(new ui::Button(QStringLiteral("搜索")));
+            ai->mySearchButton->setAction([ai] { ai->fetchMyScripts(); });
+            ai->myScriptList = ai->myScriptsTab->addChild(new ui::Container);
 
-            ai->addP = content->addChild(
+            ai->addScriptTab = content->addChild(
                 new ui::Node(QStringLiteral("addScript"), ui::Visibility::Hidden));
-            ai->addNameInputField = ai->addP->addChild(new ui::InputField);
-            ai->addInfoInputField = ai->addP->addChild(new ui::InputField);
-            ai->addCmdInputField = ai->addP->addChild(new ui::InputField);
-            ai->addButton = ai->addP->addChild(new ui::Button(QStringLiteral("添加")));
-            ai->addButton->setAction([ai] { ai->AddScript(); });
+            ai->addNameField = ai->addScriptTab->addChild(new ui::InputField);
+            ai->addInfoField = ai->addScriptTab->addChild(new ui::InputField);
+            ai->addCommandsField = ai->addScriptTab->addChild(new ui::InputField);
+            ai->addButton = ai->addScriptTab->addChild(new ui::Button(QStringLiteral("添加")));
+            ai->addButton->setAction([ai] { ai->addScript(); });
 
             // Copying changes nothing of anybody else's; sharing publishes, deleting destroys and
             // running off line starts the script, so those three ask first.
-            ai->AllIteamUI =
-                rowTemplate(ai, seams, {{QStringLiteral("下载"), &Ai::AllItemUI::DownloadToMy}});
-            ai->MyIteamUI = rowTemplate(
+            ai->allRowTemplate =
+                rowTemplate(ai, seams, {{QStringLiteral("下载"), &scripts::ScriptRow::downloadScript}});
+            ai->myRowTemplate = rowTemplate(
                 ai, seams,
-                {{QStringLiteral("分享"), &Ai::AllItemUI::UploadAndShare,
+                {{QStringLiteral("分享"), &scripts::ScriptRow::shareScript,
                   QStringLiteral("把脚本“%1”分享给所有人？分享后，每位玩家都能看到并下载它。"),
                   QStringLiteral("分享")},
-                 {QStringLiteral("删除"), &Ai::AllItemUI::DeleteData,
+                 {QStringLiteral("删除"), &scripts::ScriptRow::deleteScript,
                   QStringLiteral("删除脚本“%1”？删除后无法恢复。"), QStringLiteral("删除")},
-                 {QStringLiteral("离线挂机"), &Ai::AllItemUI::StartOffHook,
+                 {QStringLiteral("离线挂机"), &scripts::ScriptRow::runOffline,
                   QStringLiteral("让服务器在你离线时运行脚本“%1”？它会用你的角色执行其中的指令。"),
                   QStringLiteral("开始挂机")}});
             return page;

@@ -4,12 +4,12 @@ import QtQuick.Layouts
 import Jianghu
 
 // The script store: three tabs (shared scripts, own scripts, a new script) drawn from the page's
-// AiUI; the scene decides which tab page is shown.
+// ScriptStorePage; the scene decides which tab page is shown.
 PopupFrame {
     id: storePage
     required property Client client
 
-    readonly property AiUI ai: storePage.page?.component as AiUI ?? null
+    readonly property ScriptStorePage store: storePage.page?.component as ScriptStorePage ?? null
 
     contentHeight: 720
 
@@ -21,7 +21,7 @@ PopupFrame {
             Layout.fillWidth: true
             spacing: Theme.spacing
             Repeater {
-                model: storePage.ai?.tooglesGroup?.entries ?? null
+                model: storePage.store?.tabStrip?.entries ?? null
                 delegate: ChoiceChip {
                     id: tabChip
                     required property SceneNode entry
@@ -35,31 +35,31 @@ PopupFrame {
         ScriptListTab {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            tabPage: storePage.ai?.allP ?? null
-            field: storePage.ai?.NameInputField ?? null
-            searchButton: storePage.ai?.searchButton ?? null
-            list: storePage.ai?.allRobotGroups ?? null
+            tabPage: storePage.store?.allScriptsTab ?? null
+            field: storePage.store?.searchField ?? null
+            searchButton: storePage.store?.searchButton ?? null
+            list: storePage.store?.allScriptList ?? null
             fieldName: qsTr("搜索共享脚本")
             emptyText: qsTr("还没有找到共享的脚本。")
         }
         ScriptListTab {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            tabPage: storePage.ai?.myP ?? null
-            field: storePage.ai?.MyNameInputField ?? null
-            searchButton: storePage.ai?.mySearchButton ?? null
-            list: storePage.ai?.myRobotGroups ?? null
+            tabPage: storePage.store?.myScriptsTab ?? null
+            field: storePage.store?.mySearchField ?? null
+            searchButton: storePage.store?.mySearchButton ?? null
+            list: storePage.store?.myScriptList ?? null
             fieldName: qsTr("搜索我的脚本")
             emptyText: qsTr("你还没有自己的脚本，可以在“添加脚本”里写一个，或从全部脚本中下载。")
         }
         ScriptAddForm {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            ai: storePage.ai
+            store: storePage.store
         }
     }
 
     ScriptConfirmDialog {
-        confirmation: storePage.ai?.confirmation ?? null
+        confirmation: storePage.store?.confirmation ?? null
     }
 }

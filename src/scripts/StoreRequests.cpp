@@ -3,14 +3,14 @@
 #include "account/LoginSession.h"
 #include "core/Config.h"
 #include "core/ConstantConfiguration.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/JsonRead.h"
 #include "core/Logging.h"
 #include "core/MalformedMessage.h"
 #include "core/Preferences.h"
 
-namespace Ai::StoreRequests {
+namespace scripts::StoreRequests {
 
 using GameMain::Config::ConstantConfiguration;
 
@@ -38,7 +38,7 @@ QString userName(const core::Seams &seams)
 
 core::HttpClient::Headers authorization()
 {
-    const QString token = Scenes::LoginSession::sessionToken();
+    const QString token = account::LoginSession::sessionToken();
     if (token.isEmpty())
         return {};
     return {{QByteArrayLiteral("Authorization"), "Bearer " + token.toLatin1()}};
@@ -46,19 +46,19 @@ core::HttpClient::Headers authorization()
 
 QObject *answerContext()
 {
-    return Config::Entiy ? Config::Entiy->InfoMessage : nullptr;
+    return Config::ClientRoot ? Config::ClientRoot->InfoMessage : nullptr;
 }
 
 void notify(const QString &text)
 {
-    if (Config::Entiy)
-        Config::Entiy->InfoMessage->PopUpSystemNotification(InfoMessage::answerTitle, text);
+    if (Config::ClientRoot)
+        Config::ClientRoot->InfoMessage->showNotification(InfoMessage::answerTitle, text);
 }
 
 void notifyLocal(const QString &text)
 {
-    if (Config::Entiy)
-        Config::Entiy->InfoMessage->PopUpSystemNotification(InfoMessage::noticeTitle, text);
+    if (Config::ClientRoot)
+        Config::ClientRoot->InfoMessage->showNotification(InfoMessage::noticeTitle, text);
 }
 
 std::optional<Answer> read(const std::optional<QByteArray> &body)
@@ -93,4 +93,4 @@ bool report(const std::optional<QByteArray> &body, const QString &success)
     return false;
 }
 
-} // namespace Ai::StoreRequests
+} // namespace scripts::StoreRequests

@@ -14,7 +14,7 @@ class QObject;
 
 // What the script store's requests share: addresses, the user name, reading and reporting the
 // answers. Every outcome the player sees is a notification titled "通知：".
-namespace Ai::StoreRequests {
+namespace scripts::StoreRequests {
 
 // The script status the server keeps: shared with everybody, or private to its owner.
 inline constexpr int Shared = 0;
@@ -50,4 +50,4 @@ std::optional<Answer> read(const std::optional<QByteArray> &body);
 // Shows success on "200" and the server's "message" otherwise; true on success.
 bool report(const std::optional<QByteArray> &body, const QString &success);
 
-} // namespace Ai::StoreRequests
+} // namespace scripts::StoreRequests

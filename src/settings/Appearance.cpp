@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace Setting {
+namespace settings {
 
 namespace {
 

@@ -8,7 +8,7 @@ namespace core {
 class Preferences;
 }
 
-namespace Setting {
+namespace settings {
 
 // The player's text size and colour theme, stored in the preferences and applied live: the Theme
 // singleton reads textScale and dark, so every font, control height and colour follows at once.

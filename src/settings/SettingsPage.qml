@@ -62,7 +62,7 @@ PopupFrame {
             }
             CommandButton {
                 Layout.fillWidth: true
-                button: settingsPage.settings?.battlePageSettingsButton ?? null
+                button: settingsPage.settings?.battlePagesButton ?? null
                 highlighted: true
                 Material.accent: Theme.accent
             }

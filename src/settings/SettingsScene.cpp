@@ -2,7 +2,7 @@
 
 #include "common/PopupPages.h"
 #include "core/Seams.h"
-#include "settings/SettingUI.h"
+#include "settings/SettingsPanel.h"
 #include "ui/Button.h"
 #include "ui/PopupPage.h"
 #include "ui/Template.h"
@@ -16,19 +16,19 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             ui::PopupPage *page =
                 PopupPages::closablePage(QStringLiteral("settings"), QStringLiteral("设置"));
             ui::Node *content = page->content;
-            auto *settings = new Setting::SettingUI(page, seams);
+            auto *settings = new settings::SettingsPanel(page, seams);
             page->component = settings;
             // The layout button's text until the page knows the stored layout.
-            settings->battlePageSettingsButton =
+            settings->battlePagesButton =
                 content->addChild(new ui::Button(QStringLiteral("多页面战斗")));
-            settings->battlePageSettingsButton->setAction(
-                [settings] { settings->SetUpBattlePage(); });
+            settings->battlePagesButton->setAction(
+                [settings] { settings->toggleBattlePages(); });
             settings->scriptsButton = content->addChild(new ui::Button(QStringLiteral("自动脚本")));
-            settings->scriptsButton->setAction([settings] { settings->OpenTheRobotPage(); });
+            settings->scriptsButton->setAction([settings] { settings->openScriptStore(); });
             settings->forumButton = content->addChild(new ui::Button(QStringLiteral("论坛")));
-            settings->forumButton->setAction([settings] { settings->OpenForum(); });
+            settings->forumButton->setAction([settings] { settings->openForum(); });
             settings->cardButton = content->addChild(new ui::Button(QStringLiteral("实名认证")));
-            settings->cardButton->setAction([settings] { settings->OpenCard(); });
+            settings->cardButton->setAction([settings] { settings->openCard(); });
             return page;
         },
         owner);

@@ -10,7 +10,7 @@ MessagePage::MessagePage(const QString &kind, const QString &titleText, const QS
     , message(content->addChild(new Label))
 {}
 
-Toggle *MessagePage::addHide(const QString &caption)
+Toggle *MessagePage::addHideToggle(const QString &caption)
 {
     hide = content->addChild(new Toggle(caption));
     return hide;

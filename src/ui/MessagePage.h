@@ -20,7 +20,7 @@ public:
     MessagePage(const QString &kind, const QString &titleText, const QString &closeCaption);
 
     // Adds the toggle below the message; call once, while building the page.
-    Toggle *addHide(const QString &caption);
+    Toggle *addHideToggle(const QString &caption);
 
     Label *message;
     Toggle *hide = nullptr;

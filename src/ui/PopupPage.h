@@ -18,7 +18,7 @@ class PopupPage : public Node
     Q_PROPERTY(ui::Label *title MEMBER title CONSTANT)
     Q_PROPERTY(ui::Node *content MEMBER content CONSTANT)
     Q_PROPERTY(ui::Button *closeButton MEMBER closeButton CONSTANT)
-    // The page's own component (a settings page's SettingUI, for example), set by its builder.
+    // The page's own component (a settings page's SettingsPanel, for example), set by its builder.
     Q_PROPERTY(ui::Component *component MEMBER component CONSTANT)
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/Component.h")

@@ -12,8 +12,8 @@ Item {
     required property Client client
     required property SceneNode page
 
-    readonly property AlertUI alert: view.client.screens.alert
-    readonly property bool choicesShown: (view.alert?.buttonGroup?.shown ?? false)
+    readonly property AlertDialog alert: view.client.screens.alert
+    readonly property bool choicesShown: (view.alert?.choiceGroup?.shown ?? false)
                                          && choices.count > 0
     readonly property bool inputShown: view.alert?.inputGroup?.shown ?? false
 
@@ -93,7 +93,7 @@ Item {
                 Label {
                     id: message
                     width: textFlick.width
-                    text: view.alert?._text?.text ?? ""
+                    text: view.alert?.text?.text ?? ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: Theme.ink
@@ -114,8 +114,8 @@ Item {
                     id: input
                     Layout.fillWidth: true
                     Layout.minimumHeight: Theme.touchTarget
-                    text: view.alert?._input?.text ?? ""
-                    onTextEdited: view.alert._input.text = input.text
+                    text: view.alert?.input?.text ?? ""
+                    onTextEdited: view.alert.input.text = input.text
                     placeholderText: qsTr("请输入")
                     font.pixelSize: Theme.fontBody
                     Accessible.name: qsTr("输入")
@@ -143,7 +143,7 @@ Item {
                 minimumChipWidth: Theme.scaled(88)
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("选项")
-                model: view.alert?.buttonGroup?.entries ?? null
+                model: view.alert?.choiceGroup?.entries ?? null
                 delegate: CommandButton {
                     id: choice
                     required property SceneNode entry

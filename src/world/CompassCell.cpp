@@ -1,10 +1,10 @@
 #include "world/CompassCell.h"
 
-namespace MainPage {
+namespace world {
 
 CompassCell::CompassCell(ui::Node *cell, ui::Button *button)
     : ui::Component(cell)
     , button(cell->addChild(button))
 {}
 
-} // namespace MainPage
+} // namespace RoomDescription

@@ -5,7 +5,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
-namespace MainPage {
+namespace world {
 
 // One cell of the room's compass and its command button; the centre cell's button names the room.
 class CompassCell : public ui::Component
@@ -21,4 +21,4 @@ public:
     ui::Button *button;
 };
 
-} // namespace MainPage
+} // namespace RoomDescription

@@ -8,7 +8,7 @@ import Jianghu
 // mark on each side of the name that has a way out, and the opener of the other exits.
 ColumnLayout {
     id: compass
-    required property MapData map
+    required property Compass map
 
     // The direction of each cell, fixed by its place: drawn faintly under empty cells so the grid
     // reads as a compass, and said before an exit's name to a screen reader.
@@ -26,7 +26,7 @@ ColumnLayout {
         columnSpacing: 6
 
         Repeater {
-            model: compass.map?.mapGroup?.entries ?? null
+            model: compass.map?.cells?.entries ?? null
 
             delegate: Item {
                 id: cell
@@ -112,7 +112,7 @@ ColumnLayout {
                         width: 3
                         height: 6
                         color: Theme.accent
-                        visible: compass.map?.SImage?.shown ?? false
+                        visible: compass.map?.northMark?.shown ?? false
                     }
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -120,7 +120,7 @@ ColumnLayout {
                         width: 3
                         height: 6
                         color: Theme.accent
-                        visible: compass.map?.XImage?.shown ?? false
+                        visible: compass.map?.southMark?.shown ?? false
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
@@ -128,7 +128,7 @@ ColumnLayout {
                         width: 6
                         height: 3
                         color: Theme.accent
-                        visible: compass.map?.ZImage?.shown ?? false
+                        visible: compass.map?.westMark?.shown ?? false
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
@@ -136,7 +136,7 @@ ColumnLayout {
                         width: 6
                         height: 3
                         color: Theme.accent
-                        visible: compass.map?.YImage?.shown ?? false
+                        visible: compass.map?.eastMark?.shown ?? false
                     }
                 }
             }

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace Map {
+namespace world {
 
 namespace {
 
@@ -43,12 +43,12 @@ bool readFast(const QString &data, QList<MapCell> &cells)
         simdjson::dom::object object;
         if (value.get_object().get(object) != simdjson::SUCCESS)
             return false;
-        std::optional<simdjson::dom::element> name, cmd, status;
+        std::optional<simdjson::dom::element> name, command, status;
         for (const simdjson::dom::key_value_pair field : object) {
             if (!FastJson::numbersReadAlike(field.value))
                 return false;
             std::optional<simdjson::dom::element> *slot = field.key == "name"     ? &name
-                                                          : field.key == "cmd"    ? &cmd
+                                                          : field.key == "cmd"    ? &command
                                                           : field.key == "status" ? &status
                                                                                   : nullptr;
             // Which of two equal keys counts is the reference reader's business.
@@ -57,7 +57,7 @@ bool readFast(const QString &data, QList<MapCell> &cells)
             if (slot)
                 *slot = field.value;
         }
-        if (!name || !cmd || !status || name->is_null() || cmd->is_null())
+        if (!name || !command || !status || name->is_null() || command->is_null())
             return false;
         const std::optional<QJsonValue> kind = FastJson::scalar(*status);
         if (!kind)
@@ -70,11 +70,11 @@ bool readFast(const QString &data, QList<MapCell> &cells)
         }
         if (cell.kind == MapCells::PlaceKind) {
             const std::optional<QJsonValue> label = FastJson::scalar(*name);
-            const std::optional<QJsonValue> command = FastJson::scalar(*cmd);
-            if (!label || !command)
+            const std::optional<QJsonValue> commandText = FastJson::scalar(*command);
+            if (!label || !commandText)
                 return false;
             cell.name = core::json::textOf(*label);
-            cell.cmd = core::json::textOf(*command);
+            cell.command = core::json::textOf(*commandText);
         }
         cells.append(std::move(cell));
     }
@@ -99,12 +99,12 @@ void MapCells::readExact(const QString &data, const std::function<void(const Map
     for (const QJsonValue &value : cells) {
         const QJsonObject object = core::json::asObject(value);
         const auto name = required(object, QLatin1StringView("name"));
-        const auto cmd = required(object, QLatin1StringView("cmd"));
+        const auto command = required(object, QLatin1StringView("cmd"));
         MapCell cell;
         cell.kind = core::json::integer(object, QStringLiteral("status"));
         if (cell.kind == PlaceKind) {
             cell.name = core::json::textOf(name.value());
-            cell.cmd = core::json::textOf(cmd.value());
+            cell.command = core::json::textOf(command.value());
         }
         add(cell);
     }

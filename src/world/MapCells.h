@@ -4,14 +4,14 @@
 
 #include <functional>
 
-namespace Map {
+namespace world {
 
 // One cell of a "new_map": its kind and, for a place, its label and command as text.
 struct MapCell
 {
     int kind = 0;
     QString name;
-    QString cmd;
+    QString command;
 };
 
 // Reads the cells of a "new_map", in order. A map is thousands of cells, and building a

@@ -11,8 +11,8 @@ Button {
     property real fullWidth: 0
 
     // The button's own component, which holds the bar.
-    property NpcButtonUI npc: null
-    readonly property SceneImage bar: control.npc?._Image ?? null
+    property NpcButton npc: null
+    readonly property SceneImage bar: control.npc?.healthBar ?? null
     readonly property real fraction: Theme.barFill(control.bar?.width ?? 0, control.fullWidth)
 
     text: control.button?.label?.text ?? ""

@@ -7,9 +7,9 @@ import Jianghu
 // The exits that are no compass direction, on a card over the room view, with its close control.
 Item {
     id: panel
-    required property MapData map
+    required property Compass map
 
-    visible: panel.map?.otherEventPopupPages?.shown ?? false
+    visible: panel.map?.otherExitsPanel?.shown ?? false
 
     Rectangle {
         anchors.fill: parent
@@ -73,7 +73,7 @@ Item {
                 maxRows: 8
                 Accessible.role: Accessible.List
                 Accessible.name: title.text
-                model: panel.map?.outButtonGroup?.entries ?? null
+                model: panel.map?.otherExitButtons?.entries ?? null
                 delegate: RoomButton {
                     id: exitChip
                     required property SceneNode entry
@@ -86,7 +86,7 @@ Item {
             RoomButton {
                 Layout.alignment: Qt.AlignRight
                 accent: true
-                button: panel.map?.outCloseButton ?? null
+                button: panel.map?.otherExitsCloseButton ?? null
             }
         }
     }

@@ -1,7 +1,7 @@
 #include "world/RoomScene.h"
 
-#include "common/NavButtonUI.h"
-#include "common/NpcButtonUI.h"
+#include "common/NavButton.h"
+#include "common/NpcButton.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
@@ -9,9 +9,9 @@
 #include "ui/Node.h"
 #include "ui/Template.h"
 #include "world/CompassCell.h"
-#include "world/MainPage.h"
-#include "world/MapData.h"
-#include "world/NpcData.h"
+#include "world/RoomDescription.h"
+#include "world/Compass.h"
+#include "world/OccupantList.h"
 
 namespace RoomScene {
 
@@ -19,52 +19,52 @@ namespace {
 
 // The compass grid, its side marks and the other-exits opener: what the player walks with. The
 // battle panel swaps this node for its skill buttons during a fight.
-void buildMovementPanel(ui::Node *page, MainPage::MapData *map)
+void buildMovementPanel(ui::Node *page, world::Compass *map)
 {
     auto *movement = page->addChild(new ui::Node(QStringLiteral("movementPanel")));
-    map->mapGroup = movement->addChild(new ui::Container(QStringLiteral("compass")));
+    map->cells = movement->addChild(new ui::Container(QStringLiteral("compass")));
     for (int cell = 0; cell < 9; ++cell) {
-        auto *node = map->mapGroup->addChild(new ui::Node(QStringLiteral("cell")));
+        auto *node = map->cells->addChild(new ui::Node(QStringLiteral("cell")));
         // Exits show once the server names them; the room name always shows.
-        const bool centre = cell == MainPage::MapData::CentreCell;
-        new MainPage::CompassCell(node, Home::NavButtonUI::create(centre ? ui::Visibility::Shown
+        const bool centre = cell == world::Compass::CentreCell;
+        new world::CompassCell(node, common::NavButton::create(centre ? ui::Visibility::Shown
                                                                          : ui::Visibility::Hidden));
     }
-    map->SImage = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
-    map->XImage = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
-    map->ZImage = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
-    map->YImage = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
+    map->northMark = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
+    map->southMark = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
+    map->westMark = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
+    map->eastMark = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
     map->otherExitsButton =
         movement->addChild(new ui::Button(QStringLiteral("其他出口"), ui::Visibility::Hidden));
-    map->otherExitsButton->setAction([map] { map->OpenOtherPanel(); });
+    map->otherExitsButton->setAction([map] { map->openOtherExits(); });
 }
 
-void buildOtherExitsPanel(ui::Node *page, MainPage::MapData *map)
+void buildOtherExitsPanel(ui::Node *page, world::Compass *map)
 {
     auto *panel =
         page->addChild(new ui::Node(QStringLiteral("otherExits"), ui::Visibility::Hidden));
-    map->otherEventPopupPages = panel;
+    map->otherExitsPanel = panel;
     map->otherExitsTitle = panel->addChild(new ui::Label(QStringLiteral("其他出口")));
-    map->outButtonGroup = panel->addChild(new ui::Container);
-    map->outButton = new ui::Template([] { return MainPage::NpcButtonUI::create(); }, map);
-    map->outCloseButton = panel->addChild(new ui::Button(QStringLiteral("关闭")));
-    map->outCloseButton->setAction([map] { map->OutClose(); });
+    map->otherExitButtons = panel->addChild(new ui::Container);
+    map->otherExitTemplate = new ui::Template([] { return common::NpcButton::create(); }, map);
+    map->otherExitsCloseButton = panel->addChild(new ui::Button(QStringLiteral("关闭")));
+    map->otherExitsCloseButton->setAction([map] { map->closeOtherExits(); });
 }
 
 } // namespace
 
 void build(ui::Node *page)
 {
-    auto *room = new MainPage::MainPage(page);
-    room->mapDescription = page->addChild(new ui::Label);
+    auto *room = new world::RoomDescription(page);
+    room->description = page->addChild(new ui::Label);
 
-    auto *map = new MainPage::MapData(page);
+    auto *map = new world::Compass(page);
     buildMovementPanel(page, map);
     buildOtherExitsPanel(page, map);
 
-    auto *npc = new MainPage::NpcData(page);
+    auto *npc = new world::OccupantList(page);
     npc->container = page->addChild(new ui::Container(QStringLiteral("occupants")));
-    npc->apportioningUi = new ui::Template([] { return MainPage::NpcButtonUI::create(); }, npc);
+    npc->buttonTemplate = new ui::Template([] { return common::NpcButton::create(); }, npc);
 }
 
 } // namespace RoomScene

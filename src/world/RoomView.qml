@@ -13,8 +13,8 @@ Rectangle {
     required property Client client
     required property SceneNode page
 
-    readonly property MapData map: view.client.screens.room
-    readonly property NpcData npc: view.client.screens.occupants
+    readonly property Compass map: view.client.screens.room
+    readonly property OccupantList npc: view.client.screens.occupants
     readonly property RoomDescription room: view.client.screens.roomDescription
 
     readonly property bool wide: view.width > view.height * 1.15 && view.width >= 400
@@ -33,8 +33,8 @@ Rectangle {
         readonly property real half: Math.floor((grid.width - grid.columnSpacing) / 2)
         // Under the open other-exits panel the room takes no keys, and a screen reader does not
         // find it.
-        enabled: !(view.map?.otherEventPopupPages?.shown ?? false)
-        visible: !(view.map?.otherEventPopupPages?.shown ?? false) || !AssistiveTech.active
+        enabled: !(view.map?.otherExitsPanel?.shown ?? false)
+        visible: !(view.map?.otherExitsPanel?.shown ?? false) || !AssistiveTech.active
 
         RoomStatusView {
             Layout.row: 0
@@ -86,7 +86,7 @@ Rectangle {
 
                 // A new room's description starts at its top.
                 Connections {
-                    target: view.room?.mapDescription ?? null
+                    target: view.room?.description ?? null
                     function onTextChanged() {
                         descriptionFlick.cancelFlick();
                         descriptionFlick.contentY = 0;
@@ -96,7 +96,7 @@ Rectangle {
                 Label {
                     id: description
                     width: descriptionFlick.width
-                    text: view.room?.mapDescription?.text ?? ""
+                    text: view.room?.description?.text ?? ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: Theme.ink
@@ -132,8 +132,8 @@ Rectangle {
                 required property SceneButton entry
                 required property QtObject component
                 button: occupant.entry
-                npc: component as NpcButtonUI
-                fullWidth: view.npc?.withSize ?? 0
+                npc: component as NpcButton
+                fullWidth: view.npc?.barWidth ?? 0
                 width: occupants.chipWidth
                 height: occupants.chipHeight
             }

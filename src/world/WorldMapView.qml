@@ -18,7 +18,7 @@ Rectangle {
     readonly property WorldMap map: view.client.screens.worldMap
     readonly property int columns: view.map?.columnCount ?? 1
     readonly property int cellSize: view.map?.cellSize ?? 48
-    readonly property int cellCount: view.map?._cont?.entries?.count ?? 0
+    readonly property int cellCount: view.map?.cells?.entries?.count ?? 0
     // The part of the grid that the cells fill, in cells.
     readonly property int filledColumns: Math.min(view.cellCount, view.columns)
     readonly property int filledRows: Math.ceil(view.cellCount / view.columns)
@@ -80,7 +80,7 @@ Rectangle {
     // The count is announced once a message has been handled, after the scroll bars were set:
     // the view takes its place on the grown map then.
     Connections {
-        target: view.map?._cont?.entries ?? null
+        target: view.map?.cells?.entries ?? null
         function onCountChanged() {
             if (view.attached)
                 view.attachLater();
@@ -100,15 +100,15 @@ Rectangle {
     function followScrollBars() {
         if (!view.map)
             return;
-        pan.contentX = -pan.leftMargin + view.map._x.value * Math.max(0, pan.contentWidth - pan.width);
-        pan.contentY = -pan.topMargin + (1 - view.map._y.value) * Math.max(0, pan.contentHeight - pan.height);
+        pan.contentX = -pan.leftMargin + view.map.horizontalScrollBar.value * Math.max(0, pan.contentWidth - pan.width);
+        pan.contentY = -pan.topMargin + (1 - view.map.verticalScrollBar.value) * Math.max(0, pan.contentHeight - pan.height);
     }
     Connections {
-        target: view.map?._x ?? null
+        target: view.map?.horizontalScrollBar ?? null
         function onValueChanged() { view.followScrollBars(); }
     }
     Connections {
-        target: view.map?._y ?? null
+        target: view.map?.verticalScrollBar ?? null
         function onValueChanged() { view.followScrollBars(); }
     }
 
@@ -240,7 +240,7 @@ Rectangle {
                         cacheBuffer: view.cellSize * 2
                         // Without the page the view lets go of the cells too, so closing a large map
                         // does not walk the view through every removal.
-                        model: view.attached ? (view.map?._cont?.entries ?? null) : null
+                        model: view.attached ? (view.map?.cells?.entries ?? null) : null
 
                         // One item a cell, of the kind the cell needs: a place, nothing for open
                         // ground, or its picture.

@@ -2,14 +2,14 @@
 #include "account/Login.h"
 #include "app/Screens.h"
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/InputField.h"
 #include "ui/PopupLayer.h"
-#include "world/MapData.h"
+#include "world/Compass.h"
 #include "world/RoomRig.h"
 
 #include <QGuiApplication>
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, sent);
         QVERIFY(enterRoom());
         if (name == QStringLiteral("暗道")) {
-            m_rig->component<MainPage::MapData>()->OpenOtherPanel();
+            m_rig->component<world::Compass>()->openOtherExits();
             QTRY_VERIFY(!showingNamed(name).isEmpty());
         }
         const QList<Node> found = showingNamed(name);
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(m_rig->f.start());
         QVERIFY(loadWindow());
         const QString secret = QStringLiteral("s3cret-口令");
-        m_rig->f.client->screens()->login()->passWordInputField->setText(secret);
+        m_rig->f.client->screens()->login()->passwordField->setText(secret);
         // The label above the field says 密码 too; the field is the one that masks.
         const auto passwordField = [&](const Node &node) {
             return m_tree.role(node) == AtSpiTree::PasswordText;
@@ -189,9 +189,9 @@ private slots:
                 frames::game(QStringLiteral("new_map"),
                              QStringLiteral("[{\"status\":1,\"name\":\"扬州\",\"cmd\":\"go\"}]")));
         else if (cover == QStringLiteral("popup"))
-            Config::Entiy->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("江湖告示"));
+            Config::ClientRoot->InfoMessage->openSystemDetails(QStringLiteral("江湖告示"));
         else
-            m_rig->component<MainPage::MapData>()->OpenOtherPanel();
+            m_rig->component<world::Compass>()->openOtherExits();
 
         QTRY_VERIFY(!showingNamed(coverControl).isEmpty());
         QVERIFY(showingNamed(exit).isEmpty());

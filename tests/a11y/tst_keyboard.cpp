@@ -1,5 +1,5 @@
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
@@ -135,7 +135,7 @@ private slots:
                 frames::game(QStringLiteral("alert"),
                              QStringLiteral("{\"type\":\"4\",\"title\":\"你被点了穴道。\"}")));
         else
-            Config::Entiy->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("江湖告示"));
+            Config::ClientRoot->InfoMessage->openSystemDetails(QStringLiteral("江湖告示"));
         QTRY_VERIFY(m_view->named(QStringLiteral("关闭")));
         QCOMPARE(m_rig->sentBy(
                      [&] { QTest::keyClick(m_view->window(), Qt::Key_8, Qt::KeypadModifier); }),

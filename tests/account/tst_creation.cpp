@@ -1,6 +1,6 @@
-#include "account/CreateUI.h"
+#include "account/CharacterCreation.h"
 #include "account/CreationScene.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "support/ClientFixture.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -27,18 +27,18 @@ struct CreationRig
         if (!f.start())
             return false;
         f.feed(QStringLiteral(R"({"code":"202"})"));
-        return ui() && f.client->entiy()->CREATE_CHARACTER_UI->activeInHierarchy();
+        return ui() && f.client->clientRoot()->creationInterface->activeInHierarchy();
     }
-    CreatePlayer::CreateUI *ui() const
+    account::CharacterCreation *ui() const
     {
-        ui::Node *creation = f.client->entiy()->CREATE_CHARACTER_UI;
-        return creation ? creation->component<CreatePlayer::CreateUI>() : nullptr;
+        ui::Node *creation = f.client->clientRoot()->creationInterface;
+        return creation ? creation->component<account::CharacterCreation>() : nullptr;
     }
     // Taps the toggle with this caption, wherever it sits on the interface.
     void tapToggle(const QString &caption)
     {
-        for (ui::Node *panel : {ui()->selectTheSexPanel, ui()->selectTheXinggePanel, ui()->newPanel,
-                                ui()->new_panel}) {
+        for (ui::Node *panel : {ui()->sexPanel, ui()->xinggePanel, ui()->modePanel,
+                                ui()->newcomerPanel}) {
             for (ui::Node *child : panel->sceneChildren()) {
                 auto *toggle = qobject_cast<ui::Toggle *>(child);
                 if (toggle && toggle->label()->text() == caption) {
@@ -135,8 +135,8 @@ private slots:
         for (const QString &caption : taps)
             rig.tapToggle(caption);
         if (!sliders.isEmpty()) {
-            const QList<ui::SelectionSlider *> order{rig.ui()->biligame, rig.ui()->wuxinggame,
-                                                     rig.ui()->genggugame, rig.ui()->shenfagame};
+            const QList<ui::SelectionSlider *> order{rig.ui()->biliSlider, rig.ui()->wuxingSlider,
+                                                     rig.ui()->genguSlider, rig.ui()->shenfaSlider};
             for (int i = 0; i < 4; ++i)
                 rig.setSlider(order.at(i), sliders.at(i));
         }
@@ -188,7 +188,7 @@ private slots:
         CreationRig rig;
         QVERIFY(rig.start());
         const int before = rig.f.client->popups()->childCount();
-        rig.ui()->SetBirthXingge(true, 6);
+        rig.ui()->onXinggeToggled(true, 6);
         QCOMPARE(rig.ui()->xingge, 7);
         QCOMPARE(rig.f.client->popups()->childCount(), before);
     }
@@ -197,16 +197,16 @@ private slots:
     {
         CreationRig rig;
         QVERIFY(rig.start());
-        CreatePlayer::CreateUI *ui = rig.ui();
+        account::CharacterCreation *ui = rig.ui();
         const int pages = rig.f.client->popups()->childCount();
-        ui->SetBirthXingge(false, 3);
-        ui->SwitchPanel(false, 1);
-        ui->SetBirthSex(false, 1);
-        ui->SetUpCuteNewGameplay(false, 2);
+        ui->onXinggeToggled(false, 3);
+        ui->onModeToggled(false, 1);
+        ui->onSexToggled(false, 1);
+        ui->onPresetToggled(false, 2);
         QCOMPARE(ui->xingge, 1);
-        QCOMPARE(ui->new_status, 0);
-        QVERIFY(ui->new_panel->shown());
-        QVERIFY(!ui->old_bird_panel->shown());
+        QCOMPARE(ui->modeIndex, 0);
+        QVERIFY(ui->newcomerPanel->shown());
+        QVERIFY(!ui->veteranPanel->shown());
         QCOMPARE(ui->sex, QStringLiteral("m"));
         QCOMPARE(QList<int>({ui->bili, ui->wuxing, ui->gengu, ui->shenfa}),
                  QList<int>({13, 30, 24, 13}));
@@ -218,13 +218,13 @@ private slots:
         CreationRig rig;
         QVERIFY(rig.start());
         rig.tapToggle(QStringLiteral("老手模式"));
-        QVERIFY(!rig.ui()->new_panel->shown());
-        QVERIFY(rig.ui()->old_bird_panel->shown());
-        QCOMPARE(rig.ui()->new_status, 1);
+        QVERIFY(!rig.ui()->newcomerPanel->shown());
+        QVERIFY(rig.ui()->veteranPanel->shown());
+        QCOMPARE(rig.ui()->modeIndex, 1);
         rig.tapToggle(QStringLiteral("新手模式"));
-        QVERIFY(rig.ui()->new_panel->shown());
-        QVERIFY(!rig.ui()->old_bird_panel->shown());
-        QCOMPARE(rig.ui()->new_status, 0);
+        QVERIFY(rig.ui()->newcomerPanel->shown());
+        QVERIFY(!rig.ui()->veteranPanel->shown());
+        QCOMPARE(rig.ui()->modeIndex, 0);
     }
 
     void sliderOptionThatIsNotAnInteger_data()
@@ -246,10 +246,10 @@ private slots:
         QFETCH(QList<int>, attributes);
         CreationRig rig;
         QVERIFY(rig.start());
-        CreatePlayer::CreateUI *ui = rig.ui();
+        account::CharacterCreation *ui = rig.ui();
         rig.tapToggle(QStringLiteral("老手模式"));
-        const QList<ui::SelectionSlider *> order{ui->wuxinggame, ui->biligame, ui->genggugame,
-                                                 ui->shenfagame};
+        const QList<ui::SelectionSlider *> order{ui->wuxingSlider, ui->biliSlider, ui->genguSlider,
+                                                 ui->shenfaSlider};
         const QStringList good{"21", "22", "23", "24"};
         for (int i = 0; i < 4; ++i)
             rig.setSlider(order.at(i), i == slider ? option : good.at(i));
@@ -273,16 +273,16 @@ private slots:
         QFETCH(int, spent);
         CreationRig rig;
         QVERIFY(rig.start());
-        CreatePlayer::CreateUI *ui = rig.ui();
+        account::CharacterCreation *ui = rig.ui();
         QStringList captions;
-        for (ui::Node *row : ui->old_bird_panel->sceneChildren())
+        for (ui::Node *row : ui->veteranPanel->sceneChildren())
             captions.append(qobject_cast<ui::Label *>(row->child(0))->text());
         // The names the attribute panel uses.
         QCOMPARE(captions, (QStringList{"膂力", "悟性", "根骨", "身法"}));
         QCOMPARE(ui->pointsTotal(), 80);
-        QSignalSpy changed(ui, &CreatePlayer::CreateUI::pointsSpentChanged);
-        const QList<ui::SelectionSlider *> order{ui->biligame, ui->wuxinggame, ui->genggugame,
-                                                 ui->shenfagame};
+        QSignalSpy changed(ui, &account::CharacterCreation::pointsSpentChanged);
+        const QList<ui::SelectionSlider *> order{ui->biliSlider, ui->wuxingSlider, ui->genguSlider,
+                                                 ui->shenfaSlider};
         for (qsizetype i = 0; i < sliders.size(); ++i)
             rig.setSlider(order.at(i), sliders.at(i));
         QCOMPARE(ui->pointsSpent(), spent);
@@ -293,16 +293,16 @@ private slots:
     {
         CreationRig rig;
         QVERIFY(rig.f.start());
-        ui::Node *creation = rig.f.client->entiy()->CREATE_CHARACTER_UI;
-        auto *ui = creation->component<CreatePlayer::CreateUI>();
-        auto *female = qobject_cast<ui::Toggle *>(ui->selectTheSexPanel->child(1));
+        ui::Node *creation = rig.f.client->clientRoot()->creationInterface;
+        auto *ui = creation->component<account::CharacterCreation>();
+        auto *female = qobject_cast<ui::Toggle *>(ui->sexPanel->child(1));
         female->hide();
         rig.f.feed(QStringLiteral(R"({"code":"202"})"));
-        QCOMPARE(ui->togglesSex.size(), 1);
-        QCOMPARE(ui->togglesXingge.size(), 6);
-        QCOMPARE(ui->togglesnewPanel.size(), 2);
-        QCOMPARE(ui->togglesNew.size(), 4);
-        QCOMPARE(ui->togglesNew.at(3)->label()->text(), QStringLiteral("推荐四"));
+        QCOMPARE(ui->sexToggles.size(), 1);
+        QCOMPARE(ui->xinggeToggles.size(), 6);
+        QCOMPARE(ui->modeToggles.size(), 2);
+        QCOMPARE(ui->presetToggles.size(), 4);
+        QCOMPARE(ui->presetToggles.at(3)->label()->text(), QStringLiteral("推荐四"));
         female->show();
         female->tap();
         QVERIFY(female->isOn());
@@ -313,8 +313,8 @@ private slots:
     {
         CreationRig rig;
         QVERIFY(rig.start());
-        for (ui::SelectionSlider *slider : {rig.ui()->biligame, rig.ui()->wuxinggame,
-                                            rig.ui()->genggugame, rig.ui()->shenfagame}) {
+        for (ui::SelectionSlider *slider : {rig.ui()->biliSlider, rig.ui()->wuxingSlider,
+                                            rig.ui()->genguSlider, rig.ui()->shenfaSlider}) {
             QCOMPARE(slider->options().first(), QString::number(CreationScene::SliderMin));
             QCOMPARE(slider->options().last(), QString::number(CreationScene::SliderMax));
             QCOMPARE(slider->currentText(), QString::number(CreationScene::SliderDefault));

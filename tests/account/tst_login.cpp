@@ -1,7 +1,7 @@
 #include "account/Login.h"
 #include "core/ConstantConfiguration.h"
-#include "core/Entiy.h"
-#include "core/MyWs.h"
+#include "core/ClientRoot.h"
+#include "core/GameConnection.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
 #include "support/SilentServer.h"
@@ -60,14 +60,14 @@ struct LoginRig
         }
         ConstantConfiguration::apply(f.deployment);
     }
-    Scenes::Login *login() const
+    account::Login *login() const
     {
-        return f.client->entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
+        return f.client->clientRoot()->loginInterface->component<account::Login>();
     }
     void type(const QString &user, const QString &password)
     {
-        login()->userNameInputField->setText(user);
-        login()->passWordInputField->setText(password);
+        login()->userNameField->setText(user);
+        login()->passwordField->setText(password);
     }
     void press() { login()->loginButton->tap(); }
     // Every value of the preferences file: the password must never be among them.
@@ -133,8 +133,8 @@ private slots:
         QVERIFY(rig.f.start());
         QTRY_COMPARE(rig.f.credentials.readCount(), 1);
         QTest::qWait(20);
-        QCOMPARE(rig.login()->userNameInputField->text(), name);
-        QCOMPARE(rig.login()->passWordInputField->text(), password);
+        QCOMPARE(rig.login()->userNameField->text(), name);
+        QCOMPARE(rig.login()->passwordField->text(), password);
     }
 
     void typingBeforeThePasswordArrivesIsKept()
@@ -143,9 +143,9 @@ private slots:
         rig.f.credentials.insert(QStringLiteral("passWord"), QStringLiteral("old"));
         rig.f.client = std::make_unique<Client>(rig.f.seams());
         rig.f.client->start();
-        rig.login()->passWordInputField->setText(QStringLiteral("typed"));
+        rig.login()->passwordField->setText(QStringLiteral("typed"));
         QTest::qWait(50);
-        QCOMPARE(rig.login()->passWordInputField->text(), QStringLiteral("typed"));
+        QCOMPARE(rig.login()->passwordField->text(), QStringLiteral("typed"));
     }
 
     void acceptedLoginReconnectsAndSendsTheFrame_data()
@@ -247,7 +247,7 @@ private slots:
         rig.press();
         QVERIFY(rig.login()->busy());
         QTRY_VERIFY_WITH_TIMEOUT(!rig.login()->busy(), 3000);
-        QTest::qWait(Scenes::Login::FrameDelayMs + 100);
+        QTest::qWait(account::Login::FrameDelayMs + 100);
 
         const QList<ui::Notification> expected{{httpTitle, shown}};
         QCOMPARE(notifications(rig.f), expected);
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(rig.f.sent().isEmpty());
         QVERIFY(!rig.f.preferences->hasKey(QStringLiteral("userName")));
         QCOMPARE(rig.f.credentials.writeCount(), 0);
-        QCOMPARE(rig.login()->passWordInputField->text(), QStringLiteral("secret"));
+        QCOMPARE(rig.login()->passwordField->text(), QStringLiteral("secret"));
     }
 
     void redirectToAnotherHostIsRefused_data()
@@ -312,10 +312,10 @@ private slots:
         LoginRig rig;
         rig.http.setAnswer(loginPath, R"({"code":"200"})");
         QVERIFY(rig.f.start());
-        QSignalSpy accepted(rig.login(), &Scenes::Login::loginAccepted);
+        QSignalSpy accepted(rig.login(), &account::Login::loginAccepted);
         rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
         if (secondAfterAccept) {
-            connect(rig.login(), &Scenes::Login::loginAccepted, this, [&rig, &accepted] {
+            connect(rig.login(), &account::Login::loginAccepted, this, [&rig, &accepted] {
                 if (accepted.size() == 1)
                     rig.press();
             });
@@ -325,7 +325,7 @@ private slots:
             rig.press();
         QVERIFY(rig.http.waitForRequests(2));
         QTRY_VERIFY(!rig.login()->busy());
-        QTest::qWait(Scenes::Login::FrameDelayMs * 2);
+        QTest::qWait(account::Login::FrameDelayMs * 2);
         QCOMPARE(accepted.size(), secondAfterAccept ? 2 : 1);
         QCOMPARE(rig.f.sent(), QStringList{QStringLiteral("hero✔secret")});
         // The frame went on the connection that is open now, under the user name.
@@ -342,8 +342,8 @@ private slots:
         rig.http.setAnswer(loginPath, R"({"code":"200"})");
         QVERIFY(rig.f.start());
         rig.type(QStringLiteral("hero"), QStringLiteral("old"));
-        connect(rig.login(), &Scenes::Login::loginAccepted, this,
-                [&rig] { rig.login()->passWordInputField->setText(QStringLiteral("new")); });
+        connect(rig.login(), &account::Login::loginAccepted, this,
+                [&rig] { rig.login()->passwordField->setText(QStringLiteral("new")); });
         rig.press();
         QVERIFY(rig.f.server.waitForFrames(1, 1));
         QCOMPARE(rig.f.server.peer(1).frames, QStringList{QStringLiteral("hero✔new")});
@@ -356,11 +356,11 @@ private slots:
         rig.http.setAnswer(loginPath, R"({"code":"200"})");
         QVERIFY(rig.f.start());
         rig.f.server.pauseAccepting();
-        QSignalSpy accepted(rig.login(), &Scenes::Login::loginAccepted);
+        QSignalSpy accepted(rig.login(), &account::Login::loginAccepted);
         rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
         rig.press();
         QVERIFY(accepted.wait());
-        QTest::qWait(Scenes::Login::FrameDelayMs * 2);
+        QTest::qWait(account::Login::FrameDelayMs * 2);
         QVERIFY(rig.f.sent().isEmpty());
         QVERIFY(rig.login()->busy());
 
@@ -387,17 +387,17 @@ private slots:
         LoginRig rig;
         rig.http.setAnswer(loginPath, R"({"code":"200"})");
         QVERIFY(rig.f.start());
-        rig.f.client->entiy()->MyWs->setOpenTimeout(neverAnswered ? 600 : 60000);
+        rig.f.client->clientRoot()->GameConnection->setOpenTimeout(neverAnswered ? 600 : 60000);
         if (whileWaiting)
             rig.f.server.pauseAccepting();
         else
             rig.f.server.stopListening();
-        QSignalSpy accepted(rig.login(), &Scenes::Login::loginAccepted);
+        QSignalSpy accepted(rig.login(), &account::Login::loginAccepted);
         rig.type(QStringLiteral("hero"), QStringLiteral("secret"));
         rig.press();
         QVERIFY(accepted.wait());
         if (whileWaiting) {
-            QTest::qWait(Scenes::Login::FrameDelayMs * 2);
+            QTest::qWait(account::Login::FrameDelayMs * 2);
             QVERIFY(notifications(rig.f).isEmpty());
             // Closing the listening socket resets the connection that waits in its backlog.
             if (!neverAnswered)
@@ -410,7 +410,7 @@ private slots:
         QVERIFY(rig.f.sent().isEmpty());
         // The login itself was accepted: the player may press again.
         QCOMPARE(rig.f.credentials.value(QStringLiteral("passWord")), QStringLiteral("secret"));
-        QVERIFY(rig.f.client->entiy()->LOGIN_INTERFACE);
+        QVERIFY(rig.f.client->clientRoot()->loginInterface);
     }
 
     void withoutSecureStoreThePasswordIsNotRememberedAndThePlayerToldOnce()

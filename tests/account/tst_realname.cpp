@@ -1,5 +1,5 @@
-#include "account/CardLinesUI.h"
-#include "core/Entiy.h"
+#include "account/RealNameCheck.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
@@ -36,7 +36,7 @@ struct CardRig
     explicit CardRig(bool reachable = true)
     {
         f.deployment.cardHost = reachable ? service.base() : TestHttpServer::refusedBase();
-        f.deployment.cardAppcode = appcode;
+        f.deployment.cardAppCode = appcode;
     }
     ui::Node *page() const
     {
@@ -46,11 +46,11 @@ struct CardRig
         }
         return nullptr;
     }
-    CardLinesUI *card() const { return page() ? page()->component<CardLinesUI>() : nullptr; }
+    RealNameCheck *card() const { return page() ? page()->component<RealNameCheck>() : nullptr; }
     void check(const QString &name, const QString &number)
     {
-        card()->namei->setText(name);
-        card()->cardi->setText(number);
+        card()->nameField->setText(name);
+        card()->idCardField->setText(number);
         card()->confirmButton->tap();
     }
 };
@@ -169,7 +169,7 @@ private slots:
         if (passed)
             QCOMPARE(rig.f.preferences->getInt(QStringLiteral("cardliness")), 1);
         else
-            QCOMPARE(rig.card()->namei->text(), QStringLiteral("张三"));
+            QCOMPARE(rig.card()->nameField->text(), QStringLiteral("张三"));
     }
 
     void unansweredCheckEndsWithANotice()

@@ -1,8 +1,8 @@
-#include "account/CreateUI.h"
+#include "account/CharacterCreation.h"
 #include "account/Login.h"
 #include "core/ConstantConfiguration.h"
-#include "core/Entiy.h"
-#include "core/MyWs.h"
+#include "core/ClientRoot.h"
+#include "core/GameConnection.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
 #include "support/Frames.h"
@@ -51,20 +51,20 @@ struct SessionRig
         ConstantConfiguration::apply(f.deployment);
         http.setAnswer(loginPath, R"({"code":"200"})");
     }
-    MyWs *ws() const { return f.client->entiy()->MyWs; }
+    GameConnection *ws() const { return f.client->clientRoot()->GameConnection; }
     // Logs in and has the server answer the login frame with code ("202" or "203").
     bool logIn(const QString &code)
     {
         if (!f.start())
             return false;
-        auto *login = f.client->entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
-        login->userNameInputField->setText(QStringLiteral("hero"));
-        login->passWordInputField->setText(QStringLiteral("secret"));
+        auto *login = f.client->clientRoot()->loginInterface->component<account::Login>();
+        login->userNameField->setText(QStringLiteral("hero"));
+        login->passwordField->setText(QStringLiteral("secret"));
         login->loginButton->tap();
         if (!f.server.waitForFrames(1, 1) || f.server.peer(1).frames != QStringList{loginFrame})
             return false;
         f.server.send(1, QStringLiteral(R"({"code":"%1"})").arg(code));
-        return QTest::qWaitFor([this] { return !f.client->entiy()->LOGIN_INTERFACE; });
+        return QTest::qWaitFor([this] { return !f.client->clientRoot()->loginInterface; });
     }
     // The game server goes away without a closing handshake.
     void dropConnection() { f.server.abortAll(); }
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(rig.f.server.waitForFrames(2, 1));
         rig.f.server.send(2, QStringLiteral(R"({"code":"202"})"));
         auto *create =
-            rig.f.client->entiy()->CREATE_CHARACTER_UI->component<CreatePlayer::CreateUI>();
+            rig.f.client->clientRoot()->creationInterface->component<account::CharacterCreation>();
         create->playerName->setText(QStringLiteral("令狐冲"));
         create->createButton->tap();
         QVERIFY(rig.f.server.waitForFrames(2, 2));
@@ -181,7 +181,7 @@ private slots:
         f.server.abortAll();
         QTRY_VERIFY(view.named(QStringLiteral("与服务器的连接已断开")));
         QTRY_VERIFY(view.named(QStringLiteral("重新连接")));
-        QTRY_VERIFY(f.client->entiy()->MyWs->secondsToRetry() >= 0);
+        QTRY_VERIFY(f.client->clientRoot()->GameConnection->secondsToRetry() >= 0);
         // The banner lies below the top bar: the back control stays reachable. The layout moves
         // the banner down at the next polish, before the frame is drawn.
         QQuickItem *back = view.named(QStringLiteral("返回"));

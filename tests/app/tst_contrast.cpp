@@ -55,13 +55,13 @@ private slots:
 
     void pairsAreReadable_data()
     {
-        QTest::addColumn<Setting::Appearance::Theme>("theme");
+        QTest::addColumn<settings::Appearance::Theme>("theme");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("background");
         QTest::addColumn<double>("minimum");
 
-        const QList<std::pair<const char *, Setting::Appearance::Theme>> themes{
-            {"light", Setting::Appearance::Light}, {"dark", Setting::Appearance::Dark}};
+        const QList<std::pair<const char *, settings::Appearance::Theme>> themes{
+            {"light", settings::Appearance::Light}, {"dark", settings::Appearance::Dark}};
         const QStringList onPaper{"ink",    "inkMuted", "inkFaint", "gold",
                                   "accent", "indigo",   "jade"};
         const QStringList papers{"paper", "card", "cardAlt"};
@@ -89,12 +89,12 @@ private slots:
     }
     void pairsAreReadable()
     {
-        QFETCH(Setting::Appearance::Theme, theme);
+        QFETCH(settings::Appearance::Theme, theme);
         QFETCH(QString, text);
         QFETCH(QString, background);
         QFETCH(double, minimum);
         m_appearance.setTheme(theme);
-        QCOMPARE(m_theme->property("dark").toBool(), theme == Setting::Appearance::Dark);
+        QCOMPARE(m_theme->property("dark").toBool(), theme == settings::Appearance::Dark);
         const QColor fore = m_theme->property(qPrintable(text)).value<QColor>();
         const QColor back = m_theme->property(qPrintable(background)).value<QColor>();
         QVERIFY(fore.isValid() && back.isValid());
@@ -110,17 +110,17 @@ private slots:
                                 "inkFaint",   "line",     "accent",     "gold",  "indigo",
                                 "jade",       "bar",      "accentText", "toast", "toastText",
                                 "toastTitle", "backdrop", "accentDown"};
-        m_appearance.setTheme(Setting::Appearance::Light);
+        m_appearance.setTheme(settings::Appearance::Light);
         QVariantMap light;
         for (const QString &name : names)
             light.insert(name, m_theme->property(qPrintable(name)));
-        m_appearance.setTheme(Setting::Appearance::Dark);
+        m_appearance.setTheme(settings::Appearance::Dark);
         for (const QString &name : names)
             QVERIFY2(m_theme->property(qPrintable(name)) != light.value(name), qPrintable(name));
     }
 
 private:
-    Setting::Appearance m_appearance{nullptr};
+    settings::Appearance m_appearance{nullptr};
     QQmlEngine m_engine;
     std::unique_ptr<QObject> m_holder;
     QObject *m_theme = nullptr;

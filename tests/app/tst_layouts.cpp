@@ -1,5 +1,5 @@
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "support/ClientFixture.h"
 #include "support/MainWindowFixture.h"
@@ -331,7 +331,7 @@ private:
 
     void show(Screen screen)
     {
-        InfoMessage *info = Config::Entiy->InfoMessage;
+        InfoMessage *info = Config::ClientRoot->InfoMessage;
         switch (screen) {
         case Screen::Login:
             return;
@@ -339,7 +339,7 @@ private:
             m_fixture->feed(QStringLiteral(R"({"code":"202"})"));
             return;
         case Screen::RealName:
-            info->OpenCard();
+            info->openCard();
             return;
         default:
             break;
@@ -362,13 +362,13 @@ private:
         case Screen::Room:
             return;
         case Screen::Settings:
-            info->OpenTheSettingsPage();
+            info->openSettings();
             return;
         case Screen::Scripts:
-            info->OpenTheAiScriptPage();
+            info->openScriptStore();
             return;
         case Screen::Battle:
-            info->OpenTheBattlePage();
+            info->openBattlePage();
             return;
         default:
             break;

@@ -1,5 +1,5 @@
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "settings/Appearance.h"
 #include "support/ClientFixture.h"
@@ -7,8 +7,8 @@
 #include "support/QmlWarnings.h"
 #include "ui/Button.h"
 #include "ui/PopupLayer.h"
-#include "world/Map.h"
-#include "world/MapData.h"
+#include "world/WorldMapPage.h"
+#include "world/Compass.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,7 +57,7 @@ void closePopups(ClientFixture &f)
         popups->close(popups->child(popups->childCount() - 1));
 }
 
-void home(ClientFixture &f)
+void toHome(ClientFixture &f)
 {
     f.enterHome();
     closePopups(f);
@@ -78,7 +78,7 @@ void home(ClientFixture &f)
 
 void room(ClientFixture &f)
 {
-    home(f);
+    toHome(f);
     f.feed(QStringLiteral("{\"code\":\"enterMap\"}"));
     f.feed(compact(QJsonObject{{QStringLiteral("code"), QStringLiteral("mapName")},
                                {QStringLiteral("data"), QStringLiteral("悦来客栈")}}));
@@ -117,7 +117,7 @@ QJsonArray town()
 {
     QJsonArray cells;
     for (int row = 0; row < 12; ++row) {
-        for (int col = 0; col < Map::Map::ColumnCount; ++col) {
+        for (int col = 0; col < world::WorldMapPage::ColumnCount; ++col) {
             const bool road = row == 3 || row == 9;
             const bool place = road && (col == 5 || col == 12);
             QJsonObject cell{{QStringLiteral("status"), place      ? 1
@@ -216,18 +216,18 @@ private slots:
             {"real name",
              [](ClientFixture &f) {
                  closePopups(f);
-                 Config::Entiy->InfoMessage->OpenCard();
+                 Config::ClientRoot->InfoMessage->openCard();
              }},
             {"creation",
              [](ClientFixture &f) {
                  closePopups(f);
                  f.feed(QStringLiteral("{\"code\":\"202\"}"));
              }},
-            {"home", home},
+            {"home", toHome},
             {"room", room},
             {"attributes",
              [](ClientFixture &f) {
-                 home(f);
+                 toHome(f);
                  f.feed(frame(QStringLiteral("newScore"),
                               json("{'items':[{'name':'姓名','value':'令狐冲'},"
                                    "{'name':'臂力','value':24,'explain':'臂力决定你的攻击力。'},"
@@ -235,21 +235,21 @@ private slots:
              }},
             {"bag",
              [](ClientFixture &f) {
-                 home(f);
+                 toHome(f);
                  f.feed(frame(QStringLiteral("newBag"),
                               json("{'money':'三两白银','items':[{'name':'长剑','cmd':'wield'},"
                                    "{'name':'干粮','cmd':'eat'}]}")));
              }},
             {"tasks",
              [](ClientFixture &f) {
-                 home(f);
+                 toHome(f);
                  f.feed(frame(QStringLiteral("new_task"),
                               json("[{'taskName':'送信','taskInfo':'把书信送到扬州。',"
                                    "'cmd':'task songxin'}]")));
              }},
             {"sects",
              [](ClientFixture &f) {
-                 home(f);
+                 toHome(f);
                  f.feed(
                      frame(QStringLiteral("new_martialArt"),
                            json("[{'name':'华山派','info':'以剑法见长。','cmd':'look huashan'}]")));
@@ -258,7 +258,7 @@ private slots:
              [](ClientFixture &f) {
                  room(f);
                  f.client->home()
-                     ->JIANGHU_PAGE->component<MainPage::MapData>()
+                     ->roomView->component<world::Compass>()
                      ->otherExitsButton->tap();
              }},
             {"alert",
@@ -272,12 +272,12 @@ private slots:
              }},
             {"world map",
              [](ClientFixture &f) {
-                 home(f);
+                 toHome(f);
                  f.feed(frame(QStringLiteral("new_map"), town()));
              }},
             {"skills",
              [](ClientFixture &f) {
-                 home(f);
+                 toHome(f);
                  f.feed(frame(QStringLiteral("new_skill"),
                               json("{'skills':[{'lev':'31','name':'基本拳脚','cmd':'skill a',"
                                    "'info':'出手朴实。'}],'buttons':[{'name':'放弃武功','cmd':"
@@ -286,7 +286,7 @@ private slots:
              }},
             {"shop",
              [](ClientFixture &f) {
-                 home(f);
+                 toHome(f);
                  f.feed(frame(QStringLiteral("new_shop"),
                               json("{'items':[{'name':'金创药','cmd':'buy yao','money':'50',"
                                    "'info':'止血生肌。'}]}")));
@@ -295,17 +295,17 @@ private slots:
             {"battle page", [](ClientFixture &f) { battle(f, 1); }},
             {"settings",
              [](ClientFixture &f) {
-                 home(f);
-                 Config::Entiy->InfoMessage->OpenTheSettingsPage();
+                 toHome(f);
+                 Config::ClientRoot->InfoMessage->openSettings();
              }},
             {"scripts",
              [](ClientFixture &f) {
-                 home(f);
-                 Config::Entiy->InfoMessage->OpenTheAiScriptPage();
+                 toHome(f);
+                 Config::ClientRoot->InfoMessage->openScriptStore();
              }},
         };
-        const int standard = Setting::Appearance::defaultTextSize();
-        const int largest = int(Setting::Appearance::textSizeNames().size()) - 1;
+        const int standard = settings::Appearance::defaultTextSize();
+        const int largest = int(settings::Appearance::textSizeNames().size()) - 1;
         for (const auto &[name, setup] : states) {
             QTest::addRow("%s, standard text", name) << setup << standard << QSizeF(48, 48);
             // A smaller text never makes a target smaller.

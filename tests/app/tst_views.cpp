@@ -1,8 +1,8 @@
 #include "account/AttributeRow.h"
-#include "account/CardLinesUI.h"
-#include "account/CreateUI.h"
+#include "account/RealNameCheck.h"
+#include "account/CharacterCreation.h"
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "support/ClientFixture.h"
 #include "support/MainWindowFixture.h"
@@ -65,13 +65,13 @@ private slots:
         QTest::addColumn<Opener>("open");
         QTest::addColumn<QString>("kind");
         QTest::newRow("system details") << Opener([] {
-            Config::Entiy->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("<b>第二页</b>"));
+            Config::ClientRoot->InfoMessage->openSystemDetails(QStringLiteral("<b>第二页</b>"));
         }) << QStringLiteral("systemDetails");
         QTest::newRow("settings") << Opener([] {
-            Config::Entiy->InfoMessage->OpenTheSettingsPage();
+            Config::ClientRoot->InfoMessage->openSettings();
         }) << QStringLiteral("settings");
         QTest::newRow("scripts") << Opener([] {
-            Config::Entiy->InfoMessage->OpenTheAiScriptPage();
+            Config::ClientRoot->InfoMessage->openScriptStore();
         }) << QStringLiteral("scripts");
     }
     void closeControlClosesTheTopPage()
@@ -92,7 +92,7 @@ private slots:
     void systemTextIsShownAsPlainText()
     {
         const QString message = QStringLiteral("<b>粗体</b> & <img src=x>");
-        Config::Entiy->InfoMessage->OpenTheSystemDetailsPage(message);
+        Config::ClientRoot->InfoMessage->openSystemDetails(message);
         // The markup stays visible as typed: a plain-text label names itself by its text.
         QTRY_COMPARE(m_view->itemsNamed(message).size(), 1);
         QCOMPARE(m_view->itemsNamed(message).first()->property("textFormat").toInt(),
@@ -104,21 +104,21 @@ private slots:
     {
         QTest::addColumn<LabelOpener>("open");
         QTest::newRow("system details message") << LabelOpener([](ClientFixture &f) {
-            Config::Entiy->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("第二页"));
+            Config::ClientRoot->InfoMessage->openSystemDetails(QStringLiteral("第二页"));
             return qobject_cast<ui::MessagePage *>(topPopup(f))->message;
         });
         QTest::newRow("real-name note") << LabelOpener([](ClientFixture &f) {
-            Config::Entiy->InfoMessage->OpenCard();
-            return qobject_cast<CardLinesUI *>(
+            Config::ClientRoot->InfoMessage->openCard();
+            return qobject_cast<RealNameCheck *>(
                        qobject_cast<ui::PopupPage *>(topPopup(f))->component)
                 ->note;
         });
         QTest::newRow("veterans' attribute") << LabelOpener([](ClientFixture &f) {
             f.feed(QStringLiteral(R"({"code":"202"})"));
-            ui::Node *creation = f.client->entiy()->CREATE_CHARACTER_UI;
-            ui::Node *veterans = creation->component<CreatePlayer::CreateUI>()->old_bird_panel;
+            ui::Node *creation = f.client->clientRoot()->creationInterface;
+            ui::Node *veterans = creation->component<account::CharacterCreation>()->veteranPanel;
             veterans->show();
-            return veterans->sceneChildren().last()->component<CreatePlayer::AttributeRow>()->name;
+            return veterans->sceneChildren().last()->component<account::AttributeRow>()->name;
         });
     }
     void viewsDrawTheNodesTheirComponentsName()
@@ -151,7 +151,7 @@ private slots:
     void toastIsReadAndDismissesItself()
     {
         ui::Notifier *notifier = m_fixture->client->notifier();
-        Config::Entiy->InfoMessage->PopUpSystemNotification(QStringLiteral("通知："),
+        Config::ClientRoot->InfoMessage->showNotification(QStringLiteral("通知："),
                                                             QStringLiteral("登录失败"));
         QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("通知： 登录失败")).size(), 1);
         QCOMPARE(notifier->rowCount(), 1);
@@ -191,7 +191,7 @@ private slots:
             m_fixture->enterHome();
         const QString text =
             QStringLiteral("通知 这是一条比较长的消息，它会折成两行显示在窗口的最上方。");
-        Config::Entiy->InfoMessage->PopUpSystemNotification(
+        Config::ClientRoot->InfoMessage->showNotification(
             QStringLiteral("通知"), text.mid(QStringLiteral("通知 ").size()));
         QQuickItem *toast = nullptr;
         QTRY_VERIFY((toast = m_view->named(text)) != nullptr);

@@ -1,12 +1,12 @@
 #include "core/ConstantConfiguration.h"
-#include "core/Entiy.h"
-#include "core/MyWs.h"
-#include "core/SendCommand.h"
+#include "core/ClientRoot.h"
+#include "core/GameConnection.h"
+#include "core/SendToServer.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "ui/Container.h"
-#include "world/Map.h"
+#include "world/WorldMapPage.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -114,9 +114,9 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         QCOMPARE(f.server.last().path, QStringLiteral("/wsTest/%E2%9C%94"));
-        QCOMPARE(f.client->entiy()->MyWs->userName, ConstantConfiguration::DUI);
+        QCOMPARE(f.client->clientRoot()->GameConnection->userName, ConstantConfiguration::DUI);
         QCOMPARE(ConstantConfiguration::WebSocket.data(),
-                 f.client->entiy()->MyWs->webSocket.data());
+                 f.client->clientRoot()->GameConnection->webSocket.data());
     }
 
     void userNameIsOnePathSegment_data()
@@ -144,9 +144,9 @@ private slots:
         QFETCH(QString, path);
         ClientFixture f;
         QVERIFY(f.start());
-        MyWs *ws = f.client->entiy()->MyWs;
-        ws->Destroy();
-        ws->Init(name);
+        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        ws->close();
+        ws->open(name);
         QVERIFY(f.server.waitForConnections(2));
         QCOMPARE(f.server.last().path, path);
     }
@@ -155,9 +155,9 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        MyWs *ws = f.client->entiy()->MyWs;
+        GameConnection *ws = f.client->clientRoot()->GameConnection;
         QWebSocket *held = ws->webSocket;
-        ws->Init(QStringLiteral("player"));
+        ws->open(QStringLiteral("player"));
         QCOMPARE(ws->userName, QStringLiteral("player"));
         QCOMPARE(ws->webSocket.data(), held);
         QTest::qWait(100);
@@ -178,7 +178,7 @@ private slots:
         QFETCH(QString, path);
         ClientFixture f;
         f.client = std::make_unique<Client>(f.seams());
-        MyWs *ws = f.client->root()->component<MyWs>();
+        GameConnection *ws = f.client->root()->component<GameConnection>();
         ws->holdStart();
         f.client->start();
         QTest::qWait(100);
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(f.server.connectionCount(), 0);
 
         if (loginFirst)
-            ws->Init(QStringLiteral("player"));
+            ws->open(QStringLiteral("player"));
         ws->releaseStart();
         ws->releaseStart();
         QVERIFY(f.server.waitForConnections(1));
@@ -200,24 +200,24 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        MyWs *ws = f.client->entiy()->MyWs;
+        GameConnection *ws = f.client->clientRoot()->GameConnection;
         QPointer<QWebSocket> serverSide = f.server.peer(0).socket;
         QSignalSpy closed(serverSide.data(), &QWebSocket::disconnected);
-        ws->Destroy();
-        ws->Destroy();
+        ws->close();
+        ws->close();
         QVERIFY(ws->webSocket.isNull());
         QVERIFY(closed.wait());
-        SendCommand(QStringLiteral("look"));
+        sendToServer(QStringLiteral("look"));
         QTest::qWait(100);
         QCOMPARE(closed.size(), 1);
         QVERIFY(f.sent().isEmpty());
 
         // Nothing held: Destroy does nothing; a new Init opens again and sending resumes.
-        ws->Destroy();
-        ws->Init(QStringLiteral("player"));
+        ws->close();
+        ws->open(QStringLiteral("player"));
         QVERIFY(f.server.waitForConnections(2));
         QTRY_VERIFY(ConstantConfiguration::WebSocket);
-        SendCommand(QStringLiteral("look"));
+        sendToServer(QStringLiteral("look"));
         QVERIFY(f.server.waitForFrames(1, 1));
         QCOMPARE(f.server.peer(1).frames, QStringList{"look"});
     }
@@ -225,9 +225,9 @@ private slots:
     void sendingBeforeAnyConnectionIsDropped()
     {
         ClientFixture f;
-        SendCommand(QStringLiteral("look")); // nothing open yet: dropped, nothing queued
+        sendToServer(QStringLiteral("look")); // nothing open yet: dropped, nothing queued
         QVERIFY(f.start());
-        SendCommand(QStringLiteral("score"));
+        sendToServer(QStringLiteral("score"));
         QVERIFY(f.server.waitForFrames(0, 1));
         QTest::qWait(50);
         QCOMPARE(f.sent(), QStringList{"score"});
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(f.start());
         const QStringList frames{"", " look ", "chat 你好\n", "a✔b✔c"};
         for (const QString &frame : frames)
-            SendCommand(frame);
+            sendToServer(frame);
         QVERIFY(f.server.waitForFrames(0, int(frames.size())));
         QCOMPARE(f.sent(), frames);
     }
@@ -251,8 +251,8 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        MyWs *ws = f.client->entiy()->MyWs;
-        QSignalSpy lost(ws, &MyWs::connectionLostChanged);
+        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        QSignalSpy lost(ws, &GameConnection::connectionLostChanged);
         ConstantConfiguration::ws = dropper.wsBase();
         f.server.abortAll();
         QTRY_VERIFY(ws->connectionLost());
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(ws->secondsToRetry(), -1);
         // Once the server has spoken on the new connection the pauses start over.
         f.server.send(1, QStringLiteral(R"({"code":"201","data":"x"})"));
-        QTRY_COMPARE(ws->retryDelayMs(), MyWs::FirstRetryDelayMs);
+        QTRY_COMPARE(ws->retryDelayMs(), GameConnection::FirstRetryDelayMs);
     }
 
     void closeOnPurposeIsReopenedOnlyOnRequest_data()
@@ -294,7 +294,7 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        MyWs *ws = f.client->entiy()->MyWs;
+        GameConnection *ws = f.client->clientRoot()->GameConnection;
         // For example: the account has logged in on another device.
         f.server.peer(0).socket->close(QWebSocketProtocol::CloseCode(code));
         QTRY_VERIFY(ws->connectionLost());
@@ -311,7 +311,7 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        MyWs *ws = f.client->entiy()->MyWs;
+        GameConnection *ws = f.client->clientRoot()->GameConnection;
         f.server.stopListening();
         f.server.abortAll();
         QTRY_VERIFY(ws->connectionLost());
@@ -321,9 +321,9 @@ private slots:
             ws->reconnectNow();
             QVERIFY(ws->reconnecting());
             QTRY_VERIFY(!ws->reconnecting());
-            QCOMPARE(ws->retryDelayMs(), qMin(before * 2, MyWs::LastRetryDelayMs));
+            QCOMPARE(ws->retryDelayMs(), qMin(before * 2, GameConnection::LastRetryDelayMs));
         }
-        QCOMPARE(ws->retryDelayMs(), MyWs::LastRetryDelayMs);
+        QCOMPARE(ws->retryDelayMs(), GameConnection::LastRetryDelayMs);
         QVERIFY(ws->secondsToRetry() > 15);
     }
 
@@ -333,10 +333,10 @@ private slots:
         const int &attempts = dropper.attempts;
         ClientFixture f;
         QVERIFY(f.start());
-        MyWs *ws = f.client->entiy()->MyWs;
-        ws->Destroy();
+        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        ws->close();
         ConstantConfiguration::ws = dropper.wsBase();
-        ws->Init(QStringLiteral("player"));
+        ws->open(QStringLiteral("player"));
         QTRY_COMPARE(attempts, 1);
         QTest::qWait(1200);
         QCOMPARE(attempts, 1);
@@ -348,7 +348,7 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        MyWs *ws = f.client->entiy()->MyWs;
+        GameConnection *ws = f.client->clientRoot()->GameConnection;
         ws->setOpenTimeout(300);
         f.server.pauseAccepting();
         f.server.abortAll();
@@ -368,14 +368,14 @@ private slots:
         const QString frame = fullWorldMap();
         const qsizetype bytes = frame.toUtf8().size();
         qInfo("10,000-cell world map: %lld bytes", qlonglong(bytes));
-        QVERIFY(quint64(bytes) * 3 < MyWs::MaxIncomingMessageBytes);
+        QVERIFY(quint64(bytes) * 3 < GameConnection::MaxIncomingMessageBytes);
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
         f.server.send(0, frame);
-        ui::Container *cells = f.client->home()->WORLD_MAP_PAGE->component<Map::Map>()->_cont;
+        ui::Container *cells = f.client->home()->worldMapPage->component<world::WorldMapPage>()->cells;
         QTRY_COMPARE_WITH_TIMEOUT(cells->childCount(), 10000, 10000);
-        QVERIFY(!f.client->entiy()->MyWs->connectionLost());
+        QVERIFY(!f.client->clientRoot()->GameConnection->connectionLost());
     }
 
     void oversizedMessageIsRefusedAndTheConnectionReopened()
@@ -385,12 +385,12 @@ private slots:
         f.enterHome();
         QPointer<QWebSocket> serverSide = f.server.peer(0).socket;
         QSignalSpy closed(serverSide.data(), &QWebSocket::disconnected);
-        f.server.send(0, QString(qsizetype(MyWs::MaxIncomingMessageBytes) + 1, u'a'));
+        f.server.send(0, QString(qsizetype(GameConnection::MaxIncomingMessageBytes) + 1, u'a'));
         QVERIFY(closed.wait(10000));
         QCOMPARE(serverSide->closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
         // The game goes on over a new connection.
         QVERIFY(f.server.waitForConnections(2));
-        QTRY_VERIFY(!f.client->entiy()->MyWs->connectionLost());
+        QTRY_VERIFY(!f.client->clientRoot()->GameConnection->connectionLost());
         f.server.send(1, QStringLiteral(R"({"code":"201","data":"next"})"));
         QTRY_COMPARE(f.client->notifier()->launched().size(), 1);
     }
@@ -402,7 +402,7 @@ private slots:
         f.useServer(QStringLiteral("http://127.0.0.1:1"), raw.wsBase());
         QVERIFY(f.startClient());
         f.enterHome();
-        MyWs *ws = f.client->entiy()->MyWs;
+        GameConnection *ws = f.client->clientRoot()->GameConnection;
         raw.sendText(QByteArray(R"({"code":"201","data":"ok"})"));
         QTRY_COMPARE(f.client->notifier()->launched().size(), 1);
         raw.sendText(QByteArray("{\"code\":\"201\",\"data\":\"\xc3\x28\"}"));
@@ -418,9 +418,9 @@ private slots:
         QVERIFY(f.sync());
         f.server.stopListening();
         f.server.abortAll();
-        QTRY_VERIFY(f.client->entiy()->MyWs->connectionLost());
-        QVERIFY(!SendCommand(QStringLiteral("east")));
-        QVERIFY(!SendCommand(QStringLiteral("look")));
+        QTRY_VERIFY(f.client->clientRoot()->GameConnection->connectionLost());
+        QVERIFY(!sendToServer(QStringLiteral("east")));
+        QVERIFY(!sendToServer(QStringLiteral("look")));
         // Quick taps give one notice, not a stack of them.
         const QList<ui::Notification> shown = f.client->notifier()->launched();
         QCOMPARE(shown.size(), 1);

@@ -48,14 +48,14 @@ void TestDeployment::defaultsPointAtTheLocalDemo()
     QCOMPARE(s.ip, QStringLiteral("http://127.0.0.1:18080"));
     QCOMPARE(s.ws, QStringLiteral("ws://127.0.0.1:18080/wsTest"));
     QCOMPARE(s.cardHost, QStringLiteral("http://127.0.0.1:18080"));
-    QCOMPARE(s.cardAppcode, QString());
+    QCOMPARE(s.cardAppCode, QString());
     QCOMPARE(s.registrationMail, QStringLiteral("player@jianghu.local"));
 
     const DeploymentSettings d = DeploymentSettings::defaults();
     QCOMPARE(d.ip, s.ip);
     QCOMPARE(d.ws, s.ws);
     QCOMPARE(d.cardHost, s.cardHost);
-    QCOMPARE(d.cardAppcode, s.cardAppcode);
+    QCOMPARE(d.cardAppCode, s.cardAppCode);
     QCOMPARE(d.registrationMail, s.registrationMail);
 }
 
@@ -64,7 +64,7 @@ void TestDeployment::precedence_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("env");
     QTest::addColumn<QByteArray>("conf");
-    // ip, ws, cardHost, cardAppcode, registrationMail
+    // ip, ws, cardHost, cardAppCode, registrationMail
     QTest::addColumn<QStringList>("expected");
 
     const QByteArray fullConf =
@@ -147,7 +147,7 @@ void TestDeployment::precedence()
     QCOMPARE(s.ip, expected[0]);
     QCOMPARE(s.ws, expected[1]);
     QCOMPARE(s.cardHost, expected[2]);
-    QCOMPARE(s.cardAppcode, expected[3]);
+    QCOMPARE(s.cardAppCode, expected[3]);
     QCOMPARE(s.registrationMail, expected[4]);
 }
 

@@ -1,10 +1,10 @@
 #include "core/ConstantConfiguration.h"
-#include "core/Entiy.h"
-#include "home/Ding.h"
+#include "core/ClientRoot.h"
+#include "home/BackAction.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
 #include "ui/Label.h"
-#include "world/MainPage.h"
+#include "world/RoomDescription.h"
 
 #include <QTest>
 
@@ -21,7 +21,7 @@ QString mapInfo(const QString &text)
 
 QString description(ClientFixture &f)
 {
-    return f.client->home()->JIANGHU_PAGE->component<MainPage::MainPage>()->mapDescription->text();
+    return f.client->home()->roomView->component<world::RoomDescription>()->description->text();
 }
 
 // What the client sent besides the navigation request the home page makes when it first shows.
@@ -34,7 +34,7 @@ QStringList gameFrames(const ClientFixture &f)
 
 ui::Node *worldButtons(ClientFixture &f)
 {
-    return f.client->home()->TOP_NAVIGATION_BAR->component<Home::Ding>()->buttonGroup;
+    return f.client->home()->topBar->component<home::BackAction>()->worldButtons;
 }
 } // namespace
 
@@ -47,33 +47,33 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        Entiy *root = f.client->entiy();
+        ClientRoot *root = f.client->clientRoot();
         f.feed(created);
-        QVERIFY(root->LOGIN_INTERFACE.isNull());
-        QVERIFY(root->CREATE_CHARACTER_UI->shown());
-        QVERIFY(!root->HOME_PAGE_UI->shown());
+        QVERIFY(root->loginInterface.isNull());
+        QVERIFY(root->creationInterface->shown());
+        QVERIFY(!root->homeInterface->shown());
         f.feed(created);
-        QVERIFY(root->CREATE_CHARACTER_UI->shown());
+        QVERIFY(root->creationInterface->shown());
         f.feed(playing);
-        QVERIFY(root->CREATE_CHARACTER_UI.isNull());
-        QVERIFY(root->HOME_PAGE_UI->shown());
+        QVERIFY(root->creationInterface.isNull());
+        QVERIFY(root->homeInterface->shown());
     }
 
     void existingCharacterGoesStraightHome()
     {
         ClientFixture f;
         QVERIFY(f.start());
-        Entiy *root = f.client->entiy();
-        QPointer<ui::Node> creation = root->CREATE_CHARACTER_UI;
+        ClientRoot *root = f.client->clientRoot();
+        QPointer<ui::Node> creation = root->creationInterface;
         f.feed(playing);
-        QVERIFY(root->LOGIN_INTERFACE.isNull());
+        QVERIFY(root->loginInterface.isNull());
         QVERIFY(creation.isNull());
-        QVERIFY(root->HOME_PAGE_UI->shown());
+        QVERIFY(root->homeInterface->shown());
         // Late account codes change nothing once the home interface is shown.
         f.feed(created);
         f.feed(playing);
-        QVERIFY(root->HOME_PAGE_UI->shown());
-        QVERIFY(root->LOGIN_INTERFACE.isNull() && root->CREATE_CHARACTER_UI.isNull());
+        QVERIFY(root->homeInterface->shown());
+        QVERIFY(root->loginInterface.isNull() && root->creationInterface.isNull());
     }
 
     void serverNoticeKeepsTheCurrentInterface()
@@ -83,7 +83,7 @@ private slots:
         f.feed(QStringLiteral(R"({"code":"201","data":"名字已被占用"})"));
         const ui::Notification expected{QStringLiteral("通知"), QStringLiteral("名字已被占用")};
         QCOMPARE(f.client->notifier()->launched().constLast(), expected);
-        QVERIFY(f.client->entiy()->LOGIN_INTERFACE->shown());
+        QVERIFY(f.client->clientRoot()->loginInterface->shown());
     }
 
     void gameCodesWaitForTheHomeInterface()
@@ -104,17 +104,17 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        Home::Home *home = f.client->home();
+        home::Home *home = f.client->home();
         f.feed(QStringLiteral(R"({"code":"enterMap"})"));
-        QVERIFY(!home->HomePage->shown());
-        QVERIFY(home->JIANGHU_PAGE->shown());
+        QVERIFY(!home->homePage->shown());
+        QVERIFY(home->roomView->shown());
         QVERIFY(worldButtons(f)->shown());
         QTRY_COMPARE(gameFrames(f), (QStringList{"look", "combatcmd"}));
 
         f.feed(QStringLiteral(R"({"code":"returnHome"})"));
         QVERIFY(!worldButtons(f)->shown());
-        QVERIFY(!home->JIANGHU_PAGE->shown());
-        QVERIFY(home->HomePage->shown());
+        QVERIFY(!home->roomView->shown());
+        QVERIFY(home->homePage->shown());
     }
 
     void closeSectPages_data()
@@ -136,19 +136,19 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        Home::Home *home = f.client->home();
-        home->HomePage->hide();
-        home->SECT_DETAILS_PAGE->setShown(detailsShown);
-        home->JIANGHU_PAGE->setShown(roomShown);
+        home::Home *home = f.client->home();
+        home->homePage->hide();
+        home->sectDetailsPanel->setShown(detailsShown);
+        home->roomView->setShown(roomShown);
         f.feed(QStringLiteral(R"({"code":"close_f2"})"));
-        QCOMPARE(home->HomePage->shown(), homeAfter);
-        QCOMPARE(home->SECT_DETAILS_PAGE->shown(), detailsAfter);
-        QCOMPARE(home->JIANGHU_PAGE->shown(), roomShown);
+        QCOMPARE(home->homePage->shown(), homeAfter);
+        QCOMPARE(home->sectDetailsPanel->shown(), detailsAfter);
+        QCOMPARE(home->roomView->shown(), roomShown);
 
-        home->FACTION_LIST_PAGE->show();
+        home->sectListPanel->show();
         f.feed(QStringLiteral(R"({"code":"close_f1"})"));
-        QVERIFY(!home->FACTION_LIST_PAGE->shown());
-        QCOMPARE(home->HomePage->shown(), homeAfter);
+        QVERIFY(!home->sectListPanel->shown());
+        QCOMPARE(home->homePage->shown(), homeAfter);
     }
 
     void battlePageLifecycle()
@@ -156,7 +156,7 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        Home::Home *home = f.client->home();
+        home::Home *home = f.client->home();
         const int before = f.client->popups()->childCount();
         f.preferences->setInt(QStringLiteral("fight_plane"), 1);
         // Without a battle page the battle page's messages have nowhere to go.
@@ -165,15 +165,15 @@ private slots:
         QCOMPARE(f.client->popups()->childCount(), before);
 
         f.feed(QStringLiteral(R"({"code":"fight_start"})"));
-        QPointer<ui::Node> first = home->MultiPageBattlePage;
+        QPointer<ui::Node> first = home->battlePage;
         f.feed(QStringLiteral(R"({"code":"fight_start"})"));
-        QPointer<ui::Node> second = home->MultiPageBattlePage;
+        QPointer<ui::Node> second = home->battlePage;
         QVERIFY(first && second && first != second);
         QCOMPARE(f.client->popups()->childCount(), before + 2);
 
         f.feed(QStringLiteral(R"({"code":"fight_end"})"));
         QVERIFY(second.isNull());
-        QVERIFY(home->MultiPageBattlePage.isNull());
+        QVERIFY(home->battlePage.isNull());
         QVERIFY(first);
         QTest::qWait(50);
         QVERIFY(gameFrames(f).isEmpty());
@@ -184,17 +184,17 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        Home::Home *home = f.client->home();
+        home::Home *home = f.client->home();
         f.preferences->setInt(QStringLiteral("fight_plane"), 1);
         f.feed(QStringLiteral(R"({"code":"fight_start"})"));
-        QPointer<ui::Node> page = home->MultiPageBattlePage;
+        QPointer<ui::Node> page = home->battlePage;
         QVERIFY(page);
         f.preferences->setInt(QStringLiteral("fight_plane"), 0);
         f.feed(QStringLiteral(R"({"code":"fight_end"})"));
         // The inline layout ends its fight by looking around; the battle page stays open.
         QTRY_COMPARE(gameFrames(f), QStringList{"look"});
         QVERIFY(page);
-        QCOMPARE(home->MultiPageBattlePage.data(), page.data());
+        QCOMPARE(home->battlePage.data(), page.data());
     }
 
     void otherLayoutValuesShowNoFight()
@@ -252,7 +252,7 @@ private slots:
         QTRY_COMPARE(f.client->notifier()->launched().size(), 1);
         const ui::Notification expected{QStringLiteral("通知"), QStringLiteral("next")};
         QCOMPARE(f.client->notifier()->launched().constLast(), expected);
-        QVERIFY(f.client->entiy()->LOGIN_INTERFACE->shown());
+        QVERIFY(f.client->clientRoot()->loginInterface->shown());
         QCOMPARE(ConstantConfiguration::WebSocket->state(), QAbstractSocket::ConnectedState);
     }
 };

@@ -1,5 +1,5 @@
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
@@ -51,16 +51,16 @@ private slots:
         QFETCH(QStringList, pages);
         ClientFixture f(cardliness);
         if (hidden >= 0)
-            f.preferences->setInt(Entiy::HideStartupPageKey, hidden);
+            f.preferences->setInt(ClientRoot::HideStartupPageKey, hidden);
         QVERIFY(f.start());
-        QCOMPARE(Config::Entiy.data(), f.client->entiy());
+        QCOMPARE(Config::ClientRoot.data(), f.client->clientRoot());
         QCOMPARE(f.popupKinds(), pages);
         if (pages.contains(QStringLiteral("systemDetails")))
             QCOMPARE(messageOf(f.client->popups()->child(0)), startText);
         // Only the login interface is shown.
-        QVERIFY(f.client->entiy()->LOGIN_INTERFACE->shown());
-        QVERIFY(!f.client->entiy()->CREATE_CHARACTER_UI->shown());
-        QVERIFY(!f.client->entiy()->HOME_PAGE_UI->shown());
+        QVERIFY(f.client->clientRoot()->loginInterface->shown());
+        QVERIFY(!f.client->clientRoot()->creationInterface->shown());
+        QVERIFY(!f.client->clientRoot()->homeInterface->shown());
     }
 
     void notShowingTheStartUpPageAgainIsRemembered_data()
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(again.start());
         QCOMPARE(again.popupKinds().contains(QStringLiteral("systemDetails")), shownAgain);
         // Other system-details pages never offer the toggle.
-        again.client->entiy()->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("x"));
+        again.client->clientRoot()->InfoMessage->openSystemDetails(QStringLiteral("x"));
         QCOMPARE(again.client->popups()->sceneChildren().constLast()->child(1)->childCount(), 1);
     }
 
@@ -105,9 +105,9 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        InfoMessage *info = f.client->entiy()->InfoMessage;
-        info->OpenTheSystemDetailsPage(QStringLiteral("一"));
-        info->OpenTheSystemDetailsPage(QStringLiteral("二"));
+        InfoMessage *info = f.client->clientRoot()->InfoMessage;
+        info->openSystemDetails(QStringLiteral("一"));
+        info->openSystemDetails(QStringLiteral("二"));
         const QList<ui::Node *> pages = f.client->popups()->sceneChildren();
         QCOMPARE(pages.size(), 3);
         QCOMPARE(messageOf(pages.at(1)), QStringLiteral("一"));
@@ -119,7 +119,7 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        f.client->entiy()->InfoMessage->OpenTheSystemDetailsPage(QStringLiteral("x"));
+        f.client->clientRoot()->InfoMessage->openSystemDetails(QStringLiteral("x"));
         QPointer<ui::Node> first = f.client->popups()->child(0);
         QPointer<ui::Node> second = f.client->popups()->child(1);
         qobject_cast<ui::Button *>(first->child(2))->tap();
@@ -132,11 +132,11 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        InfoMessage *info = f.client->entiy()->InfoMessage;
-        info->OpenTheBattlePage();
-        QPointer<ui::Node> first = f.client->home()->MultiPageBattlePage;
-        info->OpenTheBattlePage();
-        QPointer<ui::Node> second = f.client->home()->MultiPageBattlePage;
+        InfoMessage *info = f.client->clientRoot()->InfoMessage;
+        info->openBattlePage();
+        QPointer<ui::Node> first = f.client->home()->battlePage;
+        info->openBattlePage();
+        QPointer<ui::Node> second = f.client->home()->battlePage;
         QVERIFY(first && second && first != second);
         QCOMPARE(first->sceneParent(), f.client->popups());
         // A closed battle page reads as not open.
@@ -149,7 +149,7 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        f.client->entiy()->InfoMessage->OpenForum();
+        f.client->clientRoot()->InfoMessage->openForum();
         QPointer<ui::Node> forum = f.client->popups()->sceneChildren().constLast();
         QCOMPARE(forum->kind(), QStringLiteral("forum"));
         QVERIFY(forum->activeInHierarchy());
@@ -161,7 +161,7 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        f.client->entiy()->InfoMessage->PopUpSystemNotification(QStringLiteral("通知："),
+        f.client->clientRoot()->InfoMessage->showNotification(QStringLiteral("通知："),
                                                                 QStringLiteral("<b>x</b>"));
         const ui::Notification expected{QStringLiteral("通知："), QStringLiteral("<b>x</b>")};
         QCOMPARE(f.client->notifier()->launched().constLast(), expected);

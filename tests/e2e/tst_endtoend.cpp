@@ -1,17 +1,17 @@
 #include "DemoServer.h"
-#include "account/CardLinesUI.h"
-#include "account/CreateUI.h"
+#include "account/RealNameCheck.h"
+#include "account/CharacterCreation.h"
 #include "account/Login.h"
 #include "core/ConstantConfiguration.h"
-#include "core/Entiy.h"
-#include "core/SendCommand.h"
+#include "core/ClientRoot.h"
+#include "core/SendToServer.h"
 #include "demo/DemoClient.h"
 #include "support/ClientFixture.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/PopupLayer.h"
-#include "world/MainPage.h"
+#include "world/RoomDescription.h"
 
 #include <QTest>
 
@@ -41,28 +41,28 @@ private slots:
         ClientFixture f;
         useDemo(f);
         QVERIFY(f.startClient());
-        Entiy *root = f.client->entiy();
+        ClientRoot *root = f.client->clientRoot();
 
-        auto *login = root->LOGIN_INTERFACE->component<Scenes::Login>();
-        login->userNameInputField->setText(QStringLiteral("江湖 客&1"));
-        login->passWordInputField->setText(QStringLiteral("p+w=d &"));
+        auto *login = root->loginInterface->component<account::Login>();
+        login->userNameField->setText(QStringLiteral("江湖 客&1"));
+        login->passwordField->setText(QStringLiteral("p+w=d &"));
         login->loginButton->tap();
-        QTRY_VERIFY_WITH_TIMEOUT(root->CREATE_CHARACTER_UI && root->CREATE_CHARACTER_UI->shown(),
+        QTRY_VERIFY_WITH_TIMEOUT(root->creationInterface && root->creationInterface->shown(),
                                  5000);
-        QVERIFY(root->LOGIN_INTERFACE.isNull());
+        QVERIFY(root->loginInterface.isNull());
 
-        auto *creation = root->CREATE_CHARACTER_UI->component<CreatePlayer::CreateUI>();
+        auto *creation = root->creationInterface->component<account::CharacterCreation>();
         creation->playerName->setText(QStringLiteral("令狐冲"));
         creation->createButton->tap();
-        QTRY_VERIFY_WITH_TIMEOUT(root->HOME_PAGE_UI->shown(), 5000);
-        QVERIFY(root->CREATE_CHARACTER_UI.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(root->homeInterface->shown(), 5000);
+        QVERIFY(root->creationInterface.isNull());
 
-        SendCommand(QStringLiteral("enterMap"));
-        Home::Home *home = f.client->home();
-        QTRY_VERIFY_WITH_TIMEOUT(home->JIANGHU_PAGE->shown(), 5000);
-        auto *room = home->JIANGHU_PAGE->component<MainPage::MainPage>();
-        QTRY_VERIFY_WITH_TIMEOUT(!room->mapDescription->text().isEmpty(), 5000);
-        QVERIFY(!home->HomePage->shown());
+        sendToServer(QStringLiteral("enterMap"));
+        home::Home *home = f.client->home();
+        QTRY_VERIFY_WITH_TIMEOUT(home->roomView->shown(), 5000);
+        auto *room = home->roomView->component<world::RoomDescription>();
+        QTRY_VERIFY_WITH_TIMEOUT(!room->description->text().isEmpty(), 5000);
+        QVERIFY(!home->homePage->shown());
 
         // The credentials were remembered for the next start.
         QCOMPARE(f.preferences->getString(QStringLiteral("userName")), QStringLiteral("江湖 客&1"));
@@ -74,18 +74,18 @@ private slots:
         ClientFixture first;
         useDemo(first);
         QVERIFY(first.startClient());
-        auto *login = first.client->entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
-        login->userNameInputField->setText(QStringLiteral("掌门"));
-        login->passWordInputField->setText(QStringLiteral("secret"));
+        auto *login = first.client->clientRoot()->loginInterface->component<account::Login>();
+        login->userNameField->setText(QStringLiteral("掌门"));
+        login->passwordField->setText(QStringLiteral("secret"));
         login->loginButton->tap();
-        QTRY_VERIFY_WITH_TIMEOUT(first.client->entiy()->CREATE_CHARACTER_UI->shown(), 5000);
-        first.client->entiy()
-            ->CREATE_CHARACTER_UI->component<CreatePlayer::CreateUI>()
+        QTRY_VERIFY_WITH_TIMEOUT(first.client->clientRoot()->creationInterface->shown(), 5000);
+        first.client->clientRoot()
+            ->creationInterface->component<account::CharacterCreation>()
             ->playerName->setText(QStringLiteral("岳不群"));
-        first.client->entiy()
-            ->CREATE_CHARACTER_UI->component<CreatePlayer::CreateUI>()
+        first.client->clientRoot()
+            ->creationInterface->component<account::CharacterCreation>()
             ->createButton->tap();
-        QTRY_VERIFY_WITH_TIMEOUT(first.client->entiy()->HOME_PAGE_UI->shown(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.client->clientRoot()->homeInterface->shown(), 5000);
         const QString remembered = first.credentials.value(QStringLiteral("passWord"));
         first.client.reset();
 
@@ -95,11 +95,11 @@ private slots:
         again.credentials.insert(QStringLiteral("passWord"), remembered);
         useDemo(again);
         QVERIFY(again.startClient());
-        auto *login2 = again.client->entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
-        QTRY_COMPARE(login2->passWordInputField->text(), QStringLiteral("secret"));
-        QCOMPARE(login2->userNameInputField->text(), QStringLiteral("掌门"));
+        auto *login2 = again.client->clientRoot()->loginInterface->component<account::Login>();
+        QTRY_COMPARE(login2->passwordField->text(), QStringLiteral("secret"));
+        QCOMPARE(login2->userNameField->text(), QStringLiteral("掌门"));
         login2->loginButton->tap();
-        QTRY_VERIFY_WITH_TIMEOUT(again.client->entiy()->HOME_PAGE_UI->shown(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(again.client->clientRoot()->homeInterface->shown(), 5000);
     }
 
     void realNameCheckPassesAgainstTheStandIn()
@@ -110,9 +110,9 @@ private slots:
         // The real-name page lies over the start-up page.
         ui::Node *page = f.client->popups()->child(1);
         QCOMPARE(page->kind(), QStringLiteral("card"));
-        auto *card = page->component<CardLinesUI>();
-        card->namei->setText(QStringLiteral("王 五"));
-        card->cardi->setText(QStringLiteral("110101199003071233"));
+        auto *card = page->component<RealNameCheck>();
+        card->nameField->setText(QStringLiteral("王 五"));
+        card->idCardField->setText(QStringLiteral("110101199003071233"));
         card->confirmButton->tap();
         QTRY_COMPARE_WITH_TIMEOUT(f.preferences->getInt(QStringLiteral("cardliness")), 1, 5000);
         const ui::Notification passed{QStringLiteral("通知："), QStringLiteral("实名认证成功！")};
@@ -124,7 +124,7 @@ private:
     void useDemo(ClientFixture &f)
     {
         const QString port = QString::number(m_server->port());
-        f.deployment.cardAppcode = appcode;
+        f.deployment.cardAppCode = appcode;
         f.useServer(QStringLiteral("http://127.0.0.1:") + port,
                     QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(port));
     }

@@ -458,7 +458,7 @@ private slots:
         // No real-name result stored yet.
         m_fixture = std::make_unique<ClientFixture>(-1);
         const QString port = QString::number(m_server->port());
-        m_fixture->deployment.cardAppcode = appcode;
+        m_fixture->deployment.cardAppCode = appcode;
         m_fixture->useServer(QStringLiteral("http://127.0.0.1:") + port,
                              QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(port));
         // The screenshot run picks the window size and the theme (tools/screens).

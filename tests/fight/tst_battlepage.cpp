@@ -1,9 +1,9 @@
-#include "common/NavButtonUI.h"
+#include "common/NavButton.h"
 #include "core/MalformedMessage.h"
 #include "core/Preferences.h"
 #include "core/ServerMessage.h"
-#include "fight/FightItem.h"
-#include "fight/FightUI.h"
+#include "fight/FighterRow.h"
+#include "fight/BattlePage.h"
 #include "fight/Fighters.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
@@ -38,9 +38,9 @@ QString fightSkill(const QJsonArray &skills)
 const QString fightStart = frames::game(QStringLiteral("fight_start"));
 const QString fightEnd = frames::game(QStringLiteral("fight_end"));
 
-Fight::FightItem *item(ui::Node *row)
+fight::FighterRow *item(ui::Node *row)
 {
-    return row ? row->component<Fight::FightItem>() : nullptr;
+    return row ? row->component<fight::FighterRow>() : nullptr;
 }
 
 // "name blood internal-force spirit" of every row, in order.
@@ -48,9 +48,9 @@ QStringList rows(const ui::Container *group)
 {
     QStringList out;
     for (ui::Node *row : group->sceneChildren()) {
-        const Fight::FightItem *f = item(row);
+        const fight::FighterRow *f = item(row);
         out.append(QStringList{f->characterName->text(), f->hpText->text(),
-                               f->innerForceText->text(), f->spiritualText->text()}
+                               f->internalForceText->text(), f->spiritText->text()}
                        .join(u' '));
     }
     return out;
@@ -82,10 +82,10 @@ private:
     std::unique_ptr<ClientFixture> f;
 
     // The battle page of the running fight, or null.
-    Fight::FightUI *fight() const
+    fight::BattlePage *fight() const
     {
-        ui::Node *page = f->client->home()->MultiPageBattlePage;
-        return page ? page->component<Fight::FightUI>() : nullptr;
+        ui::Node *page = f->client->home()->battlePage;
+        return page ? page->component<fight::BattlePage>() : nullptr;
     }
     void setPlane(int plane) { f->preferences->setInt(QStringLiteral("fight_plane"), plane); }
 
@@ -116,17 +116,17 @@ private slots:
                              fighter(0, QStringLiteral("me"), QStringLiteral("你"), 90, 100),
                              fighter(1, QStringLiteral("b"), QStringLiteral("山贼头目"), 0, 150),
                              fighter(2, QStringLiteral("ally"), QStringLiteral("镖师"), 70, 70)}));
-        Fight::FightUI *page = fight();
-        QCOMPARE(rows(page->killGroup),
+        fight::BattlePage *page = fight();
+        QCOMPARE(rows(page->enemyRows),
                  (QStringList{QStringLiteral("山贼 85/120 30/60 40/80"),
                               QStringLiteral("山贼头目 0/150 30/60 40/80")}));
         // Every status other than 1 is the player's side.
-        QCOMPARE(rows(page->meGroup), (QStringList{QStringLiteral("你 90/100 30/60 40/80"),
+        QCOMPARE(rows(page->allyRows), (QStringList{QStringLiteral("你 90/100 30/60 40/80"),
                                                    QStringLiteral("镖师 70/70 30/60 40/80")}));
-        QCOMPARE(page->hashMap.size(), 4);
-        QCOMPARE(page->hashMap.value(QStringLiteral("b"))->node(), page->killGroup->child(1));
-        QCOMPARE(item(page->meGroup->child(0))->id, QStringLiteral("me"));
-        const Fight::FightItem *me = item(page->meGroup->child(0));
+        QCOMPARE(page->fightersById.size(), 4);
+        QCOMPARE(page->fightersById.value(QStringLiteral("b"))->node(), page->enemyRows->child(1));
+        QCOMPARE(item(page->allyRows->child(0))->id, QStringLiteral("me"));
+        const fight::FighterRow *me = item(page->allyRows->child(0));
         QCOMPARE(me->hp->width(), 180.0f);
         QCOMPARE(me->internalForce->width(), 100.0f);
         QCOMPARE(me->spirit->width(), 100.0f);
@@ -167,8 +167,8 @@ private slots:
         QFETCH(QStringList, own);
         startWithThreeFighters();
         f->feed(fightObject(update));
-        QCOMPARE(rows(fight()->killGroup), enemies);
-        QCOMPARE(rows(fight()->meGroup), own);
+        QCOMPARE(rows(fight()->enemyRows), enemies);
+        QCOMPARE(rows(fight()->allyRows), own);
     }
 
     void updatedBarsFollowTheirValues()
@@ -176,7 +176,7 @@ private slots:
         startWithThreeFighters();
         f->feed(fightObject(
             {fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 30, 120, 45, 60, 20, 80)}));
-        const Fight::FightItem *a = item(fight()->killGroup->child(0));
+        const fight::FighterRow *a = item(fight()->enemyRows->child(0));
         QCOMPARE(a->hp->width(), 50.0f);
         QCOMPARE(a->internalForce->width(), 150.0f);
         QCOMPARE(a->spirit->width(), 50.0f);
@@ -231,8 +231,8 @@ private slots:
         for (auto it = patch.constBegin(); it != patch.constEnd(); ++it)
             entry.insert(it.key(), it.value());
         f->feed(fightObject({entry}));
-        QCOMPARE(rows(fight()->killGroup), QStringList{row});
-        const Fight::FightItem *x = item(fight()->killGroup->child(0));
+        QCOMPARE(rows(fight()->enemyRows), QStringList{row});
+        const fight::FighterRow *x = item(fight()->enemyRows->child(0));
         QCOMPARE(x->hp->width(), hpWidth);
         QCOMPARE(x->spirit->width(), spiritWidth);
     }
@@ -281,11 +281,11 @@ private slots:
         QFETCH(QJsonValue, data);
         QFETCH(QStringList, enemies);
         f->feed(frames::raw(QStringLiteral("fight_object"), data));
-        QCOMPARE(rows(fight()->killGroup), enemies);
-        QCOMPARE(fight()->hashMap.size(), enemies.size());
+        QCOMPARE(rows(fight()->enemyRows), enemies);
+        QCOMPARE(fight()->fightersById.size(), enemies.size());
         // The next message is handled normally.
         f->feed(fightObject({fighter(1, QStringLiteral("1"), QStringLiteral("甲"), 5, 10)}));
-        QCOMPARE(rows(fight()->killGroup).first(), QStringLiteral("甲 5/10 30/60 40/80"));
+        QCOMPARE(rows(fight()->enemyRows).first(), QStringLiteral("甲 5/10 30/60 40/80"));
     }
 
     void fighterNeverShowsTwiceAndNoneIsDropped()
@@ -294,13 +294,13 @@ private slots:
         f->feed(fightObject({fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 80, 120),
                              fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 70, 120),
                              fighter(0, QStringLiteral("me"), QStringLiteral("你"), 90, 100)}));
-        QCOMPARE(rows(fight()->killGroup), QStringList{QStringLiteral("山贼 70/120 30/60 40/80")});
+        QCOMPARE(rows(fight()->enemyRows), QStringList{QStringLiteral("山贼 70/120 30/60 40/80")});
         // A newcomer that is not listed first still gets its row.
         f->feed(fightObject({fighter(0, QStringLiteral("me"), QStringLiteral("你"), 85, 100),
                              fighter(1, QStringLiteral("d"), QStringLiteral("恶狗"), 30, 30)}));
-        QCOMPARE(rows(fight()->killGroup), (QStringList{QStringLiteral("山贼 70/120 30/60 40/80"),
+        QCOMPARE(rows(fight()->enemyRows), (QStringList{QStringLiteral("山贼 70/120 30/60 40/80"),
                                                         QStringLiteral("恶狗 30/30 30/60 40/80")}));
-        QCOMPARE(rows(fight()->meGroup), QStringList{QStringLiteral("你 85/100 30/60 40/80")});
+        QCOMPARE(rows(fight()->allyRows), QStringList{QStringLiteral("你 85/100 30/60 40/80")});
     }
 
     void skillButtonsFollowTheLatestMessage_data()
@@ -336,7 +336,7 @@ private slots:
                         {QStringLiteral("data"), data}});
         bool threw = false;
         try {
-            fight()->AddButton(message);
+            fight()->showSkills(message);
         } catch (const core::MalformedMessage &) {
             threw = true;
         }
@@ -350,7 +350,7 @@ private slots:
                             skill(QStringLiteral("罗汉拳"), QStringLiteral("perform luohan"))}));
         ui::Container *buttons = fight()->buttonGroup;
         QCOMPARE(buttons->childCount(), 2);
-        QCOMPARE(buttons->child(1)->component<Home::NavButtonUI>()->cmd,
+        QCOMPARE(buttons->child(1)->component<common::NavButton>()->command,
                  QStringLiteral("perform luohan"));
         // An empty command is never sent.
         qobject_cast<ui::Button *>(buttons->child(0))->tap();
@@ -361,13 +361,13 @@ private slots:
 
     void logLineThenScrollAfterTheDelay()
     {
-        Fight::FightUI *page = fight();
+        fight::BattlePage *page = fight();
         page->logScrollBar->setValue(0.6);
         QSignalSpy scrolled(page->logScrollBar, &ui::ScrollBar::valueChanged);
         f->feed(frames::text(QStringLiteral("你一拳打在山贼的胸口。")));
-        QCOMPARE(lines(page->logInformationContainer),
+        QCOMPARE(lines(page->logLines),
                  QStringList{QStringLiteral("你一拳打在山贼的胸口。")});
-        QTest::qWait(Fight::FightUI::scrollDelay / 2);
+        QTest::qWait(fight::BattlePage::scrollDelay / 2);
         QCOMPARE(scrolled.count(), 0);
         QCOMPARE(page->logScrollBar->value(), 0.6);
         QTRY_COMPARE(page->logScrollBar->value(), 0.0);
@@ -377,21 +377,21 @@ private slots:
         // to the newest line again when its own delay is over.
         page->logScrollBar->setValue(0.6);
         f->feed(frames::text(QString()));
-        QTest::qWait(Fight::FightUI::scrollDelay / 2);
+        QTest::qWait(fight::BattlePage::scrollDelay / 2);
         QCOMPARE(page->logScrollBar->value(), 0.6);
         QTRY_COMPARE(page->logScrollBar->value(), 0.0);
-        QCOMPARE(lines(page->logInformationContainer),
+        QCOMPARE(lines(page->logLines),
                  QStringList{QStringLiteral("你一拳打在山贼的胸口。")});
     }
 
     void pendingScrollGoesWithThePage()
     {
-        QPointer<ui::Node> page = f->client->home()->MultiPageBattlePage;
+        QPointer<ui::Node> page = f->client->home()->battlePage;
         f->feed(frames::text(QStringLiteral("山贼倒下了。")));
         f->feed(fightEnd);
         QVERIFY(page.isNull());
-        QVERIFY(f->client->home()->MultiPageBattlePage.isNull());
-        QTest::qWait(Fight::FightUI::scrollDelay * 2);
+        QVERIFY(f->client->home()->battlePage.isNull());
+        QTest::qWait(fight::BattlePage::scrollDelay * 2);
         QVERIFY(!f->popupKinds().contains(QStringLiteral("battle")));
     }
 
@@ -400,7 +400,7 @@ private slots:
         f->feed(fightEnd);
         f->feed(frames::text(QStringLiteral("战斗结束。")));
         f->feed(fightStart);
-        QCOMPARE(fight()->logInformationContainer->childCount(), 0);
+        QCOMPARE(fight()->logLines->childCount(), 0);
     }
 
     void openPageWithInlineLayoutGetsOnlyGameText()
@@ -409,9 +409,9 @@ private slots:
         f->feed(frames::text(QStringLiteral("你换了个姿势。")));
         startWithThreeFighters();
         f->feed(fightSkill({skill(QStringLiteral("罗汉拳"), QStringLiteral("perform a"))}));
-        QCOMPARE(lines(fight()->logInformationContainer),
+        QCOMPARE(lines(fight()->logLines),
                  QStringList{QStringLiteral("你换了个姿势。")});
-        QCOMPARE(fight()->killGroup->childCount() + fight()->meGroup->childCount(), 0);
+        QCOMPARE(fight()->enemyRows->childCount() + fight()->allyRows->childCount(), 0);
         QCOMPARE(fight()->buttonGroup->childCount(), 0);
     }
 
@@ -420,18 +420,18 @@ private slots:
         startWithThreeFighters();
         f->feed(fightSkill({skill(QStringLiteral("罗汉拳"), QStringLiteral("perform a"))}));
         f->feed(frames::text(QStringLiteral("第一场")));
-        Fight::FightUI *first = fight();
+        fight::BattlePage *first = fight();
         f->feed(fightStart);
-        Fight::FightUI *second = fight();
+        fight::BattlePage *second = fight();
         QVERIFY(second && second != first);
-        QVERIFY(second->hashMap.isEmpty());
-        QCOMPARE(second->killGroup->childCount() + second->meGroup->childCount(), 0);
+        QVERIFY(second->fightersById.isEmpty());
+        QCOMPARE(second->enemyRows->childCount() + second->allyRows->childCount(), 0);
         QCOMPARE(second->buttonGroup->childCount(), 0);
-        QCOMPARE(second->logInformationContainer->childCount(), 0);
+        QCOMPARE(second->logLines->childCount(), 0);
         // Only the newest page is fed; the first stays as it was.
         f->feed(fightObject({fighter(1, QStringLiteral("z"), QStringLiteral("新敌"), 5, 5)}));
-        QCOMPARE(rows(second->killGroup), QStringList{QStringLiteral("新敌 5/5 30/60 40/80")});
-        QCOMPARE(rows(first->killGroup).size(), 2);
+        QCOMPARE(rows(second->enemyRows), QStringList{QStringLiteral("新敌 5/5 30/60 40/80")});
+        QCOMPARE(rows(first->enemyRows).size(), 2);
     }
 };
 

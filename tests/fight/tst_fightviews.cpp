@@ -1,5 +1,5 @@
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/Preferences.h"
 #include "fight/Fighters.h"
@@ -118,12 +118,12 @@ private slots:
         const QList<QQuickItem *> close = m_view->itemsNamed(QStringLiteral("关闭"), root);
         QCOMPARE(close.size(), 1);
         m_view->click(close.first());
-        QTRY_VERIFY(m_fixture->client->home()->MultiPageBattlePage.isNull());
+        QTRY_VERIFY(m_fixture->client->home()->battlePage.isNull());
     }
 
     void settingsPageSwitchesTheLayoutAndLeads()
     {
-        Config::Entiy->InfoMessage->OpenTheSettingsPage();
+        Config::ClientRoot->InfoMessage->openSettings();
         QQuickItem *root = m_window->contentItem();
         QList<QQuickItem *> layout;
         QTRY_COMPARE((layout = m_view->itemsNamed(QStringLiteral("打开多页面"), root)).size(), 1);

@@ -1,11 +1,11 @@
-#include "common/NavButtonUI.h"
-#include "common/NpcButtonUI.h"
+#include "common/NavButton.h"
+#include "common/NpcButton.h"
 #include "fight/BattleButtonPanel.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "world/NpcData.h"
+#include "world/OccupantList.h"
 #include "world/RoomRig.h"
 
 #include <QLoggingCategory>
@@ -218,7 +218,7 @@ private slots:
 
     void endWithoutStartStillLooks()
     {
-        panel()->SwitchPanel(); // both flipped: skills shown, movement hidden
+        panel()->togglePanels(); // both flipped: skills shown, movement hidden
         QCOMPARE(m_rig->sentBy([&] { m_rig->feedCode(QStringLiteral("fight_end")); }),
                  QStringList{QStringLiteral("look")});
         QVERIFY(movement()->shown());
@@ -240,7 +240,7 @@ private slots:
         QFETCH(bool, movementShown);
         skills()->setShown(skillsShown);
         movement()->setShown(movementShown);
-        panel()->SwitchPanel();
+        panel()->togglePanels();
         QCOMPARE(skills()->shown(), !skillsShown);
         QCOMPARE(movement()->shown(), !movementShown);
     }
@@ -271,9 +271,9 @@ private slots:
     }
 
 private:
-    Fight::BattleButtonPanel *panel() const { return m_rig->component<Fight::BattleButtonPanel>(); }
-    ui::Node *skills() const { return panel()->buttonPanel; }
-    ui::Node *movement() const { return panel()->mobileButtonPanel; }
+    fight::BattleButtonPanel *panel() const { return m_rig->component<fight::BattleButtonPanel>(); }
+    ui::Node *skills() const { return panel()->skillPanel; }
+    ui::Node *movement() const { return panel()->movementPanel; }
     ui::Button *skill(int i) const
     {
         return qobject_cast<ui::Button *>(panel()->buttonGroup->child(i));
@@ -282,21 +282,21 @@ private:
     {
         QStringList labels;
         for (ui::Node *child : panel()->buttonGroup->sceneChildren())
-            labels.append(child->component<Home::NavButtonUI>()->text->text());
+            labels.append(child->component<common::NavButton>()->text->text());
         return labels;
     }
     QStringList skillCmds() const
     {
         QStringList cmds;
         for (ui::Node *child : panel()->buttonGroup->sceneChildren())
-            cmds.append(child->component<Home::NavButtonUI>()->cmd);
+            cmds.append(child->component<common::NavButton>()->command);
         return cmds;
     }
     // The bar of the i-th occupant button.
     ui::Image *bar(int i) const
     {
-        ui::Node *button = m_rig->component<MainPage::NpcData>()->container->child(i);
-        return button->component<MainPage::NpcButtonUI>()->_Image;
+        ui::Node *button = m_rig->component<world::OccupantList>()->container->child(i);
+        return button->component<common::NpcButton>()->healthBar;
     }
 
     std::unique_ptr<RoomRig> m_rig;

@@ -1,32 +1,32 @@
-#include "common/NavButtonUI.h"
-#include "core/Entiy.h"
+#include "common/NavButton.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
-#include "home/CharacterAttributePanel.h"
-#include "home/Ding.h"
+#include "home/HomeStatusPanel.h"
+#include "home/BackAction.h"
 #include "home/Home.h"
-#include "home/Hp.h"
-#include "home/NavUI.h"
+#include "home/RoomStatusPanel.h"
+#include "home/NavigationBar.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/PopupLayer.h"
-#include "world/MapData.h"
+#include "world/Compass.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-ui::Node *page(Home::Home *home, const QString &field)
+ui::Node *page(home::Home *home, const QString &field)
 {
     return home->property(field.toLatin1().constData()).value<ui::Node *>();
 }
 
-const QStringList mainPages = {"HomePage",           "JIANGHU_PAGE", "CHARACTER_ATTRIBUTE_PANEL",
-                               "PLAYER_SKILL_PANEL", "TASK_PANEL",   "FACTION_LIST_PAGE",
-                               "SECT_DETAILS_PAGE",  "MALL_PAGE",    "WORLD_MAP_PAGE",
-                               "PopUpInterface"};
+const QStringList mainPages = {"homePage",           "roomView", "characterPanel",
+                               "skillPanel", "taskPanel",   "sectListPanel",
+                               "sectDetailsPanel",  "shopPanel",    "worldMapPage",
+                               "alertPage"};
 
 QString hpFrame(const QString &status)
 {
@@ -80,42 +80,42 @@ private slots:
         QTest::addColumn<QString>("closed");
         QTest::addColumn<QStringList>("sent");
 
-        QTest::newRow("home page") << QStringList{"HomePage"} << QString() << QStringList();
+        QTest::newRow("home page") << QStringList{"homePage"} << QString() << QStringList();
         QTest::newRow("room view")
-            << QStringList{"JIANGHU_PAGE"} << QString() << QStringList{"returnHome"};
+            << QStringList{"roomView"} << QString() << QStringList{"returnHome"};
         QTest::newRow("panel over the room view")
-            << QStringList{"JIANGHU_PAGE", "TASK_PANEL"} << "TASK_PANEL" << QStringList();
+            << QStringList{"roomView", "taskPanel"} << "taskPanel" << QStringList();
         QTest::newRow("panel under the home page shown later")
-            << QStringList{"MALL_PAGE", "HomePage"} << "MALL_PAGE" << QStringList();
+            << QStringList{"shopPanel", "homePage"} << "shopPanel" << QStringList();
         QTest::newRow("skills over attributes")
-            << QStringList{"CHARACTER_ATTRIBUTE_PANEL", "PLAYER_SKILL_PANEL"}
-            << "PLAYER_SKILL_PANEL" << QStringList();
+            << QStringList{"characterPanel", "skillPanel"}
+            << "skillPanel" << QStringList();
         QTest::newRow("attributes over skills")
-            << QStringList{"PLAYER_SKILL_PANEL", "CHARACTER_ATTRIBUTE_PANEL"}
-            << "CHARACTER_ATTRIBUTE_PANEL" << QStringList();
+            << QStringList{"skillPanel", "characterPanel"}
+            << "characterPanel" << QStringList();
         QTest::newRow("details over the sect list")
-            << QStringList{"FACTION_LIST_PAGE", "SECT_DETAILS_PAGE"} << "SECT_DETAILS_PAGE"
+            << QStringList{"sectListPanel", "sectDetailsPanel"} << "sectDetailsPanel"
             << QStringList();
-        QTest::newRow("sect list over the shop") << QStringList{"MALL_PAGE", "FACTION_LIST_PAGE"}
-                                                 << "FACTION_LIST_PAGE" << QStringList();
+        QTest::newRow("sect list over the shop") << QStringList{"shopPanel", "sectListPanel"}
+                                                 << "sectListPanel" << QStringList();
         QTest::newRow("other exits over the room view")
-            << QStringList{"JIANGHU_PAGE", "otherExits"} << "otherExits" << QStringList();
+            << QStringList{"roomView", "otherExits"} << "otherExits" << QStringList();
         QTest::newRow("panel over the room view's other exits")
-            << QStringList{"JIANGHU_PAGE", "otherExits", "TASK_PANEL"} << "TASK_PANEL"
+            << QStringList{"roomView", "otherExits", "taskPanel"} << "taskPanel"
             << QStringList();
         QTest::newRow("world map over a panel")
-            << QStringList{"MALL_PAGE", "WORLD_MAP_PAGE"} << "WORLD_MAP_PAGE" << QStringList();
+            << QStringList{"shopPanel", "worldMapPage"} << "worldMapPage" << QStringList();
         QTest::newRow("alert over the world map")
-            << QStringList{"JIANGHU_PAGE", "WORLD_MAP_PAGE", "PopUpInterface"} << "PopUpInterface"
+            << QStringList{"roomView", "worldMapPage", "alertPage"} << "alertPage"
             << QStringList();
         QTest::newRow("settings over the room view")
-            << QStringList{"JIANGHU_PAGE", "PopUpInterface", "popup:settings"} << "popup:settings"
+            << QStringList{"roomView", "alertPage", "popup:settings"} << "popup:settings"
             << QStringList();
         QTest::newRow("system details over settings")
-            << QStringList{"JIANGHU_PAGE", "popup:settings", "popup:systemDetails"}
+            << QStringList{"roomView", "popup:settings", "popup:systemDetails"}
             << "popup:systemDetails" << QStringList();
         QTest::newRow("a fight's page stays and covers the room view")
-            << QStringList{"JIANGHU_PAGE", "popup:battle"} << QString() << QStringList();
+            << QStringList{"roomView", "popup:battle"} << QString() << QStringList();
     }
     void backAction()
     {
@@ -125,26 +125,26 @@ private slots:
         ClientFixture f;
         int baseline = 0;
         QVERIFY(playing(f, baseline));
-        Home::Home *home = f.client->home();
-        auto *room = home->JIANGHU_PAGE->component<MainPage::MapData>();
-        InfoMessage *info = f.client->entiy()->InfoMessage;
+        home::Home *home = f.client->home();
+        auto *room = home->roomView->component<world::Compass>();
+        InfoMessage *info = f.client->clientRoot()->InfoMessage;
         for (const QString &field : mainPages)
             page(home, field)->hide();
         for (const QString &what : opened) {
             if (what == QLatin1String("otherExits"))
-                room->OpenOtherPanel();
+                room->openOtherExits();
             else if (what == QLatin1String("popup:settings"))
-                info->OpenTheSettingsPage();
+                info->openSettings();
             else if (what == QLatin1String("popup:systemDetails"))
-                info->OpenTheSystemDetailsPage(QStringLiteral("详情"));
+                info->openSystemDetails(QStringLiteral("详情"));
             else if (what == QLatin1String("popup:battle"))
-                info->OpenTheBattlePage();
+                info->openBattlePage();
             else
                 page(home, what)->show();
         }
         const QStringList popupsBefore = f.popupKinds();
 
-        home->TOP_NAVIGATION_BAR->component<Home::Ding>()->Backtrack();
+        home->topBar->component<home::BackAction>()->goBack();
 
         QCOMPARE(f.sentSince(baseline), sent);
         QStringList popupsAfter = popupsBefore;
@@ -155,7 +155,7 @@ private slots:
             if (what.startsWith(QLatin1String("popup:")))
                 continue;
             const bool shown = what == QLatin1String("otherExits")
-                                   ? room->otherEventPopupPages->shown()
+                                   ? room->otherExitsPanel->shown()
                                    : page(home, what)->shown();
             QVERIFY2(shown == (what != closed), qPrintable(what));
         }
@@ -167,34 +167,34 @@ private slots:
         ClientFixture f;
         int baseline = 0;
         QVERIFY(playing(f, baseline));
-        Home::Home *home = f.client->home();
-        QCOMPARE(home->front(), home->HomePage);
+        home::Home *home = f.client->home();
+        QCOMPARE(home->front(), home->homePage);
 
         f.feed(frames::game(QStringLiteral("enterMap")));
-        QCOMPARE(home->front(), home->JIANGHU_PAGE);
+        QCOMPARE(home->front(), home->roomView);
         f.feed(frames::game(QStringLiteral("new_task"), frames::json("[]")));
-        QCOMPARE(home->front(), home->TASK_PANEL);
+        QCOMPARE(home->front(), home->taskPanel);
         f.feed(frames::game(QStringLiteral("new_shop"), frames::json("{'items':[]}")));
-        QCOMPARE(home->front(), home->MALL_PAGE);
-        QSignalSpy frontChanges(home, &Home::Home::frontChanged);
+        QCOMPARE(home->front(), home->shopPanel);
+        QSignalSpy frontChanges(home, &home::Home::frontChanged);
         // A panel that is asked for again comes back to the front.
         frontChanges.clear();
         f.feed(frames::game(QStringLiteral("new_task"), frames::json("[]")));
-        QCOMPARE(home->front(), home->TASK_PANEL);
+        QCOMPARE(home->front(), home->taskPanel);
         QCOMPARE(frontChanges.size(), 1);
 
-        auto *ding = home->TOP_NAVIGATION_BAR->component<Home::Ding>();
+        auto *ding = home->topBar->component<home::BackAction>();
         QVERIFY(ding->canGoBack());
-        ding->Backtrack();
-        QCOMPARE(home->front(), home->MALL_PAGE);
-        ding->Backtrack();
-        QCOMPARE(home->front(), home->JIANGHU_PAGE);
-        QVERIFY(!home->HomePage->shown());
+        ding->goBack();
+        QCOMPARE(home->front(), home->shopPanel);
+        ding->goBack();
+        QCOMPARE(home->front(), home->roomView);
+        QVERIFY(!home->homePage->shown());
         QCOMPARE(f.sentSince(baseline), (QStringList{"look", "combatcmd"}));
-        QCOMPARE(f.sentBy([ding] { ding->Backtrack(); }), QStringList{"returnHome"});
+        QCOMPARE(f.sentBy([ding] { ding->goBack(); }), QStringList{"returnHome"});
 
         f.feed(frames::game(QStringLiteral("returnHome")));
-        QCOMPARE(home->front(), home->HomePage);
+        QCOMPARE(home->front(), home->homePage);
         QVERIFY(!ding->canGoBack());
     }
 
@@ -210,14 +210,14 @@ private slots:
         const QString details = frames::game(QStringLiteral("new_martialArt_f2"),
                                              frames::json("{'buttons':[],'npcs':[]}"));
         const QString shop = frames::game(QStringLiteral("new_shop"), frames::json("{'items':[]}"));
-        QTest::newRow("task, back") << task << QString() << "TASK_PANEL";
+        QTest::newRow("task, back") << task << QString() << "taskPanel";
         QTest::newRow("task, close_task")
-            << task << frames::game(QStringLiteral("close_task")) << "TASK_PANEL";
-        QTest::newRow("sect list, back") << list << QString() << "FACTION_LIST_PAGE";
-        QTest::newRow("sect details, back") << details << QString() << "SECT_DETAILS_PAGE";
+            << task << frames::game(QStringLiteral("close_task")) << "taskPanel";
+        QTest::newRow("sect list, back") << list << QString() << "sectListPanel";
+        QTest::newRow("sect details, back") << details << QString() << "sectDetailsPanel";
         QTest::newRow("sect details, close_f2")
-            << details << frames::game(QStringLiteral("close_f2")) << "SECT_DETAILS_PAGE";
-        QTest::newRow("shop, back") << shop << QString() << "MALL_PAGE";
+            << details << frames::game(QStringLiteral("close_f2")) << "sectDetailsPanel";
+        QTest::newRow("shop, back") << shop << QString() << "shopPanel";
     }
     void closingReturnsToWhereThePanelWasOpened()
     {
@@ -227,11 +227,11 @@ private slots:
         ClientFixture f;
         int baseline = 0;
         QVERIFY(playing(f, baseline));
-        Home::Home *home = f.client->home();
-        auto *ding = home->TOP_NAVIGATION_BAR->component<Home::Ding>();
+        home::Home *home = f.client->home();
+        auto *ding = home->topBar->component<home::BackAction>();
         auto closeIt = [&] {
             if (close.isEmpty())
-                ding->Backtrack();
+                ding->goBack();
             else
                 f.feed(close);
         };
@@ -239,17 +239,17 @@ private slots:
         f.feed(open);
         closeIt();
         QVERIFY(!page(home, panel)->shown());
-        QCOMPARE(home->front(), home->HomePage);
+        QCOMPARE(home->front(), home->homePage);
 
         f.feed(frames::game(QStringLiteral("enterMap")));
         f.feed(open);
         QCOMPARE(home->front(), page(home, panel));
         closeIt();
         QVERIFY(!page(home, panel)->shown());
-        QVERIFY(!home->HomePage->shown());
-        QCOMPARE(home->front(), home->JIANGHU_PAGE);
+        QVERIFY(!home->homePage->shown());
+        QCOMPARE(home->front(), home->roomView);
         // The back action still works there.
-        ding->Backtrack();
+        ding->goBack();
         QCOMPARE(f.sentSince(baseline), (QStringList{"look", "combatcmd", "returnHome"}));
     }
 
@@ -258,26 +258,26 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        Home::Home *home = f.client->home();
-        auto *ding = home->TOP_NAVIGATION_BAR->component<Home::Ding>();
-        QVERIFY(!ding->buttonGroup->shown());
+        home::Home *home = f.client->home();
+        auto *ding = home->topBar->component<home::BackAction>();
+        QVERIFY(!ding->worldButtons->shown());
         f.feed(frames::game(QStringLiteral("enterMap")));
-        QVERIFY(ding->buttonGroup->shown());
+        QVERIFY(ding->worldButtons->shown());
 
         QList<bool> before;
-        for (ui::Node *child : home->JIANGHU_PAGE->sceneChildren())
+        for (ui::Node *child : home->roomView->sceneChildren())
             before.append(child->shown());
-        auto *switchControl = qobject_cast<ui::Button *>(ding->buttonGroup->child(0));
+        auto *switchControl = qobject_cast<ui::Button *>(ding->worldButtons->child(0));
         QVERIFY(switchControl);
         QCOMPARE(switchControl->label()->text(), QStringLiteral("切换"));
         switchControl->tap();
         QList<bool> after;
-        for (ui::Node *child : home->JIANGHU_PAGE->sceneChildren())
+        for (ui::Node *child : home->roomView->sceneChildren())
             after.append(child->shown());
         QVERIFY(before != after);
         switchControl->tap();
         after.clear();
-        for (ui::Node *child : home->JIANGHU_PAGE->sceneChildren())
+        for (ui::Node *child : home->roomView->sceneChildren())
             after.append(child->shown());
         QCOMPARE(after, before);
     }
@@ -289,8 +289,8 @@ private slots:
         QTest::qWait(50);
         QVERIFY(f.sent().isEmpty());
         f.enterHome();
-        Home::Home *home = f.client->home();
-        auto *nav = home->HomePage->component<Home::NavUI>();
+        home::Home *home = f.client->home();
+        auto *nav = home->homePage->component<home::NavigationBar>();
 
         // Leaving and coming back to the home page does not ask again.
         f.feed(frames::game(QStringLiteral("enterMap")));
@@ -306,7 +306,7 @@ private slots:
         auto *first = qobject_cast<ui::Button *>(nav->container->child(0));
         auto *second = qobject_cast<ui::Button *>(nav->container->child(1));
         QCOMPARE(first->label()->text(), QStringLiteral("属性"));
-        QCOMPARE(first->component<Home::NavButtonUI>()->cmd, QStringLiteral("score"));
+        QCOMPARE(first->component<common::NavButton>()->command, QStringLiteral("score"));
         QCOMPARE(second->label()->text(), QStringLiteral("空"));
 
         const int before = f.mark();
@@ -338,7 +338,7 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        auto *nav = f.client->home()->HomePage->component<Home::NavUI>();
+        auto *nav = f.client->home()->homePage->component<home::NavigationBar>();
         f.feed(navigation(entries));
         QStringList shown;
         for (ui::Node *child : nav->container->sceneChildren())
@@ -370,12 +370,12 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        Home::Home *home = f.client->home();
+        home::Home *home = f.client->home();
         f.feed(frames::game(QStringLiteral("enterMap")));
         f.feed(hpFrame(status(hp, pool("10", "5"))));
 
-        auto *panel = home->HomePage->component<Home::CharacterAttributePanel>();
-        auto *room = home->JIANGHU_PAGE->component<MainPage::Hp>();
+        auto *panel = home->homePage->component<home::HomeStatusPanel>();
+        auto *room = home->roomView->component<home::RoomStatusPanel>();
         QCOMPARE(panel->hpText->text(), text);
         QCOMPARE(room->hpText->text(), text);
         QCOMPARE(panel->hpLine->width(), fill * 280.0f);
@@ -383,8 +383,8 @@ private slots:
         QCOMPARE(panel->neiText->text(), QStringLiteral("5/10"));
         QCOMPARE(room->neiLine->width(), 180.0f);
         QCOMPARE(panel->jingLine->width(), 280.0f);
-        QCOMPARE(room->pon->text(), QStringLiteral("潜能：7"));
-        QCOMPARE(panel->exp->text(), QStringLiteral("经验 12"));
+        QCOMPARE(room->potential->text(), QStringLiteral("潜能：7"));
+        QCOMPARE(panel->statusText->text(), QStringLiteral("经验 12"));
         QCOMPARE(panel->nickTitle->text(), QStringLiteral("【少侠】"));
         QCOMPARE(panel->nickName->text(), QStringLiteral("林平之"));
     }
@@ -394,17 +394,17 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        Home::Home *home = f.client->home();
-        auto *room = home->JIANGHU_PAGE->component<MainPage::Hp>();
-        QCOMPARE(room->withSize, 0.0f);
+        home::Home *home = f.client->home();
+        auto *room = home->roomView->component<home::RoomStatusPanel>();
+        QCOMPARE(room->barWidth, 0.0f);
         f.feed(hpFrame(status(pool("100", "100"))));
         QCOMPARE(room->hpText->text(), QStringLiteral("100/100"));
         QCOMPARE(room->hpLine->width(), 0.0f);
-        QCOMPARE(home->HomePage->component<Home::CharacterAttributePanel>()->hpLine->width(),
+        QCOMPARE(home->homePage->component<home::HomeStatusPanel>()->hpLine->width(),
                  280.0f);
 
         f.feed(frames::game(QStringLiteral("enterMap")));
-        QCOMPARE(room->withSize, 360.0f);
+        QCOMPARE(room->barWidth, 360.0f);
         f.feed(hpFrame(status(pool("100", "100"))));
         QCOMPARE(room->hpLine->width(), 360.0f);
     }
@@ -417,7 +417,7 @@ private slots:
         QString s = status(pool("1", "1"));
         s.replace(QStringLiteral("\"少侠\""), QStringLiteral("\"\""));
         f.feed(hpFrame(s));
-        auto *panel = f.client->home()->HomePage->component<Home::CharacterAttributePanel>();
+        auto *panel = f.client->home()->homePage->component<home::HomeStatusPanel>();
         QCOMPARE(panel->nickTitle->text(), QStringLiteral("【】"));
     }
 
@@ -426,7 +426,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("hpText");
         QTest::addColumn<QString>("neiText");
-        QTest::addColumn<QString>("pon");
+        QTest::addColumn<QString>("potential");
 
         QTest::newRow("nei current a word")
             << status(pool("9", "3"), pool("10", "\"many\"")) << "3/9"
@@ -453,7 +453,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, hpText);
         QFETCH(QString, neiText);
-        QFETCH(QString, pon);
+        QFETCH(QString, potential);
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
@@ -462,11 +462,11 @@ private slots:
                            .replace(QStringLiteral("\"pot\":7"), QStringLiteral("\"pot\":null"))));
         f.feed(hpFrame(status));
         // The home page is handled first; a fault there also ends the message for the room view.
-        Home::Home *home = f.client->home();
-        auto *panel = home->HomePage->component<Home::CharacterAttributePanel>();
+        home::Home *home = f.client->home();
+        auto *panel = home->homePage->component<home::HomeStatusPanel>();
         QCOMPARE(panel->hpText->text(), hpText);
         QCOMPARE(panel->neiText->text(), neiText);
-        QCOMPARE(home->JIANGHU_PAGE->component<MainPage::Hp>()->pon->text(), pon);
+        QCOMPARE(home->roomView->component<home::RoomStatusPanel>()->potential->text(), potential);
     }
 };
 

@@ -160,14 +160,14 @@ private slots:
 
     void panelOverTheHomePageAndSettings()
     {
-        Home::Home *home = m_fixture->client->home();
-        home->HomePage->hide();
-        home->MALL_PAGE->show();
+        home::Home *home = m_fixture->client->home();
+        home->homePage->hide();
+        home->shopPanel->show();
         QTRY_COMPARE(named(QStringLiteral("闯荡江湖")).size(), 0);
         grab(QStringLiteral("panel"));
         m_view->click(named(QStringLiteral("返回")).first());
-        QTRY_VERIFY(!home->MALL_PAGE->shown());
-        QVERIFY(home->HomePage->shown());
+        QTRY_VERIFY(!home->shopPanel->shown());
+        QVERIFY(home->homePage->shown());
 
         m_view->click(named(QStringLiteral("设置")).first());
         QTRY_COMPARE(m_fixture->popupKinds(), QStringList{QStringLiteral("settings")});

@@ -1,5 +1,5 @@
-#include "common/InfoButtonUI.h"
-#include "home/ChatLog.h"
+#include "common/LogButton.h"
+#include "home/ChatEntry.h"
 #include "home/Home.h"
 #include "home/LogAndChat.h"
 #include "support/ClientFixture.h"
@@ -16,9 +16,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using Home::ChatLog;
-using Home::InfoButtonUI;
-using Home::LogAndChat;
+using home::ChatEntry;
+using common::LogButton;
+using home::LogAndChat;
 
 using frames::compact;
 
@@ -53,7 +53,7 @@ QString describe(ui::Node *entry)
         return label->text();
     QStringList labels;
     for (ui::Node *button : entry->sceneChildren())
-        labels << button->component<InfoButtonUI>()->nameText->text();
+        labels << button->component<LogButton>()->nameText->text();
     return QLatin1Char('[') + labels.join(QLatin1Char('|')) + QLatin1Char(']');
 }
 
@@ -69,11 +69,11 @@ class TestLogChat : public QObject
     QStringList log() const
     {
         QStringList entries;
-        for (ui::Node *entry : lac->logInformationContainer->sceneChildren())
+        for (ui::Node *entry : lac->logLines->sceneChildren())
             entries << describe(entry);
         return entries;
     }
-    ChatLog *chatLine(int i) const { return lac->chatGroup->child(i)->component<ChatLog>(); }
+    ChatEntry *chatLine(int i) const { return lac->chatLines->child(i)->component<ChatEntry>(); }
     void fillLog(int lines, int rows)
     {
         for (int i = 0; i < lines; ++i)
@@ -81,7 +81,7 @@ class TestLogChat : public QObject
         for (int i = 0; i < rows; ++i)
             f->feed(infoButton(buttons({QStringLiteral("row %1").arg(i), QStringLiteral("cmd")})));
     }
-    void type(const QString &text) { lac->CmdInputField->setText(text); }
+    void type(const QString &text) { lac->commandField->setText(text); }
     QString lastSent() const
     {
         const QStringList frames = f->sent();
@@ -94,11 +94,11 @@ private slots:
         f = std::make_unique<ClientFixture>(1);
         QVERIFY(f->start());
         f->enterHome();
-        lac = f->client->home()->LogInterface->component<LogAndChat>();
+        lac = f->client->home()->logPage->component<LogAndChat>();
         QVERIFY(lac);
-        new QAbstractItemModelTester(lac->logInformationContainer->childModel(),
+        new QAbstractItemModelTester(lac->logLines->childModel(),
                                      QAbstractItemModelTester::FailureReportingMode::Fatal, lac);
-        new QAbstractItemModelTester(lac->chatGroup->childModel(),
+        new QAbstractItemModelTester(lac->chatLines->childModel(),
                                      QAbstractItemModelTester::FailureReportingMode::Fatal, lac);
     }
     void cleanup()
@@ -110,11 +110,11 @@ private slots:
     void startsWithTheLogInFront()
     {
         QVERIFY(lac->logPanel->activeInHierarchy());
-        QVERIFY(!lac->ChatPanel->shown());
-        QVERIFY(!lac->messageInfoNumber->shown());
-        QCOMPARE(lac->number, 0);
-        QCOMPARE(lac->cmdsStr, QStringLiteral("chat"));
-        QCOMPARE(lac->ChDropdown->options().size(), 4);
+        QVERIFY(!lac->chatPanel->shown());
+        QVERIFY(!lac->unreadLabel->shown());
+        QCOMPARE(lac->unreadCount, 0);
+        QCOMPARE(lac->channelCommand, QStringLiteral("chat"));
+        QCOMPARE(lac->channelDropdown->options().size(), 4);
     }
 
     void logKeepsTheNewestThousand_data()
@@ -155,11 +155,11 @@ private slots:
         QFETCH(QStringList, tail);
 
         fillLog(lines, rows);
-        QCOMPARE(lac->logInformationContainer->childCount(), lines + rows);
-        QSignalSpy removed(lac->logInformationContainer->childModel(),
+        QCOMPARE(lac->logLines->childCount(), lines + rows);
+        QSignalSpy removed(lac->logLines->childModel(),
                            &QAbstractItemModel::rowsRemoved);
         f->feed(frame);
-        QCOMPARE(lac->logInformationContainer->childCount(), count);
+        QCOMPARE(lac->logLines->childCount(), count);
         // The oldest go one by one: each removal is the first row alone.
         for (const QList<QVariant> &removal : removed) {
             QCOMPARE(removal.at(1).toInt(), 0);
@@ -176,7 +176,7 @@ private slots:
         fillLog(LogAndChat::LogLimit, 0);
         for (int i = 0; i < 250; ++i) {
             f->feed(frames::text(QStringLiteral("more %1").arg(i)));
-            QCOMPARE(lac->logInformationContainer->childCount(), LogAndChat::LogLimit);
+            QCOMPARE(lac->logLines->childCount(), LogAndChat::LogLimit);
         }
         QCOMPARE(log().constFirst(), QStringLiteral("line 250"));
         QCOMPARE(log().constLast(), QStringLiteral("more 249"));
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, frame);
         f->feed(frame);
         ui::Node *row =
-            lac->logInformationContainer->child(lac->logInformationContainer->childCount() - 1);
+            lac->logLines->child(lac->logLines->childCount() - 1);
         QCOMPARE(describe(row), QStringLiteral("[买酒|离开]"));
         qobject_cast<ui::Button *>(row->child(1))->tap();
         qobject_cast<ui::Button *>(row->child(0))->tap();
@@ -205,16 +205,16 @@ private slots:
 
     void chatKeepsTheNewestHundred()
     {
-        QSignalSpy removed(lac->chatGroup->childModel(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy removed(lac->chatLines->childModel(), &QAbstractItemModel::rowsRemoved);
         for (int i = 0; i < 100; ++i)
             f->feed(playerChat(QStringLiteral("#%1").arg(i)));
-        QCOMPARE(lac->chatGroup->childCount(), 100);
+        QCOMPARE(lac->chatLines->childCount(), 100);
         QCOMPARE(removed.count(), 0);
         f->feed(playerChat(QStringLiteral("#100")));
-        QCOMPARE(lac->chatGroup->childCount(), 100);
+        QCOMPARE(lac->chatLines->childCount(), 100);
         QCOMPARE(removed.count(), 1);
-        QCOMPARE(chatLine(0)->lOGText->text(), QStringLiteral("：#1"));
-        QCOMPARE(chatLine(99)->lOGText->text(), QStringLiteral("：#100"));
+        QCOMPARE(chatLine(0)->message->text(), QStringLiteral("：#1"));
+        QCOMPARE(chatLine(99)->message->text(), QStringLiteral("：#100"));
     }
 
     void chatLineShowsChannelSenderAndText_data()
@@ -255,12 +255,12 @@ private slots:
         QFETCH(bool, senderShown);
 
         f->feed(messageInfo(chat));
-        QCOMPARE(lac->chatGroup->childCount(), 1);
-        ChatLog *line = chatLine(0);
-        QCOMPARE(line->chat->text(), chat.value("changleName").toString());
+        QCOMPARE(lac->chatLines->childCount(), 1);
+        ChatEntry *line = chatLine(0);
+        QCOMPARE(line->channel->text(), chat.value("changleName").toString());
         QCOMPARE(line->userName->text(), userName);
-        QCOMPARE(line->lOGText->text(), text);
-        QCOMPARE(line->cmd, cmd);
+        QCOMPARE(line->message->text(), text);
+        QCOMPARE(line->senderId, cmd);
         QCOMPARE(line->sender()->shown(), senderShown);
     }
 
@@ -299,23 +299,23 @@ private slots:
         QFETCH(QString, frame);
 
         for (int index : indices)
-            lac->ChDropdown->setCurrentIndex(index);
+            lac->channelDropdown->setCurrentIndex(index);
         type(typed);
-        lac->SendCmd();
+        lac->sendCommand();
         QTRY_COMPARE(lastSent(), frame);
-        QCOMPARE(lac->CmdInputField->text(), QString());
+        QCOMPARE(lac->commandField->text(), QString());
     }
 
     void emptyLineSendsNothingAndStays()
     {
-        lac->SendCmd();
+        lac->sendCommand();
         type(QStringLiteral("east"));
-        lac->ChDropdown->setCurrentIndex(3);
-        lac->SendCmd();
+        lac->channelDropdown->setCurrentIndex(3);
+        lac->sendCommand();
         QTRY_COMPARE(lastSent(), QStringLiteral("east"));
-        lac->SendCmd();
+        lac->sendCommand();
         type(QStringLiteral("west"));
-        lac->SendCmd();
+        lac->sendCommand();
         QTRY_COMPARE(lastSent(), QStringLiteral("west"));
         QVERIFY(!f->sent().contains(QStringLiteral("chat ")));
         QVERIFY(!f->sent().contains(QString()));
@@ -326,36 +326,36 @@ private slots:
     {
         f->feed(playerChat(QStringLiteral("一")));
         f->feed(playerChat(QStringLiteral("二")));
-        QCOMPARE(lac->number, 2);
-        QCOMPARE(lac->messageInfoNumber->text(), QStringLiteral("未读聊天信息：2"));
-        QVERIFY(lac->messageInfoNumber->shown());
+        QCOMPARE(lac->unreadCount, 2);
+        QCOMPARE(lac->unreadLabel->text(), QStringLiteral("未读聊天信息：2"));
+        QVERIFY(lac->unreadLabel->shown());
 
-        lac->ToggleLogAndChatPanel();
-        QVERIFY(lac->ChatPanel->shown());
+        lac->toggleLogAndChat();
+        QVERIFY(lac->chatPanel->shown());
         QVERIFY(!lac->logPanel->shown());
-        QCOMPARE(lac->number, 0);
-        QVERIFY(!lac->messageInfoNumber->shown());
+        QCOMPARE(lac->unreadCount, 0);
+        QVERIFY(!lac->unreadLabel->shown());
 
         // Read while the chat is in front: nothing unread.
         f->feed(playerChat(QStringLiteral("三")));
-        QCOMPARE(lac->number, 0);
-        QVERIFY(!lac->messageInfoNumber->shown());
+        QCOMPARE(lac->unreadCount, 0);
+        QVERIFY(!lac->unreadLabel->shown());
 
-        lac->ToggleLogAndChatPanel();
+        lac->toggleLogAndChat();
         QVERIFY(lac->logPanel->shown());
-        QVERIFY(!lac->ChatPanel->shown());
+        QVERIFY(!lac->chatPanel->shown());
         f->feed(playerChat(QStringLiteral("四")));
-        QCOMPARE(lac->messageInfoNumber->text(), QStringLiteral("未读聊天信息：1"));
+        QCOMPARE(lac->unreadLabel->text(), QStringLiteral("未读聊天信息：1"));
 
         // The log shown beside the chat still counts; only the switch resets the count.
-        lac->ChatPanel->show();
+        lac->chatPanel->show();
         f->feed(playerChat(QStringLiteral("五")));
-        QCOMPARE(lac->number, 2);
-        QVERIFY(lac->messageInfoNumber->shown());
+        QCOMPARE(lac->unreadCount, 2);
+        QVERIFY(lac->unreadLabel->shown());
         // A system line is a chat line too.
         f->feed(
             messageInfo(QJsonObject{{"id", "root"}, {"changleName", "系统"}, {"message", "公告"}}));
-        QCOMPARE(lac->messageInfoNumber->text(), QStringLiteral("未读聊天信息：3"));
+        QCOMPARE(lac->unreadLabel->text(), QStringLiteral("未读聊天信息：3"));
     }
 
     void badLogPayloadKeepsWhatWasMade_data()
@@ -399,7 +399,7 @@ private slots:
 
         fillLog(lines, 0);
         f->feed(frame);
-        QCOMPARE(lac->logInformationContainer->childCount(), count);
+        QCOMPARE(lac->logLines->childCount(), count);
         QCOMPARE(log().mid(count - tail.size()), tail);
         // The next message is handled as usual.
         f->feed(frames::text(QStringLiteral("之后")));
@@ -431,13 +431,13 @@ private slots:
 
         for (int i = 0; i < lines; ++i)
             f->feed(playerChat(QStringLiteral("#%1").arg(i)));
-        const int unread = lac->number;
+        const int unread = lac->unreadCount;
         f->feed(frame);
-        QCOMPARE(lac->chatGroup->childCount(), count);
-        QCOMPARE(lac->number, unread);
-        QCOMPARE(chatLine(count - 1)->lOGText->text(), QStringLiteral("：#%1").arg(lines - 1));
+        QCOMPARE(lac->chatLines->childCount(), count);
+        QCOMPARE(lac->unreadCount, unread);
+        QCOMPARE(chatLine(count - 1)->message->text(), QStringLiteral("：#%1").arg(lines - 1));
         f->feed(playerChat(QStringLiteral("之后")));
-        QCOMPARE(chatLine(lac->chatGroup->childCount() - 1)->lOGText->text(),
+        QCOMPARE(chatLine(lac->chatLines->childCount() - 1)->message->text(),
                  QStringLiteral("：之后"));
     }
 
@@ -512,7 +512,7 @@ private slots:
 
     void functionButtonsFollowTheRoomView()
     {
-        ui::Node *room = f->client->home()->JIANGHU_PAGE;
+        ui::Node *room = f->client->home()->roomView;
         QVERIFY(!room->shown());
         QVERIFY(!lac->functionButtons->shown());
         room->show();
@@ -523,31 +523,31 @@ private slots:
 
     void upAndDownRecallSentInput()
     {
-        lac->ChDropdown->setCurrentIndex(3);
+        lac->channelDropdown->setCurrentIndex(3);
         for (const char *command : {"look", "east", "east", "hp"}) {
             type(QString::fromUtf8(command));
-            lac->SendCmd();
+            lac->sendCommand();
         }
         QCOMPARE(lac->history(), (QStringList{"look", "east", "hp"}));
 
         type(QStringLiteral("打坐"));
-        lac->RecallOlder();
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("hp"));
-        lac->RecallOlder();
-        lac->RecallOlder();
-        lac->RecallOlder(); // stays at the oldest
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("look"));
-        lac->RecallNewer();
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("east"));
-        lac->RecallNewer();
-        lac->RecallNewer(); // past the newest: what was being typed
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("打坐"));
-        lac->RecallNewer();
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("打坐"));
+        lac->recallOlder();
+        QCOMPARE(lac->commandField->text(), QStringLiteral("hp"));
+        lac->recallOlder();
+        lac->recallOlder();
+        lac->recallOlder(); // stays at the oldest
+        QCOMPARE(lac->commandField->text(), QStringLiteral("look"));
+        lac->recallNewer();
+        QCOMPARE(lac->commandField->text(), QStringLiteral("east"));
+        lac->recallNewer();
+        lac->recallNewer(); // past the newest: what was being typed
+        QCOMPARE(lac->commandField->text(), QStringLiteral("打坐"));
+        lac->recallNewer();
+        QCOMPARE(lac->commandField->text(), QStringLiteral("打坐"));
 
         // A recalled line is sent like a typed one.
-        lac->RecallOlder();
-        lac->SendCmd();
+        lac->recallOlder();
+        lac->sendCommand();
         QTRY_COMPARE(lastSent(), QStringLiteral("hp"));
     }
 
@@ -555,13 +555,13 @@ private slots:
     {
         for (int i = 0; i < LogAndChat::HistoryLimit + 5; ++i) {
             type(QString::number(i));
-            lac->SendCmd();
+            lac->sendCommand();
         }
         QCOMPARE(lac->history().size(), LogAndChat::HistoryLimit);
         QCOMPARE(lac->history().constFirst(), QStringLiteral("5"));
         for (int i = 0; i < LogAndChat::HistoryLimit + 3; ++i)
-            lac->RecallOlder();
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("5"));
+            lac->recallOlder();
+        QCOMPARE(lac->commandField->text(), QStringLiteral("5"));
     }
 
     void placeholderNamesTheChannel_data()
@@ -579,11 +579,11 @@ private slots:
         QFETCH(QString, placeholder);
         QCOMPARE(lac->placeholder(), QStringLiteral("闲聊：说点什么"));
         QSignalSpy changed(lac, &LogAndChat::placeholderChanged);
-        lac->ChDropdown->setCurrentIndex(index);
+        lac->channelDropdown->setCurrentIndex(index);
         QCOMPARE(lac->placeholder(), placeholder);
         QCOMPARE(changed.count(), index == 0 ? 0 : 1);
         // An index out of range changes neither the word nor the hint.
-        lac->ChDropdown->setCurrentIndex(9);
+        lac->channelDropdown->setCurrentIndex(9);
         QCOMPARE(lac->placeholder(), placeholder);
     }
 
@@ -609,40 +609,40 @@ private slots:
         f->client.reset();
         QVERIFY(f->startClient());
         f->enterHome();
-        lac = f->client->home()->LogInterface->component<LogAndChat>();
-        QCOMPARE(lac->cmdsStr, word);
-        QCOMPARE(lac->ChDropdown->currentIndex(), index);
+        lac = f->client->home()->logPage->component<LogAndChat>();
+        QCOMPARE(lac->channelCommand, word);
+        QCOMPARE(lac->channelDropdown->currentIndex(), index);
         type(QStringLiteral("x"));
-        lac->SendCmd();
+        lac->sendCommand();
         QTRY_COMPARE(lastSent(),
                      word.isEmpty() ? QStringLiteral("x") : word + QStringLiteral(" x"));
         // Choosing a channel stores it; starting does not.
         QCOMPARE(f->preferences->hasKey(LogAndChat::ChannelKey), stored.isValid());
-        lac->ChDropdown->setCurrentIndex(1);
+        lac->channelDropdown->setCurrentIndex(1);
         QCOMPARE(f->preferences->getInt(LogAndChat::ChannelKey, -1), 1);
     }
 
     void historyIsReachableByIndex()
     {
-        lac->ChDropdown->setCurrentIndex(3);
+        lac->channelDropdown->setCurrentIndex(3);
         QSignalSpy changed(lac, &LogAndChat::historyChanged);
         for (const char *command : {"look", "east", "east", "hp"}) {
             type(QString::fromUtf8(command));
-            lac->SendCmd();
+            lac->sendCommand();
         }
         QCOMPARE(changed.count(), 3);
         type(QStringLiteral("打"));
-        lac->RecallAt(0);
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("look"));
+        lac->recallAt(0);
+        QCOMPARE(lac->commandField->text(), QStringLiteral("look"));
         // From there Up and Down go on as from any recalled line.
-        lac->RecallNewer();
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("east"));
-        lac->RecallNewer();
-        lac->RecallNewer();
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("打"));
-        lac->RecallAt(3);
-        lac->RecallAt(-1);
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("打"));
+        lac->recallNewer();
+        QCOMPARE(lac->commandField->text(), QStringLiteral("east"));
+        lac->recallNewer();
+        lac->recallNewer();
+        QCOMPARE(lac->commandField->text(), QStringLiteral("打"));
+        lac->recallAt(3);
+        lac->recallAt(-1);
+        QCOMPARE(lac->commandField->text(), QStringLiteral("打"));
     }
 
     void linesAreCopiedAsShown()
@@ -653,18 +653,18 @@ private slots:
             messageInfo(QJsonObject{{"id", "root"}, {"changleName", "系统"}, {"message", "公告"}}));
         f->feed(frames::text(QString(), buttons({"看", "look"})));
 
-        ui::Container *log = lac->logInformationContainer;
+        ui::Container *log = lac->logLines;
         QCOMPARE(lac->lineText(log->child(0)), QStringLiteral("你来到了扬州城。"));
         QCOMPARE(lac->lineText(log->child(1)), QString()); // a button row is not text
-        QCOMPARE(lac->lineText(lac->chatGroup->child(0)), QStringLiteral("闲聊 张三 ：你好"));
-        QCOMPARE(lac->lineText(lac->chatGroup->child(1)), QStringLiteral("系统 公告"));
+        QCOMPARE(lac->lineText(lac->chatLines->child(0)), QStringLiteral("闲聊 张三 ：你好"));
+        QCOMPARE(lac->lineText(lac->chatLines->child(1)), QStringLiteral("系统 公告"));
         QCOMPARE(lac->lineText(nullptr), QString());
 
-        lac->CopyText(lac->lineText(lac->chatGroup->child(0)));
+        lac->copyText(lac->lineText(lac->chatLines->child(0)));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("闲聊 张三 ：你好"));
         QCOMPARE(f->client->notifier()->launched().constLast().text, QStringLiteral("已复制"));
         const qsizetype toasts = f->client->notifier()->launched().size();
-        lac->CopyText(QString());
+        lac->copyText(QString());
         QCOMPARE(f->client->notifier()->launched().size(), toasts);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("闲聊 张三 ：你好"));
     }

@@ -19,7 +19,7 @@
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
-using Home::LogAndChat;
+using home::LogAndChat;
 
 namespace {
 
@@ -86,7 +86,7 @@ private slots:
         window = view->window();
 
         f->enterHome();
-        lac = f->client->home()->LogInterface->component<LogAndChat>();
+        lac = f->client->home()->logPage->component<LogAndChat>();
         QVERIFY(lac);
         // The start-up page covers the screen until it is closed.
         QQuickItem *close = nullptr;
@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(f->sent().size(), sent);
 
         // In the room view, the back key closes the open menu and does nothing else.
-        f->client->home()->JIANGHU_PAGE->show();
+        f->client->home()->roomView->show();
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!view->named(QStringLiteral("复制")));
         QTest::qWait(100);
@@ -432,7 +432,7 @@ private slots:
         QTRY_COMPARE(lastSent(), QStringLiteral("look"));
 
         // A channel set by the scene later still shows in the picker.
-        lac->ChDropdown->setCurrentIndex(1);
+        lac->channelDropdown->setCurrentIndex(1);
         QTRY_COMPARE(view->named(QStringLiteral("频道"))->property("displayText").toString(),
                      QStringLiteral("门派"));
     }
@@ -453,7 +453,7 @@ private slots:
         view->click(field);
         QTRY_VERIFY(field->hasActiveFocus());
         typeText(window, "hello");
-        QCOMPARE(lac->CmdInputField->text(), QStringLiteral("hello"));
+        QCOMPARE(lac->commandField->text(), QStringLiteral("hello"));
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_COMPARE(lastSent(), QStringLiteral("chat hello"));
         QCOMPARE(field->property("text").toString(), QString());
@@ -468,7 +468,7 @@ private slots:
         view->clickNamed(QStringLiteral("发送"));
         QTest::keyClick(window, Qt::Key_Return);
         typeText(window, "east");
-        lac->ChDropdown->setCurrentIndex(3);
+        lac->channelDropdown->setCurrentIndex(3);
         QQuickItem *channel = view->named(QStringLiteral("频道"));
         QVERIFY(channel);
         QCOMPARE(channel->property("displayText").toString(), QStringLiteral("指令"));
@@ -541,7 +541,7 @@ private slots:
     void functionButtonsOnlyInTheRoomView()
     {
         QVERIFY(!view->named(QStringLiteral("观察")));
-        f->client->home()->JIANGHU_PAGE->show();
+        f->client->home()->roomView->show();
         QQuickItem *look = nullptr;
         QTRY_VERIFY((look = view->named(QStringLiteral("观察"))));
         f->feed(frames::text(QStringLiteral("你来到了扬州城的中央广场。")));
@@ -550,7 +550,7 @@ private slots:
         grab(QStringLiteral("logchat-room.png"));
         view->click(look);
         QTRY_COMPARE(lastSent(), QStringLiteral("look"));
-        f->client->home()->JIANGHU_PAGE->hide();
+        f->client->home()->roomView->hide();
         QTRY_VERIFY(!view->named(QStringLiteral("观察")));
     }
 };

@@ -34,7 +34,7 @@ class TestPageStack : public QObject
     ClientFixture *f = nullptr;
     MainWindowFixture *m_view = nullptr;
 
-    Home::Home *home() const { return f->client->home(); }
+    home::Home *home() const { return f->client->home(); }
     // The visible controls of that name, labels left out.
     QList<QQuickItem *> controls(const QString &name) const
     {
@@ -98,7 +98,7 @@ private slots:
         QTRY_COMPARE(controls(QStringLiteral("送信")).size(), 1);
         QVERIFY(controls(QStringLiteral("背包")).isEmpty());
         QVERIFY(tap(QStringLiteral("返回")));
-        QTRY_COMPARE(home()->front(), home()->HomePage);
+        QTRY_COMPARE(home()->front(), home()->homePage);
         QVERIFY(controls(QStringLiteral("送信")).isEmpty());
         QVERIFY(!controls(QStringLiteral("返回")).first()->isEnabled());
         QCOMPARE(sent(), QStringList());
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(tap(QStringLiteral("装备")));
         QCOMPARE(sent(), QStringList{"newEqu"});
         pressBack();
-        QTRY_VERIFY(!home()->CHARACTER_ATTRIBUTE_PANEL->shown());
+        QTRY_VERIFY(!home()->characterPanel->shown());
         f->feed(frames::game(QStringLiteral("new_shop"), frames::json(goods)));
         QVERIFY(tap(QStringLiteral("药铺")));
         QCOMPARE(sent(), QStringList{"new_shop type yaopu"});
@@ -132,14 +132,14 @@ private slots:
         QVERIFY(tap(QStringLiteral("返回")));
         QTRY_COMPARE(controls(QStringLiteral("扬州广场")).size(), 1);
         QVERIFY(controls(QStringLiteral("送信")).isEmpty());
-        QVERIFY(!home()->HomePage->shown());
+        QVERIFY(!home()->homePage->shown());
         QCOMPARE(sent(), QStringList());
         m_view->grab(QStringLiteral("/tmp/pagestack-room-after-task.png"));
 
         pressBack();
         QCOMPARE(sent(), QStringList{"returnHome"});
         f->feed(frames::game(QStringLiteral("returnHome")));
-        QTRY_COMPARE(home()->front(), home()->HomePage);
+        QTRY_COMPARE(home()->front(), home()->homePage);
     }
 
     // Esc closes the topmost popup first and only then acts on the home shell.

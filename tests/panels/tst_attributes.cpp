@@ -1,12 +1,12 @@
-#include "common/NpcButtonUI.h"
+#include "common/NpcButton.h"
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "home/Home.h"
 #include "home/LogAndChat.h"
-#include "panels/AttUI.h"
+#include "panels/CharacterPanel.h"
 #include "panels/PanelFrames.h"
-#include "panels/PropertyComponentUI.h"
-#include "panels/WeaponComponentUi.h"
+#include "panels/CharacterAttributeRow.h"
+#include "panels/EquipmentRow.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
 #include "ui/PopupLayer.h"
@@ -22,42 +22,42 @@ using panels::rawFrame;
 
 namespace {
 
-struct Panel : PanelRig<Att::AttUI>
+struct Panel : PanelRig<panels::CharacterPanel>
 {
     Panel()
-        : PanelRig("CHARACTER_ATTRIBUTE_PANEL")
+        : PanelRig("characterPanel")
     {}
 
-    Att::PropertyComponentUI *property(int i) const
+    panels::CharacterAttributeRow *property(int i) const
     {
-        return panel->propertyContainer->child(i)->component<Att::PropertyComponentUI>();
+        return panel->attributeRows->child(i)->component<panels::CharacterAttributeRow>();
     }
     QStringList propertyTexts() const
     {
         QStringList texts;
-        for (int i = 0; i < panel->propertyContainer->childCount(); ++i)
+        for (int i = 0; i < panel->attributeRows->childCount(); ++i)
             texts.append(property(i)->value->text());
         return texts;
     }
-    MainPage::NpcButtonUI *bagItem(int i) const
+    common::NpcButton *bagItem(int i) const
     {
-        return panel->_contItem->child(i)->component<MainPage::NpcButtonUI>();
+        return panel->bagList->child(i)->component<common::NpcButton>();
     }
     QStringList bagLabels() const
     {
         QStringList labels;
-        for (int i = 0; i < panel->_contItem->childCount(); ++i)
+        for (int i = 0; i < panel->bagList->childCount(); ++i)
             labels.append(bagItem(i)->text->text());
         return labels;
     }
-    Att::WeaponComponentUi *weapon(int i) const
+    panels::EquipmentRow *weapon(int i) const
     {
-        return panel->_itemgGroup->child(i)->component<Att::WeaponComponentUi>();
+        return panel->equipmentList->child(i)->component<panels::EquipmentRow>();
     }
     QStringList weaponNames() const
     {
         QStringList names;
-        for (int i = 0; i < panel->_itemgGroup->childCount(); ++i)
+        for (int i = 0; i < panel->equipmentList->childCount(); ++i)
             names.append(weapon(i)->position->text());
         return names;
     }
@@ -142,11 +142,11 @@ private slots:
     {
         Panel p;
         QVERIFY(p.start());
-        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QAbstractItemModelTester tester(p.panel->propertyContainer->childModel());
+        QVERIFY(!p.home->characterPanel->shown());
+        QAbstractItemModelTester tester(p.panel->attributeRows->childModel());
         p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
-        QVERIFY(p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QVERIFY(!p.home->HomePage->shown());
+        QVERIFY(p.home->characterPanel->shown());
+        QVERIFY(!p.home->homePage->shown());
         QCOMPARE(p.propertyTexts(),
                  (QStringList{QStringLiteral("臂力：20"), QStringLiteral("悟性：30")}));
         QCOMPARE(p.property(0)->info, QStringLiteral("臂力决定攻击。"));
@@ -154,8 +154,8 @@ private slots:
         p.f.feed(frame(QStringLiteral("newScore"), json("{'items':[{'name':'B','value':2}]}")));
         QCOMPARE(p.propertyTexts(), QStringList{QStringLiteral("B：2")});
         p.f.feed(frame(QStringLiteral("newScore"), json("{'items':[]}")));
-        QVERIFY(p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QCOMPARE(p.panel->propertyContainer->childCount(), 0);
+        QVERIFY(p.home->characterPanel->shown());
+        QCOMPARE(p.panel->attributeRows->childCount(), 0);
     }
 
     void closeReturnsToThePageItOpenedOver_data()
@@ -173,29 +173,29 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         if (fromRoom) {
-            p.home->HomePage->hide();
-            p.home->JIANGHU_PAGE->show();
+            p.home->homePage->hide();
+            p.home->roomView->show();
         }
         for (int i = 0; i < scores; ++i)
             p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
-        QVERIFY(!p.home->JIANGHU_PAGE->shown());
-        QVERIFY(!p.home->HomePage->shown());
+        QVERIFY(!p.home->roomView->shown());
+        QVERIFY(!p.home->homePage->shown());
         QCOMPARE(p.panel->status, fromRoom ? 1 : 0);
 
-        p.panel->Close();
-        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QCOMPARE(p.home->JIANGHU_PAGE->shown(), fromRoom);
-        QCOMPARE(p.home->HomePage->shown(), !fromRoom);
+        p.panel->close();
+        QVERIFY(!p.home->characterPanel->shown());
+        QCOMPARE(p.home->roomView->shown(), fromRoom);
+        QCOMPARE(p.home->homePage->shown(), !fromRoom);
         QCOMPARE(p.panel->status, 0);
 
         // Opened again from the home page, it returns there.
         if (fromRoom) {
-            p.home->JIANGHU_PAGE->hide();
-            p.home->HomePage->show();
+            p.home->roomView->hide();
+            p.home->homePage->show();
             p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
-            p.panel->Close();
-            QVERIFY(p.home->HomePage->shown());
-            QVERIFY(!p.home->JIANGHU_PAGE->shown());
+            p.panel->close();
+            QVERIFY(p.home->homePage->shown());
+            QVERIFY(!p.home->roomView->shown());
         }
     }
 
@@ -205,12 +205,12 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
         QCOMPARE(p.panel->toggles.size(), 3);
-        QVERIFY(p.panel->propertiesPanel->shown());
+        QVERIFY(p.panel->attributesPanel->shown());
 
         int from = panels::mark(p.f);
         p.tab(1)->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("newBag")});
-        QVERIFY(!p.panel->propertiesPanel->shown());
+        QVERIFY(!p.panel->attributesPanel->shown());
         QVERIFY(p.panel->backpackPanel->shown());
         QVERIFY(!p.panel->equipmentPanel->shown());
 
@@ -219,14 +219,14 @@ private slots:
         p.tab(1)->tap();
         p.tab(2)->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("newEqu")});
-        QVERIFY(!p.panel->propertiesPanel->shown());
+        QVERIFY(!p.panel->attributesPanel->shown());
         QVERIFY(!p.panel->backpackPanel->shown());
         QVERIFY(p.panel->equipmentPanel->shown());
 
         from = panels::mark(p.f);
         p.tab(0)->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList());
-        QVERIFY(p.panel->propertiesPanel->shown());
+        QVERIFY(p.panel->attributesPanel->shown());
         QVERIFY(!p.panel->backpackPanel->shown());
         QVERIFY(!p.panel->equipmentPanel->shown());
     }
@@ -237,12 +237,12 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
         p.tab(2)->tap();
-        p.panel->Close();
+        p.panel->close();
         p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
         QVERIFY(p.tab(2)->isOn());
         QVERIFY(p.panel->equipmentPanel->shown());
-        QVERIFY(!p.panel->propertiesPanel->shown());
-        QCOMPARE(p.panel->propertyContainer->childCount(), 2);
+        QVERIFY(!p.panel->attributesPanel->shown());
+        QCOMPARE(p.panel->attributeRows->childCount(), 2);
     }
 
     void roomBagControlShowsTheBag_data()
@@ -260,11 +260,11 @@ private slots:
         if (lastTab >= 0) {
             p.f.feed(frame(QStringLiteral("newScore"), json(twoAttributes)));
             p.tab(lastTab)->tap();
-            p.panel->Close();
+            p.panel->close();
         }
-        p.home->HomePage->hide();
-        p.home->JIANGHU_PAGE->show();
-        auto *lac = p.home->LogInterface->component<Home::LogAndChat>();
+        p.home->homePage->hide();
+        p.home->roomView->show();
+        auto *lac = p.home->logPage->component<home::LogAndChat>();
         QVERIFY(lac->functionButtons->activeInHierarchy());
         ui::Button *bagControl = nullptr;
         for (ui::Node *node : lac->functionButtons->sceneChildren()) {
@@ -277,21 +277,21 @@ private slots:
         const int from = panels::mark(p.f);
         bagControl->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("newBag")});
-        QCOMPARE(p.home->front(), p.home->CHARACTER_ATTRIBUTE_PANEL);
+        QCOMPARE(p.home->front(), p.home->characterPanel);
         QVERIFY(p.tab(1)->isOn());
         QVERIFY(p.panel->backpackPanel->activeInHierarchy());
-        QVERIFY(!p.panel->propertiesPanel->shown());
+        QVERIFY(!p.panel->attributesPanel->shown());
         QVERIFY(!p.panel->equipmentPanel->shown());
-        QVERIFY(!p.home->JIANGHU_PAGE->shown());
+        QVERIFY(!p.home->roomView->shown());
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
         QVERIFY(p.turn());
         QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
 
         // Back goes to the room it was opened from.
-        p.panel->Close();
-        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QVERIFY(p.home->JIANGHU_PAGE->shown());
-        QVERIFY(!p.home->HomePage->shown());
+        p.panel->close();
+        QVERIFY(!p.home->characterPanel->shown());
+        QVERIFY(p.home->roomView->shown());
+        QVERIFY(!p.home->homePage->shown());
     }
 
     void bagShowsMoneyAndItemButtons()
@@ -300,23 +300,23 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
         QVERIFY(p.turn());
-        QCOMPARE(p.panel->_money->text(), QStringLiteral("1两银子"));
+        QCOMPARE(p.panel->money->text(), QStringLiteral("1两银子"));
         QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
         // Refilled in place: the panel stays hidden.
-        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QVERIFY(p.home->HomePage->shown());
+        QVERIFY(!p.home->characterPanel->shown());
+        QVERIFY(p.home->homePage->shown());
 
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.panel->_contItem->child(1))->tap();
+        qobject_cast<ui::Button *>(p.panel->bagList->child(1))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("wield sword")});
 
         p.f.feed(frame(QStringLiteral("newBag"),
                        json("{'money':250,'items':[{'name':'铜板','cmd':''}]}")));
         // Until the turn the rows on screen are the old ones, with the commands they show.
         QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
-        QCOMPARE(p.bagItem(1)->cmd, QStringLiteral("wield sword"));
+        QCOMPARE(p.bagItem(1)->command, QStringLiteral("wield sword"));
         QVERIFY(p.turn());
-        QCOMPARE(p.panel->_money->text(), QStringLiteral("250"));
+        QCOMPARE(p.panel->money->text(), QStringLiteral("250"));
         QCOMPARE(p.bagLabels(), QStringList{QStringLiteral("铜板")});
     }
 
@@ -328,11 +328,11 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
         QVERIFY(p.turn());
-        QPointer<ui::Node> firstRow = p.panel->_contItem->child(0);
-        QAbstractItemModelTester tester(p.panel->_contItem->childModel(),
+        QPointer<ui::Node> firstRow = p.panel->bagList->child(0);
+        QAbstractItemModelTester tester(p.panel->bagList->childModel(),
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
-        QSignalSpy inserted(p.panel->_contItem->childModel(), &QAbstractItemModel::rowsInserted);
-        QSignalSpy removed(p.panel->_contItem->childModel(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(p.panel->bagList->childModel(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(p.panel->bagList->childModel(), &QAbstractItemModel::rowsRemoved);
 
         p.f.feed(frame(QStringLiteral("newBag"),
                        json("{'money':3,'items':[{'name':'甲','cmd':'a'},{'name':'乙','cmd':'b'},"
@@ -340,16 +340,16 @@ private slots:
         QVERIFY(p.turn());
         QCOMPARE(p.bagLabels(),
                  (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
-        QCOMPARE(p.panel->_contItem->child(0), firstRow.data());
+        QCOMPARE(p.panel->bagList->child(0), firstRow.data());
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(removed.count(), 0);
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.panel->_contItem->child(0))->tap();
+        qobject_cast<ui::Button *>(p.panel->bagList->child(0))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("a")});
 
         p.f.feed(frame(QStringLiteral("newBag"), json("{'money':3,'items':[]}")));
         QVERIFY(p.turn());
-        QCOMPARE(p.panel->_contItem->childCount(), 0);
+        QCOMPARE(p.panel->bagList->childCount(), 0);
         QVERIFY(firstRow.isNull());
     }
 
@@ -396,23 +396,23 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
         QVERIFY(p.turn());
-        QSignalSpy moneyChanged(p.panel->_money, &ui::Label::textChanged);
+        QSignalSpy moneyChanged(p.panel->money, &ui::Label::textChanged);
         QSignalSpy firstChanged(p.bagItem(0)->text, &ui::Label::textChanged);
 
         for (const QString &message : bags)
             p.f.feed(message);
-        QCOMPARE(p.panel->_money->text(), QStringLiteral("1两银子"));
+        QCOMPARE(p.panel->money->text(), QStringLiteral("1两银子"));
         QCOMPARE(p.bagLabels(), (QStringList{QStringLiteral("干粮"), QStringLiteral("长剑")}));
         QVERIFY(p.turn());
 
-        QCOMPARE(p.panel->_money->text(), money);
+        QCOMPARE(p.panel->money->text(), money);
         QCOMPARE(p.bagLabels(), labels);
         // Each label changed once, to the newest text; a row that goes is not relabelled first.
         QCOMPARE(moneyChanged.count(), 1);
         QCOMPARE(firstChanged.count(), labels.isEmpty() ? 0 : 1);
         for (int i = 0; i < commands.size(); ++i) {
             const int from = panels::mark(p.f);
-            qobject_cast<ui::Button *>(p.panel->_contItem->child(i))->tap();
+            qobject_cast<ui::Button *>(p.panel->bagList->child(i))->tap();
             QCOMPARE(panels::sentSince(p.f, from), QStringList{commands.at(i)});
         }
     }
@@ -426,11 +426,11 @@ private slots:
         QVERIFY(p.turn());
         p.f.feed(
             frame(QStringLiteral("newBag"), json("{'money':9,'items':[{'name':'甲','cmd':'a'}]}")));
-        p.panel->ClearItemGroup();
-        QCOMPARE(p.panel->_contItem->childCount(), 0);
+        p.panel->clearBag();
+        QCOMPARE(p.panel->bagList->childCount(), 0);
         QVERIFY(p.turn());
-        QCOMPARE(p.panel->_contItem->childCount(), 0);
-        QCOMPARE(p.panel->_money->text(), QStringLiteral("9"));
+        QCOMPARE(p.panel->bagList->childCount(), 0);
+        QCOMPARE(p.panel->money->text(), QStringLiteral("9"));
 
         // The next bag fills it again.
         p.f.feed(frame(QStringLiteral("newBag"), json(bag)));
@@ -443,21 +443,21 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("newEqu"), json(equipment)));
-        QVERIFY(!p.home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QCOMPARE(p.panel->weaponText->text(), QStringLiteral("你身上穿戴着："));
+        QVERIFY(!p.home->characterPanel->shown());
+        QCOMPARE(p.panel->equipmentSummary->text(), QStringLiteral("你身上穿戴着："));
         QCOMPARE(p.weaponNames(), (QStringList{QStringLiteral("武器"), QStringLiteral("衣服")}));
         QCOMPARE(p.weapon(0)->info->text(), QStringLiteral("长剑"));
-        QCOMPARE(p.weapon(0)->cmd, QStringLiteral("unwield sword"));
+        QCOMPARE(p.weapon(0)->command, QStringLiteral("unwield sword"));
 
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.panel->_itemgGroup->child(0))->tap();
+        qobject_cast<ui::Button *>(p.panel->equipmentList->child(0))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("unwield sword")});
 
         // Absent record members stay empty; a slot with only a "cmd" has no command.
         p.f.feed(frame(QStringLiteral("newEqu"), json("{'items':[{'cmd':'wear hat'}]}")));
-        QCOMPARE(p.panel->weaponText->text(), QString());
+        QCOMPARE(p.panel->equipmentSummary->text(), QString());
         QCOMPARE(p.weaponNames(), QStringList{QString()});
-        QCOMPARE(p.weapon(0)->cmd, QString());
+        QCOMPARE(p.weapon(0)->command, QString());
     }
 
     // Each bad message stops at its first fault; what came before it stays.
@@ -540,9 +540,9 @@ private slots:
         p.f.feed(message);
         QVERIFY(p.turn());
         QCOMPARE(p.propertyTexts(), attributes);
-        QCOMPARE(p.panel->_money->text(), money);
+        QCOMPARE(p.panel->money->text(), money);
         QCOMPARE(p.bagLabels(), bagItems);
-        QCOMPARE(p.panel->weaponText->text(), summary);
+        QCOMPARE(p.panel->equipmentSummary->text(), summary);
         QCOMPARE(p.weaponNames(), weapons);
         QCOMPARE(p.f.client->notifier()->rowCount(), toasts);
 

@@ -1,7 +1,7 @@
 #include "home/Home.h"
-#include "panels/AttUI.h"
+#include "panels/CharacterPanel.h"
 #include "panels/PanelFrames.h"
-#include "panels/TaskUI.h"
+#include "panels/TaskPanel.h"
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
@@ -48,7 +48,7 @@ private slots:
 
     void characterPanelTabs()
     {
-        Home::Home *home = m_fixture->client->home();
+        home::Home *home = m_fixture->client->home();
         m_fixture->feed(frame(QStringLiteral("newScore"),
                               json("{'items':[{'name':'姓名','value':'令狐冲'},"
                                    "{'name':'门派','value':'华山派'},"
@@ -106,13 +106,13 @@ private slots:
 
         QVERIFY(clickNamed(m_window->contentItem(), QStringLiteral("返回")));
         QTRY_VERIFY(!panel->isVisible());
-        QVERIFY(!home->CHARACTER_ATTRIBUTE_PANEL->shown());
-        QVERIFY(home->HomePage->shown());
+        QVERIFY(!home->characterPanel->shown());
+        QVERIFY(home->homePage->shown());
     }
 
     void taskList()
     {
-        Home::Home *home = m_fixture->client->home();
+        home::Home *home = m_fixture->client->home();
         m_fixture->feed(
             frame(QStringLiteral("new_task"),
                   json("[{'taskName':'送信','taskInfo':'把岳掌门的书信送到扬州醉仙楼。',"
@@ -134,12 +134,12 @@ private slots:
         QCOMPARE(panels::sentSince(*m_fixture, from), QStringList{QStringLiteral("task songxin")});
         QVERIFY(clickNamed(m_window->contentItem(), QStringLiteral("返回")));
         QTRY_VERIFY(!panel->isVisible());
-        QVERIFY(home->HomePage->shown());
+        QVERIFY(home->homePage->shown());
     }
 
     void sectListAndDetails()
     {
-        Home::Home *home = m_fixture->client->home();
+        home::Home *home = m_fixture->client->home();
         m_fixture->feed(frame(
             QStringLiteral("new_martialArt"),
             json("[{'name':'华山派','info':'五岳剑派之一，以剑法见长。','cmd':'look huashan'},"
@@ -175,7 +175,7 @@ private slots:
 
         QVERIFY(clickNamed(m_window->contentItem(), QStringLiteral("返回")));
         QTRY_VERIFY(!details->isVisible());
-        QVERIFY(home->HomePage->shown());
+        QVERIFY(home->homePage->shown());
     }
 
 private:

@@ -1,9 +1,9 @@
-#include "common/NpcButtonUI.h"
+#include "common/NpcButton.h"
 #include "home/Home.h"
-#include "panels/MartialArtDetailsUi.h"
-#include "panels/MartialArtsListUi.h"
+#include "panels/SectDetailsPage.h"
+#include "panels/SectListPage.h"
 #include "panels/PanelFrames.h"
-#include "panels/TaskItemUI.h"
+#include "panels/TaskRow.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
 
@@ -16,28 +16,28 @@ using panels::rawFrame;
 namespace {
 
 // The sect list is the rig's panel; the details page of one sect is beside it.
-struct Pages : PanelRig<MartialArtsListUi>
+struct Pages : PanelRig<SectListPage>
 {
     Pages()
-        : PanelRig("FACTION_LIST_PAGE")
+        : PanelRig("sectListPanel")
     {}
 
-    MartialArtDetailsUi *details = nullptr;
+    SectDetailsPage *details = nullptr;
 
     bool start()
     {
         if (!PanelRig::start())
             return false;
-        details = home->SECT_DETAILS_PAGE->component<MartialArtDetailsUi>();
+        details = home->sectDetailsPanel->component<SectDetailsPage>();
         return details != nullptr;
     }
     QStringList sects() const
     {
         QStringList rows;
-        for (int i = 0; i < panel->cont->childCount(); ++i) {
-            auto *row = panel->cont->child(i)->component<Task::TaskItemUI>();
+        for (int i = 0; i < panel->rows->childCount(); ++i) {
+            auto *row = panel->rows->child(i)->component<panels::TaskRow>();
             rows.append(row->taskName->text() + QLatin1Char('|') + row->taskInfo->text() +
-                        QLatin1Char('|') + row->cmd);
+                        QLatin1Char('|') + row->command);
         }
         return rows;
     }
@@ -45,13 +45,13 @@ struct Pages : PanelRig<MartialArtsListUi>
     {
         QStringList labels;
         for (int i = 0; i < group->childCount(); ++i) {
-            auto *button = group->child(i)->component<MainPage::NpcButtonUI>();
-            labels.append(button->text->text() + QLatin1Char('|') + button->cmd);
+            auto *button = group->child(i)->component<common::NpcButton>();
+            labels.append(button->text->text() + QLatin1Char('|') + button->command);
         }
         return labels;
     }
-    QStringList actions() const { return buttons(details->_buttonGroup); }
-    QStringList people() const { return buttons(details->_buttonNpcGroup); }
+    QStringList actions() const { return buttons(details->actions); }
+    QStringList people() const { return buttons(details->people); }
 };
 
 const char *twoSects = "[{'name':'华山派','info':'五岳剑派之一。','cmd':'look huashan'},"
@@ -72,17 +72,17 @@ private slots:
         Pages p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("new_martialArt"), json(twoSects)));
-        QVERIFY(p.home->FACTION_LIST_PAGE->shown());
-        QVERIFY(!p.home->HomePage->shown());
+        QVERIFY(p.home->sectListPanel->shown());
+        QVERIFY(!p.home->homePage->shown());
         QCOMPARE(p.sects(), (QStringList{QStringLiteral("华山派|五岳剑派之一。|look huashan"),
                                          QStringLiteral("少林派|天下武功出少林。|look shaolin")}));
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.panel->cont->child(1))->tap();
+        qobject_cast<ui::Button *>(p.panel->rows->child(1))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("look shaolin")});
 
         p.f.feed(frame(QStringLiteral("new_martialArt"), json("[]")));
-        QVERIFY(p.home->FACTION_LIST_PAGE->shown());
-        QCOMPARE(p.panel->cont->childCount(), 0);
+        QVERIFY(p.home->sectListPanel->shown());
+        QCOMPARE(p.panel->rows->childCount(), 0);
     }
 
     void sectListStopsAtABadElement_data()
@@ -106,9 +106,9 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("new_martialArt"), json(twoSects)));
         p.f.feed(message);
-        QCOMPARE(p.panel->cont->childCount(), rows);
+        QCOMPARE(p.panel->rows->childCount(), rows);
         p.f.feed(frame(QStringLiteral("new_martialArt"), json(twoSects)));
-        QCOMPARE(p.panel->cont->childCount(), 2);
+        QCOMPARE(p.panel->rows->childCount(), 2);
     }
 
     void detailsShowTheSectAndItsButtons()
@@ -117,26 +117,26 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("new_martialArt"), json(twoSects)));
         p.f.feed(frame(QStringLiteral("new_martialArt_f2"), json(huashan)));
-        QVERIFY(p.home->SECT_DETAILS_PAGE->shown());
+        QVERIFY(p.home->sectDetailsPanel->shown());
         // Neither page hides the other.
-        QVERIFY(p.home->FACTION_LIST_PAGE->shown());
-        QVERIFY(!p.home->HomePage->shown());
-        QCOMPARE(p.details->_title->text(), QStringLiteral("华山派"));
-        QCOMPARE(p.details->_info->text(), QStringLiteral("五岳剑派之一，以剑法见长。"));
+        QVERIFY(p.home->sectListPanel->shown());
+        QVERIFY(!p.home->homePage->shown());
+        QCOMPARE(p.details->title->text(), QStringLiteral("华山派"));
+        QCOMPARE(p.details->info->text(), QStringLiteral("五岳剑派之一，以剑法见长。"));
         QCOMPARE(p.actions(),
                  (QStringList{QStringLiteral("拜师|bai yue"), QStringLiteral("离开|leave")}));
         QCOMPARE(p.people(), QStringList{QStringLiteral("岳不群|look yue")});
 
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.details->_buttonGroup->child(0))->tap();
-        qobject_cast<ui::Button *>(p.details->_buttonNpcGroup->child(0))->tap();
+        qobject_cast<ui::Button *>(p.details->actions->child(0))->tap();
+        qobject_cast<ui::Button *>(p.details->people->child(0))->tap();
         QCOMPARE(panels::sentSince(p.f, from),
                  (QStringList{QStringLiteral("bai yue"), QStringLiteral("look yue")}));
 
         p.f.feed(frame(QStringLiteral("new_martialArt_f2"),
                        json("{'name':'少林派','info':'禅武合一。','buttons':[],'npcs':[]}")));
-        QCOMPARE(p.details->_title->text(), QStringLiteral("少林派"));
-        QCOMPARE(p.details->_info->text(), QStringLiteral("禅武合一。"));
+        QCOMPARE(p.details->title->text(), QStringLiteral("少林派"));
+        QCOMPARE(p.details->info->text(), QStringLiteral("禅武合一。"));
         QCOMPARE(p.actions(), QStringList());
         QCOMPARE(p.people(), QStringList());
     }
@@ -177,11 +177,11 @@ private slots:
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("new_martialArt_f2"), json(huashan)));
         p.f.feed(message);
-        QVERIFY(p.home->SECT_DETAILS_PAGE->shown());
-        QCOMPARE(p.details->_title->text(), title);
+        QVERIFY(p.home->sectDetailsPanel->shown());
+        QCOMPARE(p.details->title->text(), title);
         QCOMPARE(p.actions(), actions);
         QCOMPARE(p.people(), QStringList());
-        QCOMPARE(p.details->_info->text(), info);
+        QCOMPARE(p.details->info->text(), info);
     }
 
     void closeReturnsToTheHomePage_data()
@@ -199,21 +199,21 @@ private slots:
         p.f.feed(frame(QStringLiteral("new_martialArt_f2"), json(huashan)));
         const int from = panels::mark(p.f);
         if (details)
-            p.details->Close();
+            p.details->close();
         else
-            p.panel->Close();
-        QCOMPARE(p.home->SECT_DETAILS_PAGE->shown(), !details);
-        QCOMPARE(p.home->FACTION_LIST_PAGE->shown(), details);
+            p.panel->close();
+        QCOMPARE(p.home->sectDetailsPanel->shown(), !details);
+        QCOMPARE(p.home->sectListPanel->shown(), details);
         // The other sect page is still open: the player is back on it, not on the home page.
-        QVERIFY(!p.home->HomePage->shown());
+        QVERIFY(!p.home->homePage->shown());
         QCOMPARE(p.home->front(),
-                 (details ? p.home->FACTION_LIST_PAGE : p.home->SECT_DETAILS_PAGE));
+                 (details ? p.home->sectListPanel : p.home->sectDetailsPanel));
         if (details)
-            p.panel->Close();
+            p.panel->close();
         else
-            p.details->Close();
-        QVERIFY(p.home->HomePage->shown());
-        QCOMPARE(p.home->front(), p.home->HomePage);
+            p.details->close();
+        QVERIFY(p.home->homePage->shown());
+        QCOMPARE(p.home->front(), p.home->homePage);
         QCOMPARE(panels::sentSince(p.f, from), QStringList());
     }
 };

@@ -1,7 +1,7 @@
-#include "core/SendCommand.h"
+#include "core/SendToServer.h"
 #include "home/Home.h"
-#include "panels/ShopItemUI.h"
-#include "panels/ShopUI.h"
+#include "panels/ShopRow.h"
+#include "panels/ShopPanel.h"
 #include "support/Frames.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
@@ -41,23 +41,23 @@ class TestShop : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<PanelRig<Shop::ShopUI>> m_rig;
+    std::unique_ptr<PanelRig<panels::ShopPanel>> m_rig;
     ClientFixture *f = nullptr;
 
-    Home::Home *home() const { return m_rig->home; }
-    Shop::ShopUI *shop() const { return m_rig->panel; }
-    Shop::ShopItemUI *row(int i) const
+    home::Home *home() const { return m_rig->home; }
+    panels::ShopPanel *shop() const { return m_rig->panel; }
+    panels::ShopRow *row(int i) const
     {
-        return shop()->_itemCont->child(i)->component<Shop::ShopItemUI>();
+        return shop()->rows->child(i)->component<panels::ShopRow>();
     }
     ui::Toggle *tab(int i) const
     {
-        return qobject_cast<ui::Toggle *>(shop()->tooglesGroup->child(i));
+        return qobject_cast<ui::Toggle *>(shop()->tabs->child(i));
     }
     QStringList names() const
     {
         QStringList list;
-        for (int i = 0; i < shop()->_itemCont->childCount(); ++i)
+        for (int i = 0; i < shop()->rows->childCount(); ++i)
             list.append(row(i)->nameText->text());
         return list;
     }
@@ -67,24 +67,24 @@ private:
 private slots:
     void init()
     {
-        m_rig = std::make_unique<PanelRig<Shop::ShopUI>>("MALL_PAGE");
+        m_rig = std::make_unique<PanelRig<panels::ShopPanel>>("shopPanel");
         QVERIFY(m_rig->start());
         f = &m_rig->f;
         // What entering the home interface sends is not this panel's.
         QVERIFY(!sentSinceLast().contains(QStringLiteral("<no sync>")));
-        QVERIFY(home()->HomePage->shown());
-        QVERIFY(!home()->MALL_PAGE->shown());
+        QVERIFY(home()->homePage->shown());
+        QVERIFY(!home()->shopPanel->shown());
     }
     void cleanup() { m_rig.reset(); }
 
     void newShopOpensThePageWithItsGoods()
     {
-        QAbstractItemModelTester tester(shop()->_itemCont->childModel());
+        QAbstractItemModelTester tester(shop()->rows->childModel());
         f->feed(shopFrame(items({goods(QStringLiteral("金创药"), QStringLiteral("50")),
                                  goods(QStringLiteral("<i>铁剑</i>"), 120)})));
 
-        QVERIFY(home()->MALL_PAGE->shown());
-        QVERIFY(!home()->HomePage->shown());
+        QVERIFY(home()->shopPanel->shown());
+        QVERIFY(!home()->homePage->shown());
         QCOMPARE(names(), (QStringList{QStringLiteral("金创药"), QStringLiteral("<i>铁剑</i>")}));
         QCOMPARE(row(0)->moneyText->text(), QStringLiteral("50"));
         QCOMPARE(row(0)->infoText->text(), QStringLiteral("金创药，童叟无欺。"));
@@ -94,7 +94,7 @@ private slots:
             QVERIFY(!tab(i)->isOn());
         QCOMPARE(sentSinceLast(), QStringList());
 
-        qobject_cast<ui::Button *>(shop()->_itemCont->child(1))->tap();
+        qobject_cast<ui::Button *>(shop()->rows->child(1))->tap();
         QCOMPARE(sentSinceLast(), QStringList{QStringLiteral("buy <i>铁剑</i>")});
     }
 
@@ -119,24 +119,24 @@ private slots:
     void emptyShopOpensAnEmptyPage()
     {
         f->feed(shopFrame(items({goods(QStringLiteral("草鞋"), 3)})));
-        home()->MALL_PAGE->hide();
-        home()->HomePage->show();
+        home()->shopPanel->hide();
+        home()->homePage->show();
         f->feed(shopFrame(items({})));
-        QVERIFY(home()->MALL_PAGE->shown());
-        QVERIFY(!home()->HomePage->shown());
-        QCOMPARE(shop()->_itemCont->childCount(), 0);
+        QVERIFY(home()->shopPanel->shown());
+        QVERIFY(!home()->homePage->shown());
+        QCOMPARE(shop()->rows->childCount(), 0);
     }
 
     void nextShopReplacesEveryRow()
     {
         f->feed(
             shopFrame(items({goods(QStringLiteral("草鞋"), 3), goods(QStringLiteral("布衣"), 8)})));
-        QAbstractItemModelTester tester(shop()->_itemCont->childModel());
-        QSignalSpy removed(shop()->_itemCont->childModel(), &QAbstractItemModel::rowsRemoved);
+        QAbstractItemModelTester tester(shop()->rows->childModel());
+        QSignalSpy removed(shop()->rows->childModel(), &QAbstractItemModel::rowsRemoved);
         f->feed(shopFrame(items({goods(QStringLiteral("火折"), 1)})));
         QCOMPARE(names(), QStringList{QStringLiteral("火折")});
         QCOMPARE(removed.size(), 2);
-        QCOMPARE(row(0)->cmd, QStringLiteral("buy 火折"));
+        QCOMPARE(row(0)->command, QStringLiteral("buy 火折"));
     }
 
     void tabSendsItsShopCommandOnce_data()
@@ -183,7 +183,7 @@ private slots:
         f->feed(shopFrame(items({goods(QStringLiteral("金创药"), 50)})));
         QVERIFY(tab(2)->isOn());
 
-        shop()->Close();
+        shop()->close();
         f->feed(shopFrame(items({goods(QStringLiteral("铁剑"), 120)})));
         for (int i = 0; i < 4; ++i)
             QVERIFY2(!tab(i)->isOn(), qPrintable(QString::number(i)));
@@ -194,9 +194,9 @@ private slots:
 
     void tabIndexOutsideTheShopsSendsNothing()
     {
-        shop()->SetBirthAddress(true, 4);
-        shop()->SetBirthAddress(true, -1);
-        shop()->SetBirthAddress(false, 1);
+        shop()->onTabToggled(true, 4);
+        shop()->onTabToggled(true, -1);
+        shop()->onTabToggled(false, 1);
         QCOMPARE(sentSinceLast(), QStringList());
     }
 
@@ -209,19 +209,19 @@ private slots:
     void closeReturnsToWhereTheShopWasOpened()
     {
         QFETCH(bool, inRoom);
-        home()->JIANGHU_PAGE->setShown(inRoom);
-        home()->HomePage->setShown(!inRoom);
+        home()->roomView->setShown(inRoom);
+        home()->homePage->setShown(!inRoom);
         f->feed(shopFrame(items({goods(QStringLiteral("草鞋"), 3)})));
-        QVERIFY(home()->MALL_PAGE->shown());
+        QVERIFY(home()->shopPanel->shown());
 
-        shop()->Close();
-        QVERIFY(!home()->MALL_PAGE->shown());
+        shop()->close();
+        QVERIFY(!home()->shopPanel->shown());
         // Opened from the room view, the shop returns there and leaves the home page hidden.
-        QCOMPARE(home()->HomePage->shown(), !inRoom);
-        QCOMPARE(home()->JIANGHU_PAGE->shown(), inRoom);
-        QCOMPARE(home()->front(), (inRoom ? home()->JIANGHU_PAGE : home()->HomePage));
+        QCOMPARE(home()->homePage->shown(), !inRoom);
+        QCOMPARE(home()->roomView->shown(), inRoom);
+        QCOMPARE(home()->front(), (inRoom ? home()->roomView : home()->homePage));
         // Closing keeps the rows for the next opening to replace.
-        QCOMPARE(shop()->_itemCont->childCount(), 1);
+        QCOMPARE(shop()->rows->childCount(), 1);
     }
 
     void badPayloadStopsAtTheFirstFault_data()
@@ -257,13 +257,13 @@ private slots:
         QFETCH(QString, data);
         QFETCH(QStringList, rows);
         f->feed(shopFrame(items({goods(QStringLiteral("旧货"), 1)})));
-        home()->MALL_PAGE->hide();
-        home()->HomePage->show();
+        home()->shopPanel->hide();
+        home()->homePage->show();
 
         f->feed(shopFrame(data));
         QCOMPARE(names(), rows);
-        QVERIFY(home()->MALL_PAGE->shown());
-        QVERIFY(!home()->HomePage->shown());
+        QVERIFY(home()->shopPanel->shown());
+        QVERIFY(!home()->homePage->shown());
 
         // The next message is handled normally.
         f->feed(shopFrame(items({goods(QStringLiteral("火折"), 1)})));

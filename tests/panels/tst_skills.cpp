@@ -1,10 +1,10 @@
-#include "common/NpcButtonUI.h"
+#include "common/NpcButton.h"
 #include "core/MalformedMessage.h"
-#include "core/SendCommand.h"
+#include "core/SendToServer.h"
 #include "core/ServerMessage.h"
 #include "home/Home.h"
-#include "panels/SkillIteamUI.h"
-#include "panels/SkillUI.h"
+#include "panels/SkillRow.h"
+#include "panels/SkillPanel.h"
 #include "support/Frames.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
@@ -51,9 +51,9 @@ QJsonObject skills(const QString &tag, const QString &type)
             {QStringLiteral("type"), type}};
 }
 
-QStringList tabCommands(const skill::SkillUI *panel)
+QStringList tabCommands(const panels::SkillPanel *panel)
 {
-    return {panel->s1, panel->s2, panel->s3, panel->s4, panel->s5, panel->s6};
+    return {panel->tab1Command, panel->tab2Command, panel->tab3Command, panel->tab4Command, panel->tab5Command, panel->tab6Command};
 }
 
 QStringList tagged(const QString &tag, int from = 1, int to = 6)
@@ -72,14 +72,14 @@ class TestSkills : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<PanelRig<skill::SkillUI>> m_rig;
+    std::unique_ptr<PanelRig<panels::SkillPanel>> m_rig;
     ClientFixture *f = nullptr;
 
-    Home::Home *home() const { return m_rig->home; }
-    skill::SkillUI *panel() const { return m_rig->panel; }
+    home::Home *home() const { return m_rig->home; }
+    panels::SkillPanel *panel() const { return m_rig->panel; }
     ui::Toggle *tab(int i) const
     {
-        return qobject_cast<ui::Toggle *>(panel()->tooglesGroup->child(i));
+        return qobject_cast<ui::Toggle *>(panel()->tabs->child(i));
     }
     QList<bool> tabsOn() const
     {
@@ -88,13 +88,13 @@ private:
             on.append(tab(i)->isOn());
         return on;
     }
-    skill::SkillIteamUI *row(int i) const
+    panels::SkillRow *row(int i) const
     {
-        return panel()->skillItemGroup->child(i)->component<skill::SkillIteamUI>();
+        return panel()->skillRows->child(i)->component<panels::SkillRow>();
     }
     ui::Button *commandButton(int i) const
     {
-        return qobject_cast<ui::Button *>(panel()->skillButtonGroup->child(i));
+        return qobject_cast<ui::Button *>(panel()->commandButtons->child(i));
     }
 
     QStringList sentSinceLast() { return f->sentSinceLastCheck(); }
@@ -102,13 +102,13 @@ private:
 private slots:
     void init()
     {
-        m_rig = std::make_unique<PanelRig<skill::SkillUI>>("PLAYER_SKILL_PANEL");
+        m_rig = std::make_unique<PanelRig<panels::SkillPanel>>("skillPanel");
         QVERIFY(m_rig->start());
         f = &m_rig->f;
         // What entering the home interface sends is not this panel's.
         QVERIFY(!sentSinceLast().contains(QStringLiteral("<no sync>")));
-        QVERIFY(home()->HomePage->shown());
-        QVERIFY(!home()->PLAYER_SKILL_PANEL->shown());
+        QVERIFY(home()->homePage->shown());
+        QVERIFY(!home()->skillPanel->shown());
     }
     void cleanup() { m_rig.reset(); }
 
@@ -121,26 +121,26 @@ private slots:
     void skillsMessageOpensAndBuildsThePanel()
     {
         QFETCH(QString, code);
-        QAbstractItemModelTester rowsTester(panel()->skillItemGroup->childModel());
+        QAbstractItemModelTester rowsTester(panel()->skillRows->childModel());
         f->feed(frames::game(code, skills(QStringLiteral("a"), QStringLiteral("兵刃"))));
 
-        QVERIFY(home()->PLAYER_SKILL_PANEL->shown());
-        QVERIFY(!home()->HomePage->shown());
+        QVERIFY(home()->skillPanel->shown());
+        QVERIFY(!home()->homePage->shown());
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
         // The rows come on the next turn.
-        QCOMPARE(panel()->skillItemGroup->childCount(), 0);
+        QCOMPARE(panel()->skillRows->childCount(), 0);
         QVERIFY(m_rig->turn());
-        QCOMPARE(panel()->skillItemGroup->childCount(), 2);
+        QCOMPARE(panel()->skillRows->childCount(), 2);
         QCOMPARE(row(0)->skillName->text(), QStringLiteral("基本拳脚"));
-        QCOMPARE(row(0)->skillLev->text(), QStringLiteral("12"));
+        QCOMPARE(row(0)->skillLevel->text(), QStringLiteral("12"));
         QCOMPARE(row(0)->skillInfo->text(), QStringLiteral("拳脚功夫。"));
         QCOMPARE(row(1)->skillName->text(), QStringLiteral("太祖长拳"));
         QCOMPARE(row(1)->skillInfo->text(), QStringLiteral("<b>刚猛</b>"));
-        QCOMPARE(panel()->skillButtonGroup->childCount(), 1);
+        QCOMPARE(panel()->commandButtons->childCount(), 1);
         QCOMPARE(commandButton(0)->label()->text(), QStringLiteral("属性"));
         QCOMPARE(sentSinceLast(), QStringList());
 
-        qobject_cast<ui::Button *>(panel()->skillItemGroup->child(1))->tap();
+        qobject_cast<ui::Button *>(panel()->skillRows->child(1))->tap();
         commandButton(0)->tap();
         QCOMPARE(sentSinceLast(),
                  (QStringList{QStringLiteral("a changquan"), QStringLiteral("score")}));
@@ -150,7 +150,7 @@ private slots:
     // once, as the newest left them; the commands are each message's at once.
     void nextMessageReplacesRowsAndButtons()
     {
-        QSignalSpy inserted(panel()->skillItemGroup->childModel(),
+        QSignalSpy inserted(panel()->skillRows->childModel(),
                             &QAbstractItemModel::rowsInserted);
         f->feed(frames::game(QStringLiteral("new_skill"), skills(QStringLiteral("a"), unarmed)));
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
@@ -164,12 +164,12 @@ private slots:
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("b")));
         QVERIFY(m_rig->turn());
 
-        QCOMPARE(panel()->skillItemGroup->childCount(), 1);
+        QCOMPARE(panel()->skillRows->childCount(), 1);
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(row(0)->skillName->text(), QStringLiteral("基本内功"));
         // An absent text member shows as empty.
         QCOMPARE(row(0)->skillInfo->text(), QString());
-        QCOMPARE(panel()->skillButtonGroup->childCount(), 0);
+        QCOMPARE(panel()->commandButtons->childCount(), 0);
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("b")));
     }
 
@@ -227,12 +227,12 @@ private slots:
         data[QStringLiteral("types")] = types(QStringLiteral("a"), 8);
         f->feed(frames::game(QStringLiteral("new_skill"), data));
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
-        QCOMPARE(panel()->tooglesGroup->childCount(), 6);
+        QCOMPARE(panel()->tabs->childCount(), 6);
 
-        panel()->SetBirthAddress(true, 6);
-        panel()->SetBirthAddress(true, -1);
-        panel()->SetBirthAddress(false, 2);
-        panel()->SetBirthAddress(true, 5);
+        panel()->onTabToggled(true, 6);
+        panel()->onTabToggled(true, -1);
+        panel()->onTabToggled(false, 2);
+        panel()->onTabToggled(true, 5);
         QCOMPARE(sentSinceLast(), QStringList{QStringLiteral("a tab6")});
     }
 
@@ -266,10 +266,10 @@ private slots:
         const QJsonObject data{{QStringLiteral("pot"), pot},
                                {QStringLiteral("name"), QStringLiteral("张三")}};
         // Refreshed while the panel is hidden, too.
-        panel()->UpdatePotentialText(ServerMessage({{QStringLiteral("code"), QStringLiteral("hp")},
+        panel()->showPotential(ServerMessage({{QStringLiteral("code"), QStringLiteral("hp")},
                                                     {QStringLiteral("data"), compact(data)}}));
-        QVERIFY(!home()->PLAYER_SKILL_PANEL->shown());
-        QCOMPARE(panel()->ponText->text(), shown);
+        QVERIFY(!home()->skillPanel->shown());
+        QCOMPARE(panel()->potentialText->text(), shown);
     }
 
     void badPotentialLeavesTheText_data()
@@ -290,9 +290,9 @@ private slots:
             return ServerMessage(
                 {{QStringLiteral("code"), QStringLiteral("hp")}, {QStringLiteral("data"), text}});
         };
-        panel()->UpdatePotentialText(hp(QStringLiteral("{\"pot\":7}")));
-        QVERIFY_THROWS_EXCEPTION(core::MalformedMessage, panel()->UpdatePotentialText(hp(data)));
-        QCOMPARE(panel()->ponText->text(), QStringLiteral("潜能：7"));
+        panel()->showPotential(hp(QStringLiteral("{\"pot\":7}")));
+        QVERIFY_THROWS_EXCEPTION(core::MalformedMessage, panel()->showPotential(hp(data)));
+        QCOMPARE(panel()->potentialText->text(), QStringLiteral("潜能：7"));
     }
 
     void closeReturnsToThePageItOpenedOver_data()
@@ -305,8 +305,8 @@ private slots:
     void closeReturnsToThePageItOpenedOver()
     {
         QFETCH(QString, over);
-        Home::Home *h = home();
-        const QList<ui::Node *> pages = {h->HomePage, h->JIANGHU_PAGE, h->SECT_DETAILS_PAGE};
+        home::Home *h = home();
+        const QList<ui::Node *> pages = {h->homePage, h->roomView, h->sectDetailsPanel};
         for (ui::Node *page : pages)
             page->setShown(page->kind() == over);
 
@@ -318,20 +318,20 @@ private slots:
         f->feed(frames::game(QStringLiteral("skill_page"),
                              skills(QStringLiteral("b"), QStringLiteral("内功"))));
 
-        panel()->Close();
-        QVERIFY(!h->PLAYER_SKILL_PANEL->shown());
+        panel()->close();
+        QVERIFY(!h->skillPanel->shown());
         for (ui::Node *page : pages)
             QCOMPARE(page->shown(), page->kind() == over);
         QCOMPARE(panel()->status, 0);
 
         // Reopened over the home page, it returns there, not to the page of the last time.
         for (ui::Node *page : pages)
-            page->setShown(page == h->HomePage);
+            page->setShown(page == h->homePage);
         f->feed(frames::game(QStringLiteral("new_skill"),
                              skills(QStringLiteral("c"), QStringLiteral("兵刃"))));
-        panel()->Close();
+        panel()->close();
         for (ui::Node *page : pages)
-            QCOMPARE(page->shown(), page == h->HomePage);
+            QCOMPARE(page->shown(), page == h->homePage);
     }
 
     void badPayloadStopsAtTheFirstFault_data()
@@ -392,15 +392,15 @@ private slots:
                              skills(QStringLiteral("old"), QStringLiteral("兵刃"))));
         tab(2)->tap();
         QCOMPARE(sentSinceLast(), QStringList{QStringLiteral("old tab3")});
-        home()->PLAYER_SKILL_PANEL->hide();
-        home()->HomePage->show();
+        home()->skillPanel->hide();
+        home()->homePage->show();
 
         f->feed(frames::raw(QStringLiteral("skill_page"), data));
-        QVERIFY(home()->PLAYER_SKILL_PANEL->shown());
-        QVERIFY(!home()->HomePage->shown());
+        QVERIFY(home()->skillPanel->shown());
+        QVERIFY(!home()->homePage->shown());
         QVERIFY(m_rig->turn());
-        QCOMPARE(panel()->skillItemGroup->childCount(), rows);
-        QCOMPARE(panel()->skillButtonGroup->childCount(), buttons);
+        QCOMPARE(panel()->skillRows->childCount(), rows);
+        QCOMPARE(panel()->commandButtons->childCount(), buttons);
         QCOMPARE(tab(0)->isOn(), firstTabOn);
         QCOMPARE(tabCommands(panel()), commands);
         // Switching to the first tab asked with the command stored before.
@@ -411,7 +411,7 @@ private slots:
         f->feed(frames::game(QStringLiteral("skill_page"),
                              skills(QStringLiteral("next"), QStringLiteral("内功"))));
         QVERIFY(m_rig->turn());
-        QCOMPARE(panel()->skillItemGroup->childCount(), 2);
+        QCOMPARE(panel()->skillRows->childCount(), 2);
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("next")));
     }
 
@@ -420,10 +420,10 @@ private slots:
     {
         f->feed(frames::game(QStringLiteral("new_skill"),
                              skills(QStringLiteral("a"), QStringLiteral("兵刃"))));
-        panel()->Clear();
+        panel()->clear();
         QVERIFY(m_rig->turn());
-        QCOMPARE(panel()->skillItemGroup->childCount(), 0);
-        QCOMPARE(panel()->skillButtonGroup->childCount(), 0);
+        QCOMPARE(panel()->skillRows->childCount(), 0);
+        QCOMPARE(panel()->commandButtons->childCount(), 0);
     }
 
     void dataMustBeText()
@@ -434,7 +434,7 @@ private slots:
         f->feed(frames::raw(QStringLiteral("new_skill"),
                             skills(QStringLiteral("b"), QStringLiteral("兵刃"))));
         QVERIFY(m_rig->turn());
-        QCOMPARE(panel()->skillItemGroup->childCount(), 0);
+        QCOMPARE(panel()->skillRows->childCount(), 0);
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
     }
 };

@@ -1,7 +1,7 @@
 #include "core/ServerMessage.h"
 #include "home/Home.h"
-#include "panels/ShopUI.h"
-#include "panels/SkillUI.h"
+#include "panels/ShopPanel.h"
+#include "panels/SkillPanel.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
@@ -93,13 +93,13 @@ private slots:
 
     void skillPanelShowsRowsTabsAndButtons()
     {
-        Home::Home *home = f->client->home();
-        QVERIFY(load("SkillsView", home->PLAYER_SKILL_PANEL));
+        home::Home *home = f->client->home();
+        QVERIFY(load("SkillsView", home->skillPanel));
         QVERIFY(controls(QStringLiteral("返回")).isEmpty());
 
         f->feed(frames::game(QStringLiteral("new_skill"), skillsPayload()));
-        auto *panel = home->PLAYER_SKILL_PANEL->component<skill::SkillUI>();
-        panel->UpdatePotentialText(
+        auto *panel = home->skillPanel->component<panels::SkillPanel>();
+        panel->showPotential(
             ServerMessage({{QStringLiteral("code"), QStringLiteral("hp")},
                            {QStringLiteral("data"), QStringLiteral("{\"pot\":35}")}}));
         QTRY_COMPARE(controls(QStringLiteral("基本拳脚")).size(), 1);
@@ -120,19 +120,19 @@ private slots:
         QTRY_COMPARE(f->sent().mid(f->sent().indexOf(QStringLiteral("skill 太祖长拳"))),
                      (QStringList{QStringLiteral("skill 太祖长拳"), QStringLiteral("abandon"),
                                   QStringLiteral("skills 内功")}));
-        QTRY_VERIFY(qobject_cast<ui::Toggle *>(panel->tooglesGroup->child(2))->isOn());
+        QTRY_VERIFY(qobject_cast<ui::Toggle *>(panel->tabs->child(2))->isOn());
 
         // The top bar's back control is the one; the panel has none of its own.
         QVERIFY(controls(QStringLiteral("返回")).isEmpty());
-        panel->Close();
-        QVERIFY(!home->PLAYER_SKILL_PANEL->shown());
-        QVERIFY(home->HomePage->shown());
+        panel->close();
+        QVERIFY(!home->skillPanel->shown());
+        QVERIFY(home->homePage->shown());
         QTRY_VERIFY(controls(QStringLiteral("基本拳脚")).isEmpty());
     }
 
     void emptySkillPanelSaysSo()
     {
-        QVERIFY(load("SkillsView", f->client->home()->PLAYER_SKILL_PANEL));
+        QVERIFY(load("SkillsView", f->client->home()->skillPanel));
         QJsonObject data = skillsPayload();
         data[QStringLiteral("skills")] = QJsonArray{};
         data[QStringLiteral("buttons")] = QJsonArray{};
@@ -143,8 +143,8 @@ private slots:
 
     void shopShowsGoodsAndTabs()
     {
-        Home::Home *home = f->client->home();
-        QVERIFY(load("ShopView", home->MALL_PAGE));
+        home::Home *home = f->client->home();
+        QVERIFY(load("ShopView", home->shopPanel));
         f->feed(frames::game(QStringLiteral("new_shop"), shopPayload()));
         QTRY_COMPARE(controls(QStringLiteral("金创药")).size(), 1);
         for (const char *name : {"铁剑", "<i>草鞋</i>", "活动", "铁匠铺", "药铺", "杂货铺"})
@@ -160,9 +160,9 @@ private slots:
             (QStringList{QStringLiteral("buy 铁剑"), QStringLiteral("new_shop type yaopu")}));
 
         QVERIFY(controls(QStringLiteral("返回")).isEmpty());
-        home->MALL_PAGE->component<Shop::ShopUI>()->Close();
-        QVERIFY(!home->MALL_PAGE->shown());
-        QVERIFY(home->HomePage->shown());
+        home->shopPanel->component<panels::ShopPanel>()->close();
+        QVERIFY(!home->shopPanel->shown());
+        QVERIFY(home->homePage->shown());
         QTRY_VERIFY(controls(QStringLiteral("金创药")).isEmpty());
     }
 
@@ -178,7 +178,7 @@ private slots:
         f->feed(frames::game(QStringLiteral("new_skill"), skillsPayload()));
         QTRY_COMPARE(controls(QStringLiteral("基本拳脚")).size(), 1);
         grab(QStringLiteral("home-skills.png"));
-        f->client->home()->PLAYER_SKILL_PANEL->component<skill::SkillUI>()->Close();
+        f->client->home()->skillPanel->component<panels::SkillPanel>()->close();
         QTRY_VERIFY(controls(QStringLiteral("基本拳脚")).isEmpty());
 
         f->feed(frames::game(QStringLiteral("new_shop"), shopPayload()));
@@ -189,8 +189,8 @@ private slots:
     // The strip lights exactly the tab that is on in the scene, whatever moved it.
     void skillTabsShowTheSceneState()
     {
-        Home::Home *home = f->client->home();
-        QVERIFY(load("SkillsView", home->PLAYER_SKILL_PANEL));
+        home::Home *home = f->client->home();
+        QVERIFY(load("SkillsView", home->skillPanel));
         const QStringList tabs = {"空手", "兵刃", "内功", "轻功", "招架", "知识"};
         auto lit = [&] {
             QStringList on;
@@ -219,7 +219,7 @@ private slots:
 
     void emptyShopSaysSo()
     {
-        QVERIFY(load("ShopView", f->client->home()->MALL_PAGE));
+        QVERIFY(load("ShopView", f->client->home()->shopPanel));
         f->feed(
             frames::game(QStringLiteral("new_shop"), {{QStringLiteral("items"), QJsonArray{}}}));
         QTRY_COMPARE(texts(QStringLiteral("店中暂无货物。")).size(), 1);

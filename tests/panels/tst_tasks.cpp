@@ -1,7 +1,7 @@
 #include "home/Home.h"
 #include "panels/PanelFrames.h"
-#include "panels/TaskItemUI.h"
-#include "panels/TaskUI.h"
+#include "panels/TaskRow.h"
+#include "panels/TaskPanel.h"
 #include "support/Frames.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
@@ -16,19 +16,19 @@ using panels::rawFrame;
 
 namespace {
 
-struct Panel : PanelRig<Task::TaskUI>
+struct Panel : PanelRig<panels::TaskPanel>
 {
     Panel()
-        : PanelRig("TASK_PANEL")
+        : PanelRig("taskPanel")
     {}
-    Task::TaskItemUI *row(int i) const
+    panels::TaskRow *row(int i) const
     {
-        return panel->cont->child(i)->component<Task::TaskItemUI>();
+        return panel->rows->child(i)->component<panels::TaskRow>();
     }
     QStringList rows() const
     {
         QStringList names;
-        for (int i = 0; i < panel->cont->childCount(); ++i)
+        for (int i = 0; i < panel->rows->childCount(); ++i)
             names.append(row(i)->taskName->text() + QLatin1Char('|') + row(i)->taskInfo->text());
         return names;
     }
@@ -48,16 +48,16 @@ private slots:
     {
         Panel p;
         QVERIFY(p.start());
-        QVERIFY(!p.home->TASK_PANEL->shown());
-        QAbstractItemModelTester tester(p.panel->cont->childModel());
+        QVERIFY(!p.home->taskPanel->shown());
+        QAbstractItemModelTester tester(p.panel->rows->childModel());
         p.f.feed(frame(QStringLiteral("new_task"), json(twoTasks)));
-        QVERIFY(p.home->TASK_PANEL->shown());
-        QVERIFY(!p.home->HomePage->shown());
+        QVERIFY(p.home->taskPanel->shown());
+        QVERIFY(!p.home->homePage->shown());
         QCOMPARE(p.rows(),
                  (QStringList{QStringLiteral("送信|把信送到扬州。"), QStringLiteral("除害|")}));
 
         const int from = panels::mark(p.f);
-        qobject_cast<ui::Button *>(p.panel->cont->child(1))->tap();
+        qobject_cast<ui::Button *>(p.panel->rows->child(1))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("ask wang about 除害")});
     }
 
@@ -66,16 +66,16 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("new_task"), json(twoTasks)));
-        QSignalSpy removed(p.panel->cont->childModel(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy removed(p.panel->rows->childModel(), &QAbstractItemModel::rowsRemoved);
         p.f.feed(frame(QStringLiteral("new_task"),
                        json("[{'taskName':'巡山','taskInfo':'绕山一周。','cmd':'task 3'}]")));
         QCOMPARE(removed.size(), 2);
         QCOMPARE(p.rows(), QStringList{QStringLiteral("巡山|绕山一周。")});
-        QCOMPARE(p.row(0)->cmd, QStringLiteral("task 3"));
+        QCOMPARE(p.row(0)->command, QStringLiteral("task 3"));
 
         p.f.feed(frame(QStringLiteral("new_task"), json("[]")));
-        QVERIFY(p.home->TASK_PANEL->shown());
-        QCOMPARE(p.panel->cont->childCount(), 0);
+        QVERIFY(p.home->taskPanel->shown());
+        QCOMPARE(p.panel->rows->childCount(), 0);
     }
 
     void closeAlwaysReturnsToTheHomePage_data()
@@ -95,18 +95,18 @@ private slots:
         if (open)
             p.f.feed(frame(QStringLiteral("new_task"), json(twoTasks)));
         else
-            p.home->HomePage->hide();
+            p.home->homePage->hide();
         const int from = panels::mark(p.f);
         if (byServer)
             p.f.feed(frames::game(QStringLiteral("close_task")));
         else
-            p.panel->Close();
-        QVERIFY(!p.home->TASK_PANEL->shown());
-        QVERIFY(p.home->HomePage->shown());
-        QVERIFY(!p.home->JIANGHU_PAGE->shown());
+            p.panel->close();
+        QVERIFY(!p.home->taskPanel->shown());
+        QVERIFY(p.home->homePage->shown());
+        QVERIFY(!p.home->roomView->shown());
         QCOMPARE(panels::sentSince(p.f, from), QStringList());
         // The rows stay until the next list.
-        QCOMPARE(p.panel->cont->childCount(), open ? 2 : 0);
+        QCOMPARE(p.panel->rows->childCount(), open ? 2 : 0);
     }
 
     void badPayloadStopsAtTheFirstFault_data()
@@ -138,14 +138,14 @@ private slots:
         Panel p;
         QVERIFY(p.start());
         p.f.feed(frame(QStringLiteral("new_task"), json(twoTasks)));
-        p.panel->Close();
+        p.panel->close();
         p.f.feed(message);
         // The list was emptied and the panel opened before the payload was read.
         QCOMPARE(p.rows(), rows);
-        QVERIFY(p.home->TASK_PANEL->shown());
+        QVERIFY(p.home->taskPanel->shown());
         // The next message is handled normally.
         p.f.feed(frame(QStringLiteral("new_task"), json(twoTasks)));
-        QCOMPARE(p.panel->cont->childCount(), 2);
+        QCOMPARE(p.panel->rows->childCount(), 2);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "account/Login.h"
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
-#include "scripts/AiUI.h"
-#include "scripts/AllItemUI.h"
+#include "scripts/ScriptStorePage.h"
+#include "scripts/ScriptRow.h"
 #include "scripts/Confirmation.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
@@ -45,13 +45,13 @@ QStringList rowNames(ui::Container *list)
 {
     QStringList names;
     for (ui::Node *row : list->sceneChildren())
-        names.append(row->component<Ai::AllItemUI>()->_name->text());
+        names.append(row->component<scripts::ScriptRow>()->nameLabel->text());
     return names;
 }
 
 ui::Button *rowButton(ui::Node *row, const QString &caption)
 {
-    auto *item = row->component<Ai::AllItemUI>();
+    auto *item = row->component<scripts::ScriptRow>();
     for (ui::Node *node : item->actions->sceneChildren()) {
         auto *button = qobject_cast<ui::Button *>(node);
         if (button && button->label()->text() == caption)
@@ -82,11 +82,11 @@ struct StoreRig
         f.useServer(store.base(), f.server.wsBase());
         if (!f.start())
             return false;
-        Config::Entiy->InfoMessage->OpenTheAiScriptPage();
+        Config::ClientRoot->InfoMessage->openScriptStore();
         page = f.client->popups()->child(f.client->popups()->childCount() - 1);
         return page && page->kind() == QLatin1String("scripts") && store.waitForRequests(1);
     }
-    Ai::AiUI *ai() const { return page->component<Ai::AiUI>(); }
+    scripts::ScriptStorePage *storePage() const { return page->component<scripts::ScriptStorePage>(); }
     const TestHttpServer::Request &last() const { return store.requests().last(); }
     // Waits for the next request and lets its answer be handled.
     bool settle(qsizetype before)
@@ -157,10 +157,10 @@ private slots:
         QCOMPARE(request.url.query(QUrl::FullyEncoded), QStringLiteral("name=**&status=0"));
         QCOMPARE(request.header("contentType"),
                  QByteArray("application/x-www-form-urlencoded;charset=UTF-8"));
-        QVERIFY(rig.ai()->allP->shown());
-        QVERIFY(!rig.ai()->myP->shown());
-        QVERIFY(!rig.ai()->addP->shown());
-        QCOMPARE(rig.ai()->toggles.size(), 3);
+        QVERIFY(rig.storePage()->allScriptsTab->shown());
+        QVERIFY(!rig.storePage()->myScriptsTab->shown());
+        QVERIFY(!rig.storePage()->addScriptTab->shown());
+        QCOMPARE(rig.storePage()->toggles.size(), 3);
     }
 
     void storeRequestsCarryTheLoginsToken_data()
@@ -187,17 +187,17 @@ private slots:
         ClientFixture f;
         f.useServer(http.base(), f.server.wsBase());
         QVERIFY(f.start());
-        auto *login = f.client->entiy()->LOGIN_INTERFACE->component<Scenes::Login>();
-        login->userNameInputField->setText(userName);
+        auto *login = f.client->clientRoot()->loginInterface->component<account::Login>();
+        login->userNameField->setText(userName);
         for (qsizetype i = 0; i < loginAnswers.size(); ++i) {
             http.setAnswer(QStringLiteral("/tavo/login/login"), loginAnswers.at(i));
-            login->passWordInputField->setText(password + QString::number(i));
+            login->passwordField->setText(password + QString::number(i));
             login->loginButton->tap();
             QTRY_COMPARE(f.credentials.value(QStringLiteral("passWord")),
                          password + QString::number(i));
         }
         const qsizetype before = http.requests().size();
-        Config::Entiy->InfoMessage->OpenTheAiScriptPage();
+        Config::ClientRoot->InfoMessage->openScriptStore();
         QVERIFY(http.waitForRequests(int(before) + 1));
         const TestHttpServer::Request &list = http.requests().last();
         QCOMPARE(list.url.path(), listPath);
@@ -228,11 +228,11 @@ private slots:
         QVERIFY(rig.open());
         const qsizetype before = rig.store.requests().size();
         if (own) {
-            rig.ai()->MyNameInputField->setText(search);
-            rig.ai()->mySearchButton->tap();
+            rig.storePage()->mySearchField->setText(search);
+            rig.storePage()->mySearchButton->tap();
         } else {
-            rig.ai()->NameInputField->setText(search);
-            rig.ai()->searchButton->tap();
+            rig.storePage()->searchField->setText(search);
+            rig.storePage()->searchButton->tap();
         }
         QVERIFY(rig.store.waitForRequests(int(before) + 1));
         QCOMPARE(rig.last().url.path(), listPath);
@@ -247,7 +247,7 @@ private slots:
     {
         StoreRig rig;
         QVERIFY(rig.open());
-        Ai::AiUI *ai = rig.ai();
+        scripts::ScriptStorePage *ai = rig.storePage();
         QVERIFY(rig.settle(0));
         const qsizetype opened = rig.store.requests().size();
         QCOMPARE(opened, 1);
@@ -256,25 +256,25 @@ private slots:
         QVERIFY(rig.settle(opened));
         QCOMPARE(rig.store.requests().size(), opened + 1);
         QVERIFY(FormParser::parseQuery(rig.last().url).contains({"status", "1"}));
-        QVERIFY(!ai->allP->shown());
-        QVERIFY(ai->myP->shown());
-        QVERIFY(!ai->addP->shown());
+        QVERIFY(!ai->allScriptsTab->shown());
+        QVERIFY(ai->myScriptsTab->shown());
+        QVERIFY(!ai->addScriptTab->shown());
 
         ai->toggles.at(2)->tap();
         QTest::qWait(150);
         QCOMPARE(rig.store.requests().size(), opened + 1);
-        QVERIFY(!ai->allP->shown());
-        QVERIFY(!ai->myP->shown());
-        QVERIFY(ai->addP->shown());
+        QVERIFY(!ai->allScriptsTab->shown());
+        QVERIFY(!ai->myScriptsTab->shown());
+        QVERIFY(ai->addScriptTab->shown());
 
         // Coming back fetches the shared list again, with the search text of that moment.
-        ai->NameInputField->setText(QStringLiteral("剑"));
+        ai->searchField->setText(QStringLiteral("剑"));
         ai->toggles.at(0)->tap();
         QVERIFY(rig.settle(opened + 1));
         QCOMPARE(rig.store.requests().size(), opened + 2);
         QCOMPARE(FormParser::parseQuery(rig.last().url).first().second, QStringLiteral("*剑*"));
-        QVERIFY(ai->allP->shown());
-        QVERIFY(!ai->addP->shown());
+        QVERIFY(ai->allScriptsTab->shown());
+        QVERIFY(!ai->addScriptTab->shown());
         QVERIFY(rig.launched().isEmpty());
     }
 
@@ -311,36 +311,36 @@ private slots:
         QFETCH(QString, shown);
         StoreRig rig;
         QVERIFY(rig.open(listAnswer({QStringLiteral("甲"), QStringLiteral("乙")})));
-        ui::Container *list = rig.ai()->allRobotGroups;
+        ui::Container *list = rig.storePage()->allScriptList;
         QTRY_COMPARE(rowNames(list), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
-        auto *first = list->child(0)->component<Ai::AllItemUI>();
-        QCOMPARE(first->_info->text(), QStringLiteral("说明甲"));
+        auto *first = list->child(0)->component<scripts::ScriptRow>();
+        QCOMPARE(first->infoLabel->text(), QStringLiteral("说明甲"));
         QCOMPARE(first->id, QStringLiteral("id-甲"));
 
         rig.store.setAnswer(listPath, answer);
-        rig.ai()->searchButton->tap();
+        rig.storePage()->searchButton->tap();
         QVERIFY(rig.settle(1));
         QCOMPARE(rowNames(list), rows);
         QCOMPARE(rig.launched(), notices(shown));
         if (QTest::currentDataTag() == QByteArray("code as number"))
-            QCOMPARE(list->child(0)->component<Ai::AllItemUI>()->id, QStringLiteral("7"));
+            QCOMPARE(list->child(0)->component<scripts::ScriptRow>()->id, QStringLiteral("7"));
     }
 
     void eachListKeepsItsOwnRows()
     {
         StoreRig rig;
         QVERIFY(rig.open(listAnswer({QStringLiteral("共享")})));
-        QTRY_COMPARE(rowNames(rig.ai()->allRobotGroups), QStringList{QStringLiteral("共享")});
+        QTRY_COMPARE(rowNames(rig.storePage()->allScriptList), QStringList{QStringLiteral("共享")});
         rig.store.setAnswer(listPath, listAnswer({QStringLiteral("自己的")}));
-        rig.ai()->toggles.at(1)->tap();
-        QTRY_COMPARE(rowNames(rig.ai()->myRobotGroups), QStringList{QStringLiteral("自己的")});
-        QCOMPARE(rowNames(rig.ai()->allRobotGroups), QStringList{QStringLiteral("共享")});
+        rig.storePage()->toggles.at(1)->tap();
+        QTRY_COMPARE(rowNames(rig.storePage()->myScriptList), QStringList{QStringLiteral("自己的")});
+        QCOMPARE(rowNames(rig.storePage()->allScriptList), QStringList{QStringLiteral("共享")});
         // Only the own rows offer sharing, deleting and running off line.
-        QVERIFY(rowButton(rig.ai()->allRobotGroups->child(0), QStringLiteral("下载")));
-        QVERIFY(!rowButton(rig.ai()->allRobotGroups->child(0), QStringLiteral("删除")));
+        QVERIFY(rowButton(rig.storePage()->allScriptList->child(0), QStringLiteral("下载")));
+        QVERIFY(!rowButton(rig.storePage()->allScriptList->child(0), QStringLiteral("删除")));
         for (const char *caption : {"分享", "删除", "离线挂机"})
-            QVERIFY(rowButton(rig.ai()->myRobotGroups->child(0), QString::fromUtf8(caption)));
-        QVERIFY(!rowButton(rig.ai()->myRobotGroups->child(0), QStringLiteral("下载")));
+            QVERIFY(rowButton(rig.storePage()->myScriptList->child(0), QString::fromUtf8(caption)));
+        QVERIFY(!rowButton(rig.storePage()->myScriptList->child(0), QStringLiteral("下载")));
     }
 
     void rowOperations_data()
@@ -408,14 +408,14 @@ private slots:
             R"({"code":"200","result":{"records":[{"id":"id-a&b #","name":"挂机","info":"i"}]}})";
         QVERIFY(rig.open(list));
         if (own)
-            rig.ai()->toggles.at(1)->tap();
-        ui::Container *rows = own ? rig.ai()->myRobotGroups : rig.ai()->allRobotGroups;
+            rig.storePage()->toggles.at(1)->tap();
+        ui::Container *rows = own ? rig.storePage()->myScriptList : rig.storePage()->allScriptList;
         QTRY_COMPARE(rows->childCount(), 1);
         QPointer<ui::Node> row = rows->child(0);
         rig.store.setAnswer(path, answer);
         const qsizetype before = rig.store.requests().size();
         rowButton(row, caption)->tap();
-        Ai::Confirmation *confirmation = rig.ai()->confirmation;
+        scripts::Confirmation *confirmation = rig.storePage()->confirmation;
         QCOMPARE(confirmation->question(), question);
         if (!question.isEmpty()) {
             // Nothing goes out before the player says yes.
@@ -459,22 +459,22 @@ private slots:
         StoreRig rig;
         QVERIFY(rig.open(
             R"({"code":"200","result":{"records":[{"id":"1","name":"挂机","info":""}]}})"));
-        rig.ai()->toggles.at(1)->tap();
-        QTRY_COMPARE(rig.ai()->myRobotGroups->childCount(), 1);
+        rig.storePage()->toggles.at(1)->tap();
+        QTRY_COMPARE(rig.storePage()->myScriptList->childCount(), 1);
         QVERIFY(rig.settle(1));
         const qsizetype before = rig.store.requests().size();
-        Ai::Confirmation *confirmation = rig.ai()->confirmation;
-        rowButton(rig.ai()->myRobotGroups->child(0), QStringLiteral("删除"))->tap();
+        scripts::Confirmation *confirmation = rig.storePage()->confirmation;
+        rowButton(rig.storePage()->myScriptList->child(0), QStringLiteral("删除"))->tap();
         QVERIFY(confirmation->pending());
 
         if (how == QLatin1String("decline")) {
             confirmation->reject();
         } else if (how == QLatin1String("rebuild")) {
             // A late list answer replaces the row the question was about.
-            rig.ai()->mySearchButton->tap();
+            rig.storePage()->mySearchButton->tap();
             QTRY_VERIFY(!confirmation->pending());
         } else {
-            rowButton(rig.ai()->myRobotGroups->child(0), QStringLiteral("离线挂机"))->tap();
+            rowButton(rig.storePage()->myScriptList->child(0), QStringLiteral("离线挂机"))->tap();
             QVERIFY(confirmation->question().contains(QStringLiteral("离线")));
         }
         confirmation->accept();
@@ -501,11 +501,11 @@ private slots:
             R"({"code":"200","result":{"records":[{"id":"1","name":"挂机","info":""}]}})"));
         rig.f.credentials.clear();
         rig.f.credentials.setAvailable(available);
-        rig.ai()->toggles.at(1)->tap();
+        rig.storePage()->toggles.at(1)->tap();
         QVERIFY(rig.store.waitForRequests(2));
-        QTRY_COMPARE(rig.ai()->myRobotGroups->childCount(), 1);
-        rowButton(rig.ai()->myRobotGroups->child(0), QStringLiteral("离线挂机"))->tap();
-        rig.ai()->confirmation->accept();
+        QTRY_COMPARE(rig.storePage()->myScriptList->childCount(), 1);
+        rowButton(rig.storePage()->myScriptList->child(0), QStringLiteral("离线挂机"))->tap();
+        rig.storePage()->confirmation->accept();
         const QList<ui::Notification> expected{
             {QStringLiteral("通知"), QStringLiteral("没有保存的密码，请重新登录后再试！")}};
         QTRY_COMPARE(rig.launched(), expected);
@@ -547,12 +547,12 @@ private slots:
         StoreRig rig;
         QVERIFY(rig.open());
         QVERIFY(rig.settle(0));
-        rig.ai()->toggles.at(2)->tap();
+        rig.storePage()->toggles.at(2)->tap();
         rig.store.setAnswer(QStringLiteral("/tavo/tavoAi/addVesk"), answer);
-        rig.ai()->addNameInputField->setText(name);
-        rig.ai()->addInfoInputField->setText(info);
-        rig.ai()->addCmdInputField->setText(cmds);
-        rig.ai()->addButton->tap();
+        rig.storePage()->addNameField->setText(name);
+        rig.storePage()->addInfoField->setText(info);
+        rig.storePage()->addCommandsField->setText(cmds);
+        rig.storePage()->addButton->tap();
         QVERIFY(rig.settle(1));
         QCOMPARE(rig.last().method, QStringLiteral("POST"));
         QCOMPARE(rig.last().url.path(), QStringLiteral("/tavo/tavoAi/addVesk"));
@@ -565,9 +565,9 @@ private slots:
         QCOMPARE(rig.launched(), notices(shown));
         // A stored script clears the form for the next one; a refusal keeps what was typed.
         const bool added = shown == QStringLiteral("添加成功！");
-        QCOMPARE(rig.ai()->addNameInputField->text(), added ? QString() : name);
-        QCOMPARE(rig.ai()->addInfoInputField->text(), added ? QString() : info);
-        QCOMPARE(rig.ai()->addCmdInputField->text(), added ? QString() : cmds);
+        QCOMPARE(rig.storePage()->addNameField->text(), added ? QString() : name);
+        QCOMPARE(rig.storePage()->addInfoField->text(), added ? QString() : info);
+        QCOMPARE(rig.storePage()->addCommandsField->text(), added ? QString() : cmds);
         // No list is fetched afterwards.
         QCOMPARE(rig.store.requests().size(), 2);
     }
@@ -578,18 +578,18 @@ private slots:
         ClientFixture f;
         f.useServer(held.base(), f.server.wsBase());
         QVERIFY(f.start());
-        Config::Entiy->InfoMessage->OpenTheAiScriptPage();
-        auto *ai = f.client->popups()->child(1)->component<Ai::AiUI>();
+        Config::ClientRoot->InfoMessage->openScriptStore();
+        auto *ai = f.client->popups()->child(1)->component<scripts::ScriptStorePage>();
         QTRY_COMPARE(held.count(), 1);
-        ai->NameInputField->setText(QStringLiteral("乙"));
+        ai->searchField->setText(QStringLiteral("乙"));
         ai->searchButton->tap();
         QTRY_COMPARE(held.count(), 2);
         QVERIFY(held.target(1).contains(QStringLiteral("%E4%B9%99")));
 
         held.answer(1, listAnswer({QStringLiteral("乙")}));
-        QTRY_COMPARE(rowNames(ai->allRobotGroups), QStringList{QStringLiteral("乙")});
+        QTRY_COMPARE(rowNames(ai->allScriptList), QStringList{QStringLiteral("乙")});
         held.answer(0, listAnswer({QStringLiteral("甲"), QStringLiteral("丙")}));
-        QTRY_COMPARE(rowNames(ai->allRobotGroups),
+        QTRY_COMPARE(rowNames(ai->allScriptList),
                      (QStringList{QStringLiteral("甲"), QStringLiteral("丙")}));
     }
 
@@ -599,7 +599,7 @@ private slots:
         ClientFixture f;
         f.useServer(held.base(), f.server.wsBase());
         QVERIFY(f.start());
-        Config::Entiy->InfoMessage->OpenTheAiScriptPage();
+        Config::ClientRoot->InfoMessage->openScriptStore();
         QPointer<ui::Node> page = f.client->popups()->child(1);
         QTRY_COMPARE(held.count(), 1);
         qobject_cast<ui::Button *>(page->child(2))->tap();

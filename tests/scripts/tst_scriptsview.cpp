@@ -1,7 +1,7 @@
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
-#include "scripts/AiUI.h"
+#include "scripts/ScriptStorePage.h"
 #include "scripts/Confirmation.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
@@ -63,8 +63,8 @@ private slots:
         // The start-up page goes first, then the store opens.
         view.click(view.itemsNamed(QStringLiteral("关闭")).first());
         QTRY_VERIFY(f.popupKinds().isEmpty());
-        Config::Entiy->InfoMessage->OpenTheAiScriptPage();
-        auto *ai = f.client->popups()->child(0)->component<Ai::AiUI>();
+        Config::ClientRoot->InfoMessage->openScriptStore();
+        auto *ai = f.client->popups()->child(0)->component<scripts::ScriptStorePage>();
 
         // Server text is shown as typed, never as markup.
         QTRY_VERIFY(!view.itemsNamed(QStringLiteral("<b>练剑</b>")).isEmpty());
@@ -86,7 +86,7 @@ private slots:
             window->grabWindow().save(qEnvironmentVariable("JIANGHU_SHOTS") + "/scripts-all.png");
 
         view.click(view.itemsNamed(QStringLiteral("我的脚本")).first());
-        QTRY_VERIFY(ai->myP->shown());
+        QTRY_VERIFY(ai->myScriptsTab->shown());
         QVERIFY(store.waitForRequests(2));
         QCOMPARE(FormParser::value(FormParser::parseQuery(store.requests().last().url),
                                    QStringLiteral("userName")),
@@ -127,8 +127,8 @@ private slots:
         QTRY_VERIFY(view.itemsNamed(QStringLiteral("取消")).isEmpty());
 
         view.click(view.itemsNamed(QStringLiteral("添加脚本")).first());
-        QTRY_VERIFY(ai->addP->shown());
-        ai->addNameInputField->setText(QStringLiteral("新脚本"));
+        QTRY_VERIFY(ai->addScriptTab->shown());
+        ai->addNameField->setText(QStringLiteral("新脚本"));
         QTRY_VERIFY(inputNamed(view, QStringLiteral("名称")));
         QCOMPARE(inputNamed(view, QStringLiteral("名称"))->property("text").toString(),
                  QStringLiteral("新脚本"));

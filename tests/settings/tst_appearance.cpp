@@ -1,5 +1,5 @@
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/Preferences.h"
 #include "settings/Appearance.h"
@@ -59,24 +59,24 @@ private slots:
         QTest::addColumn<QString>("storedTheme");
         QTest::addColumn<int>("textSize");
         QTest::addColumn<double>("scale");
-        QTest::addColumn<Setting::Appearance::Theme>("theme");
+        QTest::addColumn<settings::Appearance::Theme>("theme");
 
         QTest::newRow("nothing stored")
-            << QString() << QString() << 1 << 1.0 << Setting::Appearance::System;
+            << QString() << QString() << 1 << 1.0 << settings::Appearance::System;
         QTest::newRow("small, light") << "85"
-                                      << "light" << 0 << 0.85 << Setting::Appearance::Light;
+                                      << "light" << 0 << 0.85 << settings::Appearance::Light;
         QTest::newRow("largest, dark") << "150"
-                                       << "dark" << 4 << 1.5 << Setting::Appearance::Dark;
+                                       << "dark" << 4 << 1.5 << settings::Appearance::Dark;
         QTest::newRow("following the system")
             << "115"
-            << "system" << 2 << 1.15 << Setting::Appearance::System;
+            << "system" << 2 << 1.15 << settings::Appearance::System;
         QTest::newRow("a size that is no step")
             << "120"
-            << "night" << 1 << 1.0 << Setting::Appearance::System;
+            << "night" << 1 << 1.0 << settings::Appearance::System;
         QTest::newRow("not a number") << "huge"
-                                      << "Dark" << 1 << 1.0 << Setting::Appearance::System;
+                                      << "Dark" << 1 << 1.0 << settings::Appearance::System;
         QTest::newRow("negative") << "-100"
-                                  << "" << 1 << 1.0 << Setting::Appearance::System;
+                                  << "" << 1 << 1.0 << settings::Appearance::System;
     }
     void storedChoicesAreReadBack()
     {
@@ -84,12 +84,12 @@ private slots:
         QFETCH(QString, storedTheme);
         QFETCH(int, textSize);
         QFETCH(double, scale);
-        QFETCH(Setting::Appearance::Theme, theme);
+        QFETCH(settings::Appearance::Theme, theme);
         if (!storedSize.isNull())
             m_preferences->setString(textSizeKey, storedSize);
         if (!storedTheme.isNull())
             m_preferences->setString(themeKey, storedTheme);
-        const Setting::Appearance appearance(m_preferences.get());
+        const settings::Appearance appearance(m_preferences.get());
         QCOMPARE(appearance.textSize(), textSize);
         QCOMPARE(appearance.textScale(), scale);
         QCOMPARE(appearance.theme(), theme);
@@ -98,45 +98,45 @@ private slots:
     void choicesAreStoredAndSurviveARestart()
     {
         {
-            Setting::Appearance appearance(m_preferences.get());
-            QSignalSpy sizeChanged(&appearance, &Setting::Appearance::textSizeChanged);
-            QSignalSpy darkChanged(&appearance, &Setting::Appearance::darkChanged);
+            settings::Appearance appearance(m_preferences.get());
+            QSignalSpy sizeChanged(&appearance, &settings::Appearance::textSizeChanged);
+            QSignalSpy darkChanged(&appearance, &settings::Appearance::darkChanged);
             appearance.setTextSize(4);
-            appearance.setTheme(Setting::Appearance::Dark);
+            appearance.setTheme(settings::Appearance::Dark);
             QCOMPARE(sizeChanged.count(), 1);
             QCOMPARE(darkChanged.count(), 1);
             QVERIFY(appearance.dark());
             // Out of range: nothing changes, nothing is stored.
             appearance.setTextSize(5);
             appearance.setTextSize(-1);
-            appearance.setTheme(Setting::Appearance::Theme(7));
+            appearance.setTheme(settings::Appearance::Theme(7));
             QCOMPARE(sizeChanged.count(), 1);
-            QCOMPARE(appearance.theme(), Setting::Appearance::Dark);
+            QCOMPARE(appearance.theme(), settings::Appearance::Dark);
         }
         QCOMPARE(m_preferences->getInt(textSizeKey), 150);
         QCOMPARE(m_preferences->getString(themeKey), QStringLiteral("dark"));
         m_preferences = std::make_unique<core::Preferences>(m_dir.filePath("prefs.ini"));
-        const Setting::Appearance restarted(m_preferences.get());
+        const settings::Appearance restarted(m_preferences.get());
         QCOMPARE(restarted.textSize(), 4);
-        QCOMPARE(restarted.theme(), Setting::Appearance::Dark);
+        QCOMPARE(restarted.theme(), settings::Appearance::Dark);
         QVERIFY(restarted.dark());
     }
 
     void followingTheSystemTracksItsPalette_data()
     {
-        QTest::addColumn<Setting::Appearance::Theme>("theme");
+        QTest::addColumn<settings::Appearance::Theme>("theme");
         QTest::addColumn<bool>("darkOnADarkSystem");
-        QTest::newRow("system") << Setting::Appearance::System << true;
-        QTest::newRow("light stays light") << Setting::Appearance::Light << false;
-        QTest::newRow("dark stays dark") << Setting::Appearance::Dark << true;
+        QTest::newRow("system") << settings::Appearance::System << true;
+        QTest::newRow("light stays light") << settings::Appearance::Light << false;
+        QTest::newRow("dark stays dark") << settings::Appearance::Dark << true;
     }
     void followingTheSystemTracksItsPalette()
     {
-        QFETCH(Setting::Appearance::Theme, theme);
+        QFETCH(settings::Appearance::Theme, theme);
         QFETCH(bool, darkOnADarkSystem);
-        Setting::Appearance appearance(m_preferences.get());
+        settings::Appearance appearance(m_preferences.get());
         appearance.setTheme(theme);
-        QCOMPARE(appearance.dark(), theme == Setting::Appearance::Dark);
+        QCOMPARE(appearance.dark(), theme == settings::Appearance::Dark);
 
         QPalette night;
         night.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
@@ -144,7 +144,7 @@ private slots:
         QGuiApplication::setPalette(night);
         QCOMPARE(appearance.dark(), darkOnADarkSystem);
         QGuiApplication::setPalette(QPalette());
-        QCOMPARE(appearance.dark(), theme == Setting::Appearance::Dark);
+        QCOMPARE(appearance.dark(), theme == settings::Appearance::Dark);
     }
 
     void settingsPageAppliesChoicesLive()
@@ -161,7 +161,7 @@ private slots:
         ui::PopupLayer *popups = f.client->popups();
         while (popups->childCount() > 0)
             popups->close(popups->child(0));
-        Config::Entiy->InfoMessage->OpenTheSettingsPage();
+        Config::ClientRoot->InfoMessage->openSettings();
 
         QQuickItem *size = nullptr;
         QTRY_VERIFY((size = view.named(QStringLiteral("字号"))));

@@ -1,9 +1,9 @@
 #include "core/Config.h"
-#include "core/Entiy.h"
+#include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/Preferences.h"
 #include "home/Home.h"
-#include "settings/SettingUI.h"
+#include "settings/SettingsPanel.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "ui/Button.h"
@@ -28,16 +28,16 @@ private:
     std::unique_ptr<ClientFixture> f;
 
     // Opens a settings page and returns its component.
-    Setting::SettingUI *open()
+    settings::SettingsPanel *open()
     {
-        Config::Entiy->InfoMessage->OpenTheSettingsPage();
+        Config::ClientRoot->InfoMessage->openSettings();
         ui::Node *page = f->client->popups()->sceneChildren().constLast();
-        return page->kind() == QLatin1String("settings") ? page->component<Setting::SettingUI>()
+        return page->kind() == QLatin1String("settings") ? page->component<settings::SettingsPanel>()
                                                          : nullptr;
     }
-    static QString label(const Setting::SettingUI *settings)
+    static QString label(const settings::SettingsPanel *settings)
     {
-        return qobject_cast<ui::Label *>(settings->battlePageSettingsButton->child(0))->text();
+        return qobject_cast<ui::Label *>(settings->battlePagesButton->child(0))->text();
     }
     int battlePages() const { return int(f->popupKinds().count(QStringLiteral("battle"))); }
 
@@ -56,12 +56,12 @@ private slots:
         // Before any opening the missing key already means the inline layout.
         f->feed(fightStart);
         QCOMPARE(battlePages(), 0);
-        Setting::SettingUI *settings = open();
+        settings::SettingsPanel *settings = open();
         QVERIFY(settings);
         QVERIFY(f->preferences->hasKey(fightPlane));
         QCOMPARE(f->preferences->getInt(fightPlane, -1), 0);
         QCOMPARE(label(settings), QStringLiteral("打开多页面"));
-        QCOMPARE(settings->battlePageSettingsButton->label()->text(), label(settings));
+        QCOMPARE(settings->battlePagesButton->label()->text(), label(settings));
     }
 
     void labelFollowsTheStoredValue_data()
@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, label);
         f->preferences->setInt(fightPlane, stored);
-        Setting::SettingUI *settings = open();
+        settings::SettingsPanel *settings = open();
         QCOMPARE(TestSettings::label(settings), label);
         QCOMPARE(f->preferences->getInt(fightPlane), stored);
     }
@@ -104,9 +104,9 @@ private slots:
         QFETCH(QStringList, labels);
         f->preferences->setString(QStringLiteral("userName"), QStringLiteral("侠客"));
         f->preferences->setInt(fightPlane, stored);
-        Setting::SettingUI *settings = open();
+        settings::SettingsPanel *settings = open();
         for (int i = 0; i < values.size(); ++i) {
-            settings->battlePageSettingsButton->tap();
+            settings->battlePagesButton->tap();
             QCOMPARE(f->preferences->getInt(fightPlane), values.at(i));
             QCOMPARE(label(settings), labels.at(i));
         }
@@ -118,12 +118,12 @@ private slots:
     void layoutSwitchReachesTheNextFight()
     {
         f->enterHome();
-        Setting::SettingUI *settings = open();
-        settings->battlePageSettingsButton->tap();
+        settings::SettingsPanel *settings = open();
+        settings->battlePagesButton->tap();
         f->feed(fightStart);
         QCOMPARE(battlePages(), 1);
-        QVERIFY(f->client->home()->MultiPageBattlePage);
-        settings->battlePageSettingsButton->tap();
+        QVERIFY(f->client->home()->battlePage);
+        settings->battlePagesButton->tap();
         f->feed(fightStart);
         QCOMPARE(battlePages(), 1);
         // A later opening shows what is stored now.
@@ -142,7 +142,7 @@ private slots:
     {
         QFETCH(int, control);
         QFETCH(QString, kind);
-        Setting::SettingUI *settings = open();
+        settings::SettingsPanel *settings = open();
         QPointer<ui::Node> page = settings->node();
         const QStringList before = f->popupKinds();
         ui::ChildModel *popups = f->client->popups()->childModel();

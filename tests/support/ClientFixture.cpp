@@ -2,9 +2,9 @@
 
 #include "core/Config.h"
 #include "core/ConstantConfiguration.h"
-#include "core/Entiy.h"
-#include "core/SendCommand.h"
-#include "core/WsController.h"
+#include "core/ClientRoot.h"
+#include "core/SendToServer.h"
+#include "core/MessageDispatcher.h"
 #include "ui/PopupLayer.h"
 
 #include <QStandardPaths>
@@ -22,7 +22,7 @@ ClientFixture::ClientFixture(int cardliness)
     deployment.ws = server.wsBase();
     deployment.ip = QStringLiteral("http://127.0.0.1:1");
     deployment.cardHost = QStringLiteral("http://127.0.0.1:1");
-    deployment.cardAppcode = QStringLiteral("0123456789abcdef0123456789abcdef");
+    deployment.cardAppCode = QStringLiteral("0123456789abcdef0123456789abcdef");
     ConstantConfiguration::apply(deployment);
     ConstantConfiguration::WebSocket = nullptr;
 }
@@ -60,7 +60,7 @@ bool ClientFixture::startClient()
 
 void ClientFixture::feed(const QString &frame)
 {
-    Config::Entiy->WsController->AnalyticalData(frame);
+    Config::ClientRoot->MessageDispatcher->dispatch(frame);
 }
 
 void ClientFixture::enterHome()
@@ -79,7 +79,7 @@ QStringList ClientFixture::popupKinds() const
 bool ClientFixture::sync()
 {
     const QString marker = QStringLiteral("#sync %1").arg(++m_markers);
-    SendCommand(marker);
+    sendToServer(marker);
     return QTest::qWaitFor([&] { return sent().contains(marker); }, 5000);
 }
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 // One panel of the home interface as its tests need it: the headless client at home and the
-// panel's page (the Home property named at construction, e.g. "TASK_PANEL") with its component.
+// panel's page (the Home property named at construction, e.g. "taskPanel") with its component.
 // MainWindowFixture::loadView draws the panel's own view over that page.
 template <class Component> class PanelRig
 {
@@ -18,7 +18,7 @@ public:
     {}
 
     ClientFixture f;
-    Home::Home *home = nullptr;
+    home::Home *home = nullptr;
     ui::Node *page = nullptr;
     Component *panel = nullptr;
 

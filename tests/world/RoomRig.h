@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SendCommand.h"
+#include "core/SendToServer.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "ui/Button.h"
@@ -29,7 +29,7 @@ struct RoomRig
         return page() && page()->activeInHierarchy() == enterRoom && f.sync();
     }
 
-    ui::Node *page() const { return f.client->home()->JIANGHU_PAGE; }
+    ui::Node *page() const { return f.client->home()->roomView; }
     template <class T> T *component() const { return page()->component<T>(); }
 
     // A game message; the payload goes into "data" as its JSON text (a string as it is).

@@ -1,13 +1,13 @@
-#include "common/NpcButtonUI.h"
-#include "core/SendCommand.h"
+#include "common/NpcButton.h"
+#include "core/SendToServer.h"
 #include "home/Home.h"
-#include "panels/AttUI.h"
+#include "panels/CharacterPanel.h"
 #include "support/Frames.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/InputField.h"
-#include "world/AlertUI.h"
+#include "world/AlertDialog.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -42,7 +42,7 @@ class TestAlert : public QObject
 private slots:
     void init()
     {
-        m_rig = std::make_unique<PanelRig<MainPage::AlertUI>>("PopUpInterface");
+        m_rig = std::make_unique<PanelRig<world::AlertDialog>>("alertPage");
         QVERIFY(m_rig->start());
         m_fixture = &m_rig->f;
         QVERIFY(!layer()->shown());
@@ -81,11 +81,11 @@ private slots:
                                       choice("再想想", "")}}}));
 
         QVERIFY(layer()->activeInHierarchy());
-        QCOMPARE(alert()->_text->text(), QStringLiteral("<b>老者</b>看着你。\n第二行"));
-        QCOMPARE(alert()->buttonGroup->shown(), choices);
+        QCOMPARE(alert()->text->text(), QStringLiteral("<b>老者</b>看着你。\n第二行"));
+        QCOMPARE(alert()->choiceGroup->shown(), choices);
         QCOMPARE(alert()->inputGroup->shown(), input);
         QCOMPARE(buttonLabels(), labels);
-        QCOMPARE(alert()->cmds, cmds);
+        QCOMPARE(alert()->inputCommand, cmds);
     }
 
     void choiceSendsItsCommandAndCloses_data()
@@ -104,12 +104,12 @@ private slots:
             {"title", "拜师？"},
             {"buttonData", QJsonArray{choice("问路", "ask road"), choice("拜师", "bai  laozhe "),
                                       choice("离开", "")}}}));
-        auto *button = qobject_cast<ui::Button *>(alert()->buttonGroup->child(index));
+        auto *button = qobject_cast<ui::Button *>(alert()->choiceGroup->child(index));
         QVERIFY(button);
 
         QCOMPARE(m_fixture->sentBy([button] { button->tap(); }), QStringList{command});
         QVERIFY(!layer()->shown());
-        QCOMPARE(alert()->buttonGroup->childCount(), 0);
+        QCOMPARE(alert()->choiceGroup->childCount(), 0);
     }
 
     void inputReplacesEveryPlaceholder_data()
@@ -139,10 +139,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, sent);
         m_fixture->feed(alertFrame(QJsonObject{{"type", "1"}, {"title", "输入"}, {"cmds", cmds}}));
-        alert()->_input->setText(typed);
+        alert()->input->setText(typed);
 
-        QCOMPARE(m_fixture->sentBy([this] { alert()->_confirm->tap(); }), QStringList{sent});
-        QCOMPARE(alert()->_input->text(), QString());
+        QCOMPARE(m_fixture->sentBy([this] { alert()->confirmButton->tap(); }), QStringList{sent});
+        QCOMPARE(alert()->input->text(), QString());
         QVERIFY(!layer()->shown());
     }
 
@@ -153,11 +153,11 @@ private slots:
                                    {"title", "买多少？"},
                                    {"cmds", "buy $text"},
                                    {"buttonData", QJsonArray{choice("十个", "buy 10")}}}));
-        alert()->_input->setText("3");
-        QCOMPARE(m_fixture->sentBy([this] { alert()->_confirm->tap(); }), QStringList{"buy 3"});
+        alert()->input->setText("3");
+        QCOMPARE(m_fixture->sentBy([this] { alert()->confirmButton->tap(); }), QStringList{"buy 3"});
         QVERIFY(!layer()->shown());
         // Closing by the input also removes the choices.
-        QCOMPARE(alert()->buttonGroup->childCount(), 0);
+        QCOMPARE(alert()->choiceGroup->childCount(), 0);
     }
 
     void closingRefreshesAnOpenBag_data()
@@ -182,24 +182,24 @@ private slots:
         QFETCH(bool, panel);
         QFETCH(bool, bag);
         QFETCH(QStringList, sent);
-        Home::Home *home = m_fixture->client->home();
-        auto *att = home->CHARACTER_ATTRIBUTE_PANEL->component<Att::AttUI>();
+        home::Home *home = m_fixture->client->home();
+        auto *att = home->characterPanel->component<panels::CharacterPanel>();
         QVERIFY(att && att->backpackPanel);
-        home->CHARACTER_ATTRIBUTE_PANEL->setShown(panel);
+        home->characterPanel->setShown(panel);
         att->backpackPanel->setShown(bag);
         m_fixture->feed(alertFrame(QJsonObject{{"type", "3"},
                                                {"title", "当铺"},
                                                {"cmds", "sell $text"},
                                                {"buttonData", QJsonArray{choice("买", "buy")}}}));
-        alert()->_input->setText("2");
+        alert()->input->setText("2");
 
         QCOMPARE(m_fixture->sentBy([&] {
             if (way == QLatin1String("choice"))
-                qobject_cast<ui::Button *>(alert()->buttonGroup->child(0))->tap();
+                qobject_cast<ui::Button *>(alert()->choiceGroup->child(0))->tap();
             else if (way == QLatin1String("input"))
-                alert()->_confirm->tap();
+                alert()->confirmButton->tap();
             else
-                alert()->_close->tap();
+                alert()->closeButton->tap();
         }),
                  sent);
         QVERIFY(!layer()->shown());
@@ -213,17 +213,17 @@ private slots:
                                                {"title", "二"},
                                                {"cmds", "c $text"},
                                                {"buttonData", QJsonArray{choice("乙", "b")}}}));
-        QCOMPARE(alert()->_text->text(), QStringLiteral("二"));
+        QCOMPARE(alert()->text->text(), QStringLiteral("二"));
         QCOMPARE(buttonLabels(), (QStringList{"甲", "乙"}));
         QVERIFY(alert()->inputGroup->shown());
 
         // A text-only alert hides both parts but keeps the buttons until the dialog closes.
         m_fixture->feed(alertFrame(QJsonObject{{"type", "4"}, {"title", "三"}}));
-        QVERIFY(!alert()->buttonGroup->shown());
+        QVERIFY(!alert()->choiceGroup->shown());
         QVERIFY(!alert()->inputGroup->shown());
-        QCOMPARE(alert()->buttonGroup->childCount(), 2);
-        QCOMPARE(m_fixture->sentBy([this] { alert()->_close->tap(); }), QStringList{});
-        QCOMPARE(alert()->buttonGroup->childCount(), 0);
+        QCOMPARE(alert()->choiceGroup->childCount(), 2);
+        QCOMPARE(m_fixture->sentBy([this] { alert()->closeButton->tap(); }), QStringList{});
+        QCOMPARE(alert()->choiceGroup->childCount(), 0);
     }
 
     void unknownTypeOnlyShowsTheLayer_data()
@@ -237,7 +237,7 @@ private slots:
     {
         QFETCH(QJsonValue, type);
         m_fixture->feed(alertFrame(QJsonObject{{"type", "1"}, {"title", "旧"}, {"cmds", "old"}}));
-        alert()->Close();
+        alert()->close();
         QVERIFY(!layer()->shown());
 
         m_fixture->feed(alertFrame(QJsonObject{{"type", type},
@@ -245,11 +245,11 @@ private slots:
                                                {"cmds", "new"},
                                                {"buttonData", QJsonArray{choice("甲", "a")}}}));
         QVERIFY(layer()->shown());
-        QCOMPARE(alert()->_text->text(), QStringLiteral("旧"));
+        QCOMPARE(alert()->text->text(), QStringLiteral("旧"));
         QVERIFY(alert()->inputGroup->shown());
-        QVERIFY(!alert()->buttonGroup->shown());
-        QCOMPARE(alert()->cmds, QStringLiteral("old"));
-        QCOMPARE(alert()->buttonGroup->childCount(), 0);
+        QVERIFY(!alert()->choiceGroup->shown());
+        QCOMPARE(alert()->inputCommand, QStringLiteral("old"));
+        QCOMPARE(alert()->choiceGroup->childCount(), 0);
     }
 
     void malformedAlertStopsAtTheFault_data()
@@ -319,35 +319,35 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QString, cmds);
         m_fixture->feed(alertFrame(QJsonObject{{"type", "1"}, {"title", "旧"}, {"cmds", "old"}}));
-        alert()->Close();
+        alert()->close();
 
         m_fixture->feed(alertFrame(data));
 
         QVERIFY(layer()->shown());
-        QCOMPARE(alert()->_text->text(), text);
-        QCOMPARE(alert()->buttonGroup->shown(), choices);
+        QCOMPARE(alert()->text->text(), text);
+        QCOMPARE(alert()->choiceGroup->shown(), choices);
         QCOMPARE(alert()->inputGroup->shown(), input);
         QCOMPARE(buttonLabels(), labels);
-        QCOMPARE(alert()->cmds, cmds);
+        QCOMPARE(alert()->inputCommand, cmds);
 
         // The next alert is handled normally.
         m_fixture->feed(alertFrame(QJsonObject{{"type", "4"}, {"title", "再"}}));
-        QCOMPARE(alert()->_text->text(), QStringLiteral("再"));
+        QCOMPARE(alert()->text->text(), QStringLiteral("再"));
     }
 
 private:
-    MainPage::AlertUI *alert() const { return m_rig->panel; }
+    world::AlertDialog *alert() const { return m_rig->panel; }
     ui::Node *layer() const { return m_rig->page; }
 
     QStringList buttonLabels() const
     {
         QStringList labels;
-        for (ui::Node *entry : alert()->buttonGroup->sceneChildren())
-            labels.append(entry->component<MainPage::NpcButtonUI>()->text->text());
+        for (ui::Node *entry : alert()->choiceGroup->sceneChildren())
+            labels.append(entry->component<common::NpcButton>()->text->text());
         return labels;
     }
 
-    std::unique_ptr<PanelRig<MainPage::AlertUI>> m_rig;
+    std::unique_ptr<PanelRig<world::AlertDialog>> m_rig;
     ClientFixture *m_fixture = nullptr;
 };
 

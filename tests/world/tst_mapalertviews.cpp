@@ -1,4 +1,4 @@
-#include "core/SendCommand.h"
+#include "core/SendToServer.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
@@ -7,8 +7,8 @@
 #include "ui/Container.h"
 #include "ui/InputField.h"
 #include "ui/PopupLayer.h"
-#include "world/AlertUI.h"
-#include "world/Map.h"
+#include "world/AlertDialog.h"
+#include "world/WorldMapPage.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -34,7 +34,7 @@ QJsonObject cell(int status, const QString &name = {}, const QString &cmd = {})
 // A small town: a road between places, water and hills around.
 QJsonArray town()
 {
-    const int columns = Map::Map::ColumnCount;
+    const int columns = world::WorldMapPage::ColumnCount;
     QJsonArray cells;
     for (int row = 0; row < 14; ++row) {
         for (int col = 0; col < columns; ++col) {
@@ -105,7 +105,7 @@ private slots:
         m_view->click(place);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 3-12")});
         QVERIFY(!map()->node()->shown());
-        QCOMPARE(map()->_cont->childCount(), 0);
+        QCOMPARE(map()->cells->childCount(), 0);
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("客栈")).isEmpty());
     }
 
@@ -116,7 +116,7 @@ private slots:
         QTRY_VERIFY((close = m_view->named(QStringLiteral("关闭"))));
         m_view->click(close);
         QTRY_VERIFY(!map()->node()->shown());
-        QCOMPARE(map()->_cont->childCount(), 0);
+        QCOMPARE(map()->cells->childCount(), 0);
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("地图")).isEmpty());
     }
 
@@ -128,8 +128,8 @@ private slots:
             QStringLiteral("new_map"),
             frames::compact(QJsonArray{cell(1, QStringLiteral("天涯海角"), "goto end")})));
         // The new place is the first cell of the last row: the left and bottom end.
-        map()->_x->setValue(0);
-        map()->_y->setValue(0);
+        map()->horizontalScrollBar->setValue(0);
+        map()->verticalScrollBar->setValue(0);
         QQuickItem *place = nullptr;
         QTRY_VERIFY((place = m_view->named(QStringLiteral("天涯海角"))));
         QTRY_VERIFY(m_view->named(QStringLiteral("地图"))->isAncestorOf(place));
@@ -147,8 +147,8 @@ private slots:
         QQuickItem *pan = nullptr;
         QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
         QTRY_VERIFY(m_view->named(QStringLiteral("少林寺")));
-        QCOMPARE(pan->property("contentWidth").toReal(), 6.0 * Map::Map::CellSize);
-        QCOMPARE(pan->property("contentHeight").toReal(), 1.0 * Map::Map::CellSize);
+        QCOMPARE(pan->property("contentWidth").toReal(), 6.0 * world::WorldMapPage::CellSize);
+        QCOMPARE(pan->property("contentHeight").toReal(), 1.0 * world::WorldMapPage::CellSize);
         const QRectF viewport = pan->mapRectToScene(QRectF(0, 0, pan->width(), pan->height()));
         QRectF drawn;
         for (const char *name : {"华山", "少林寺"}) {
@@ -159,7 +159,7 @@ private slots:
             drawn |= rect;
         }
         // Cells 1 and 3 of six: their span is centred on the viewport's middle, one cell left.
-        QVERIFY(qAbs(drawn.center().x() + Map::Map::CellSize / 2.0 - viewport.center().x()) <= 1);
+        QVERIFY(qAbs(drawn.center().x() + world::WorldMapPage::CellSize / 2.0 - viewport.center().x()) <= 1);
         QVERIFY(qAbs(drawn.center().y() - viewport.center().y()) <= 1);
         QTest::qWait(50);
         m_view->grab(QStringLiteral("/tmp/worldmap-small.png"));
@@ -197,13 +197,13 @@ private slots:
         QTRY_VERIFY(zoomShown(125));
         wheel(10, Qt::ControlModifier);
         QTRY_VERIFY(zoomShown(200));
-        QTRY_COMPARE(placeWidth(), 2.0 * Map::Map::CellSize);
+        QTRY_COMPARE(placeWidth(), 2.0 * world::WorldMapPage::CellSize);
         QVERIFY(!m_view->named(QStringLiteral("放大"))->isEnabled());
         m_view->clickNamed(QStringLiteral("缩小"));
         QTRY_VERIFY(zoomShown(160));
         wheel(-20, Qt::ControlModifier);
         QTRY_VERIFY(zoomShown(50));
-        QTRY_COMPARE(placeWidth(), 0.5 * Map::Map::CellSize);
+        QTRY_COMPARE(placeWidth(), 0.5 * world::WorldMapPage::CellSize);
         QTest::qWait(50);
         m_view->grab(QStringLiteral("/tmp/worldmap-zoom50.png"));
         m_view->clickNamed(QStringLiteral("放大"));
@@ -244,7 +244,7 @@ private slots:
         QTRY_VERIFY(mapView->property("zoom").toReal() > 1.4);
 
         // The next opening starts at full size again.
-        map()->Close();
+        map()->close();
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
         QTRY_VERIFY(zoomShown(100));
     }
@@ -280,7 +280,7 @@ private slots:
             grid->property("contentItem").value<QQuickItem *>()->childItems().size();
         const qreal rangeX = pan->property("contentWidth").toReal() - pan->width();
         const qreal rangeY = pan->property("contentHeight").toReal() - pan->height();
-        QCOMPARE(pan->property("contentHeight").toReal(), 500.0 * Map::Map::CellSize);
+        QCOMPARE(pan->property("contentHeight").toReal(), 500.0 * world::WorldMapPage::CellSize);
         QVERIFY(rangeX > 0);
         QVERIFY(qAbs(pan->property("contentX").toReal() - rangeX / 2) <= 1);
         QVERIFY(qAbs(pan->property("contentY").toReal() - rangeY / 2) <= 1);
@@ -303,12 +303,12 @@ private slots:
         QCOMPARE(grid->property("contentY").toReal(), pan->property("contentY").toReal());
 
         // The top end shows the first row and no longer the middle.
-        map()->_y->setValue(1);
+        map()->verticalScrollBar->setValue(1);
         QTRY_VERIFY(!m_view->itemsNamed(QStringLiteral("地1")).isEmpty());
         QVERIFY(m_view->itemsNamed(QStringLiteral("地5013")).isEmpty());
 
         timer.restart();
-        map()->Close();
+        map()->close();
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("地图")).isEmpty());
         const qint64 closed = timer.elapsed();
         qInfo("10000 cells: handled in %lld ms, middle drawn after %lld ms with %lld delegates, "
@@ -345,7 +345,7 @@ private slots:
         QTRY_VERIFY(input->hasActiveFocus());
         for (const char key : {'3', ' ', 'j', 'i', 'a', 'n'})
             QTest::keyClick(m_window, key);
-        QCOMPARE(alert()->_input->text(), QStringLiteral("3 jian"));
+        QCOMPARE(alert()->input->text(), QStringLiteral("3 jian"));
         QTest::qWait(50);
         m_view->grab(QStringLiteral("/tmp/alert.png"));
 
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("pawn 3 jian")});
         QVERIFY(!alert()->node()->shown());
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("确定")).isEmpty());
-        QCOMPARE(alert()->_input->text(), QString());
+        QCOMPARE(alert()->input->text(), QString());
     }
 
     void alertChoiceIsTapped()
@@ -374,7 +374,7 @@ private slots:
         m_view->click(choice);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("bai 玄慈")});
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("离开")).isEmpty());
-        QCOMPARE(alert()->buttonGroup->childCount(), 0);
+        QCOMPARE(alert()->choiceGroup->childCount(), 0);
     }
 
     // A long text scrolls inside the card; the input and every control stay within the window.
@@ -416,13 +416,13 @@ private slots:
 private:
     QStringList sentSinceLastCheck() { return m_fixture->sentSinceLastCheck(); }
 
-    Map::Map *map() const
+    world::WorldMapPage *map() const
     {
-        return m_fixture->client->home()->WORLD_MAP_PAGE->component<Map::Map>();
+        return m_fixture->client->home()->worldMapPage->component<world::WorldMapPage>();
     }
-    MainPage::AlertUI *alert() const
+    world::AlertDialog *alert() const
     {
-        return m_fixture->client->home()->PopUpInterface->component<MainPage::AlertUI>();
+        return m_fixture->client->home()->alertPage->component<world::AlertDialog>();
     }
 
     std::unique_ptr<WindowRig> m_rig;

@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-using Map::MapCell;
-using Map::MapCells;
+using world::MapCell;
+using world::MapCells;
 
 namespace {
 
@@ -23,7 +23,7 @@ Reading readWith(const std::function<void(const std::function<void(const MapCell
         reader([&reading](const MapCell &cell) {
             reading.cells.append(
                 cell.kind == MapCells::PlaceKind
-                    ? QStringLiteral("%1:%2:%3").arg(cell.kind).arg(cell.name, cell.cmd)
+                    ? QStringLiteral("%1:%2:%3").arg(cell.kind).arg(cell.name, cell.command)
                     : QString::number(cell.kind));
         });
     } catch (const core::MalformedMessage &fault) {

@@ -1,9 +1,9 @@
-#include "common/NpcButtonUI.h"
+#include "common/NpcButton.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "world/NpcData.h"
+#include "world/OccupantList.h"
 #include "world/RoomRig.h"
 
 #include <QTest>
@@ -41,10 +41,10 @@ private slots:
                     QJsonArray{occupant(QStringLiteral("酒坛"), QStringLiteral("jiutan"))});
         QCOMPARE(labels(), (QStringList{QStringLiteral("店小二"), QStringLiteral("老板娘"),
                                         QStringLiteral("令狐冲"), QStringLiteral("酒坛")}));
-        QCOMPARE(npc()->hashMap.size(), 4);
+        QCOMPARE(npc()->buttonsById.size(), 4);
         // The bar belongs to inline fights only.
         for (ui::Node *child : area()->sceneChildren())
-            QVERIFY(!child->component<MainPage::NpcButtonUI>()->_Image->shown());
+            QVERIFY(!child->component<common::NpcButton>()->healthBar->shown());
     }
 
     void tapLooksAtTheOccupant_data()
@@ -73,7 +73,7 @@ private slots:
                     QJsonArray{occupant(QStringLiteral("黑狗"), QStringLiteral("dog"))});
         QCOMPARE(labels(), (QStringList{QStringLiteral("黄狗"), QStringLiteral("路人"),
                                         QStringLiteral("黑狗")}));
-        QCOMPARE(npc()->hashMap.value(QStringLiteral("dog")), button(0));
+        QCOMPARE(npc()->buttonsById.value(QStringLiteral("dog")), button(0));
         QCOMPARE(m_rig->sentBy([&] { button(2)->tap(); }), QStringList{QStringLiteral("look dog")});
 
         m_rig->feed(QStringLiteral("remove"), QStringLiteral("dog"));
@@ -84,7 +84,7 @@ private slots:
 
         m_rig->feed(QStringLiteral("mapName"), QStringLiteral("小巷"));
         QCOMPARE(area()->childCount(), 0);
-        QVERIFY(npc()->hashMap.isEmpty());
+        QVERIFY(npc()->buttonsById.isEmpty());
     }
 
     void removeTakesOnlyItsOwnButton_data()
@@ -106,9 +106,9 @@ private slots:
                                occupant(QStringLiteral("守卫"), QStringLiteral("guard2"))});
         m_rig->feed(QStringLiteral("remove"), id);
         QCOMPARE(labels(), left);
-        QCOMPARE(npc()->hashMap.size(), left.size());
+        QCOMPARE(npc()->buttonsById.size(), left.size());
         for (ui::Node *child : area()->sceneChildren())
-            QVERIFY(npc()->hashMap.values().contains(qobject_cast<ui::Button *>(child)));
+            QVERIFY(npc()->buttonsById.values().contains(qobject_cast<ui::Button *>(child)));
     }
 
     void newRoomEmptiesTheArea()
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(area()->childCount(), 0);
         m_rig->feed(QStringLiteral("mapDataNpc"),
                     QJsonArray{occupant(QStringLiteral("樵夫"), QStringLiteral("qiaofu"))});
-        QCOMPARE(npc()->hashMap.value(QStringLiteral("qiaofu")), button(0));
+        QCOMPARE(npc()->buttonsById.value(QStringLiteral("qiaofu")), button(0));
     }
 
     void badOccupantsStopAtTheFirstFault_data()
@@ -146,7 +146,7 @@ private slots:
         m_rig->feed(QStringLiteral("mapDataNpc"), data);
         QCOMPARE(labels(), made);
         // Nothing half-made is recorded, and the next message is handled.
-        QCOMPARE(npc()->hashMap.size(), made.size());
+        QCOMPARE(npc()->buttonsById.size(), made.size());
         m_rig->feed(QStringLiteral("mapDataUser"),
                     QJsonArray{occupant(QStringLiteral("丁"), QStringLiteral("d"))});
         QCOMPARE(labels().last(), QStringLiteral("丁"));
@@ -154,30 +154,30 @@ private slots:
 
     void barWidthIsSetWhenTheRoomViewFirstShows()
     {
-        QCOMPARE(npc()->withSize, 247.0f);
+        QCOMPARE(npc()->barWidth, 247.0f);
         // A client that has not shown its room view yet.
         m_rig.reset();
         m_rig = std::make_unique<RoomRig>();
         QVERIFY(m_rig->start(false));
-        QCOMPARE(npc()->withSize, 0.0f);
+        QCOMPARE(npc()->barWidth, 0.0f);
         m_rig->feedCode(QStringLiteral("enterMap"));
-        QCOMPARE(npc()->withSize, 247.0f);
+        QCOMPARE(npc()->barWidth, 247.0f);
         // Only the first activation sets it.
-        npc()->withSize = 100;
+        npc()->barWidth = 100;
         m_rig->page()->hide();
         m_rig->page()->show();
-        QCOMPARE(npc()->withSize, 100.0f);
+        QCOMPARE(npc()->barWidth, 100.0f);
     }
 
 private:
-    MainPage::NpcData *npc() const { return m_rig->component<MainPage::NpcData>(); }
+    world::OccupantList *npc() const { return m_rig->component<world::OccupantList>(); }
     ui::Container *area() const { return npc()->container; }
     ui::Button *button(int i) const { return qobject_cast<ui::Button *>(area()->child(i)); }
     QStringList labels() const
     {
         QStringList labels;
         for (ui::Node *child : area()->sceneChildren())
-            labels.append(child->component<MainPage::NpcButtonUI>()->text->text());
+            labels.append(child->component<common::NpcButton>()->text->text());
         return labels;
     }
 

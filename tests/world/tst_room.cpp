@@ -1,11 +1,11 @@
-#include "common/NavButtonUI.h"
-#include "common/NpcButtonUI.h"
+#include "common/NavButton.h"
+#include "common/NpcButton.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "world/MainPage.h"
-#include "world/MapData.h"
+#include "world/RoomDescription.h"
+#include "world/Compass.h"
 #include "world/RoomRig.h"
 
 #include <QTest>
@@ -62,7 +62,7 @@ private slots:
         m_rig->feed(QStringLiteral("mapOut"), QJsonArray{exitTo(QStringLiteral("青石阶"), cmd)});
 
         for (int i = 0; i < 9; ++i) {
-            if (i == MainPage::MapData::CentreCell)
+            if (i == world::Compass::CentreCell)
                 continue;
             QCOMPARE(button(i)->shown(), i == cell);
         }
@@ -70,7 +70,7 @@ private slots:
         if (cell < 0)
             return;
         QCOMPARE(button(cell)->label()->text(), QStringLiteral("青石阶"));
-        QCOMPARE(nav(cell)->cmd, cmd);
+        QCOMPARE(nav(cell)->command, cmd);
         // The command goes out exactly as the server wrote it.
         QCOMPARE(m_rig->sentBy([&] { button(cell)->tap(); }), QStringList{cmd});
     }
@@ -82,7 +82,7 @@ private slots:
                                exitTo(QStringLiteral("城墙"), QStringLiteral("westup"))});
         QVERIFY(button(3)->shown());
         QCOMPARE(button(3)->label()->text(), QStringLiteral("城墙"));
-        QCOMPARE(nav(3)->cmd, QStringLiteral("westup"));
+        QCOMPARE(nav(3)->command, QStringLiteral("westup"));
         QCOMPARE(marks(), QStringLiteral("Z"));
     }
 
@@ -102,23 +102,23 @@ private slots:
 
         m_rig->feed(QStringLiteral("mapName"), QStringLiteral("后院"));
         for (int i = 0; i < 9; ++i)
-            QCOMPARE(button(i)->shown(), i == MainPage::MapData::CentreCell);
-        QCOMPARE(button(MainPage::MapData::CentreCell)->label()->text(), QStringLiteral("后院"));
+            QCOMPARE(button(i)->shown(), i == world::Compass::CentreCell);
+        QCOMPARE(button(world::Compass::CentreCell)->label()->text(), QStringLiteral("后院"));
         QCOMPARE(marks(), QString());
         QVERIFY(!map()->otherExitsButton->shown());
         // The description waits for the next room's own.
         QCOMPARE(description(), QStringLiteral("人声鼎沸。"));
         // The other exits wait for the next list too.
-        QCOMPARE(map()->outButtonGroup->childCount(), 1);
+        QCOMPARE(map()->otherExitButtons->childCount(), 1);
     }
 
     void roomNameFillsTheCentreCell()
     {
-        QCOMPARE(button(MainPage::MapData::CentreCell)->label()->text(),
+        QCOMPARE(button(world::Compass::CentreCell)->label()->text(),
                  QStringLiteral("扬州客栈"));
-        QVERIFY(button(MainPage::MapData::CentreCell)->shown());
+        QVERIFY(button(world::Compass::CentreCell)->shown());
         // No message gives the name a command, so tapping it sends nothing.
-        QCOMPARE(m_rig->sentBy([&] { button(MainPage::MapData::CentreCell)->tap(); }),
+        QCOMPARE(m_rig->sentBy([&] { button(world::Compass::CentreCell)->tap(); }),
                  QStringList());
     }
 
@@ -155,22 +155,22 @@ private slots:
         m_rig->feed(QStringLiteral("mapOtherOut"),
                     QJsonArray{exitTo(QStringLiteral("暗门"), QStringLiteral("enter door")),
                                exitTo(QStringLiteral("井"), QStringLiteral("jump well"))});
-        QVERIFY(!map()->otherEventPopupPages->shown());
+        QVERIFY(!map()->otherExitsPanel->shown());
         map()->otherExitsButton->tap();
-        QVERIFY(map()->otherEventPopupPages->activeInHierarchy());
+        QVERIFY(map()->otherExitsPanel->activeInHierarchy());
 
-        auto *second = qobject_cast<ui::Button *>(map()->outButtonGroup->child(1));
+        auto *second = qobject_cast<ui::Button *>(map()->otherExitButtons->child(1));
         QCOMPARE(m_rig->sentBy([&] { second->tap(); }),
                  (QStringList{QStringLiteral("jump well"), QStringLiteral("look")}));
-        QVERIFY(!map()->otherEventPopupPages->shown());
+        QVERIFY(!map()->otherExitsPanel->shown());
     }
 
     void closeControlHidesTheOtherExitsPanel()
     {
-        map()->OpenOtherPanel();
-        QVERIFY(map()->otherEventPopupPages->shown());
-        QCOMPARE(m_rig->sentBy([&] { map()->outCloseButton->tap(); }), QStringList());
-        QVERIFY(!map()->otherEventPopupPages->shown());
+        map()->openOtherExits();
+        QVERIFY(map()->otherExitsPanel->shown());
+        QCOMPARE(m_rig->sentBy([&] { map()->otherExitsCloseButton->tap(); }), QStringList());
+        QVERIFY(!map()->otherExitsPanel->shown());
     }
 
     // A bad exit ends its message there: what came before stays, the rest is dropped, and the
@@ -212,7 +212,7 @@ private slots:
         QFETCH(QList<int>, shownCells);
         m_rig->f.feed(frame);
         for (int i = 0; i < 9; ++i) {
-            if (i != MainPage::MapData::CentreCell)
+            if (i != world::Compass::CentreCell)
                 QCOMPARE(button(i)->shown(), shownCells.contains(i));
         }
         m_rig->feed(QStringLiteral("mapOut"),
@@ -234,32 +234,32 @@ private slots:
     }
 
 private:
-    MainPage::MapData *map() const { return m_rig->component<MainPage::MapData>(); }
+    world::Compass *map() const { return m_rig->component<world::Compass>(); }
     ui::Button *button(int cell) const { return map()->cellButton(cell); }
-    Home::NavButtonUI *nav(int cell) const { return button(cell)->component<Home::NavButtonUI>(); }
+    common::NavButton *nav(int cell) const { return button(cell)->component<common::NavButton>(); }
     QString description() const
     {
-        return m_rig->component<MainPage::MainPage>()->mapDescription->text();
+        return m_rig->component<world::RoomDescription>()->description->text();
     }
     // The side marks shown, as letters in the order S, X, Z, Y.
     QString marks() const
     {
         QString shown;
-        if (map()->SImage->shown())
+        if (map()->northMark->shown())
             shown += u'S';
-        if (map()->XImage->shown())
+        if (map()->southMark->shown())
             shown += u'X';
-        if (map()->ZImage->shown())
+        if (map()->westMark->shown())
             shown += u'Z';
-        if (map()->YImage->shown())
+        if (map()->eastMark->shown())
             shown += u'Y';
         return shown;
     }
     QStringList otherLabels() const
     {
         QStringList labels;
-        for (ui::Node *child : map()->outButtonGroup->sceneChildren())
-            labels.append(child->component<MainPage::NpcButtonUI>()->text->text());
+        for (ui::Node *child : map()->otherExitButtons->sceneChildren())
+            labels.append(child->component<common::NpcButton>()->text->text());
         return labels;
     }
 

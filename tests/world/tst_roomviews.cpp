@@ -3,7 +3,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
-#include "world/MapData.h"
+#include "world/Compass.h"
 #include "world/RoomRig.h"
 
 #include <QElapsedTimer>
@@ -105,7 +105,7 @@ private slots:
         QQuickItem *opener = only(QStringLiteral("其他出口"));
         QVERIFY(opener);
         click(opener);
-        QTRY_VERIFY(map()->otherEventPopupPages->shown());
+        QTRY_VERIFY(map()->otherExitsPanel->shown());
         QQuickItem *exit = nullptr;
         QTRY_VERIFY((exit = only(QStringLiteral("暗道"))));
         QVERIFY(only(QStringLiteral("关闭")));
@@ -113,7 +113,7 @@ private slots:
 
         QCOMPARE(m_rig->sentBy([&] { click(exit); }),
                  (QStringList{QStringLiteral("enter tunnel"), QStringLiteral("look")}));
-        QVERIFY(!map()->otherEventPopupPages->shown());
+        QVERIFY(!map()->otherExitsPanel->shown());
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("暗道")).isEmpty());
     }
 
@@ -130,7 +130,7 @@ private slots:
             click(close);
         }),
                  QStringList());
-        QVERIFY(!map()->otherEventPopupPages->shown());
+        QVERIFY(!map()->otherExitsPanel->shown());
         QTRY_VERIFY(only(QStringLiteral("北：青石大道")));
     }
 
@@ -165,9 +165,9 @@ private slots:
 
     void switchingBothPanelsAwayLeavesTheRoomReadable()
     {
-        auto *panel = m_rig->component<Fight::BattleButtonPanel>();
-        panel->buttonPanel->show();
-        panel->SwitchPanel();
+        auto *panel = m_rig->component<fight::BattleButtonPanel>();
+        panel->skillPanel->show();
+        panel->togglePanels();
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("北：青石大道")).isEmpty());
         QVERIFY(only(QStringLiteral("店小二")));
         QVERIFY(only(QStringLiteral("<i>人声</i>鼎沸，酒香扑鼻。")));
@@ -307,7 +307,7 @@ private:
                                      QStringLiteral("u1001"))});
     }
 
-    MainPage::MapData *map() const { return m_rig->component<MainPage::MapData>(); }
+    world::Compass *map() const { return m_rig->component<world::Compass>(); }
     // The one visible item with this name (waits for the view to catch up).
     QQuickItem *only(const QString &name)
     {

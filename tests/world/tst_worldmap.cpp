@@ -1,11 +1,11 @@
-#include "common/NpcButtonUI.h"
-#include "core/SendCommand.h"
+#include "common/NpcButton.h"
+#include "core/SendToServer.h"
 #include "support/Frames.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/ScrollBar.h"
-#include "world/Map.h"
+#include "world/WorldMapPage.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
@@ -35,8 +35,8 @@ QStringList describe(const ui::Container *grid)
 {
     QStringList cells;
     for (ui::Node *entry : grid->sceneChildren()) {
-        if (auto *place = entry->component<MainPage::NpcButtonUI>())
-            cells.append(QStringLiteral("button:%1:%2").arg(place->text->text(), place->cmd));
+        if (auto *place = entry->component<common::NpcButton>())
+            cells.append(QStringLiteral("button:%1:%2").arg(place->text->text(), place->command));
         else
             cells.append(entry->kind());
     }
@@ -52,7 +52,7 @@ class TestWorldMap : public QObject
 private slots:
     void init()
     {
-        m_rig = std::make_unique<PanelRig<Map::Map>>("WORLD_MAP_PAGE");
+        m_rig = std::make_unique<PanelRig<world::WorldMapPage>>("worldMapPage");
         QVERIFY(m_rig->start());
         m_fixture = &m_rig->f;
         QVERIFY(!page()->shown());
@@ -87,17 +87,17 @@ private slots:
     {
         QFETCH(QJsonArray, cells);
         QFETCH(QStringList, expected);
-        QAbstractItemModelTester tester(map()->_cont->childModel(),
+        QAbstractItemModelTester tester(map()->cells->childModel(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        map()->_x->setValue(0.1);
-        map()->_y->setValue(0.9);
+        map()->horizontalScrollBar->setValue(0.1);
+        map()->verticalScrollBar->setValue(0.9);
 
         m_fixture->feed(mapFrame(frames::compact(cells)));
 
         QVERIFY(page()->activeInHierarchy());
-        QCOMPARE(describe(map()->_cont), expected);
-        QCOMPARE(map()->_x->value(), 0.5);
-        QCOMPARE(map()->_y->value(), 0.5);
+        QCOMPARE(describe(map()->cells), expected);
+        QCOMPARE(map()->horizontalScrollBar->value(), 0.5);
+        QCOMPARE(map()->verticalScrollBar->value(), 0.5);
     }
 
     void tappingAPlaceSendsItsCommandAndCloses()
@@ -105,43 +105,43 @@ private slots:
         m_fixture->feed(
             mapFrame(frames::compact(QJsonArray{cell(0), cell(1, "扬州", "goto yangzhou"), cell(2),
                                                 cell(1, "少林寺", "goto  shaolin ")})));
-        auto *place = qobject_cast<ui::Button *>(map()->_cont->child(3));
+        auto *place = qobject_cast<ui::Button *>(map()->cells->child(3));
         QVERIFY(place);
 
         QCOMPARE(m_fixture->sentBy([place] { place->tap(); }), QStringList{"goto  shaolin "});
         QVERIFY(!page()->shown());
-        QCOMPARE(map()->_cont->childCount(), 0);
+        QCOMPARE(map()->cells->childCount(), 0);
     }
 
     void closeControlClosesWithoutSending()
     {
         m_fixture->feed(
             mapFrame(frames::compact(QJsonArray{cell(1, "扬州", "goto yangzhou"), cell(2)})));
-        QCOMPARE(m_fixture->sentBy([this] { map()->_close->tap(); }), QStringList{});
+        QCOMPARE(m_fixture->sentBy([this] { map()->closeButton->tap(); }), QStringList{});
         QVERIFY(!page()->shown());
-        QCOMPARE(map()->_cont->childCount(), 0);
+        QCOMPARE(map()->cells->childCount(), 0);
 
         // The next map starts from an empty grid.
         m_fixture->feed(mapFrame(frames::compact(QJsonArray{cell(3)})));
         QVERIFY(page()->shown());
-        QCOMPARE(describe(map()->_cont), QStringList{"cell3"});
+        QCOMPARE(describe(map()->cells), QStringList{"cell3"});
     }
 
     void secondMapAppends()
     {
         m_fixture->feed(
             mapFrame(frames::compact(QJsonArray{cell(0), cell(1, "扬州", "goto yangzhou")})));
-        map()->_x->setValue(0);
+        map()->horizontalScrollBar->setValue(0);
         m_fixture->feed(
             mapFrame(frames::compact(QJsonArray{cell(2), cell(1, "客栈", "goto inn")})));
-        QCOMPARE(describe(map()->_cont), (QStringList{"cell0", "button:扬州:goto yangzhou", "cell2",
+        QCOMPARE(describe(map()->cells), (QStringList{"cell0", "button:扬州:goto yangzhou", "cell2",
                                                       "button:客栈:goto inn"}));
-        QCOMPARE(map()->_x->value(), 0.5);
+        QCOMPARE(map()->horizontalScrollBar->value(), 0.5);
 
         // A place from the first map still closes everything.
-        auto *first = qobject_cast<ui::Button *>(map()->_cont->child(1));
+        auto *first = qobject_cast<ui::Button *>(map()->cells->child(1));
         QCOMPARE(m_fixture->sentBy([first] { first->tap(); }), QStringList{"goto yangzhou"});
-        QCOMPARE(map()->_cont->childCount(), 0);
+        QCOMPARE(map()->cells->childCount(), 0);
     }
 
     void malformedMapStopsAtTheFault_data()
@@ -186,21 +186,21 @@ private slots:
     {
         QFETCH(QJsonValue, data);
         QFETCH(QStringList, kept);
-        map()->_x->setValue(0.25);
-        map()->_y->setValue(0.75);
+        map()->horizontalScrollBar->setValue(0.25);
+        map()->verticalScrollBar->setValue(0.75);
 
         m_fixture->feed(mapFrame(data));
 
         // The page is already open, the cells made before the fault stay, the view is not moved.
         QVERIFY(page()->shown());
-        QCOMPARE(describe(map()->_cont), kept);
-        QCOMPARE(map()->_x->value(), 0.25);
-        QCOMPARE(map()->_y->value(), 0.75);
+        QCOMPARE(describe(map()->cells), kept);
+        QCOMPARE(map()->horizontalScrollBar->value(), 0.25);
+        QCOMPARE(map()->verticalScrollBar->value(), 0.75);
 
         // The next message is handled normally.
         m_fixture->feed(mapFrame(frames::compact(QJsonArray{cell(3)})));
-        QCOMPARE(describe(map()->_cont), kept + QStringList{"cell3"});
-        QCOMPARE(map()->_x->value(), 0.5);
+        QCOMPARE(describe(map()->cells), kept + QStringList{"cell3"});
+        QCOMPARE(map()->horizontalScrollBar->value(), 0.5);
     }
 
     void mapBeforeTheHomeInterfaceIsDropped()
@@ -208,9 +208,9 @@ private slots:
         ClientFixture fresh(1);
         QVERIFY(fresh.start());
         fresh.feed(mapFrame(frames::compact(QJsonArray{cell(0)})));
-        auto *early = fresh.client->home()->WORLD_MAP_PAGE->component<Map::Map>();
+        auto *early = fresh.client->home()->worldMapPage->component<world::WorldMapPage>();
         QVERIFY(!early->node()->shown());
-        QCOMPARE(early->_cont->childCount(), 0);
+        QCOMPARE(early->cells->childCount(), 0);
     }
 
     // A full-size map is built and torn down in well under a second.
@@ -218,7 +218,7 @@ private slots:
     {
         QJsonArray cells;
         for (int i = 0; i < 10000; ++i) {
-            const int kind = i % Map::Map::KindCount;
+            const int kind = i % world::WorldMapPage::KindCount;
             cells.append(
                 kind == 1 ? cell(1, QStringLiteral("地%1").arg(i), QStringLiteral("goto %1").arg(i))
                           : cell(kind));
@@ -229,26 +229,26 @@ private slots:
         timer.start();
         m_fixture->feed(frame);
         const qint64 build = timer.restart();
-        map()->Close();
+        map()->close();
         const qint64 close = timer.restart();
         m_fixture->feed(frame);
         const qint64 rebuild = timer.restart();
-        QCOMPARE(map()->_cont->childCount(), 10000);
-        map()->Close();
+        QCOMPARE(map()->cells->childCount(), 10000);
+        map()->close();
         const qint64 closeAgain = timer.elapsed();
         qInfo("10000 cells: build %lld ms, close %lld ms, rebuild %lld ms, close %lld ms", build,
               close, rebuild, closeAgain);
 
-        QCOMPARE(map()->_cont->childCount(), 0);
+        QCOMPARE(map()->cells->childCount(), 0);
         QVERIFY2(build + close < 1000, "building and closing a full map took a second or more");
         QVERIFY2(rebuild + closeAgain < 1000, "rebuilding a full map took a second or more");
     }
 
 private:
-    Map::Map *map() const { return m_rig->panel; }
+    world::WorldMapPage *map() const { return m_rig->panel; }
     ui::Node *page() const { return m_rig->page; }
 
-    std::unique_ptr<PanelRig<Map::Map>> m_rig;
+    std::unique_ptr<PanelRig<world::WorldMapPage>> m_rig;
     ClientFixture *m_fixture = nullptr;
 };
 

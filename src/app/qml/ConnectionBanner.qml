@@ -12,7 +12,7 @@ Rectangle {
     id: banner
     required property Client client
 
-    readonly property MyWs connection: banner.client.entiy?.connection ?? null
+    readonly property GameConnection connection: banner.client.clientRoot?.connection ?? null
     readonly property int seconds: banner.connection?.secondsToRetry ?? -1
 
     implicitHeight: row.implicitHeight + 2 * Theme.spacing

@@ -43,7 +43,7 @@ ApplicationWindow {
     Shortcut {
         sequences: ["Esc", "Back"]
         autoRepeat: false
-        onActivated: window.client.screens.ding.Backtrack()
+        onActivated: window.client.screens.backAction.goBack()
     }
 
     // Each interface is made when it shows; they are destroyed on the way into the game, and a
@@ -72,31 +72,31 @@ ApplicationWindow {
                 width: loginFlick.width
                 height: loginFlick.contentHeight
                 keep: false
-                showing: window.client.entiy?.LOGIN_INTERFACE?.shown ?? false
+                showing: window.client.clientRoot?.loginInterface?.shown ?? false
                 LoginView {
                     client: window.client
-                    node: window.client.entiy.LOGIN_INTERFACE
+                    node: window.client.clientRoot.loginInterface
                 }
             }
         }
         PageSlot {
             anchors.fill: parent
             keep: false
-            showing: window.client.entiy?.CREATE_CHARACTER_UI?.shown ?? false
+            showing: window.client.clientRoot?.creationInterface?.shown ?? false
             source: Qt.resolvedUrl("../../account/CreationView.qml")
             properties: ({
                     client: window.client,
-                    node: window.client.entiy.CREATE_CHARACTER_UI
+                    node: window.client.clientRoot.creationInterface
                 })
         }
         PageSlot {
             anchors.fill: parent
             keep: false
-            showing: window.client.entiy?.HOME_PAGE_UI?.shown ?? false
+            showing: window.client.clientRoot?.homeInterface?.shown ?? false
             source: Qt.resolvedUrl("../../home/HomeView.qml")
             properties: ({
                     client: window.client,
-                    node: window.client.entiy.HOME_PAGE_UI
+                    node: window.client.clientRoot.homeInterface
                 })
         }
     }
@@ -152,7 +152,7 @@ ApplicationWindow {
                 PageSlot {
                     anchors.fill: parent
                     showing: slot.kind === "battle"
-                    source: Qt.resolvedUrl("../../fight/BattlePage.qml")
+                    source: Qt.resolvedUrl("../../fight/BattleView.qml")
                     properties: ({
                             client: window.client,
                             page: slot.entry

@@ -1,0 +1,98 @@
+#include "account/RealNameCheck.h"
+
+#include "core/Config.h"
+#include "core/DeploymentSettings.h"
+#include "core/ClientRoot.h"
+#include "core/HttpClient.h"
+#include "core/InfoMessage.h"
+#include "core/JsonRead.h"
+#include "core/Logging.h"
+#include "core/MalformedMessage.h"
+#include "core/Preferences.h"
+#include "ui/InputField.h"
+#include "ui/PopupLayer.h"
+
+namespace {
+
+void notify(const QString &text)
+{
+    Config::ClientRoot->InfoMessage->showNotification(InfoMessage::answerTitle, text);
+}
+
+// The four-digit year at the start of a birthday.
+int birthYear(const QString &birthday)
+{
+    const QString year = birthday.left(4);
+    bool digits = year.size() == 4;
+    for (const QChar c : year)
+        digits = digits && c >= u'0' && c <= u'9';
+    if (!digits)
+        throw core::MalformedMessage(QStringLiteral("birthday does not start with a year"));
+    return core::json::toInt(QJsonValue(year));
+}
+
+} // namespace
+
+RealNameCheck::RealNameCheck(ui::Node *page, const core::Seams &seams)
+    : ui::Component(page)
+    , m_seams(seams)
+{}
+
+void RealNameCheck::configure(const core::DeploymentSettings &settings)
+{
+    host = settings.cardHost;
+    appcode = settings.cardAppCode;
+}
+
+void RealNameCheck::verify()
+{
+    const QUrl url = core::HttpClient::withQuery(
+        host + QStringLiteral("/eid/check"),
+        {{QStringLiteral("idcard"), idCardField->text()}, {QStringLiteral("name"), nameField->text()}});
+    const core::HttpClient::Headers headers{
+        {QByteArrayLiteral("Authorization"), QByteArrayLiteral("APPCODE ") + appcode.toUtf8()}};
+    ++m_requests;
+    if (m_requests == 1)
+        emit busyChanged();
+    m_seams.http->postEmpty(
+        url, headers, this, [this](const std::optional<QByteArray> &body) { handleAnswer(body); },
+        core::HttpClient::Wait::Limited);
+}
+
+void RealNameCheck::handleAnswer(const std::optional<QByteArray> &body)
+{
+    --m_requests;
+    if (m_requests == 0)
+        emit busyChanged();
+    if (!body) {
+        notify(QStringLiteral("无法连接服务器，请检查网络后重试。"));
+        return;
+    }
+    QString failure;
+    try {
+        const QJsonObject answer = core::json::parseObject(QString::fromUtf8(*body));
+        if (core::json::text(answer, QStringLiteral("code")) != QLatin1String("0")) {
+            failure = core::json::text(answer, QStringLiteral("message"));
+        } else {
+            const QJsonObject result = core::json::object(answer, QStringLiteral("result"));
+            const QJsonValue res = result.value(QStringLiteral("res"));
+            if (!res.isString() || res.toString() != QLatin1String("1"))
+                failure = QStringLiteral("信息不一致！");
+            else if (birthYear(core::json::text(result, QStringLiteral("birthday"))) >
+                     LastAdultBirthYear)
+                failure = QStringLiteral("未成年人禁止进入！");
+        }
+    } catch (const core::MalformedMessage &fault) {
+        qCDebug(lcHttp) << "identity answer unreadable:" << fault.reason();
+        notify(QStringLiteral("实名认证服务的回答无法识别，请稍后再试。"));
+        return;
+    }
+    if (!failure.isNull()) {
+        notify(failure);
+        return;
+    }
+    notify(QStringLiteral("实名认证成功！"));
+    m_seams.preferences->setInt(QStringLiteral("cardliness"), 1);
+    // Closing destroys this component: nothing may follow.
+    Config::ClientRoot->popupOpener()->close(node());
+}

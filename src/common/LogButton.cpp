@@ -1,0 +1,26 @@
+#include "common/LogButton.h"
+
+#include "core/SendToServer.h"
+
+namespace common {
+
+LogButton::LogButton(ui::Button *button)
+    : ui::Component(button)
+    , nameText(button->label())
+{
+    button->setAction([this] { activate(); });
+}
+
+ui::Button *LogButton::create()
+{
+    auto *button = new ui::Button;
+    new LogButton(button);
+    return button;
+}
+
+void LogButton::activate()
+{
+    sendToServer(command);
+}
+
+} // namespace Home

@@ -1,0 +1,35 @@
+#include "common/NavButton.h"
+
+#include "core/SendToServer.h"
+
+namespace common {
+
+NavButton::NavButton(ui::Button *button)
+    : ui::Component(button)
+    , text(button->label())
+{
+    button->setAction([this] { activate(); });
+}
+
+ui::Button *NavButton::create(ui::Visibility visibility)
+{
+    auto *button = new ui::Button(QString(), visibility);
+    new NavButton(button);
+    return button;
+}
+
+void NavButton::setCommand(const QString &value)
+{
+    if (command == value)
+        return;
+    command = value;
+    emit commandChanged();
+}
+
+void NavButton::activate()
+{
+    if (!command.isEmpty())
+        sendToServer(command);
+}
+
+} // namespace Home

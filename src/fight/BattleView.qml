@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Jianghu
+
+// The battle page of one fight, over the whole window: the enemy rows and the rows of the
+// player's side, the fight's log (its scroll bar's value 0 is the newest line) and the skill
+// buttons.
+FullPage {
+    id: battlePage
+    required property Client client
+
+    // Untyped: a cast straight into a typed property does not build on Qt 6.4.
+    readonly property var fight: battlePage.page?.component ?? null
+
+    ColumnLayout {
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.spacing
+        width: Breakpoints.readable(parent.width, Theme.spacing)
+        spacing: Theme.spacing
+
+        // The two sides take what they need, up to a little under half of the page.
+        Flickable {
+            id: sides
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(groups.implicitHeight, battlePage.height * 0.45)
+            contentWidth: width
+            contentHeight: groups.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: groups
+                width: sides.width
+                spacing: Theme.spacing
+
+                BattleGroup {
+                    Layout.fillWidth: true
+                    title: qsTr("敌方")
+                    group: battlePage.fight?.enemyRows ?? null
+                    sealColor: Theme.accent
+                }
+                BattleGroup {
+                    Layout.fillWidth: true
+                    title: qsTr("我方")
+                    group: battlePage.fight?.allyRows ?? null
+                    sealColor: Theme.indigo
+                }
+            }
+        }
+
+        BattleLog {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            lines: battlePage.fight?.logLines ?? null
+            scrollBar: battlePage.fight?.logScrollBar ?? null
+        }
+
+        BattleSkills {
+            Layout.fillWidth: true
+            Layout.rightMargin: -Theme.spacing
+            Layout.preferredHeight: implicitHeight
+            Layout.maximumHeight: battlePage.height * 0.25
+            buttons: battlePage.fight?.buttonGroup ?? null
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#include "home/HomeStatusPanel.h"
+
+#include "core/JsonRead.h"
+
+namespace home {
+
+HomeStatusPanel::HomeStatusPanel(ui::Node *page, const Pools &pools, ui::Label *statusText,
+                                                 ui::Label *nickName, ui::Label *nickTitle)
+    : common::StatusBars(page, pools, fullBarWidth)
+    , statusText(statusText)
+    , nickName(nickName)
+    , nickTitle(nickTitle)
+{}
+
+void HomeStatusPanel::updateStatus(const ServerMessage &message)
+{
+    const QJsonObject status = updatePools(message);
+    statusText->setText(core::json::string(status, QStringLiteral("text")));
+    nickTitle->setText(QStringLiteral("【") + core::json::string(status, QStringLiteral("title")) +
+                       QStringLiteral("】"));
+    nickName->setText(core::json::string(status, QStringLiteral("name")));
+}
+
+} // namespace Home

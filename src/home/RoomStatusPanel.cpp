@@ -1,0 +1,19 @@
+#include "home/RoomStatusPanel.h"
+
+#include "core/JsonRead.h"
+
+namespace home {
+
+RoomStatusPanel::RoomStatusPanel(ui::Node *page, const Pools &pools, ui::Label *potential)
+    : common::StatusBars(page, pools, fullBarWidth)
+    , potential(potential)
+{}
+
+void RoomStatusPanel::updateStatus(const ServerMessage &message)
+{
+    const QJsonObject status = updatePools(message);
+    potential->setText(QStringLiteral("潜能：") +
+                 QString::number(core::json::integerOrZero(status, QStringLiteral("pot"))));
+}
+
+} // namespace RoomDescription

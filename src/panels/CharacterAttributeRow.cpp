@@ -1,0 +1,29 @@
+#include "panels/CharacterAttributeRow.h"
+
+#include "core/Config.h"
+#include "core/ClientRoot.h"
+#include "core/InfoMessage.h"
+
+namespace panels {
+
+CharacterAttributeRow::CharacterAttributeRow(ui::Node *row)
+    : ui::Component(row)
+    , value(row->addChild(new ui::Label))
+    , button(row->addChild(new ui::Button(QStringLiteral("说明"))))
+{
+    button->setAction([this] { activate(); });
+}
+
+ui::Node *CharacterAttributeRow::create()
+{
+    auto *row = new ui::Node(QStringLiteral("propertyRow"));
+    new CharacterAttributeRow(row);
+    return row;
+}
+
+void CharacterAttributeRow::activate()
+{
+    Config::ClientRoot->InfoMessage->openSystemDetails(info);
+}
+
+} // namespace Att

@@ -1,0 +1,27 @@
+#include "panels/EquipmentRow.h"
+
+#include "core/SendToServer.h"
+
+namespace panels {
+
+EquipmentRow::EquipmentRow(ui::Button *row)
+    : ui::Component(row)
+    , position(row->addChild(new ui::Label))
+    , info(row->addChild(new ui::Label))
+{
+    row->setAction([this] { activate(); });
+}
+
+ui::Button *EquipmentRow::create()
+{
+    auto *row = new ui::Button(ui::ButtonLabel::None);
+    new EquipmentRow(row);
+    return row;
+}
+
+void EquipmentRow::activate()
+{
+    sendToServer(command);
+}
+
+} // namespace Att

@@ -1,0 +1,28 @@
+#include "panels/SkillRow.h"
+
+#include "core/SendToServer.h"
+
+namespace panels {
+
+SkillRow::SkillRow(ui::Button *row)
+    : ui::Component(row)
+{
+    row->setAction([this] { activate(); });
+}
+
+ui::Button *SkillRow::create()
+{
+    auto *row = new ui::Button(ui::ButtonLabel::None);
+    auto *item = new SkillRow(row);
+    item->skillName = row->addChild(new ui::Label);
+    item->skillLevel = row->addChild(new ui::Label);
+    item->skillInfo = row->addChild(new ui::Label);
+    return row;
+}
+
+void SkillRow::activate()
+{
+    sendToServer(command);
+}
+
+} // namespace skill

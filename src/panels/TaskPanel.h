@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/ServerMessage.h"
+#include "ui/Component.h"
+#include "ui/Container.h"
+#include "ui/Template.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace panels {
+
+// The task panel: the server's list of tasks, one tappable row each.
+class TaskPanel : public ui::Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Container *rows MEMBER rows CONSTANT)
+
+public:
+    explicit TaskPanel(ui::Node *page);
+
+    ui::Container *rows = nullptr;
+    ui::Template *buttonTemplate = nullptr;
+
+    void showTasks(const ServerMessage &jsonData);
+    Q_INVOKABLE void close();
+};
+
+} // namespace Task

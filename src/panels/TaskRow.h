@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/Button.h"
+#include "ui/Component.h"
+#include "ui/Label.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace panels {
+
+// One row of the task list (and of the sect list): a name, a description, and the command a tap
+// sends.
+class TaskRow : public ui::Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Label *taskName MEMBER taskName CONSTANT)
+    Q_PROPERTY(ui::Label *taskInfo MEMBER taskInfo CONSTANT)
+
+public:
+    explicit TaskRow(ui::Button *row);
+
+    // A tappable row with the name (child 0) and the description (child 1).
+    static ui::Button *create();
+
+    ui::Label *taskName = nullptr;
+    ui::Label *taskInfo = nullptr;
+    QString command;
+
+    Q_INVOKABLE void activate();
+};
+
+} // namespace Task

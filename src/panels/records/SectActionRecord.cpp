@@ -1,0 +1,14 @@
+#include "panels/records/SectActionRecord.h"
+
+#include "core/JsonRead.h"
+
+namespace panels {
+
+SectActionRecord SectActionRecord::fromJson(const QJsonObject &object)
+{
+    using namespace core::json;
+    return {recordString(object, QStringLiteral("name")),
+            recordString(object, QStringLiteral("cmd"))};
+}
+
+} // namespace bean::martialStation

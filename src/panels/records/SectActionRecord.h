@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+namespace panels {
+
+// One action button of a sect's details page.
+class SectActionRecord
+{
+public:
+    QString name;
+    QString command;
+
+    static SectActionRecord fromJson(const QJsonObject &object);
+};
+
+} // namespace bean::martialStation

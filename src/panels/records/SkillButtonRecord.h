@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+namespace panels {
+
+// One command button of a skills message.
+struct SkillButtonRecord
+{
+    QString name;
+    QString command;
+
+    static SkillButtonRecord fromJson(const QJsonObject &object);
+};
+
+} // namespace bean::skill

@@ -1,0 +1,14 @@
+#include "panels/records/SkillCategoryRecord.h"
+
+#include "core/JsonRead.h"
+
+namespace panels {
+
+SkillCategoryRecord SkillCategoryRecord::fromJson(const QJsonObject &object)
+{
+    using core::json::recordString;
+    return {recordString(object, QStringLiteral("name")),
+            recordString(object, QStringLiteral("cmd"))};
+}
+
+} // namespace bean::skill

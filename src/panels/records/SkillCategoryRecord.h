@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+namespace panels {
+
+// One skill category of a skills message: its name (not shown) and the command of its tab.
+struct SkillCategoryRecord
+{
+    QString name;
+    QString command;
+
+    static SkillCategoryRecord fromJson(const QJsonObject &object);
+};
+
+} // namespace bean::skill

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "panels/records/SkillButtonRecord.h"
+#include "panels/records/SkillCategoryRecord.h"
+#include "panels/records/SkillRecord.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace panels {
+
+// A skills message. Mapping checks every kind at once; an absent (or null) list or type is only
+// a fault where it is used, so whatever was built before it stays.
+struct SkillListRecord
+{
+    std::optional<QList<SkillRecord>> skills;
+    std::optional<QList<SkillButtonRecord>> buttons;
+    std::optional<QList<SkillCategoryRecord>> types;
+    std::optional<QString> type;
+
+    static SkillListRecord fromJson(const QJsonObject &object);
+
+    // The member, or core::MalformedMessage when it was absent.
+    const QList<SkillRecord> &requireSkills() const;
+    const QList<SkillButtonRecord> &requireButtons() const;
+    const QList<SkillCategoryRecord> &requireTypes() const;
+    const QString &requireType() const;
+};
+
+} // namespace bean::skill

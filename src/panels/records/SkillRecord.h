@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+namespace panels {
+
+// One skill row of a skills message.
+struct SkillRecord
+{
+    QString lev;
+    QString name;
+    QString command;
+    QString info;
+
+    static SkillRecord fromJson(const QJsonObject &object);
+};
+
+} // namespace bean::skill

@@ -1,0 +1,15 @@
+#include "scripts/ScriptListRecord.h"
+
+#include "core/JsonRead.h"
+
+namespace scripts {
+
+ScriptListRecord ScriptListRecord::fromJson(const QJsonObject &result)
+{
+    ScriptListRecord page;
+    for (const QJsonValue &record : core::json::array(result, QStringLiteral("records")))
+        page.records.append(ScriptRecord::fromJson(core::json::asObject(record)));
+    return page;
+}
+
+} // namespace Ai

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Seams.h"
+#include "ui/Component.h"
+#include "ui/Label.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace scripts {
+
+// One listed script: its name, its description, and the operations of its row, which ask the
+// store to copy, share, delete or run the script.
+class ScriptRow : public ui::Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the script rows")
+    Q_PROPERTY(ui::Label *nameLabel MEMBER nameLabel CONSTANT)
+    Q_PROPERTY(ui::Label *infoLabel MEMBER infoLabel CONSTANT)
+    Q_PROPERTY(ui::Node *actions MEMBER actions CONSTANT)
+
+public:
+    ScriptRow(ui::Node *row, const core::Seams &seams);
+
+    ui::Label *nameLabel = nullptr;
+    ui::Label *infoLabel = nullptr;
+    QString id;
+    // The row's controls, one button per operation the row offers.
+    ui::Node *actions = nullptr;
+
+    Q_INVOKABLE void downloadScript();
+    Q_INVOKABLE void shareScript();
+    Q_INVOKABLE void deleteScript();
+    Q_INVOKABLE void runOffline();
+
+private:
+    void changeStatus(int status, const QString &success);
+
+    core::Seams m_seams;
+};
+
+} // namespace Ai

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Seams.h"
+#include "ui/Button.h"
+#include "ui/Component.h"
+
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace settings {
+
+// The settings page: the combat layout choice and the ways to the script store, the forum and
+// the real-name page.
+class SettingsPanel : public ui::Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Button *battlePagesButton MEMBER battlePagesButton CONSTANT)
+    Q_PROPERTY(ui::Button *scriptsButton MEMBER scriptsButton CONSTANT)
+    Q_PROPERTY(ui::Button *forumButton MEMBER forumButton CONSTANT)
+    Q_PROPERTY(ui::Button *cardButton MEMBER cardButton CONSTANT)
+
+public:
+    SettingsPanel(ui::Node *page, const core::Seams &seams);
+
+    // The page's buttons, set by the scene builder. The layout button's first child is the
+    // label that names what a press does.
+    ui::Button *battlePagesButton = nullptr;
+    ui::Button *scriptsButton = nullptr;
+    ui::Button *forumButton = nullptr;
+    ui::Button *cardButton = nullptr;
+
+    Q_INVOKABLE void toggleBattlePages();
+    Q_INVOKABLE void openScriptStore();
+    Q_INVOKABLE void openForum();
+    Q_INVOKABLE void openCard();
+
+private:
+    void start();
+    void setLabel(const QString &text);
+    // Closes this page; the component goes with it.
+    void closePage();
+
+    core::Seams m_seams;
+};
+
+} // namespace Setting

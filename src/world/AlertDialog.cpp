@@ -1,0 +1,93 @@
+#include "world/AlertDialog.h"
+
+#include "common/NpcButton.h"
+#include "core/JsonRead.h"
+#include "core/SendToServer.h"
+#include "home/Home.h"
+#include "panels/CharacterPanel.h"
+
+namespace world {
+
+namespace {
+QString member(const QJsonObject &object, const char *name)
+{
+    return core::json::text(object, QString::fromLatin1(name));
+}
+
+} // namespace
+
+AlertDialog::AlertDialog(ui::Node *page)
+    : ui::Component(page)
+{}
+
+void AlertDialog::showAlert(const ServerMessage &message)
+{
+    node()->show();
+    const QJsonObject alert = message.dataObject();
+    const QString type = member(alert, "type");
+    if (type == QLatin1String("2")) {
+        inputGroup->hide();
+        choiceGroup->show();
+        text->setText(member(alert, "title"));
+        addChoices(alert);
+    } else if (type == QLatin1String("1")) {
+        choiceGroup->hide();
+        inputGroup->show();
+        text->setText(member(alert, "title"));
+        inputCommand = member(alert, "cmds");
+    } else if (type == QLatin1String("4")) {
+        choiceGroup->hide();
+        inputGroup->hide();
+        text->setText(member(alert, "title"));
+    } else if (type == QLatin1String("3")) {
+        choiceGroup->show();
+        inputGroup->show();
+        text->setText(member(alert, "title"));
+        inputCommand = member(alert, "cmds");
+        addChoices(alert);
+    }
+}
+
+void AlertDialog::addChoices(const QJsonObject &alert)
+{
+    const QJsonArray choices = core::json::array(alert, QStringLiteral("buttonData"));
+    for (const QJsonValue &value : choices) {
+        const QJsonObject choice = core::json::asObject(value);
+        // Both members are read before the button exists, so a faulty choice leaves no button.
+        const QString label = member(choice, "text");
+        const QString command = member(choice, "cmds");
+        auto *button = choiceGroup->create<ui::Button>(choiceTemplate);
+        auto *sender = button->component<common::NpcButton>();
+        sender->command = command;
+        sender->text->setText(label);
+        button->addAction([this] { close(); });
+    }
+}
+
+void AlertDialog::confirm()
+{
+    QString command = inputCommand;
+    command.replace(QLatin1String("$text"), input->text());
+    sendToServer(command);
+    input->setText({});
+    close();
+}
+
+void AlertDialog::close()
+{
+    if (bagTabShown())
+        sendToServer(QStringLiteral("newBag"));
+    node()->hide();
+    choiceGroup->destroyChildren();
+}
+
+bool AlertDialog::bagTabShown() const
+{
+    home::Home *h = home::Home::current();
+    if (!h || !h->characterPanel || !h->characterPanel->shown())
+        return false;
+    const auto *att = h->characterPanel->component<panels::CharacterPanel>();
+    return att && att->backpackPanel && att->backpackPanel->shown();
+}
+
+} // namespace RoomDescription

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/ServerMessage.h"
+#include "ui/Button.h"
+#include "ui/Component.h"
+#include "ui/Container.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/Template.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace world {
+
+// The server's alert dialog on the home interface's pop-up layer: a text, optionally a row of
+// choices and an input, each carrying a command the server wrote.
+class AlertDialog : public ui::Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the scene")
+    Q_PROPERTY(ui::Label *text MEMBER text CONSTANT)
+    Q_PROPERTY(ui::Node *inputGroup MEMBER inputGroup CONSTANT)
+    Q_PROPERTY(ui::Container *choiceGroup MEMBER choiceGroup CONSTANT)
+    Q_PROPERTY(ui::InputField *input MEMBER input CONSTANT)
+    Q_PROPERTY(ui::Button *confirmButton MEMBER confirmButton CONSTANT)
+    Q_PROPERTY(ui::Button *closeButton MEMBER closeButton CONSTANT)
+
+public:
+    explicit AlertDialog(ui::Node *page);
+
+    ui::Label *text = nullptr;
+    ui::Node *inputGroup = nullptr;
+    ui::Container *choiceGroup = nullptr;
+    ui::Template *choiceTemplate = nullptr;
+    ui::InputField *input = nullptr;
+    // The input's command, from the last alert that had an input part.
+    QString inputCommand;
+
+    // The confirm control of inputGroup and the layer's own close control.
+    ui::Button *confirmButton = nullptr;
+    ui::Button *closeButton = nullptr;
+
+    void showAlert(const ServerMessage &message);
+    // Sends the input command with the typed text, then closes.
+    Q_INVOKABLE void confirm();
+    Q_INVOKABLE void close();
+
+private:
+    void addChoices(const QJsonObject &alert);
+    bool bagTabShown() const;
+};
+
+} // namespace RoomDescription

@@ -1,9 +1,0 @@
-#include "world/MainPage.h"
-
-namespace MainPage {
-
-MainPage::MainPage(ui::Node *roomView)
-    : ui::Component(roomView)
-{}
-
-} // namespace MainPage

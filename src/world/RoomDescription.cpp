@@ -1,0 +1,9 @@
+#include "world/RoomDescription.h"
+
+namespace world {
+
+RoomDescription::RoomDescription(ui::Node *roomView)
+    : ui::Component(roomView)
+{}
+
+} // namespace RoomDescription
