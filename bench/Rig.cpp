@@ -1,6 +1,5 @@
 #include "Rig.h"
 
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/MessageDispatcher.h"
 
@@ -57,7 +56,7 @@ void Rig::release()
 
 void Rig::feed(const QString &frame)
 {
-    Config::ClientRoot->MessageDispatcher->dispatch(frame);
+    m_client->client->clientRoot()->dispatcher()->dispatch(frame);
 }
 
 void Rig::settle()

@@ -13,7 +13,8 @@
 #include "Percentiles.h"
 
 #include "app/Client.h"
-#include "core/ConstantConfiguration.h"
+#include "core/FieldSeparator.h"
+#include "core/GameConnection.h"
 #include "core/DeploymentSettings.h"
 #include "core/HttpClient.h"
 #include "core/Preferences.h"
@@ -50,7 +51,6 @@ int runClient(QGuiApplication &app, qint64 launchedAt)
     QTemporaryDir dir;
     const core::DeploymentSettings deployment = core::DeploymentSettings::load(
         QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment(), {});
-    GameMain::Config::ConstantConfiguration::apply(deployment);
     core::Preferences preferences(dir.filePath(QStringLiteral("preferences.ini")));
     preferences.setInt(QStringLiteral("cardliness"), 1);
     core::MemoryCredentialStore credentials;

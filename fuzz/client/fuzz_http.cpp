@@ -3,7 +3,6 @@
 // of every answer. Whatever comes back, nothing may crash, leak or hang.
 #include "account/RealNameCheck.h"
 #include "account/Login.h"
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "scripts/ScriptStorePage.h"
@@ -58,7 +57,7 @@ ui::Node *popup(FuzzClient &fuzz, const QString &kind)
 
 scripts::ScriptStorePage *openStore(FuzzClient &fuzz)
 {
-    answered(fuzz, [] { Config::ClientRoot->InfoMessage->openScriptStore(); });
+    answered(fuzz, [&fuzz] { fuzz.client().clientRoot()->infoMessage()->openScriptStore(); });
     ui::Node *page = popup(fuzz, QStringLiteral("scripts"));
     return page ? page->component<scripts::ScriptStorePage>() : nullptr;
 }
@@ -67,14 +66,14 @@ void act(FuzzClient &fuzz, int scenario)
 {
     switch (scenario) {
     case 0: {
-        auto *login = fuzz.client().clientRoot()->loginInterface->component<account::Login>();
+        auto *login = fuzz.client().clientRoot()->loginInterface()->component<account::Login>();
         login->userNameField->setText(QStringLiteral("侠客"));
         login->passwordField->setText(QStringLiteral("pw"));
         answered(fuzz, [login] { login->loginButton->tap(); });
         break;
     }
     case 1: {
-        Config::ClientRoot->InfoMessage->openCard();
+        fuzz.client().clientRoot()->infoMessage()->openCard();
         ui::Node *page = popup(fuzz, QStringLiteral("card"));
         auto *card = page ? page->component<RealNameCheck>() : nullptr;
         if (!card)

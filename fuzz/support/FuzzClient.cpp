@@ -1,8 +1,8 @@
 #include "support/FuzzClient.h"
 
-#include "core/Config.h"
-#include "core/ConstantConfiguration.h"
 #include "core/ClientRoot.h"
+#include "core/FieldSeparator.h"
+#include "core/GameConnection.h"
 #include "core/MessageDispatcher.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -14,7 +14,6 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
-using GameMain::Config::ConstantConfiguration;
 
 namespace {
 
@@ -78,8 +77,6 @@ FuzzClient::FuzzClient(const QString &httpBase)
     m_deployment.ip = httpBase;
     m_deployment.cardHost = httpBase;
     m_deployment.cardAppCode = QStringLiteral("0123456789abcdef0123456789abcdef");
-    ConstantConfiguration::apply(m_deployment);
-    ConstantConfiguration::WebSocket = nullptr;
     m_client = std::make_unique<Client>(
         core::Seams{m_preferences.get(), &m_credentials, &m_http, &m_deployment});
     m_client->start();
@@ -88,13 +85,12 @@ FuzzClient::FuzzClient(const QString &httpBase)
 FuzzClient::~FuzzClient()
 {
     m_client.reset();
-    ConstantConfiguration::WebSocket = nullptr;
     settle();
 }
 
 void FuzzClient::feed(const QString &frame)
 {
-    Config::ClientRoot->MessageDispatcher->dispatch(frame);
+    m_client->clientRoot()->dispatcher()->dispatch(frame);
 }
 
 void FuzzClient::reach(Place place)

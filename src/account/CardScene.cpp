@@ -13,7 +13,6 @@ namespace CardScene {
 
 ui::Template *make(const core::Seams &seams, QObject *owner)
 {
-    RealNameCheck::configure(*seams.deployment);
     return new ui::Template(
         [seams] {
             ui::PopupPage *page =

@@ -1,9 +1,8 @@
 #include "account/CharacterCreation.h"
 
-#include "core/Config.h"
-#include "core/ConstantConfiguration.h"
-#include "core/DeploymentSettings.h"
 #include "core/ClientRoot.h"
+#include "core/FieldSeparator.h"
+#include "core/DeploymentSettings.h"
 #include "core/InfoMessage.h"
 #include "core/JsonRead.h"
 #include "core/Logging.h"
@@ -16,7 +15,6 @@
 #include <algorithm>
 #include <array>
 
-using GameMain::Config::ConstantConfiguration;
 
 namespace account {
 
@@ -122,7 +120,7 @@ void CharacterCreation::onXinggeToggled(bool value, int j)
         return;
     xingge = j + 1;
     if (j >= 0 && j < int(temperaments.size()))
-        Config::ClientRoot->InfoMessage->openSystemDetails(temperaments.at(std::size_t(j)));
+        ClientRoot::of(node())->infoMessage()->openSystemDetails(temperaments.at(std::size_t(j)));
 }
 
 void CharacterCreation::onModeToggled(bool value, int j)
@@ -153,13 +151,13 @@ void CharacterCreation::onPresetToggled(bool value, int j)
 void CharacterCreation::createCharacter()
 {
     if (playerName->text().isEmpty()) {
-        Config::ClientRoot->InfoMessage->showNotification(InfoMessage::noticeTitle,
+        ClientRoot::of(node())->infoMessage()->showNotification(InfoMessage::noticeTitle,
                                                             QStringLiteral("玩家名称不可以为空"));
         return;
     }
     if (modeIndex == 1 && !readSliders())
         return;
-    sendToServer(creationFrame());
+    sendToServer(node(), creationFrame());
 }
 
 QString CharacterCreation::creationFrame() const
@@ -173,7 +171,7 @@ QString CharacterCreation::creationFrame() const
                        QString::number(xingge),
                        m_seams.deployment->registrationMail,
                        sex}
-        .join(ConstantConfiguration::DUI);
+        .join(core::fieldSeparator());
 }
 
 bool CharacterCreation::readSliders()

@@ -1,17 +1,15 @@
 #include "account/Login.h"
 
 #include "account/LoginSession.h"
-#include "core/Config.h"
-#include "core/ConstantConfiguration.h"
-#include "core/CredentialStore.h"
 #include "core/ClientRoot.h"
+#include "core/FieldSeparator.h"
+#include "core/CredentialStore.h"
 #include "core/InfoMessage.h"
 #include "core/GameConnection.h"
 #include "core/Preferences.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 
-using GameMain::Config::ConstantConfiguration;
 
 namespace account {
 
@@ -20,10 +18,10 @@ namespace {
 const QString userNameKey = QStringLiteral("userName");
 const QString passWordKey = QStringLiteral("passWord");
 
-void notify(const QString &text)
+void notify(const ui::Node *from, const QString &text)
 {
-    if (ClientRoot *root = Config::ClientRoot; root && root->InfoMessage)
-        root->InfoMessage->showNotification(InfoMessage::answerTitle, text);
+    if (ClientRoot *root = ClientRoot::of(from); root && root->infoMessage())
+        root->infoMessage()->showNotification(InfoMessage::answerTitle, text);
 }
 
 } // namespace
@@ -83,16 +81,16 @@ void Login::handleAnswer(const LoginSession::Answer &answer)
         accept();
         break;
     case LoginSession::Outcome::Refused:
-        notify(answer.message);
+        notify(node(), answer.message);
         break;
     case LoginSession::Outcome::Updating:
-        notify(QStringLiteral("服务器正在更新，请稍后再试！"));
+        notify(node(), QStringLiteral("服务器正在更新，请稍后再试！"));
         break;
     case LoginSession::Outcome::Unreadable:
-        notify(QStringLiteral("服务器的回答无法识别，请稍后再试。"));
+        notify(node(), QStringLiteral("服务器的回答无法识别，请稍后再试。"));
         break;
     case LoginSession::Outcome::Unreachable:
-        notify(QStringLiteral("无法连接服务器，请检查网络后重试。"));
+        notify(node(), QStringLiteral("无法连接服务器，请检查网络后重试。"));
         break;
     }
 }
@@ -104,9 +102,9 @@ void Login::accept()
     m_seams.preferences->setString(userNameKey, userName);
     rememberPassword(password);
     m_session->remember(userName, password);
-    if (ClientRoot *root = Config::ClientRoot; root && root->GameConnection) {
-        root->GameConnection->close();
-        root->GameConnection->open(userName);
+    if (ClientRoot *root = ClientRoot::of(node()); root && root->connection()) {
+        root->connection()->close();
+        root->connection()->open(userName);
     }
     sendLoginFrame();
     emit loginAccepted();
@@ -119,7 +117,7 @@ void Login::rememberPassword(const QString &password)
             if (status != core::CredentialStore::Status::Unavailable || m_toldNoSecureStore)
                 return;
             m_toldNoSecureStore = true;
-            notify(QStringLiteral("此设备没有可用的安全存储，无法记住密码，"
+            notify(node(), QStringLiteral("此设备没有可用的安全存储，无法记住密码，"
                                   "下次登录时请重新输入。"));
         });
 }
@@ -128,16 +126,18 @@ void Login::sendLoginFrame()
 {
     const QPointer<Login> self(this);
     const QString accepted =
-        userNameField->text() + ConstantConfiguration::DUI + passwordField->text();
+        userNameField->text() + core::fieldSeparator() + passwordField->text();
     // Built from the fields when it leaves; should the interface be gone by then, from what
     // was accepted.
     m_session->sendLoginFrame(
         [self, accepted] {
-            return self ? self->userNameField->text() + ConstantConfiguration::DUI +
+            return self ? self->userNameField->text() + core::fieldSeparator() +
                               self->passwordField->text()
                         : accepted;
         },
-        [] { notify(QStringLiteral("无法连接服务器，请检查网络后重试。")); });
+        [client = QPointer<ui::Node>(ClientRoot::of(node()) ? ClientRoot::of(node())->node() : nullptr)] {
+            notify(client, QStringLiteral("无法连接服务器，请检查网络后重试。"));
+        });
 }
 
 } // namespace Scenes

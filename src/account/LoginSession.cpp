@@ -1,8 +1,8 @@
 #include "account/LoginSession.h"
 
-#include "core/Config.h"
-#include "core/ConstantConfiguration.h"
 #include "core/ClientRoot.h"
+#include "core/DeploymentSettings.h"
+#include "core/FieldSeparator.h"
 #include "core/HttpClient.h"
 #include "core/InfoMessage.h"
 #include "core/JsonRead.h"
@@ -14,17 +14,9 @@
 #include <QTimer>
 #include <QWebSocket>
 
-using GameMain::Config::ConstantConfiguration;
-
 namespace account {
 
 namespace {
-
-QString &storedToken()
-{
-    static QString token;
-    return token;
-}
 
 // A token travels in a header: only the characters of an RFC 6750 bearer token, and not endless.
 QString tokenOf(const QJsonObject &answer)
@@ -40,11 +32,6 @@ QString tokenOf(const QJsonObject &answer)
 }
 
 } // namespace
-
-QString LoginSession::sessionToken()
-{
-    return storedToken();
-}
 
 LoginSession::LoginSession(ui::Node *root, const core::Seams &seams)
     : ui::Component(root)
@@ -89,7 +76,7 @@ void LoginSession::post(const QString &userName, const QString &passWord, Answer
     const int generation = ++m_generation;
     forgetTarget();
     setStage(Stage::Posting);
-    const QUrl url(ConstantConfiguration::ip + QStringLiteral("/tavo/login/login"));
+    const QUrl url(m_seams.deployment->ip + QStringLiteral("/tavo/login/login"));
     const core::HttpClient::Fields fields{{QStringLiteral("userName"), userName},
                                           {QStringLiteral("passWord"), passWord}};
     m_seams.http->postForm(
@@ -101,7 +88,7 @@ void LoginSession::post(const QString &userName, const QString &passWord, Answer
             }
             const Answer answer = read(body);
             if (answer.outcome == Outcome::Accepted)
-                storedToken() = answer.token;
+                m_sessionToken = answer.token;
             handler(answer);
             // The handler may have gone on to the frame; otherwise this login is over.
             if (generation == m_generation && m_stage == Stage::Posting)
@@ -151,12 +138,12 @@ void LoginSession::flush()
     }
     // Still opening: the frame leaves with its open event, never on an older connection.
     if (target->state() != QAbstractSocket::ConnectedState ||
-        ConstantConfiguration::WebSocket != target)
+        connectionOwner()->openSocket() != target)
         return;
     const QString frame = m_frame();
     forgetTarget();
     setStage(Stage::Idle);
-    sendToServer(frame);
+    sendToServer(node(), frame);
 }
 
 void LoginSession::fail()
@@ -196,12 +183,12 @@ void LoginSession::relogin()
             ws->close();
             ws->open(m_userName);
             // A connection that does not open is the owner's to retry.
-            sendLoginFrame([this] { return m_userName + ConstantConfiguration::DUI + m_password; },
+            sendLoginFrame([this] { return m_userName + core::fieldSeparator() + m_password; },
                            {});
             break;
         case Outcome::Refused:
-            if (ClientRoot *root = Config::ClientRoot; root && root->InfoMessage)
-                root->InfoMessage->showNotification(InfoMessage::answerTitle,
+            if (ClientRoot *root = ClientRoot::of(node()); root && root->infoMessage())
+                root->infoMessage()->showNotification(InfoMessage::answerTitle,
                                                            answer.message);
             ws->reloginRefused();
             break;

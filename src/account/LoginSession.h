@@ -55,8 +55,8 @@ public:
     static Answer read(const std::optional<QByteArray> &body);
 
     // The session token of the last accepted login, empty when the server sent none. Kept in
-    // memory only, for the life of the client (one client per process, like the root).
-    static QString sessionToken();
+    // memory only, for the life of this client.
+    QString sessionToken() const { return m_sessionToken; }
 
     static constexpr int FrameDelayMs = 200;
 
@@ -75,6 +75,7 @@ private:
     void relogin();
 
     core::Seams m_seams;
+    QString m_sessionToken;
     int m_generation = 0;
     Stage m_stage = Stage::Idle;
     QPointer<QWebSocket> m_target;

@@ -1,8 +1,7 @@
 #include "account/RealNameCheck.h"
 
-#include "core/Config.h"
-#include "core/DeploymentSettings.h"
 #include "core/ClientRoot.h"
+#include "core/DeploymentSettings.h"
 #include "core/HttpClient.h"
 #include "core/InfoMessage.h"
 #include "core/JsonRead.h"
@@ -14,9 +13,10 @@
 
 namespace {
 
-void notify(const QString &text)
+void notify(const ui::Node *from, const QString &text)
 {
-    Config::ClientRoot->InfoMessage->showNotification(InfoMessage::answerTitle, text);
+    if (ClientRoot *root = ClientRoot::of(from); root && root->infoMessage())
+        root->infoMessage()->showNotification(InfoMessage::answerTitle, text);
 }
 
 // The four-digit year at the start of a birthday.
@@ -38,19 +38,13 @@ RealNameCheck::RealNameCheck(ui::Node *page, const core::Seams &seams)
     , m_seams(seams)
 {}
 
-void RealNameCheck::configure(const core::DeploymentSettings &settings)
-{
-    host = settings.cardHost;
-    appcode = settings.cardAppCode;
-}
-
 void RealNameCheck::verify()
 {
     const QUrl url = core::HttpClient::withQuery(
-        host + QStringLiteral("/eid/check"),
+        m_seams.deployment->cardHost + QStringLiteral("/eid/check"),
         {{QStringLiteral("idcard"), idCardField->text()}, {QStringLiteral("name"), nameField->text()}});
     const core::HttpClient::Headers headers{
-        {QByteArrayLiteral("Authorization"), QByteArrayLiteral("APPCODE ") + appcode.toUtf8()}};
+        {QByteArrayLiteral("Authorization"), QByteArrayLiteral("APPCODE ") + m_seams.deployment->cardAppCode.toUtf8()}};
     ++m_requests;
     if (m_requests == 1)
         emit busyChanged();
@@ -65,7 +59,7 @@ void RealNameCheck::handleAnswer(const std::optional<QByteArray> &body)
     if (m_requests == 0)
         emit busyChanged();
     if (!body) {
-        notify(QStringLiteral("无法连接服务器，请检查网络后重试。"));
+        notify(node(), QStringLiteral("无法连接服务器，请检查网络后重试。"));
         return;
     }
     QString failure;
@@ -84,15 +78,15 @@ void RealNameCheck::handleAnswer(const std::optional<QByteArray> &body)
         }
     } catch (const core::MalformedMessage &fault) {
         qCDebug(lcHttp) << "identity answer unreadable:" << fault.reason();
-        notify(QStringLiteral("实名认证服务的回答无法识别，请稍后再试。"));
+        notify(node(), QStringLiteral("实名认证服务的回答无法识别，请稍后再试。"));
         return;
     }
     if (!failure.isNull()) {
-        notify(failure);
+        notify(node(), failure);
         return;
     }
-    notify(QStringLiteral("实名认证成功！"));
+    notify(node(), QStringLiteral("实名认证成功！"));
     m_seams.preferences->setInt(QStringLiteral("cardliness"), 1);
     // Closing destroys this component: nothing may follow.
-    Config::ClientRoot->popupOpener()->close(node());
+    ClientRoot::of(node())->popupOpener()->close(node());
 }

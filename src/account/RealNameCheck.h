@@ -30,12 +30,6 @@ class RealNameCheck : public ui::Component
 public:
     RealNameCheck(ui::Node *page, const core::Seams &seams);
 
-    // Fixed for the life of the program, from the deployment. The code is a secret: it only
-    // travels in the request header.
-    static inline QString host;
-    static inline QString appcode;
-    static void configure(const core::DeploymentSettings &settings);
-
     ui::Label *note = nullptr;
     ui::InputField *nameField = nullptr;
     ui::InputField *idCardField = nullptr;

@@ -1,7 +1,6 @@
 #include "app/Forum.h"
 
 #include "common/PopupPages.h"
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "ui/PopupLayer.h"
 #include "ui/PopupPage.h"
@@ -14,7 +13,7 @@ Forum::Forum(ui::Node *page)
 {
     connect(page, &ui::Node::started, this, [this] {
         // Close on the next turn of the event loop, once the page has been shown for a frame.
-        QTimer::singleShot(0, this, [this] { Config::ClientRoot->popupOpener()->close(node()); });
+        QTimer::singleShot(0, this, [this] { ClientRoot::of(node())->popupOpener()->close(node()); });
     });
 }
 

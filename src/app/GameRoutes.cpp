@@ -1,6 +1,5 @@
 #include "app/GameRoutes.h"
 
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/MalformedMessage.h"
@@ -213,7 +212,7 @@ void fightStart(const MessageDispatcher &c, home::Home &h, const ServerMessage &
     if (plane == 0)
         on<BattleButtonPanel>(h.roomView).showSkillPanel();
     else if (plane == 1)
-        Config::ClientRoot->InfoMessage->openBattlePage();
+        ClientRoot::of(h.node())->infoMessage()->openBattlePage();
 }
 
 void fightObject(const MessageDispatcher &c, home::Home &h, const ServerMessage &m)
@@ -229,10 +228,10 @@ void fightEnd(const MessageDispatcher &c, home::Home &h, const ServerMessage &)
 {
     const int plane = c.fightPlane();
     if (plane == 0) {
-        sendToServer(QStringLiteral("look"));
+        sendToServer(h.node(), QStringLiteral("look"));
         on<BattleButtonPanel>(h.roomView).showMovementPanel();
     } else if (plane == 1 && h.battlePageOpen()) {
-        Config::ClientRoot->popupOpener()->close(h.battlePage);
+        ClientRoot::of(h.node())->popupOpener()->close(h.battlePage);
         h.battlePage = nullptr;
     }
 }
@@ -281,9 +280,9 @@ namespace GameRoutes {
 void install(MessageDispatcher *controller)
 {
     controller->setGameRouter([controller](const QString &code, const ServerMessage &message) {
-        ClientRoot *root = Config::ClientRoot;
+        ClientRoot *root = ClientRoot::of(controller->node());
         home::Home *home =
-            root && root->homeInterface ? root->homeInterface->component<home::Home>() : nullptr;
+            root && root->homeInterface() ? root->homeInterface()->component<home::Home>() : nullptr;
         if (!home)
             return false;
         for (const GameRoute &route : gameRoutes) {

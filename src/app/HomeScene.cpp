@@ -56,7 +56,7 @@ home::Home::CloseAction leaveRoom(ui::Node *roomView)
             room->closeOtherExits();
             return;
         }
-        sendToServer(QStringLiteral("returnHome"));
+        sendToServer(roomView, QStringLiteral("returnHome"));
     };
 }
 

@@ -1,6 +1,5 @@
 #include "app/Client.h"
 #include "app/SelfTestRunner.h"
-#include "core/ConstantConfiguration.h"
 #include "core/DeploymentSettings.h"
 #include "core/HttpClient.h"
 #include "core/KeychainCredentialStore.h"
@@ -47,7 +46,6 @@ int main(int argc, char *argv[])
     const core::DeploymentSettings deployment = core::DeploymentSettings::load(
         QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment(),
         core::DeploymentSettings::defaultConfigFiles());
-    GameMain::Config::ConstantConfiguration::apply(deployment);
 
     core::Preferences preferences;
     if (parser.isSet(theme)) {

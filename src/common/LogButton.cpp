@@ -20,7 +20,7 @@ ui::Button *LogButton::create()
 
 void LogButton::activate()
 {
-    sendToServer(command);
+    sendToServer(node(), command);
 }
 
 } // namespace Home

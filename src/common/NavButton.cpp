@@ -29,7 +29,7 @@ void NavButton::setCommand(const QString &value)
 void NavButton::activate()
 {
     if (!command.isEmpty())
-        sendToServer(command);
+        sendToServer(node(), command);
 }
 
 } // namespace Home

@@ -22,7 +22,7 @@ ui::Button *NpcButton::create()
 
 void NpcButton::activate()
 {
-    sendToServer(command);
+    sendToServer(node(), command);
 }
 
 } // namespace RoomDescription

@@ -1,6 +1,5 @@
 #include "common/PopupPages.h"
 
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "ui/Button.h"
 #include "ui/MessagePage.h"
@@ -17,8 +16,8 @@ template <class Page> Page *closable(const QString &kind, const QString &title)
     auto *page = new Page(kind, title, QStringLiteral("关闭"));
     QPointer<ui::Node> self(page);
     page->closeButton->setAction([self] {
-        if (self && Config::ClientRoot)
-            Config::ClientRoot->popupOpener()->close(self);
+        if (ClientRoot *root = ClientRoot::of(self))
+            root->popupOpener()->close(self);
     });
     return page;
 }

@@ -1,6 +1,5 @@
 #include "core/ClientRoot.h"
 
-#include "core/Config.h"
 #include "core/InfoMessage.h"
 #include "core/GameConnection.h"
 #include "core/Preferences.h"
@@ -15,11 +14,20 @@ ClientRoot::ClientRoot(ui::Node *root, const core::Seams &seams)
     connect(root, &ui::Node::started, this, &ClientRoot::start);
 }
 
+ClientRoot *ClientRoot::of(const ui::Node *node)
+{
+    if (!node)
+        return nullptr;
+    while (node->sceneParent())
+        node = node->sceneParent();
+    return node->component<ClientRoot>();
+}
+
 void ClientRoot::setInterfaces(ui::Node *login, ui::Node *createCharacter, ui::Node *home)
 {
-    loginInterface = login;
-    creationInterface = createCharacter;
-    homeInterface = home;
+    m_loginInterface = login;
+    m_creationInterface = createCharacter;
+    m_homeInterface = home;
     for (ui::Node *node : {login, createCharacter, home}) {
         if (node)
             connect(node, &QObject::destroyed, this, &ClientRoot::interfacesChanged);
@@ -30,13 +38,11 @@ void ClientRoot::setInterfaces(ui::Node *login, ui::Node *createCharacter, ui::N
 void ClientRoot::start()
 {
     ui::Node *root = node();
-    GameConnection = root->component<::GameConnection>();
-    MessageDispatcher = root->component<::MessageDispatcher>();
+    m_connection = root->component<::GameConnection>();
+    m_dispatcher = root->component<::MessageDispatcher>();
     m_popupOpener = root->findChild<ui::PopupLayer *>(QString(), Qt::FindDirectChildrenOnly);
     m_notificationLauncher = root->findChild<ui::Notifier *>(QString(), Qt::FindDirectChildrenOnly);
-    // Registered before the first pages open: the openers reach the popup layer through it.
-    Config::ClientRoot = this;
-    InfoMessage = root->component<::InfoMessage>();
+    m_infoMessage = root->component<::InfoMessage>();
     emit companionsChanged();
     openFirstPages();
 }
@@ -46,9 +52,9 @@ void ClientRoot::openFirstPages()
     // The start-up text is about the login, so it waits under the real-name page, which comes
     // first; once the player asked not to see it again it stays away.
     if (m_seams.preferences->getInt(HideStartupPageKey, 0) != 1)
-        InfoMessage->openStartupPage(QStringLiteral(
+        m_infoMessage->openStartupPage(QStringLiteral(
             "首次进入游戏，直接在输入框输入自己的账号密码，如果未注册游戏将会自动创建新用户。\n"
             "点击关闭该页面。"));
     if (m_seams.preferences->getInt(QStringLiteral("cardliness"), 0) != 1)
-        InfoMessage->openCard();
+        m_infoMessage->openCard();
 }

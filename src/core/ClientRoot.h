@@ -21,9 +21,9 @@ class ClientRoot : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Node *loginInterface READ loginInterfaceNode NOTIFY interfacesChanged)
-    Q_PROPERTY(ui::Node *creationInterface READ creationInterfaceNode NOTIFY interfacesChanged)
-    Q_PROPERTY(ui::Node *homeInterface READ homeInterfaceNode NOTIFY interfacesChanged)
+    Q_PROPERTY(ui::Node *loginInterface READ loginInterface NOTIFY interfacesChanged)
+    Q_PROPERTY(ui::Node *creationInterface READ creationInterface NOTIFY interfacesChanged)
+    Q_PROPERTY(ui::Node *homeInterface READ homeInterface NOTIFY interfacesChanged)
     // The connection owner, for the view of the connection state.
     Q_PROPERTY(::GameConnection *connection READ connection NOTIFY companionsChanged)
     Q_MOC_INCLUDE("core/GameConnection.h")
@@ -34,12 +34,23 @@ public:
     // The scene supplies the interfaces; once destroyed, a reference reads empty.
     void setInterfaces(ui::Node *login, ui::Node *createCharacter, ui::Node *home);
 
-    QPointer<ui::Node> loginInterface;
-    QPointer<ui::Node> creationInterface;
-    QPointer<ui::Node> homeInterface;
-    ::InfoMessage *InfoMessage = nullptr;
-    ::GameConnection *GameConnection = nullptr;
-    ::MessageDispatcher *MessageDispatcher = nullptr;
+    // The root of the live scene that node belongs to; null for a node outside one (a template's
+    // prototype, a page already closed).
+    static ClientRoot *of(const ui::Node *node);
+
+    // The top-level interfaces; each reads empty once destroyed.
+    ui::Node *loginInterface() const { return m_loginInterface; }
+    ui::Node *creationInterface() const { return m_creationInterface; }
+    ui::Node *homeInterface() const { return m_homeInterface; }
+
+    // The companions on the root's scene object, found when the root starts.
+    ::InfoMessage *infoMessage() const { return m_infoMessage; }
+    ::GameConnection *connection() const { return m_connection; }
+    ::MessageDispatcher *dispatcher() const { return m_dispatcher; }
+
+    // What this client was given at start: preferences, credential store, HTTP, deployment.
+    const core::Seams &seams() const { return m_seams; }
+    const core::DeploymentSettings &deployment() const { return *m_seams.deployment; }
 
     ui::PopupLayer *popupOpener() const { return m_popupOpener; }
     ui::Notifier *notificationLauncher() const { return m_notificationLauncher; }
@@ -49,11 +60,6 @@ public:
     // The Preferences key that is 1 once the player ticked "不再显示" on the start-up page.
     static inline const QString HideStartupPageKey = QStringLiteral("hideStartupPage");
 
-    ui::Node *loginInterfaceNode() const { return loginInterface; }
-    ui::Node *creationInterfaceNode() const { return creationInterface; }
-    ui::Node *homeInterfaceNode() const { return homeInterface; }
-    ::GameConnection *connection() const { return GameConnection; }
-
 signals:
     void interfacesChanged();
     void companionsChanged();
@@ -62,6 +68,12 @@ private:
     void start();
 
     core::Seams m_seams;
+    QPointer<ui::Node> m_loginInterface;
+    QPointer<ui::Node> m_creationInterface;
+    QPointer<ui::Node> m_homeInterface;
+    ::InfoMessage *m_infoMessage = nullptr;
+    ::GameConnection *m_connection = nullptr;
+    ::MessageDispatcher *m_dispatcher = nullptr;
     ui::PopupLayer *m_popupOpener = nullptr;
     ui::Notifier *m_notificationLauncher = nullptr;
 };

@@ -1,14 +1,14 @@
 #include "core/GameConnection.h"
 
-#include "core/Config.h"
-#include "core/ConstantConfiguration.h"
 #include "core/ClientRoot.h"
+#include "core/DeploymentSettings.h"
+#include "core/FieldSeparator.h"
+#include "core/InfoMessage.h"
 #include "core/Logging.h"
 #include "core/MessageDispatcher.h"
 
 #include <QMetaMethod>
 
-using GameMain::Config::ConstantConfiguration;
 
 GameConnection::GameConnection(ui::Node *root)
     : ui::Component(root)
@@ -21,7 +21,7 @@ GameConnection::GameConnection(ui::Node *root)
         if (m_startHeld)
             m_startPending = true;
         else
-            open(ConstantConfiguration::DUI);
+            open(core::fieldSeparator());
     });
 }
 
@@ -34,7 +34,7 @@ void GameConnection::releaseStart()
 {
     m_startHeld = false;
     if (std::exchange(m_startPending, false))
-        open(ConstantConfiguration::DUI);
+        open(core::fieldSeparator());
 }
 
 QUrl GameConnection::address(const QString &base, const QString &userName)
@@ -78,7 +78,10 @@ void GameConnection::open(const QString &name)
         qCDebug(lcNet) << "connection not opened in time: given up";
         socket->abort();
     });
-    const QUrl url = address(ConstantConfiguration::ws, name);
+    ClientRoot *root = ClientRoot::of(node());
+    if (!root)
+        return;
+    const QUrl url = address(root->deployment().ws, name);
     qCDebug(lcNet) << "connecting to" << url.toString(QUrl::RemovePath) << "path"
                    << url.path(QUrl::FullyEncoded);
     socket->open(url);
@@ -100,7 +103,7 @@ void GameConnection::close()
 
 void GameConnection::onConnected(QWebSocket *socket)
 {
-    ConstantConfiguration::WebSocket = socket;
+    m_openSocket = socket;
     qCDebug(lcNet) << "connection open";
     if (socket == webSocket) {
         m_retry.stop();
@@ -113,8 +116,8 @@ void GameConnection::onConnected(QWebSocket *socket)
 
 void GameConnection::onTextMessage(QWebSocket *, const QString &message)
 {
-    if (ClientRoot *root = Config::ClientRoot; root && root->MessageDispatcher)
-        root->MessageDispatcher->dispatch(message);
+    if (ClientRoot *root = ClientRoot::of(node()); root && root->dispatcher())
+        root->dispatcher()->dispatch(message);
 }
 
 void GameConnection::onBinaryMessage(QWebSocket *, const QByteArray &message)
@@ -133,7 +136,7 @@ void GameConnection::onDisconnected(QWebSocket *socket, int code, const QString 
         qCDebug(lcNet) << "connection closed, code" << code;
     // Only an open connection can be closed on purpose: one that never opened (refused, or given
     // up in its handshake) reports code 1000 as well.
-    const bool wasOpen = ConstantConfiguration::WebSocket == socket;
+    const bool wasOpen = m_openSocket == socket;
     const bool onPurpose = wasOpen && (code == QWebSocketProtocol::CloseCodeNormal ||
                                        code == QWebSocketProtocol::CloseCodePolicyViolated);
     connectionEnded(socket, onPurpose ? Retry::OnRequest : Retry::Automatic);
@@ -147,11 +150,38 @@ void GameConnection::onError(QWebSocket *ws, QAbstractSocket::SocketError error)
     connectionEnded(ws, Retry::Automatic);
 }
 
+bool GameConnection::send(const QString &text)
+{
+    QWebSocket *socket = m_openSocket;
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+        qCDebug(lcNet) << "command dropped: no open connection";
+        tellNotSent();
+        return false;
+    }
+    // Frames may carry a password (the login frame): log their size only.
+    qCDebug(lcNet) << "command sent," << text.size() << "characters";
+    socket->sendTextMessage(text);
+    m_lastNotSent.invalidate();
+    return true;
+}
+
+void GameConnection::tellNotSent()
+{
+    if (m_lastNotSent.isValid() && !m_lastNotSent.hasExpired(NotSentNoticeIntervalMs))
+        return;
+    ClientRoot *root = ClientRoot::of(node());
+    if (!root || !root->infoMessage())
+        return;
+    m_lastNotSent.start();
+    root->infoMessage()->showNotification(
+        InfoMessage::noticeTitle, QStringLiteral("与服务器的连接已断开，指令未发送。"));
+}
+
 bool GameConnection::keepsGameConnection() const
 {
     // The login interface is gone once the server has answered a login (creation or play).
-    const ClientRoot *root = Config::ClientRoot;
-    return root && !root->loginInterface;
+    const ClientRoot *root = ClientRoot::of(node());
+    return root && !root->loginInterface();
 }
 
 void GameConnection::connectionEnded(QWebSocket *socket, Retry retry)

@@ -4,6 +4,7 @@
 
 #include <QAbstractSocket>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWebSocket>
@@ -56,6 +57,13 @@ public:
     void onDisconnected(QWebSocket *webSocket, int code, const QString &message);
     void onError(QWebSocket *ws, QAbstractSocket::SocketError error);
 
+    // Sends text as one text frame over the connection that last opened and tells whether it went
+    // out. With no open connection nothing is queued: the frame is dropped and the player is told
+    // that it was not sent.
+    bool send(const QString &text);
+    // The connection that opened last (never cleared); null before the first one opened.
+    QWebSocket *openSocket() const { return m_openSocket; }
+
     bool connectionLost() const { return m_lost; }
     bool reconnecting() const { return m_attempting; }
     int secondsToRetry() const;
@@ -77,17 +85,20 @@ public:
     static constexpr int DefaultOpenTimeoutMs = 15000;
     // The largest server message taken in; the 10,000-cell world map is about 1 MB.
     static constexpr quint64 MaxIncomingMessageBytes = 4 * 1024 * 1024;
+    // Taps in quick succession while the connection is down give one notice, not a stack of them.
+    static constexpr qint64 NotSentNoticeIntervalMs = 2000;
 
 signals:
     void connectionLostChanged();
     void reconnectingChanged();
     void secondsToRetryChanged();
-    // The held connection is open; ConstantConfiguration::WebSocket names it.
+    // The held connection is open; openSocket() names it.
     void opened(QWebSocket *webSocket);
     // An attempt to reopen the lost game connection is due.
     void reconnectRequested();
 
 private:
+    void tellNotSent();
     bool keepsGameConnection() const;
     enum class Retry { Automatic, OnRequest };
     void connectionEnded(QWebSocket *socket, Retry retry);
@@ -105,4 +116,6 @@ private:
     bool m_attempting = false;
     bool m_startHeld = false;
     bool m_startPending = false;
+    QPointer<QWebSocket> m_openSocket;
+    QElapsedTimer m_lastNotSent;
 };

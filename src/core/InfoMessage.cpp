@@ -1,6 +1,5 @@
 #include "core/InfoMessage.h"
 
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "ui/Label.h"
 #include "ui/MessagePage.h"
@@ -14,7 +13,7 @@ InfoMessage::InfoMessage(ui::Node *root)
 
 void InfoMessage::showNotification(const QString &t, const QString &s)
 {
-    Config::ClientRoot->notificationLauncher()->launch(t, s);
+    ClientRoot::of(node())->notificationLauncher()->launch(t, s);
 }
 
 void InfoMessage::openSystemDetails(const QString &message)
@@ -62,5 +61,5 @@ void InfoMessage::openForum()
 
 ui::Node *InfoMessage::open(ui::Template *pageTemplate)
 {
-    return Config::ClientRoot->popupOpener()->open(pageTemplate);
+    return ClientRoot::of(node())->popupOpener()->open(pageTemplate);
 }

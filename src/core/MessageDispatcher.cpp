@@ -1,6 +1,5 @@
 #include "core/MessageDispatcher.h"
 
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/Logging.h"
@@ -41,8 +40,8 @@ void MessageDispatcher::dispatch(const QString &msg)
     try {
         if (handleAccountCode(*code, *message))
             return;
-        ClientRoot *root = Config::ClientRoot;
-        ui::Node *home = root ? root->homeInterface.data() : nullptr;
+        ClientRoot *root = ClientRoot::of(node());
+        ui::Node *home = root ? root->homeInterface() : nullptr;
         if (!home || !home->shown())
             return;
         if (!m_gameRouter || !m_gameRouter(*code, *message))
@@ -57,25 +56,25 @@ void MessageDispatcher::dispatch(const QString &msg)
 
 bool MessageDispatcher::handleAccountCode(const QString &code, const ServerMessage &message)
 {
-    ClientRoot *root = Config::ClientRoot;
+    ClientRoot *root = ClientRoot::of(node());
     if (code == QLatin1String("202")) {
-        if (root->creationInterface)
-            root->creationInterface->show();
-        if (root->loginInterface && root->loginInterface->shown())
-            root->loginInterface->destroy();
+        if (root->creationInterface())
+            root->creationInterface()->show();
+        if (root->loginInterface() && root->loginInterface()->shown())
+            root->loginInterface()->destroy();
         return true;
     }
     if (code == QLatin1String("201")) {
-        root->InfoMessage->showNotification(InfoMessage::noticeTitle, message.text("data"));
+        root->infoMessage()->showNotification(InfoMessage::noticeTitle, message.text("data"));
         return true;
     }
     if (code == QLatin1String("203")) {
-        if (root->loginInterface)
-            root->loginInterface->destroy();
-        if (root->creationInterface)
-            root->creationInterface->destroy();
-        if (root->homeInterface)
-            root->homeInterface->show();
+        if (root->loginInterface())
+            root->loginInterface()->destroy();
+        if (root->creationInterface())
+            root->creationInterface()->destroy();
+        if (root->homeInterface())
+            root->homeInterface()->show();
         return true;
     }
     return false;

@@ -1,46 +1,16 @@
 #include "core/SendToServer.h"
 
-#include "core/Config.h"
-#include "core/ConstantConfiguration.h"
 #include "core/ClientRoot.h"
-#include "core/InfoMessage.h"
+#include "core/GameConnection.h"
 #include "core/Logging.h"
 
-#include <QElapsedTimer>
-
-using GameMain::Config::ConstantConfiguration;
-
-namespace {
-
-// Taps in quick succession while the connection is down give one notice, not a stack of them.
-constexpr qint64 NoticeIntervalMs = 2000;
-QElapsedTimer lastNotice;
-
-void tellNotSent()
+bool sendToServer(const ui::Node *from, const QString &text)
 {
-    if (lastNotice.isValid() && !lastNotice.hasExpired(NoticeIntervalMs))
-        return;
-    ClientRoot *root = Config::ClientRoot;
-    if (!root || !root->InfoMessage)
-        return;
-    lastNotice.start();
-    root->InfoMessage->showNotification(
-        InfoMessage::noticeTitle, QStringLiteral("与服务器的连接已断开，指令未发送。"));
-}
-
-} // namespace
-
-bool sendToServer(const QString &text)
-{
-    QWebSocket *socket = ConstantConfiguration::WebSocket;
-    if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
-        qCDebug(lcNet) << "command dropped: no open connection";
-        tellNotSent();
+    ClientRoot *root = ClientRoot::of(from);
+    GameConnection *connection = root ? root->connection() : nullptr;
+    if (!connection) {
+        qCDebug(lcNet) << "command dropped: not part of a live client";
         return false;
     }
-    // Frames may carry a password (the login frame): log their size only.
-    qCDebug(lcNet) << "command sent," << text.size() << "characters";
-    socket->sendTextMessage(text);
-    lastNotice.invalidate();
-    return true;
+    return connection->send(text);
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-// Sends text as one text frame over the connection in ConstantConfiguration::WebSocket and tells
-// whether it went out. With no open connection nothing is queued: the frame is dropped and the
-// player is told that it was not sent.
-bool sendToServer(const QString &text);
+namespace ui {
+class Node;
+}
+
+// Sends text as one text frame over the game connection of the client that from belongs to, and
+// tells whether it went out (see GameConnection::send).
+bool sendToServer(const ui::Node *from, const QString &text);

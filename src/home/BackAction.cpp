@@ -1,6 +1,5 @@
 #include "home/BackAction.h"
 
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "home/Home.h"
@@ -19,7 +18,7 @@ BackAction::BackAction(ui::Node *topBar)
 
 void BackAction::followHome()
 {
-    Home *home = Home::current();
+    Home *home = Home::of(node());
     if (!home)
         return;
     auto update = [this] {
@@ -37,7 +36,7 @@ void BackAction::followHome()
 
 bool BackAction::canGoBack() const
 {
-    Home *home = Home::current();
+    Home *home = Home::of(node());
     if (!home)
         return false;
     for (ui::Node *overlay : home->overlays()) {
@@ -49,7 +48,7 @@ bool BackAction::canGoBack() const
 
 bool BackAction::closeTopPopup()
 {
-    ui::PopupLayer *popups = Config::ClientRoot ? Config::ClientRoot->popupOpener() : nullptr;
+    ui::PopupLayer *popups = ClientRoot::of(node()) ? ClientRoot::of(node())->popupOpener() : nullptr;
     ui::Node *top = popups ? popups->top() : nullptr;
     if (!top)
         return false;
@@ -68,8 +67,8 @@ void BackAction::goBack()
 {
     if (closeTopPopup())
         return;
-    Home *home = Home::current();
-    if (!home || !Config::ClientRoot->homeInterface->shown())
+    Home *home = Home::of(node());
+    if (!home || !ClientRoot::of(node())->homeInterface()->shown())
         return;
     if (home->closeOverlay())
         return;
@@ -87,7 +86,7 @@ void BackAction::switchPanel()
 
 void BackAction::openSettings()
 {
-    Config::ClientRoot->InfoMessage->openSettings();
+    ClientRoot::of(node())->infoMessage()->openSettings();
 }
 
 } // namespace Home

@@ -18,7 +18,7 @@ QString ChatEntry::lineText() const
 
 void ChatEntry::lookAtSender()
 {
-    sendToServer(QStringLiteral("look ") + senderId);
+    sendToServer(node(), QStringLiteral("look ") + senderId);
 }
 
 } // namespace Home

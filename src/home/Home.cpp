@@ -1,6 +1,5 @@
 #include "home/Home.h"
 
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/SendToServer.h"
 
@@ -10,18 +9,18 @@ Home::Home(ui::Node *homeInterface)
     : ui::Component(homeInterface)
 {}
 
-Home *Home::current()
+Home *Home::of(const ui::Node *node)
 {
-    ClientRoot *root = Config::ClientRoot;
-    return root && root->homeInterface ? root->homeInterface->component<Home>() : nullptr;
+    ClientRoot *root = ClientRoot::of(node);
+    return root && root->homeInterface() ? root->homeInterface()->component<Home>() : nullptr;
 }
 
 void Home::enterWorld()
 {
     homePage->hide();
     roomView->show();
-    sendToServer(QStringLiteral("look"));
-    sendToServer(QStringLiteral("combatcmd"));
+    sendToServer(node(), QStringLiteral("look"));
+    sendToServer(node(), QStringLiteral("combatcmd"));
 }
 
 void Home::closeSectList()

@@ -51,9 +51,9 @@ public:
     // The battle page while one is open; a closed page reads empty.
     QPointer<ui::Node> battlePage;
 
-    // The Home component of the root's home interface; null before the root has started or
-    // once it is gone. The one way to reach it: callers check the result.
-    static Home *current();
+    // The Home component of the home interface of the client that node belongs to; null outside
+    // a live scene. Callers check the result.
+    static Home *of(const ui::Node *node);
 
     bool battlePageOpen() const { return !battlePage.isNull(); }
 

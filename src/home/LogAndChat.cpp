@@ -1,9 +1,8 @@
 #include "home/LogAndChat.h"
 
 #include "common/LogButton.h"
-#include "core/Config.h"
-#include "core/DelayQueue.h"
 #include "core/ClientRoot.h"
+#include "core/DelayQueue.h"
 #include "core/JsonRead.h"
 #include "core/Preferences.h"
 #include "core/SendToServer.h"
@@ -87,8 +86,8 @@ void LogAndChat::followRoomView()
 {
     // The room view's own flag decides; following its change signal gives the same result as
     // looking at it every frame.
-    ::ClientRoot *root = Config::ClientRoot;
-    ui::Node *homeInterface = root ? root->homeInterface.data() : nullptr;
+    ::ClientRoot *root = ClientRoot::of(node());
+    ui::Node *homeInterface = root ? root->homeInterface() : nullptr;
     auto *home = homeInterface ? homeInterface->component<::home::Home>() : nullptr;
     ui::Node *room = home ? home->roomView : nullptr;
     if (!room)
@@ -186,7 +185,7 @@ void LogAndChat::sendCommand()
     const QString text = commandField->text();
     if (text.isEmpty())
         return;
-    sendToServer(channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text);
+    sendToServer(node(), channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text);
     remember(text);
     commandField->setText(QString());
 }
@@ -257,7 +256,7 @@ void LogAndChat::copyText(const QString &text)
     if (text.isEmpty() || !app)
         return;
     QGuiApplication::clipboard()->setText(text);
-    if (::ClientRoot *root = Config::ClientRoot)
+    if (::ClientRoot *root = ClientRoot::of(node()))
         root->notificationLauncher()->launch(QString(), QStringLiteral("已复制"));
 }
 

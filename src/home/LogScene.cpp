@@ -82,8 +82,8 @@ void build(ui::Node *page, const core::Seams &seams)
     lac->functionButtons->addChild(commandButton(QStringLiteral("观察"), QStringLiteral("look")));
     // The bag is shown on the character panel, which asks the server for it.
     auto *bag = lac->functionButtons->addChild(new ui::Button(QStringLiteral("背包")));
-    bag->setAction([] {
-        home::Home *home = home::Home::current();
+    bag->setAction([bag] {
+        home::Home *home = home::Home::of(bag);
         ui::Node *panel = home ? home->characterPanel : nullptr;
         if (auto *att = panel ? panel->component<panels::CharacterPanel>() : nullptr)
             att->openBag();

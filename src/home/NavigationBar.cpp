@@ -20,7 +20,7 @@ NavigationBar::NavigationBar(ui::Node *page, ui::Container *container, ui::Templ
 
 void NavigationBar::start()
 {
-    sendToServer(QStringLiteral("mycmds"));
+    sendToServer(node(), QStringLiteral("mycmds"));
 }
 
 void NavigationBar::addButtons(const ServerMessage &message)

@@ -1,6 +1,5 @@
 #include "panels/CharacterAttributeRow.h"
 
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 
@@ -23,7 +22,7 @@ ui::Node *CharacterAttributeRow::create()
 
 void CharacterAttributeRow::activate()
 {
-    Config::ClientRoot->InfoMessage->openSystemDetails(info);
+    ClientRoot::of(node())->infoMessage()->openSystemDetails(info);
 }
 
 } // namespace Att

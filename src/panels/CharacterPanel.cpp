@@ -29,7 +29,7 @@ void CharacterPanel::start()
 
 bool CharacterPanel::showPanel()
 {
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return false;
     h->homePage->hide();
@@ -133,7 +133,7 @@ void CharacterPanel::showEquipment(const ServerMessage &jsonData)
 
 void CharacterPanel::open()
 {
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     if (h->roomView->shown()) {
@@ -155,7 +155,7 @@ void CharacterPanel::openBag()
 
 void CharacterPanel::close()
 {
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     if (status == 1) {
@@ -175,9 +175,9 @@ void CharacterPanel::onTabToggled(bool value, int i)
     backpackPanel->setShown(i == 1);
     equipmentPanel->setShown(i != 0 && i != 1);
     if (i == 1)
-        sendToServer(QStringLiteral("newBag"));
+        sendToServer(node(), QStringLiteral("newBag"));
     else if (i != 0)
-        sendToServer(QStringLiteral("newEqu"));
+        sendToServer(node(), QStringLiteral("newEqu"));
 }
 
 void CharacterPanel::clearBag()

@@ -21,7 +21,7 @@ ui::Button *EquipmentRow::create()
 
 void EquipmentRow::activate()
 {
-    sendToServer(command);
+    sendToServer(node(), command);
 }
 
 } // namespace Att

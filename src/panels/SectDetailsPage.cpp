@@ -26,7 +26,7 @@ void SectDetailsPage::showSect(const ServerMessage &jsonData)
 {
     actions->destroyChildren();
     people->destroyChildren();
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     h->bringToFront(h->sectDetailsPanel);
@@ -48,7 +48,7 @@ void SectDetailsPage::showSect(const ServerMessage &jsonData)
 
 void SectDetailsPage::close()
 {
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     // Back to the page the details were opened over: the room view stays in front when it is shown.

@@ -12,7 +12,7 @@ void SectListPage::showSects(const ServerMessage &jsonData)
 {
     using namespace core::json;
     rows->destroyChildren();
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     h->bringToFront(h->sectListPanel);
@@ -33,7 +33,7 @@ void SectListPage::showSects(const ServerMessage &jsonData)
 
 void SectListPage::close()
 {
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     // Back to the page the list was opened over: the room view stays in front when it is shown.

@@ -37,7 +37,7 @@ ShopPanel::ShopPanel(ui::Node *page)
 void ShopPanel::showGoods(const ServerMessage &jsonData)
 {
     clear();
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     h->bringToFront(h->shopPanel);
@@ -68,7 +68,7 @@ void ShopPanel::clear()
 void ShopPanel::close()
 {
     // Called from the view, where nothing may throw.
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     // Back to the page the shop was opened over: the room view stays in front when it is shown.
@@ -80,7 +80,7 @@ void ShopPanel::onTabToggled(bool value, int i)
     if (!value || i < 0 || i >= int(std::size(tabCommands)))
         return;
     m_askedTab = i;
-    sendToServer(QString::fromLatin1(tabCommands[i]));
+    sendToServer(node(), QString::fromLatin1(tabCommands[i]));
 }
 
 void ShopPanel::showAnsweredTab()

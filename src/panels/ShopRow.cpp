@@ -22,7 +22,7 @@ ui::Button *ShopRow::create()
 
 void ShopRow::activate()
 {
-    sendToServer(command);
+    sendToServer(node(), command);
 }
 
 } // namespace Shop

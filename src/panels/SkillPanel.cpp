@@ -27,7 +27,7 @@ SkillPanel::SkillPanel(ui::Node *page)
 
 void SkillPanel::showSkills(const ServerMessage &jsonData)
 {
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     h->bringToFront(h->skillPanel);
@@ -90,7 +90,7 @@ void SkillPanel::showPotential(const ServerMessage &jsonData)
 
 void SkillPanel::open()
 {
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     if (h->sectDetailsPanel && h->sectDetailsPanel->shown()) {
@@ -105,7 +105,7 @@ void SkillPanel::open()
 void SkillPanel::close()
 {
     // Called from the view, where nothing may throw.
-    home::Home *found = home::Home::current();
+    home::Home *found = home::Home::of(node());
     if (!found)
         return;
     home::Home *h = found;
@@ -135,7 +135,7 @@ void SkillPanel::onTabToggled(bool value, int i)
         return;
     const QString *command = tabCommand(i);
     if (command && !command->isEmpty())
-        sendToServer(*command);
+        sendToServer(node(), *command);
 }
 
 void SkillPanel::collectToggles()

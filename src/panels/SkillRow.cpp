@@ -22,7 +22,7 @@ ui::Button *SkillRow::create()
 
 void SkillRow::activate()
 {
-    sendToServer(command);
+    sendToServer(node(), command);
 }
 
 } // namespace skill

@@ -14,7 +14,7 @@ void TaskPanel::showTasks(const ServerMessage &jsonData)
 {
     using namespace core::json;
     rows->destroyChildren();
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     h->bringToFront(h->taskPanel);
@@ -36,7 +36,7 @@ void TaskPanel::showTasks(const ServerMessage &jsonData)
 void TaskPanel::close()
 {
     // Back to the page the panel was opened over: the room view stays in front when it is shown.
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h)
         return;
     h->returnFrom(h->taskPanel);

@@ -21,7 +21,7 @@ ui::Button *TaskRow::create()
 
 void TaskRow::activate()
 {
-    sendToServer(command);
+    sendToServer(node(), command);
 }
 
 } // namespace Task

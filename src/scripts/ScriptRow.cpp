@@ -27,25 +27,29 @@ void ScriptRow::shareScript()
 
 void ScriptRow::changeStatus(int status, const QString &success)
 {
+    ui::Node *client = Store::clientOf(node());
     m_seams.http->postForm(
-        Store::url(QStringLiteral("/tavo/tavoAi/veskStatus")),
+        Store::url(m_seams, QStringLiteral("/tavo/tavoAi/veskStatus")),
         {{QStringLiteral("status"), QString::number(status)},
          {QStringLiteral("id"), id},
          {QStringLiteral("userName"), Store::userName(m_seams)}},
-        Store::authorization(), Store::answerContext(),
-        [success](const std::optional<QByteArray> &body) { Store::report(body, success); });
+        Store::authorization(client), Store::answerContext(client),
+        [client, success](const std::optional<QByteArray> &body) {
+            Store::report(client, body, success);
+        });
 }
 
 void ScriptRow::deleteScript()
 {
     // The user name lets the server check that the script is the player's own.
     const QUrl url = core::HttpClient::withQuery(
-        Store::url(QStringLiteral("/tavo/tavoAi/veskDeleteById")).toString(QUrl::FullyEncoded),
+        Store::url(m_seams, QStringLiteral("/tavo/tavoAi/veskDeleteById")).toString(QUrl::FullyEncoded),
         {{QStringLiteral("id"), id}, {QStringLiteral("userName"), Store::userName(m_seams)}});
     QPointer<ScriptRow> self(this);
-    m_seams.http->get(url, Store::authorization(), Store::answerContext(),
-                      [self](const std::optional<QByteArray> &body) {
-                          if (Store::report(body, QStringLiteral("删除成功！")) && self)
+    ui::Node *client = Store::clientOf(node());
+    m_seams.http->get(url, Store::authorization(client), Store::answerContext(client),
+                      [self, client](const std::optional<QByteArray> &body) {
+                          if (Store::report(client, body, QStringLiteral("删除成功！")) && self)
                               self->node()->destroy();
                       });
 }
@@ -54,22 +58,24 @@ void ScriptRow::runOffline()
 {
     const QString scriptId = id;
     const QString user = Store::userName(m_seams);
-    core::HttpClient *http = m_seams.http;
+    const core::Seams seams = m_seams;
+    ui::Node *client = Store::clientOf(node());
     m_seams.credentials->read(
-        QStringLiteral("passWord"), Store::answerContext(),
-        [http, scriptId, user](core::CredentialStore::Status status, const QString &password) {
+        QStringLiteral("passWord"), Store::answerContext(client),
+        [seams, client, scriptId, user](core::CredentialStore::Status status,
+                                        const QString &password) {
             if (status != core::CredentialStore::Status::Ok || password.isEmpty()) {
                 // Without the remembered password the server could only refuse.
-                Store::notifyLocal(QStringLiteral("没有保存的密码，请重新登录后再试！"));
+                Store::notifyLocal(client, QStringLiteral("没有保存的密码，请重新登录后再试！"));
                 return;
             }
-            http->postForm(Store::url(QStringLiteral("/tavo/tavoAi/startVesk")),
+            seams.http->postForm(Store::url(seams, QStringLiteral("/tavo/tavoAi/startVesk")),
                            {{QStringLiteral("userName"), user},
                             {QStringLiteral("passWord"), password},
                             {QStringLiteral("id"), scriptId}},
-                           Store::authorization(), Store::answerContext(),
-                           [](const std::optional<QByteArray> &body) {
-                               Store::report(body, QStringLiteral("离线挂机成功！"));
+                           Store::authorization(client), Store::answerContext(client),
+                           [client](const std::optional<QByteArray> &body) {
+                               Store::report(client, body, QStringLiteral("离线挂机成功！"));
                            });
         });
 }

@@ -33,8 +33,8 @@ void ScriptStorePage::start()
 
 void ScriptStorePage::fetchAllScripts()
 {
-    m_seams.http->get(Store::listUrl(searchField->text(), Store::Shared, std::nullopt),
-                      Store::authorization(), this, [this](const std::optional<QByteArray> &body) {
+    m_seams.http->get(Store::listUrl(m_seams, searchField->text(), Store::Shared, std::nullopt),
+                      Store::authorization(node()), this, [this](const std::optional<QByteArray> &body) {
                           rebuild(body, allScriptList, allRowTemplate);
                       });
 }
@@ -42,23 +42,25 @@ void ScriptStorePage::fetchAllScripts()
 void ScriptStorePage::fetchMyScripts()
 {
     m_seams.http->get(
-        Store::listUrl(mySearchField->text(), Store::Private, Store::userName(m_seams)),
-        Store::authorization(), this,
+        Store::listUrl(m_seams, mySearchField->text(), Store::Private, Store::userName(m_seams)),
+        Store::authorization(node()), this,
         [this](const std::optional<QByteArray> &body) { rebuild(body, myScriptList, myRowTemplate); });
 }
 
 void ScriptStorePage::addScript()
 {
-    m_seams.http->postForm(Store::url(QStringLiteral("/tavo/tavoAi/addVesk")),
+    ui::Node *client = Store::clientOf(node());
+    m_seams.http->postForm(Store::url(m_seams, QStringLiteral("/tavo/tavoAi/addVesk")),
                            {{QStringLiteral("userName"), Store::userName(m_seams)},
                             {QStringLiteral("name"), addNameField->text()},
                             {QStringLiteral("info"), addInfoField->text()},
                             {QStringLiteral("cmds"), addCommandsField->text()},
                             {QStringLiteral("status"), QString::number(Store::Private)}},
-                           Store::authorization(), Store::answerContext(),
-                           [self = QPointer<ScriptStorePage>(this)](const std::optional<QByteArray> &body) {
+                           Store::authorization(client), Store::answerContext(client),
+                           [client, self = QPointer<ScriptStorePage>(this)](
+                               const std::optional<QByteArray> &body) {
                                // Cleared only once the store has it, so a refusal loses nothing.
-                               if (Store::report(body, QStringLiteral("添加成功！")) && self)
+                               if (Store::report(client, body, QStringLiteral("添加成功！")) && self)
                                    self->clearAddForm();
                            });
 }
@@ -89,7 +91,7 @@ void ScriptStorePage::rebuild(const std::optional<QByteArray> &body, ui::Contain
     if (!answer)
         return;
     if (!answer->ok()) {
-        Store::notify(QStringLiteral("数据请求错误！"));
+        Store::notify(node(), QStringLiteral("数据请求错误！"));
         return;
     }
     ScriptListRecord page;

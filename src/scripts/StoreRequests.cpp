@@ -1,9 +1,8 @@
 #include "scripts/StoreRequests.h"
 
 #include "account/LoginSession.h"
-#include "core/Config.h"
-#include "core/ConstantConfiguration.h"
 #include "core/ClientRoot.h"
+#include "core/DeploymentSettings.h"
 #include "core/InfoMessage.h"
 #include "core/JsonRead.h"
 #include "core/Logging.h"
@@ -12,21 +11,19 @@
 
 namespace scripts::StoreRequests {
 
-using GameMain::Config::ConstantConfiguration;
-
-QUrl url(const QString &path)
+QUrl url(const core::Seams &seams, const QString &path)
 {
-    return QUrl(ConstantConfiguration::ip + path, QUrl::StrictMode);
+    return QUrl(seams.deployment->ip + path, QUrl::StrictMode);
 }
 
-QUrl listUrl(const QString &search, int status, const std::optional<QString> &userName)
+QUrl listUrl(const core::Seams &seams, const QString &search, int status, const std::optional<QString> &userName)
 {
     // The asterisks stay literal; only the typed text is encoded.
     QByteArray query =
         "?name=*" + QUrl::toPercentEncoding(search) + "*&status=" + QByteArray::number(status);
     if (userName)
         query += "&userName=" + QUrl::toPercentEncoding(*userName);
-    return QUrl(ConstantConfiguration::ip + QStringLiteral("/tavo/tavoAi/list") +
+    return QUrl(seams.deployment->ip + QStringLiteral("/tavo/tavoAi/list") +
                     QString::fromLatin1(query),
                 QUrl::StrictMode);
 }
@@ -36,29 +33,38 @@ QString userName(const core::Seams &seams)
     return seams.preferences->getString(QStringLiteral("userName"));
 }
 
-core::HttpClient::Headers authorization()
+core::HttpClient::Headers authorization(const ui::Node *from)
 {
-    const QString token = account::LoginSession::sessionToken();
+    const ClientRoot *root = ClientRoot::of(from);
+    const auto *session = root ? root->node()->component<account::LoginSession>() : nullptr;
+    const QString token = session ? session->sessionToken() : QString();
     if (token.isEmpty())
         return {};
     return {{QByteArrayLiteral("Authorization"), "Bearer " + token.toLatin1()}};
 }
 
-QObject *answerContext()
+ui::Node *clientOf(const ui::Node *from)
 {
-    return Config::ClientRoot ? Config::ClientRoot->InfoMessage : nullptr;
+    ClientRoot *root = ClientRoot::of(from);
+    return root ? root->node() : nullptr;
 }
 
-void notify(const QString &text)
+QObject *answerContext(const ui::Node *from)
 {
-    if (Config::ClientRoot)
-        Config::ClientRoot->InfoMessage->showNotification(InfoMessage::answerTitle, text);
+    const ClientRoot *root = ClientRoot::of(from);
+    return root ? root->infoMessage() : nullptr;
 }
 
-void notifyLocal(const QString &text)
+void notify(const ui::Node *from, const QString &text)
 {
-    if (Config::ClientRoot)
-        Config::ClientRoot->InfoMessage->showNotification(InfoMessage::noticeTitle, text);
+    if (const ClientRoot *root = ClientRoot::of(from); root && root->infoMessage())
+        root->infoMessage()->showNotification(InfoMessage::answerTitle, text);
+}
+
+void notifyLocal(const ui::Node *from, const QString &text)
+{
+    if (const ClientRoot *root = ClientRoot::of(from); root && root->infoMessage())
+        root->infoMessage()->showNotification(InfoMessage::noticeTitle, text);
 }
 
 std::optional<Answer> read(const std::optional<QByteArray> &body)
@@ -76,17 +82,17 @@ std::optional<Answer> read(const std::optional<QByteArray> &body)
     }
 }
 
-bool report(const std::optional<QByteArray> &body, const QString &success)
+bool report(const ui::Node *from, const std::optional<QByteArray> &body, const QString &success)
 {
     const std::optional<Answer> answer = read(body);
     if (!answer)
         return false;
     if (answer->ok()) {
-        notify(success);
+        notify(from, success);
         return true;
     }
     try {
-        notify(core::json::text(answer->object, QStringLiteral("message")));
+        notify(from, core::json::text(answer->object, QStringLiteral("message")));
     } catch (const core::MalformedMessage &fault) {
         qCDebug(lcHttp) << "script store failure without message:" << fault.reason();
     }

@@ -11,6 +11,9 @@
 #include <optional>
 
 class QObject;
+namespace ui {
+class Node;
+}
 
 // What the script store's requests share: addresses, the user name, reading and reporting the
 // answers. Every outcome the player sees is a notification titled "通知：".
@@ -21,23 +24,28 @@ inline constexpr int Shared = 0;
 inline constexpr int Private = 1;
 
 // The game server's HTTP base followed by path.
-QUrl url(const QString &path);
+QUrl url(const core::Seams &seams, const QString &path);
 // The list query: the search text between literal asterisks, then the status, then the user
 // name when one is given; every value percent-encoded as UTF-8.
-QUrl listUrl(const QString &search, int status, const std::optional<QString> &userName);
+QUrl listUrl(const core::Seams &seams, const QString &search, int status, const std::optional<QString> &userName);
 // The user name of the last accepted login.
 QString userName(const core::Seams &seams);
-// "Authorization: Bearer <token>" when the last accepted login carried a session token; no
-// header otherwise.
-core::HttpClient::Headers authorization();
+// "Authorization: Bearer <token>" when the last accepted login of the client that from belongs
+// to carried a session token; no header otherwise.
+core::HttpClient::Headers authorization(const ui::Node *from);
 
-// Answers that outlive their page or row (a notification is still due) use the root's message
-// service as their context, so they are dropped only when the whole client goes.
-QObject *answerContext();
+// The scene root of from's client: answers hold on to it, not to the page or row that asked,
+// which may be gone by then. It lives as long as the answer context below.
+ui::Node *clientOf(const ui::Node *from);
 
-void notify(const QString &text);
+// Answers that outlive their page or row (a notification is still due) use the message service
+// of from's client as their context, so they are dropped only when that whole client goes.
+QObject *answerContext(const ui::Node *from);
+
+// Notifications through from's client.
+void notify(const ui::Node *from, const QString &text);
 // A check made on the device, not an answer of the server: titled "通知".
-void notifyLocal(const QString &text);
+void notifyLocal(const ui::Node *from, const QString &text);
 
 struct Answer
 {
@@ -48,6 +56,6 @@ struct Answer
 // The answer when it is a JSON object with a "code"; nullopt when none came or it is malformed.
 std::optional<Answer> read(const std::optional<QByteArray> &body);
 // Shows success on "200" and the server's "message" otherwise; true on success.
-bool report(const std::optional<QByteArray> &body, const QString &success);
+bool report(const ui::Node *from, const std::optional<QByteArray> &body, const QString &success);
 
 } // namespace scripts::StoreRequests

@@ -1,6 +1,5 @@
 #include "settings/SettingsPanel.h"
 
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/Preferences.h"
@@ -50,21 +49,21 @@ void SettingsPanel::toggleBattlePages()
 
 void SettingsPanel::openScriptStore()
 {
-    InfoMessage *info = Config::ClientRoot->InfoMessage;
+    InfoMessage *info = ClientRoot::of(node())->infoMessage();
     closePage();
     info->openScriptStore();
 }
 
 void SettingsPanel::openForum()
 {
-    InfoMessage *info = Config::ClientRoot->InfoMessage;
+    InfoMessage *info = ClientRoot::of(node())->infoMessage();
     closePage();
     info->openForum();
 }
 
 void SettingsPanel::openCard()
 {
-    InfoMessage *info = Config::ClientRoot->InfoMessage;
+    InfoMessage *info = ClientRoot::of(node())->infoMessage();
     closePage();
     info->openCard();
 }
@@ -78,7 +77,7 @@ void SettingsPanel::setLabel(const QString &text)
 void SettingsPanel::closePage()
 {
     // Deletes this component: callers touch no member afterwards.
-    Config::ClientRoot->popupOpener()->close(node());
+    ClientRoot::of(node())->popupOpener()->close(node());
 }
 
 } // namespace Setting

@@ -68,7 +68,7 @@ void AlertDialog::confirm()
 {
     QString command = inputCommand;
     command.replace(QLatin1String("$text"), input->text());
-    sendToServer(command);
+    sendToServer(node(), command);
     input->setText({});
     close();
 }
@@ -76,14 +76,14 @@ void AlertDialog::confirm()
 void AlertDialog::close()
 {
     if (bagTabShown())
-        sendToServer(QStringLiteral("newBag"));
+        sendToServer(node(), QStringLiteral("newBag"));
     node()->hide();
     choiceGroup->destroyChildren();
 }
 
 bool AlertDialog::bagTabShown() const
 {
-    home::Home *h = home::Home::current();
+    home::Home *h = home::Home::of(node());
     if (!h || !h->characterPanel || !h->characterPanel->shown())
         return false;
     const auto *att = h->characterPanel->component<panels::CharacterPanel>();

@@ -126,8 +126,8 @@ void Compass::setOtherExits(const ServerMessage &message)
         npc->text->setText(name);
         // After the button's own send: look at the new room, then close the panel.
         QPointer<Compass> self(this);
-        button->addAction([self] {
-            sendToServer(QStringLiteral("look"));
+        button->addAction([self, button] {
+            sendToServer(button, QStringLiteral("look"));
             if (self)
                 self->closeOtherExits();
         });

@@ -1,7 +1,6 @@
 #include "a11y/AtSpiTree.h"
 #include "account/Login.h"
 #include "app/Screens.h"
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "support/Frames.h"
@@ -189,7 +188,7 @@ private slots:
                 frames::game(QStringLiteral("new_map"),
                              QStringLiteral("[{\"status\":1,\"name\":\"扬州\",\"cmd\":\"go\"}]")));
         else if (cover == QStringLiteral("popup"))
-            Config::ClientRoot->InfoMessage->openSystemDetails(QStringLiteral("江湖告示"));
+            m_rig->f.client->clientRoot()->infoMessage()->openSystemDetails(QStringLiteral("江湖告示"));
         else
             m_rig->component<world::Compass>()->openOtherExits();
 

@@ -27,11 +27,11 @@ struct CreationRig
         if (!f.start())
             return false;
         f.feed(QStringLiteral(R"({"code":"202"})"));
-        return ui() && f.client->clientRoot()->creationInterface->activeInHierarchy();
+        return ui() && f.client->clientRoot()->creationInterface()->activeInHierarchy();
     }
     account::CharacterCreation *ui() const
     {
-        ui::Node *creation = f.client->clientRoot()->creationInterface;
+        ui::Node *creation = f.client->clientRoot()->creationInterface();
         return creation ? creation->component<account::CharacterCreation>() : nullptr;
     }
     // Taps the toggle with this caption, wherever it sits on the interface.
@@ -293,7 +293,7 @@ private slots:
     {
         CreationRig rig;
         QVERIFY(rig.f.start());
-        ui::Node *creation = rig.f.client->clientRoot()->creationInterface;
+        ui::Node *creation = rig.f.client->clientRoot()->creationInterface();
         auto *ui = creation->component<account::CharacterCreation>();
         auto *female = qobject_cast<ui::Toggle *>(ui->sexPanel->child(1));
         female->hide();

@@ -1,7 +1,7 @@
 #include "account/Login.h"
-#include "core/ConstantConfiguration.h"
-#include "core/ClientRoot.h"
+#include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
+#include "core/ClientRoot.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
 #include "support/SilentServer.h"
@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using GameMain::Config::ConstantConfiguration;
 using testsupport::FormParser;
 
 namespace {
@@ -58,11 +57,10 @@ struct LoginRig
             f.http.setAnswerTimeout(300);
             break;
         }
-        ConstantConfiguration::apply(f.deployment);
     }
     account::Login *login() const
     {
-        return f.client->clientRoot()->loginInterface->component<account::Login>();
+        return f.client->clientRoot()->loginInterface()->component<account::Login>();
     }
     void type(const QString &user, const QString &password)
     {
@@ -332,7 +330,7 @@ private slots:
         QCOMPARE(rig.f.server.last().path, userPath(QStringLiteral("hero")));
         QCOMPARE(rig.f.server.last().frames.size(), 1);
         QCOMPARE(rig.f.server.connectionCount(), secondAfterAccept ? 3 : 2);
-        QCOMPARE(ConstantConfiguration::WebSocket->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(rig.f.client->clientRoot()->connection()->openSocket()->state(), QAbstractSocket::ConnectedState);
         QVERIFY(notifications(rig.f).isEmpty());
     }
 
@@ -387,7 +385,7 @@ private slots:
         LoginRig rig;
         rig.http.setAnswer(loginPath, R"({"code":"200"})");
         QVERIFY(rig.f.start());
-        rig.f.client->clientRoot()->GameConnection->setOpenTimeout(neverAnswered ? 600 : 60000);
+        rig.f.client->clientRoot()->connection()->setOpenTimeout(neverAnswered ? 600 : 60000);
         if (whileWaiting)
             rig.f.server.pauseAccepting();
         else
@@ -410,7 +408,7 @@ private slots:
         QVERIFY(rig.f.sent().isEmpty());
         // The login itself was accepted: the player may press again.
         QCOMPARE(rig.f.credentials.value(QStringLiteral("passWord")), QStringLiteral("secret"));
-        QVERIFY(rig.f.client->clientRoot()->loginInterface);
+        QVERIFY(rig.f.client->clientRoot()->loginInterface());
     }
 
     void withoutSecureStoreThePasswordIsNotRememberedAndThePlayerToldOnce()

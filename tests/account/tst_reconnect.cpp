@@ -1,8 +1,8 @@
 #include "account/CharacterCreation.h"
 #include "account/Login.h"
-#include "core/ConstantConfiguration.h"
-#include "core/ClientRoot.h"
+#include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
+#include "core/ClientRoot.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
 #include "support/Frames.h"
@@ -22,7 +22,6 @@
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
-using GameMain::Config::ConstantConfiguration;
 using testsupport::FormParser;
 
 namespace {
@@ -48,23 +47,22 @@ struct SessionRig
     SessionRig()
     {
         f.deployment.ip = http.base();
-        ConstantConfiguration::apply(f.deployment);
         http.setAnswer(loginPath, R"({"code":"200"})");
     }
-    GameConnection *ws() const { return f.client->clientRoot()->GameConnection; }
+    GameConnection *ws() const { return f.client->clientRoot()->connection(); }
     // Logs in and has the server answer the login frame with code ("202" or "203").
     bool logIn(const QString &code)
     {
         if (!f.start())
             return false;
-        auto *login = f.client->clientRoot()->loginInterface->component<account::Login>();
+        auto *login = f.client->clientRoot()->loginInterface()->component<account::Login>();
         login->userNameField->setText(QStringLiteral("hero"));
         login->passwordField->setText(QStringLiteral("secret"));
         login->loginButton->tap();
         if (!f.server.waitForFrames(1, 1) || f.server.peer(1).frames != QStringList{loginFrame})
             return false;
         f.server.send(1, QStringLiteral(R"({"code":"%1"})").arg(code));
-        return QTest::qWaitFor([this] { return !f.client->clientRoot()->loginInterface; });
+        return QTest::qWaitFor([this] { return !f.client->clientRoot()->loginInterface(); });
     }
     // The game server goes away without a closing handshake.
     void dropConnection() { f.server.abortAll(); }
@@ -115,7 +113,7 @@ private slots:
         QVERIFY(rig.f.server.waitForFrames(2, 1));
         rig.f.server.send(2, QStringLiteral(R"({"code":"202"})"));
         auto *create =
-            rig.f.client->clientRoot()->creationInterface->component<account::CharacterCreation>();
+            rig.f.client->clientRoot()->creationInterface()->component<account::CharacterCreation>();
         create->playerName->setText(QStringLiteral("令狐冲"));
         create->createButton->tap();
         QVERIFY(rig.f.server.waitForFrames(2, 2));
@@ -177,11 +175,11 @@ private slots:
         QTRY_VERIFY(view.named(QStringLiteral("技能")));
         QVERIFY(view.itemsNamed(QStringLiteral("重新连接")).isEmpty());
 
-        ConstantConfiguration::ws = refusedWsBase();
+        f.deployment.ws = refusedWsBase();
         f.server.abortAll();
         QTRY_VERIFY(view.named(QStringLiteral("与服务器的连接已断开")));
         QTRY_VERIFY(view.named(QStringLiteral("重新连接")));
-        QTRY_VERIFY(f.client->clientRoot()->GameConnection->secondsToRetry() >= 0);
+        QTRY_VERIFY(f.client->clientRoot()->connection()->secondsToRetry() >= 0);
         // The banner lies below the top bar: the back control stays reachable. The layout moves
         // the banner down at the next polish, before the frame is drawn.
         QQuickItem *back = view.named(QStringLiteral("返回"));
@@ -196,7 +194,7 @@ private slots:
         view.grab(QStringLiteral("/tmp/reconnect-banner.png"));
 
         // The server is back; the player does not wait for the next attempt.
-        ConstantConfiguration::ws = f.server.wsBase();
+        f.deployment.ws = f.server.wsBase();
         view.clickNamed(QStringLiteral("重新连接"));
         QVERIFY(f.server.waitForConnections(2));
         QTRY_VERIFY(view.itemsNamed(QStringLiteral("重新连接")).isEmpty());

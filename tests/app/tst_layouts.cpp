@@ -1,4 +1,3 @@
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "support/ClientFixture.h"
@@ -331,7 +330,7 @@ private:
 
     void show(Screen screen)
     {
-        InfoMessage *info = Config::ClientRoot->InfoMessage;
+        InfoMessage *info = m_fixture->client->clientRoot()->infoMessage();
         switch (screen) {
         case Screen::Login:
             return;

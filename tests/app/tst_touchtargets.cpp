@@ -1,4 +1,3 @@
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "settings/Appearance.h"
@@ -216,7 +215,7 @@ private slots:
             {"real name",
              [](ClientFixture &f) {
                  closePopups(f);
-                 Config::ClientRoot->InfoMessage->openCard();
+                 f.client->clientRoot()->infoMessage()->openCard();
              }},
             {"creation",
              [](ClientFixture &f) {
@@ -296,12 +295,12 @@ private slots:
             {"settings",
              [](ClientFixture &f) {
                  toHome(f);
-                 Config::ClientRoot->InfoMessage->openSettings();
+                 f.client->clientRoot()->infoMessage()->openSettings();
              }},
             {"scripts",
              [](ClientFixture &f) {
                  toHome(f);
-                 Config::ClientRoot->InfoMessage->openScriptStore();
+                 f.client->clientRoot()->infoMessage()->openScriptStore();
              }},
         };
         const int standard = settings::Appearance::defaultTextSize();

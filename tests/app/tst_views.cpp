@@ -1,7 +1,6 @@
 #include "account/AttributeRow.h"
 #include "account/RealNameCheck.h"
 #include "account/CharacterCreation.h"
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "support/ClientFixture.h"
@@ -64,14 +63,14 @@ private slots:
     {
         QTest::addColumn<Opener>("open");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("system details") << Opener([] {
-            Config::ClientRoot->InfoMessage->openSystemDetails(QStringLiteral("<b>第二页</b>"));
+        QTest::newRow("system details") << Opener([this] {
+            m_fixture->client->clientRoot()->infoMessage()->openSystemDetails(QStringLiteral("<b>第二页</b>"));
         }) << QStringLiteral("systemDetails");
-        QTest::newRow("settings") << Opener([] {
-            Config::ClientRoot->InfoMessage->openSettings();
+        QTest::newRow("settings") << Opener([this] {
+            m_fixture->client->clientRoot()->infoMessage()->openSettings();
         }) << QStringLiteral("settings");
-        QTest::newRow("scripts") << Opener([] {
-            Config::ClientRoot->InfoMessage->openScriptStore();
+        QTest::newRow("scripts") << Opener([this] {
+            m_fixture->client->clientRoot()->infoMessage()->openScriptStore();
         }) << QStringLiteral("scripts");
     }
     void closeControlClosesTheTopPage()
@@ -92,7 +91,7 @@ private slots:
     void systemTextIsShownAsPlainText()
     {
         const QString message = QStringLiteral("<b>粗体</b> & <img src=x>");
-        Config::ClientRoot->InfoMessage->openSystemDetails(message);
+        m_fixture->client->clientRoot()->infoMessage()->openSystemDetails(message);
         // The markup stays visible as typed: a plain-text label names itself by its text.
         QTRY_COMPARE(m_view->itemsNamed(message).size(), 1);
         QCOMPARE(m_view->itemsNamed(message).first()->property("textFormat").toInt(),
@@ -104,18 +103,18 @@ private slots:
     {
         QTest::addColumn<LabelOpener>("open");
         QTest::newRow("system details message") << LabelOpener([](ClientFixture &f) {
-            Config::ClientRoot->InfoMessage->openSystemDetails(QStringLiteral("第二页"));
+            f.client->clientRoot()->infoMessage()->openSystemDetails(QStringLiteral("第二页"));
             return qobject_cast<ui::MessagePage *>(topPopup(f))->message;
         });
         QTest::newRow("real-name note") << LabelOpener([](ClientFixture &f) {
-            Config::ClientRoot->InfoMessage->openCard();
+            f.client->clientRoot()->infoMessage()->openCard();
             return qobject_cast<RealNameCheck *>(
                        qobject_cast<ui::PopupPage *>(topPopup(f))->component)
                 ->note;
         });
         QTest::newRow("veterans' attribute") << LabelOpener([](ClientFixture &f) {
             f.feed(QStringLiteral(R"({"code":"202"})"));
-            ui::Node *creation = f.client->clientRoot()->creationInterface;
+            ui::Node *creation = f.client->clientRoot()->creationInterface();
             ui::Node *veterans = creation->component<account::CharacterCreation>()->veteranPanel;
             veterans->show();
             return veterans->sceneChildren().last()->component<account::AttributeRow>()->name;
@@ -151,7 +150,7 @@ private slots:
     void toastIsReadAndDismissesItself()
     {
         ui::Notifier *notifier = m_fixture->client->notifier();
-        Config::ClientRoot->InfoMessage->showNotification(QStringLiteral("通知："),
+        m_fixture->client->clientRoot()->infoMessage()->showNotification(QStringLiteral("通知："),
                                                             QStringLiteral("登录失败"));
         QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("通知： 登录失败")).size(), 1);
         QCOMPARE(notifier->rowCount(), 1);
@@ -191,7 +190,7 @@ private slots:
             m_fixture->enterHome();
         const QString text =
             QStringLiteral("通知 这是一条比较长的消息，它会折成两行显示在窗口的最上方。");
-        Config::ClientRoot->InfoMessage->showNotification(
+        m_fixture->client->clientRoot()->infoMessage()->showNotification(
             QStringLiteral("通知"), text.mid(QStringLiteral("通知 ").size()));
         QQuickItem *toast = nullptr;
         QTRY_VERIFY((toast = m_view->named(text)) != nullptr);

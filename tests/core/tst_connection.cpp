@@ -1,6 +1,6 @@
-#include "core/ConstantConfiguration.h"
-#include "core/ClientRoot.h"
+#include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
+#include "core/ClientRoot.h"
 #include "core/SendToServer.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
@@ -17,7 +17,6 @@
 #include <QTcpSocket>
 #include <QTest>
 
-using GameMain::Config::ConstantConfiguration;
 
 namespace {
 // Accepts and drops every connection, so each attempt to open one ends in an error.
@@ -114,9 +113,9 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         QCOMPARE(f.server.last().path, QStringLiteral("/wsTest/%E2%9C%94"));
-        QCOMPARE(f.client->clientRoot()->GameConnection->userName, ConstantConfiguration::DUI);
-        QCOMPARE(ConstantConfiguration::WebSocket.data(),
-                 f.client->clientRoot()->GameConnection->webSocket.data());
+        QCOMPARE(f.client->clientRoot()->connection()->userName, core::fieldSeparator());
+        QCOMPARE(f.client->clientRoot()->connection()->openSocket(),
+                 f.client->clientRoot()->connection()->webSocket.data());
     }
 
     void userNameIsOnePathSegment_data()
@@ -144,7 +143,7 @@ private slots:
         QFETCH(QString, path);
         ClientFixture f;
         QVERIFY(f.start());
-        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        GameConnection *ws = f.client->clientRoot()->connection();
         ws->close();
         ws->open(name);
         QVERIFY(f.server.waitForConnections(2));
@@ -155,7 +154,7 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        GameConnection *ws = f.client->clientRoot()->connection();
         QWebSocket *held = ws->webSocket;
         ws->open(QStringLiteral("player"));
         QCOMPARE(ws->userName, QStringLiteral("player"));
@@ -193,21 +192,21 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(f.server.connectionCount(), 1);
         QCOMPARE(f.server.last().path, path);
-        QCOMPARE(ws->userName, loginFirst ? QStringLiteral("player") : ConstantConfiguration::DUI);
+        QCOMPARE(ws->userName, loginFirst ? QStringLiteral("player") : core::fieldSeparator());
     }
 
     void destroyClosesOnceAndSendingThenDrops()
     {
         ClientFixture f;
         QVERIFY(f.start());
-        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        GameConnection *ws = f.client->clientRoot()->connection();
         QPointer<QWebSocket> serverSide = f.server.peer(0).socket;
         QSignalSpy closed(serverSide.data(), &QWebSocket::disconnected);
         ws->close();
         ws->close();
         QVERIFY(ws->webSocket.isNull());
         QVERIFY(closed.wait());
-        sendToServer(QStringLiteral("look"));
+        sendToServer(f.client->root(), QStringLiteral("look"));
         QTest::qWait(100);
         QCOMPARE(closed.size(), 1);
         QVERIFY(f.sent().isEmpty());
@@ -216,8 +215,8 @@ private slots:
         ws->close();
         ws->open(QStringLiteral("player"));
         QVERIFY(f.server.waitForConnections(2));
-        QTRY_VERIFY(ConstantConfiguration::WebSocket);
-        sendToServer(QStringLiteral("look"));
+        QTRY_VERIFY(f.client->clientRoot()->connection()->openSocket());
+        sendToServer(f.client->root(), QStringLiteral("look"));
         QVERIFY(f.server.waitForFrames(1, 1));
         QCOMPARE(f.server.peer(1).frames, QStringList{"look"});
     }
@@ -225,9 +224,13 @@ private slots:
     void sendingBeforeAnyConnectionIsDropped()
     {
         ClientFixture f;
-        sendToServer(QStringLiteral("look")); // nothing open yet: dropped, nothing queued
-        QVERIFY(f.start());
-        sendToServer(QStringLiteral("score"));
+        f.client = std::make_unique<Client>(f.seams());
+        // Not started, nothing open yet: dropped, nothing queued.
+        QVERIFY(!sendToServer(f.client->root(), QStringLiteral("look")));
+        f.client->start();
+        QVERIFY(f.server.waitForConnections(1));
+        QTRY_VERIFY(f.client->clientRoot()->connection()->openSocket());
+        sendToServer(f.client->root(), QStringLiteral("score"));
         QVERIFY(f.server.waitForFrames(0, 1));
         QTest::qWait(50);
         QCOMPARE(f.sent(), QStringList{"score"});
@@ -239,7 +242,7 @@ private slots:
         QVERIFY(f.start());
         const QStringList frames{"", " look ", "chat 你好\n", "a✔b✔c"};
         for (const QString &frame : frames)
-            sendToServer(frame);
+            sendToServer(f.client->root(), frame);
         QVERIFY(f.server.waitForFrames(0, int(frames.size())));
         QCOMPARE(f.sent(), frames);
     }
@@ -251,9 +254,9 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        GameConnection *ws = f.client->clientRoot()->connection();
         QSignalSpy lost(ws, &GameConnection::connectionLostChanged);
-        ConstantConfiguration::ws = dropper.wsBase();
+        f.deployment.ws = dropper.wsBase();
         f.server.abortAll();
         QTRY_VERIFY(ws->connectionLost());
         QVERIFY(ws->secondsToRetry() >= 0);
@@ -270,12 +273,12 @@ private slots:
         QCOMPARE(lost.size(), 1);
 
         // The server is back: trying at once reconnects under the same name.
-        ConstantConfiguration::ws = f.server.wsBase();
+        f.deployment.ws = f.server.wsBase();
         ws->reconnectNow();
         QVERIFY(f.server.waitForConnections(2, 2000));
         QTRY_VERIFY(!ws->connectionLost());
         QCOMPARE(f.server.last().path, QStringLiteral("/wsTest/%E2%9C%94"));
-        QCOMPARE(ConstantConfiguration::WebSocket.data(), ws->webSocket.data());
+        QCOMPARE(f.client->clientRoot()->connection()->openSocket(), ws->webSocket.data());
         QCOMPARE(ws->secondsToRetry(), -1);
         // Once the server has spoken on the new connection the pauses start over.
         f.server.send(1, QStringLiteral(R"({"code":"201","data":"x"})"));
@@ -294,7 +297,7 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        GameConnection *ws = f.client->clientRoot()->connection();
         // For example: the account has logged in on another device.
         f.server.peer(0).socket->close(QWebSocketProtocol::CloseCode(code));
         QTRY_VERIFY(ws->connectionLost());
@@ -311,7 +314,7 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        GameConnection *ws = f.client->clientRoot()->connection();
         f.server.stopListening();
         f.server.abortAll();
         QTRY_VERIFY(ws->connectionLost());
@@ -333,9 +336,9 @@ private slots:
         const int &attempts = dropper.attempts;
         ClientFixture f;
         QVERIFY(f.start());
-        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        GameConnection *ws = f.client->clientRoot()->connection();
         ws->close();
-        ConstantConfiguration::ws = dropper.wsBase();
+        f.deployment.ws = dropper.wsBase();
         ws->open(QStringLiteral("player"));
         QTRY_COMPARE(attempts, 1);
         QTest::qWait(1200);
@@ -348,7 +351,7 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         f.enterHome();
-        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        GameConnection *ws = f.client->clientRoot()->connection();
         ws->setOpenTimeout(300);
         f.server.pauseAccepting();
         f.server.abortAll();
@@ -375,7 +378,7 @@ private slots:
         f.server.send(0, frame);
         ui::Container *cells = f.client->home()->worldMapPage->component<world::WorldMapPage>()->cells;
         QTRY_COMPARE_WITH_TIMEOUT(cells->childCount(), 10000, 10000);
-        QVERIFY(!f.client->clientRoot()->GameConnection->connectionLost());
+        QVERIFY(!f.client->clientRoot()->connection()->connectionLost());
     }
 
     void oversizedMessageIsRefusedAndTheConnectionReopened()
@@ -390,7 +393,7 @@ private slots:
         QCOMPARE(serverSide->closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
         // The game goes on over a new connection.
         QVERIFY(f.server.waitForConnections(2));
-        QTRY_VERIFY(!f.client->clientRoot()->GameConnection->connectionLost());
+        QTRY_VERIFY(!f.client->clientRoot()->connection()->connectionLost());
         f.server.send(1, QStringLiteral(R"({"code":"201","data":"next"})"));
         QTRY_COMPARE(f.client->notifier()->launched().size(), 1);
     }
@@ -402,7 +405,7 @@ private slots:
         f.useServer(QStringLiteral("http://127.0.0.1:1"), raw.wsBase());
         QVERIFY(f.startClient());
         f.enterHome();
-        GameConnection *ws = f.client->clientRoot()->GameConnection;
+        GameConnection *ws = f.client->clientRoot()->connection();
         raw.sendText(QByteArray(R"({"code":"201","data":"ok"})"));
         QTRY_COMPARE(f.client->notifier()->launched().size(), 1);
         raw.sendText(QByteArray("{\"code\":\"201\",\"data\":\"\xc3\x28\"}"));
@@ -418,9 +421,9 @@ private slots:
         QVERIFY(f.sync());
         f.server.stopListening();
         f.server.abortAll();
-        QTRY_VERIFY(f.client->clientRoot()->GameConnection->connectionLost());
-        QVERIFY(!sendToServer(QStringLiteral("east")));
-        QVERIFY(!sendToServer(QStringLiteral("look")));
+        QTRY_VERIFY(f.client->clientRoot()->connection()->connectionLost());
+        QVERIFY(!sendToServer(f.client->root(), QStringLiteral("east")));
+        QVERIFY(!sendToServer(f.client->root(), QStringLiteral("look")));
         // Quick taps give one notice, not a stack of them.
         const QList<ui::Notification> shown = f.client->notifier()->launched();
         QCOMPARE(shown.size(), 1);

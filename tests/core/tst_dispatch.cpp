@@ -1,4 +1,5 @@
-#include "core/ConstantConfiguration.h"
+#include "core/FieldSeparator.h"
+#include "core/GameConnection.h"
 #include "core/ClientRoot.h"
 #include "home/BackAction.h"
 #include "home/Home.h"
@@ -8,7 +9,6 @@
 
 #include <QTest>
 
-using GameMain::Config::ConstantConfiguration;
 
 namespace {
 const QString created = QStringLiteral(R"({"code":"202"})");
@@ -49,14 +49,14 @@ private slots:
         QVERIFY(f.start());
         ClientRoot *root = f.client->clientRoot();
         f.feed(created);
-        QVERIFY(root->loginInterface.isNull());
-        QVERIFY(root->creationInterface->shown());
-        QVERIFY(!root->homeInterface->shown());
+        QVERIFY(root->loginInterface() == nullptr);
+        QVERIFY(root->creationInterface()->shown());
+        QVERIFY(!root->homeInterface()->shown());
         f.feed(created);
-        QVERIFY(root->creationInterface->shown());
+        QVERIFY(root->creationInterface()->shown());
         f.feed(playing);
-        QVERIFY(root->creationInterface.isNull());
-        QVERIFY(root->homeInterface->shown());
+        QVERIFY(root->creationInterface() == nullptr);
+        QVERIFY(root->homeInterface()->shown());
     }
 
     void existingCharacterGoesStraightHome()
@@ -64,16 +64,16 @@ private slots:
         ClientFixture f;
         QVERIFY(f.start());
         ClientRoot *root = f.client->clientRoot();
-        QPointer<ui::Node> creation = root->creationInterface;
+        QPointer<ui::Node> creation = root->creationInterface();
         f.feed(playing);
-        QVERIFY(root->loginInterface.isNull());
+        QVERIFY(root->loginInterface() == nullptr);
         QVERIFY(creation.isNull());
-        QVERIFY(root->homeInterface->shown());
+        QVERIFY(root->homeInterface()->shown());
         // Late account codes change nothing once the home interface is shown.
         f.feed(created);
         f.feed(playing);
-        QVERIFY(root->homeInterface->shown());
-        QVERIFY(root->loginInterface.isNull() && root->creationInterface.isNull());
+        QVERIFY(root->homeInterface()->shown());
+        QVERIFY(root->loginInterface() == nullptr && root->creationInterface() == nullptr);
     }
 
     void serverNoticeKeepsTheCurrentInterface()
@@ -83,7 +83,7 @@ private slots:
         f.feed(QStringLiteral(R"({"code":"201","data":"名字已被占用"})"));
         const ui::Notification expected{QStringLiteral("通知"), QStringLiteral("名字已被占用")};
         QCOMPARE(f.client->notifier()->launched().constLast(), expected);
-        QVERIFY(f.client->clientRoot()->loginInterface->shown());
+        QVERIFY(f.client->clientRoot()->loginInterface()->shown());
     }
 
     void gameCodesWaitForTheHomeInterface()
@@ -252,8 +252,8 @@ private slots:
         QTRY_COMPARE(f.client->notifier()->launched().size(), 1);
         const ui::Notification expected{QStringLiteral("通知"), QStringLiteral("next")};
         QCOMPARE(f.client->notifier()->launched().constLast(), expected);
-        QVERIFY(f.client->clientRoot()->loginInterface->shown());
-        QCOMPARE(ConstantConfiguration::WebSocket->state(), QAbstractSocket::ConnectedState);
+        QVERIFY(f.client->clientRoot()->loginInterface()->shown());
+        QCOMPARE(f.client->clientRoot()->connection()->openSocket()->state(), QAbstractSocket::ConnectedState);
     }
 };
 

@@ -1,6 +1,6 @@
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
+#include "core/SendToServer.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
 #include "ui/Button.h"
@@ -53,14 +53,58 @@ private slots:
         if (hidden >= 0)
             f.preferences->setInt(ClientRoot::HideStartupPageKey, hidden);
         QVERIFY(f.start());
-        QCOMPARE(Config::ClientRoot.data(), f.client->clientRoot());
+        QCOMPARE(ClientRoot::of(f.client->root()), f.client->clientRoot());
         QCOMPARE(f.popupKinds(), pages);
         if (pages.contains(QStringLiteral("systemDetails")))
             QCOMPARE(messageOf(f.client->popups()->child(0)), startText);
         // Only the login interface is shown.
-        QVERIFY(f.client->clientRoot()->loginInterface->shown());
-        QVERIFY(!f.client->clientRoot()->creationInterface->shown());
-        QVERIFY(!f.client->clientRoot()->homeInterface->shown());
+        QVERIFY(f.client->clientRoot()->loginInterface()->shown());
+        QVERIFY(!f.client->clientRoot()->creationInterface()->shown());
+        QVERIFY(!f.client->clientRoot()->homeInterface()->shown());
+    }
+
+    // Nothing of a client lives outside its root: two in one process, each on its own server,
+    // send, show and open pages only for themselves.
+    void twoClientsInOneProcessKeepApart()
+    {
+        ClientFixture a;
+        ClientFixture b;
+        QVERIFY(a.start());
+        QVERIFY(b.start());
+        QVERIFY(a.deployment.ws != b.deployment.ws);
+
+        ui::Node *pageOfA = a.client->popups()->top();
+        ui::Node *pageOfB = b.client->popups()->top();
+        QVERIFY(pageOfA && pageOfB);
+        QCOMPARE(ClientRoot::of(pageOfA), a.client->clientRoot());
+        QCOMPARE(ClientRoot::of(pageOfB), b.client->clientRoot());
+
+        QVERIFY(sendToServer(pageOfA, QStringLiteral("look")));
+        QVERIFY(sendToServer(pageOfB, QStringLiteral("score")));
+        QVERIFY(a.sync());
+        QVERIFY(b.sync());
+        QCOMPARE(a.sentSinceLastCheck(), QStringList{QStringLiteral("look")});
+        QCOMPARE(b.sentSinceLastCheck(), QStringList{QStringLiteral("score")});
+
+        a.enterHome();
+        QVERIFY(a.client->clientRoot()->homeInterface()->shown());
+        QVERIFY(!b.client->clientRoot()->homeInterface()->shown());
+        QVERIFY(b.client->clientRoot()->loginInterface()->shown());
+
+        const int pagesOfB = int(b.popupKinds().size());
+        a.client->clientRoot()->infoMessage()->openSettings();
+        QCOMPARE(a.popupKinds().constLast(), QStringLiteral("settings"));
+        QCOMPARE(int(b.popupKinds().size()), pagesOfB);
+    }
+
+    void nodesOutsideALiveSceneHaveNoRoot()
+    {
+        ClientFixture f;
+        QVERIFY(f.start());
+        ui::Node loose;
+        QCOMPARE(ClientRoot::of(&loose), nullptr);
+        QCOMPARE(ClientRoot::of(nullptr), nullptr);
+        QVERIFY(!sendToServer(&loose, QStringLiteral("look")));
     }
 
     void notShowingTheStartUpPageAgainIsRemembered_data()
@@ -97,7 +141,7 @@ private slots:
         QVERIFY(again.start());
         QCOMPARE(again.popupKinds().contains(QStringLiteral("systemDetails")), shownAgain);
         // Other system-details pages never offer the toggle.
-        again.client->clientRoot()->InfoMessage->openSystemDetails(QStringLiteral("x"));
+        again.client->clientRoot()->infoMessage()->openSystemDetails(QStringLiteral("x"));
         QCOMPARE(again.client->popups()->sceneChildren().constLast()->child(1)->childCount(), 1);
     }
 
@@ -105,7 +149,7 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        InfoMessage *info = f.client->clientRoot()->InfoMessage;
+        InfoMessage *info = f.client->clientRoot()->infoMessage();
         info->openSystemDetails(QStringLiteral("一"));
         info->openSystemDetails(QStringLiteral("二"));
         const QList<ui::Node *> pages = f.client->popups()->sceneChildren();
@@ -119,7 +163,7 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        f.client->clientRoot()->InfoMessage->openSystemDetails(QStringLiteral("x"));
+        f.client->clientRoot()->infoMessage()->openSystemDetails(QStringLiteral("x"));
         QPointer<ui::Node> first = f.client->popups()->child(0);
         QPointer<ui::Node> second = f.client->popups()->child(1);
         qobject_cast<ui::Button *>(first->child(2))->tap();
@@ -132,7 +176,7 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        InfoMessage *info = f.client->clientRoot()->InfoMessage;
+        InfoMessage *info = f.client->clientRoot()->infoMessage();
         info->openBattlePage();
         QPointer<ui::Node> first = f.client->home()->battlePage;
         info->openBattlePage();
@@ -149,7 +193,7 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        f.client->clientRoot()->InfoMessage->openForum();
+        f.client->clientRoot()->infoMessage()->openForum();
         QPointer<ui::Node> forum = f.client->popups()->sceneChildren().constLast();
         QCOMPARE(forum->kind(), QStringLiteral("forum"));
         QVERIFY(forum->activeInHierarchy());
@@ -161,7 +205,7 @@ private slots:
     {
         ClientFixture f;
         QVERIFY(f.start());
-        f.client->clientRoot()->InfoMessage->showNotification(QStringLiteral("通知："),
+        f.client->clientRoot()->infoMessage()->showNotification(QStringLiteral("通知："),
                                                                 QStringLiteral("<b>x</b>"));
         const ui::Notification expected{QStringLiteral("通知："), QStringLiteral("<b>x</b>")};
         QCOMPARE(f.client->notifier()->launched().constLast(), expected);

@@ -2,7 +2,8 @@
 #include "account/RealNameCheck.h"
 #include "account/CharacterCreation.h"
 #include "account/Login.h"
-#include "core/ConstantConfiguration.h"
+#include "core/FieldSeparator.h"
+#include "core/GameConnection.h"
 #include "core/ClientRoot.h"
 #include "core/SendToServer.h"
 #include "demo/DemoClient.h"
@@ -15,7 +16,6 @@
 
 #include <QTest>
 
-using GameMain::Config::ConstantConfiguration;
 
 namespace {
 const QString appcode = QStringLiteral("fedcba9876543210fedcba9876543210");
@@ -43,21 +43,21 @@ private slots:
         QVERIFY(f.startClient());
         ClientRoot *root = f.client->clientRoot();
 
-        auto *login = root->loginInterface->component<account::Login>();
+        auto *login = root->loginInterface()->component<account::Login>();
         login->userNameField->setText(QStringLiteral("江湖 客&1"));
         login->passwordField->setText(QStringLiteral("p+w=d &"));
         login->loginButton->tap();
-        QTRY_VERIFY_WITH_TIMEOUT(root->creationInterface && root->creationInterface->shown(),
+        QTRY_VERIFY_WITH_TIMEOUT(root->creationInterface() && root->creationInterface()->shown(),
                                  5000);
-        QVERIFY(root->loginInterface.isNull());
+        QVERIFY(root->loginInterface() == nullptr);
 
-        auto *creation = root->creationInterface->component<account::CharacterCreation>();
+        auto *creation = root->creationInterface()->component<account::CharacterCreation>();
         creation->playerName->setText(QStringLiteral("令狐冲"));
         creation->createButton->tap();
-        QTRY_VERIFY_WITH_TIMEOUT(root->homeInterface->shown(), 5000);
-        QVERIFY(root->creationInterface.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(root->homeInterface()->shown(), 5000);
+        QVERIFY(root->creationInterface() == nullptr);
 
-        sendToServer(QStringLiteral("enterMap"));
+        sendToServer(f.client->root(), QStringLiteral("enterMap"));
         home::Home *home = f.client->home();
         QTRY_VERIFY_WITH_TIMEOUT(home->roomView->shown(), 5000);
         auto *room = home->roomView->component<world::RoomDescription>();
@@ -74,18 +74,18 @@ private slots:
         ClientFixture first;
         useDemo(first);
         QVERIFY(first.startClient());
-        auto *login = first.client->clientRoot()->loginInterface->component<account::Login>();
+        auto *login = first.client->clientRoot()->loginInterface()->component<account::Login>();
         login->userNameField->setText(QStringLiteral("掌门"));
         login->passwordField->setText(QStringLiteral("secret"));
         login->loginButton->tap();
-        QTRY_VERIFY_WITH_TIMEOUT(first.client->clientRoot()->creationInterface->shown(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.client->clientRoot()->creationInterface()->shown(), 5000);
         first.client->clientRoot()
-            ->creationInterface->component<account::CharacterCreation>()
+            ->creationInterface()->component<account::CharacterCreation>()
             ->playerName->setText(QStringLiteral("岳不群"));
         first.client->clientRoot()
-            ->creationInterface->component<account::CharacterCreation>()
+            ->creationInterface()->component<account::CharacterCreation>()
             ->createButton->tap();
-        QTRY_VERIFY_WITH_TIMEOUT(first.client->clientRoot()->homeInterface->shown(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.client->clientRoot()->homeInterface()->shown(), 5000);
         const QString remembered = first.credentials.value(QStringLiteral("passWord"));
         first.client.reset();
 
@@ -95,11 +95,11 @@ private slots:
         again.credentials.insert(QStringLiteral("passWord"), remembered);
         useDemo(again);
         QVERIFY(again.startClient());
-        auto *login2 = again.client->clientRoot()->loginInterface->component<account::Login>();
+        auto *login2 = again.client->clientRoot()->loginInterface()->component<account::Login>();
         QTRY_COMPARE(login2->passwordField->text(), QStringLiteral("secret"));
         QCOMPARE(login2->userNameField->text(), QStringLiteral("掌门"));
         login2->loginButton->tap();
-        QTRY_VERIFY_WITH_TIMEOUT(again.client->clientRoot()->homeInterface->shown(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(again.client->clientRoot()->homeInterface()->shown(), 5000);
     }
 
     void realNameCheckPassesAgainstTheStandIn()

@@ -1,6 +1,5 @@
 #include "DemoServer.h"
 #include "account/Login.h"
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "scripts/ScriptStorePage.h"
@@ -165,14 +164,14 @@ private:
                     QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(m_server->port()));
         if (!f.startClient())
             return nullptr;
-        auto *login = f.client->clientRoot()->loginInterface->component<account::Login>();
+        auto *login = f.client->clientRoot()->loginInterface()->component<account::Login>();
         login->userNameField->setText(user);
         login->passwordField->setText(password);
         login->loginButton->tap();
         if (!QTest::qWaitFor(
                 [&] { return f.credentials.value(QStringLiteral("passWord")) == password; }, 5000))
             return nullptr;
-        Config::ClientRoot->InfoMessage->openScriptStore();
+        f.client->clientRoot()->infoMessage()->openScriptStore();
         ui::PopupLayer *popups = f.client->popups();
         ui::Node *page = popups->child(popups->childCount() - 1);
         return page->kind() == QLatin1String("scripts") ? page->component<scripts::ScriptStorePage>() : nullptr;

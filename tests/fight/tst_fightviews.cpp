@@ -1,4 +1,3 @@
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/Preferences.h"
@@ -123,7 +122,7 @@ private slots:
 
     void settingsPageSwitchesTheLayoutAndLeads()
     {
-        Config::ClientRoot->InfoMessage->openSettings();
+        m_fixture->client->clientRoot()->infoMessage()->openSettings();
         QQuickItem *root = m_window->contentItem();
         QList<QQuickItem *> layout;
         QTRY_COMPARE((layout = m_view->itemsNamed(QStringLiteral("打开多页面"), root)).size(), 1);

@@ -127,7 +127,7 @@ private slots:
         QVERIFY(playing(f, baseline));
         home::Home *home = f.client->home();
         auto *room = home->roomView->component<world::Compass>();
-        InfoMessage *info = f.client->clientRoot()->InfoMessage;
+        InfoMessage *info = f.client->clientRoot()->infoMessage();
         for (const QString &field : mainPages)
             page(home, field)->hide();
         for (const QString &what : opened) {

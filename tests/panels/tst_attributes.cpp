@@ -1,5 +1,4 @@
 #include "common/NpcButton.h"
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "home/Home.h"
 #include "home/LogAndChat.h"

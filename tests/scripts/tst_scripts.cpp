@@ -1,5 +1,4 @@
 #include "account/Login.h"
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "scripts/ScriptStorePage.h"
@@ -82,7 +81,7 @@ struct StoreRig
         f.useServer(store.base(), f.server.wsBase());
         if (!f.start())
             return false;
-        Config::ClientRoot->InfoMessage->openScriptStore();
+        f.client->clientRoot()->infoMessage()->openScriptStore();
         page = f.client->popups()->child(f.client->popups()->childCount() - 1);
         return page && page->kind() == QLatin1String("scripts") && store.waitForRequests(1);
     }
@@ -187,7 +186,7 @@ private slots:
         ClientFixture f;
         f.useServer(http.base(), f.server.wsBase());
         QVERIFY(f.start());
-        auto *login = f.client->clientRoot()->loginInterface->component<account::Login>();
+        auto *login = f.client->clientRoot()->loginInterface()->component<account::Login>();
         login->userNameField->setText(userName);
         for (qsizetype i = 0; i < loginAnswers.size(); ++i) {
             http.setAnswer(QStringLiteral("/tavo/login/login"), loginAnswers.at(i));
@@ -197,7 +196,7 @@ private slots:
                          password + QString::number(i));
         }
         const qsizetype before = http.requests().size();
-        Config::ClientRoot->InfoMessage->openScriptStore();
+        f.client->clientRoot()->infoMessage()->openScriptStore();
         QVERIFY(http.waitForRequests(int(before) + 1));
         const TestHttpServer::Request &list = http.requests().last();
         QCOMPARE(list.url.path(), listPath);
@@ -578,7 +577,7 @@ private slots:
         ClientFixture f;
         f.useServer(held.base(), f.server.wsBase());
         QVERIFY(f.start());
-        Config::ClientRoot->InfoMessage->openScriptStore();
+        f.client->clientRoot()->infoMessage()->openScriptStore();
         auto *ai = f.client->popups()->child(1)->component<scripts::ScriptStorePage>();
         QTRY_COMPARE(held.count(), 1);
         ai->searchField->setText(QStringLiteral("乙"));
@@ -599,7 +598,7 @@ private slots:
         ClientFixture f;
         f.useServer(held.base(), f.server.wsBase());
         QVERIFY(f.start());
-        Config::ClientRoot->InfoMessage->openScriptStore();
+        f.client->clientRoot()->infoMessage()->openScriptStore();
         QPointer<ui::Node> page = f.client->popups()->child(1);
         QTRY_COMPARE(held.count(), 1);
         qobject_cast<ui::Button *>(page->child(2))->tap();

@@ -1,4 +1,3 @@
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "scripts/ScriptStorePage.h"
@@ -63,7 +62,7 @@ private slots:
         // The start-up page goes first, then the store opens.
         view.click(view.itemsNamed(QStringLiteral("关闭")).first());
         QTRY_VERIFY(f.popupKinds().isEmpty());
-        Config::ClientRoot->InfoMessage->openScriptStore();
+        f.client->clientRoot()->infoMessage()->openScriptStore();
         auto *ai = f.client->popups()->child(0)->component<scripts::ScriptStorePage>();
 
         // Server text is shown as typed, never as markup.

@@ -1,4 +1,3 @@
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/Preferences.h"
@@ -161,7 +160,7 @@ private slots:
         ui::PopupLayer *popups = f.client->popups();
         while (popups->childCount() > 0)
             popups->close(popups->child(0));
-        Config::ClientRoot->InfoMessage->openSettings();
+        f.client->clientRoot()->infoMessage()->openSettings();
 
         QQuickItem *size = nullptr;
         QTRY_VERIFY((size = view.named(QStringLiteral("字号"))));

@@ -1,4 +1,3 @@
-#include "core/Config.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/Preferences.h"
@@ -30,7 +29,7 @@ private:
     // Opens a settings page and returns its component.
     settings::SettingsPanel *open()
     {
-        Config::ClientRoot->InfoMessage->openSettings();
+        f->client->clientRoot()->infoMessage()->openSettings();
         ui::Node *page = f->client->popups()->sceneChildren().constLast();
         return page->kind() == QLatin1String("settings") ? page->component<settings::SettingsPanel>()
                                                          : nullptr;

@@ -1,16 +1,13 @@
 #include "support/ClientFixture.h"
 
-#include "core/Config.h"
-#include "core/ConstantConfiguration.h"
 #include "core/ClientRoot.h"
+#include "core/GameConnection.h"
 #include "core/SendToServer.h"
 #include "core/MessageDispatcher.h"
 #include "ui/PopupLayer.h"
 
 #include <QStandardPaths>
 #include <QTest>
-
-using GameMain::Config::ConstantConfiguration;
 
 ClientFixture::ClientFixture(int cardliness)
 {
@@ -23,14 +20,11 @@ ClientFixture::ClientFixture(int cardliness)
     deployment.ip = QStringLiteral("http://127.0.0.1:1");
     deployment.cardHost = QStringLiteral("http://127.0.0.1:1");
     deployment.cardAppCode = QStringLiteral("0123456789abcdef0123456789abcdef");
-    ConstantConfiguration::apply(deployment);
-    ConstantConfiguration::WebSocket = nullptr;
 }
 
 ClientFixture::~ClientFixture()
 {
     client.reset();
-    ConstantConfiguration::WebSocket = nullptr;
 }
 
 core::Seams ClientFixture::seams()
@@ -48,19 +42,18 @@ void ClientFixture::useServer(const QString &httpBase, const QString &wsBase)
     deployment.ip = httpBase;
     deployment.cardHost = httpBase;
     deployment.ws = wsBase;
-    ConstantConfiguration::apply(deployment);
 }
 
 bool ClientFixture::startClient()
 {
     client = std::make_unique<Client>(seams());
     client->start();
-    return QTest::qWaitFor([] { return !ConstantConfiguration::WebSocket.isNull(); }, 5000);
+    return QTest::qWaitFor([this] { return client->clientRoot()->connection()->openSocket(); }, 5000);
 }
 
 void ClientFixture::feed(const QString &frame)
 {
-    Config::ClientRoot->MessageDispatcher->dispatch(frame);
+    client->clientRoot()->dispatcher()->dispatch(frame);
 }
 
 void ClientFixture::enterHome()
@@ -79,7 +72,7 @@ QStringList ClientFixture::popupKinds() const
 bool ClientFixture::sync()
 {
     const QString marker = QStringLiteral("#sync %1").arg(++m_markers);
-    sendToServer(marker);
+    sendToServer(client->root(), marker);
     return QTest::qWaitFor([&] { return sent().contains(marker); }, 5000);
 }
 
