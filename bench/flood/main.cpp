@@ -13,9 +13,9 @@
 #include "Percentiles.h"
 
 #include "app/Client.h"
+#include "core/DeploymentSettings.h"
 #include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
-#include "core/DeploymentSettings.h"
 #include "core/HttpClient.h"
 #include "core/Preferences.h"
 #include "support/MemoryCredentialStore.h"

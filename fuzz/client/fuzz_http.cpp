@@ -1,8 +1,8 @@
 // The answers of the HTTP requests: the login, the identity check and the script store. The
 // first byte chooses what the player does, the second the answer's status; the rest is the body
 // of every answer. Whatever comes back, nothing may crash, leak or hang.
-#include "account/RealNameCheck.h"
 #include "account/Login.h"
+#include "account/RealNameCheck.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "scripts/ScriptStorePage.h"

@@ -14,7 +14,6 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
-
 namespace {
 
 int handledAnswers = 0;

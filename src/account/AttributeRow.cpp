@@ -9,4 +9,4 @@ AttributeRow::AttributeRow(ui::Node *row, const QString &caption, const QStringL
     , slider(row->addChild(new ui::SelectionSlider(options, currentIndex)))
 {}
 
-} // namespace CreatePlayer
+} // namespace account

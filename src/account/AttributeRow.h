@@ -25,4 +25,4 @@ public:
     ui::SelectionSlider *slider;
 };
 
-} // namespace CreatePlayer
+} // namespace account

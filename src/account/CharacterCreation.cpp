@@ -1,8 +1,8 @@
 #include "account/CharacterCreation.h"
 
 #include "core/ClientRoot.h"
-#include "core/FieldSeparator.h"
 #include "core/DeploymentSettings.h"
+#include "core/FieldSeparator.h"
 #include "core/InfoMessage.h"
 #include "core/JsonRead.h"
 #include "core/Logging.h"
@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-
 
 namespace account {
 
@@ -85,15 +84,18 @@ void CharacterCreation::start()
     for (ui::SelectionSlider *slider : {biliSlider, wuxingSlider, genguSlider, shenfaSlider}) {
         if (!slider)
             continue;
-        connect(slider, &ui::Dropdown::currentIndexChanged, this, &CharacterCreation::pointsSpentChanged);
-        connect(slider, &ui::Dropdown::optionsChanged, this, &CharacterCreation::pointsSpentChanged);
+        connect(slider, &ui::Dropdown::currentIndexChanged, this,
+                &CharacterCreation::pointsSpentChanged);
+        connect(slider, &ui::Dropdown::optionsChanged, this,
+                &CharacterCreation::pointsSpentChanged);
     }
 }
 
 int CharacterCreation::pointsSpent() const
 {
     int spent = 0;
-    for (const ui::SelectionSlider *slider : {biliSlider, wuxingSlider, genguSlider, shenfaSlider}) {
+    for (const ui::SelectionSlider *slider :
+         {biliSlider, wuxingSlider, genguSlider, shenfaSlider}) {
         bool number = false;
         const int value = slider ? slider->currentText().toInt(&number) : 0;
         spent += number ? value : 0;
@@ -151,8 +153,8 @@ void CharacterCreation::onPresetToggled(bool value, int j)
 void CharacterCreation::createCharacter()
 {
     if (playerName->text().isEmpty()) {
-        ClientRoot::of(node())->infoMessage()->showNotification(InfoMessage::noticeTitle,
-                                                            QStringLiteral("玩家名称不可以为空"));
+        ClientRoot::of(node())->infoMessage()->showNotification(
+            InfoMessage::noticeTitle, QStringLiteral("玩家名称不可以为空"));
         return;
     }
     if (modeIndex == 1 && !readSliders())
@@ -209,4 +211,4 @@ void CharacterCreation::setAttributes(int newBili, int newWuxing, int newGengu, 
     emit attributesChanged();
 }
 
-} // namespace CreatePlayer
+} // namespace account

@@ -106,4 +106,4 @@ private:
     core::Seams m_seams;
 };
 
-} // namespace CreatePlayer
+} // namespace account

@@ -27,8 +27,7 @@ ui::SelectionSlider *sliderRow(ui::Node *panel, const QString &caption)
     for (int v = SliderMin; v <= SliderMax; ++v)
         options.append(QString::number(v));
     auto *row = panel->addChild(new ui::Node(QStringLiteral("attributeRow")));
-    return (new account::AttributeRow(row, caption, options, SliderDefault - SliderMin))
-        ->slider;
+    return (new account::AttributeRow(row, caption, options, SliderDefault - SliderMin))->slider;
 }
 
 } // namespace
@@ -40,16 +39,16 @@ ui::Node *build(const core::Seams &seams)
 
     create->playerName = interface->addChild(new ui::InputField);
     create->sexPanel = togglePanel(interface, QStringLiteral("sexPanel"),
-                                            {QStringLiteral("男"), QStringLiteral("女")});
+                                   {QStringLiteral("男"), QStringLiteral("女")});
     create->xinggePanel =
         togglePanel(interface, QStringLiteral("xinggePanel"),
                     {QStringLiteral("胆识"), QStringLiteral("定力"), QStringLiteral("容貌"),
                      QStringLiteral("灵性"), QStringLiteral("耐力"), QStringLiteral("随缘")});
     create->modePanel = togglePanel(interface, QStringLiteral("modePanel"),
-                                   {QStringLiteral("新手模式"), QStringLiteral("老手模式")});
+                                    {QStringLiteral("新手模式"), QStringLiteral("老手模式")});
     create->newcomerPanel = togglePanel(interface, QStringLiteral("newcomerPanel"),
-                                    {QStringLiteral("推荐一"), QStringLiteral("推荐二"),
-                                     QStringLiteral("推荐三"), QStringLiteral("推荐四")});
+                                        {QStringLiteral("推荐一"), QStringLiteral("推荐二"),
+                                         QStringLiteral("推荐三"), QStringLiteral("推荐四")});
     create->veteranPanel =
         interface->addChild(new ui::Node(QStringLiteral("veteranPanel"), ui::Visibility::Hidden));
     create->biliSlider = sliderRow(create->veteranPanel, QStringLiteral("膂力"));

@@ -9,7 +9,8 @@ class Node;
 
 // Builds the character-creation interface (hidden at start): the name field, the sex,
 // temperament, mode and preset toggles, the newcomer and veterans' panels with the four
-// attribute sliders, and the create button, with the CharacterCreation component on the interface node.
+// attribute sliders, and the create button, with the CharacterCreation component on the interface
+// node.
 namespace CreationScene {
 
 // The option range of the attribute sliders; the server checks the values.

@@ -2,14 +2,13 @@
 
 #include "account/LoginSession.h"
 #include "core/ClientRoot.h"
-#include "core/FieldSeparator.h"
 #include "core/CredentialStore.h"
-#include "core/InfoMessage.h"
+#include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
+#include "core/InfoMessage.h"
 #include "core/Preferences.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
-
 
 namespace account {
 
@@ -118,15 +117,14 @@ void Login::rememberPassword(const QString &password)
                 return;
             m_toldNoSecureStore = true;
             notify(node(), QStringLiteral("此设备没有可用的安全存储，无法记住密码，"
-                                  "下次登录时请重新输入。"));
+                                          "下次登录时请重新输入。"));
         });
 }
 
 void Login::sendLoginFrame()
 {
     const QPointer<Login> self(this);
-    const QString accepted =
-        userNameField->text() + core::fieldSeparator() + passwordField->text();
+    const QString accepted = userNameField->text() + core::fieldSeparator() + passwordField->text();
     // Built from the fields when it leaves; should the interface be gone by then, from what
     // was accepted.
     m_session->sendLoginFrame(
@@ -135,9 +133,10 @@ void Login::sendLoginFrame()
                               self->passwordField->text()
                         : accepted;
         },
-        [client = QPointer<ui::Node>(ClientRoot::of(node()) ? ClientRoot::of(node())->node() : nullptr)] {
+        [client = QPointer<ui::Node>(ClientRoot::of(node()) ? ClientRoot::of(node())->node()
+                                                            : nullptr)] {
             notify(client, QStringLiteral("无法连接服务器，请检查网络后重试。"));
         });
 }
 
-} // namespace Scenes
+} // namespace account

@@ -58,4 +58,4 @@ private:
     bool m_toldNoSecureStore = false;
 };
 
-} // namespace Scenes
+} // namespace account

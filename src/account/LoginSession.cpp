@@ -3,12 +3,12 @@
 #include "core/ClientRoot.h"
 #include "core/DeploymentSettings.h"
 #include "core/FieldSeparator.h"
+#include "core/GameConnection.h"
 #include "core/HttpClient.h"
 #include "core/InfoMessage.h"
 #include "core/JsonRead.h"
 #include "core/Logging.h"
 #include "core/MalformedMessage.h"
-#include "core/GameConnection.h"
 #include "core/SendToServer.h"
 
 #include <QTimer>
@@ -183,13 +183,11 @@ void LoginSession::relogin()
             ws->close();
             ws->open(m_userName);
             // A connection that does not open is the owner's to retry.
-            sendLoginFrame([this] { return m_userName + core::fieldSeparator() + m_password; },
-                           {});
+            sendLoginFrame([this] { return m_userName + core::fieldSeparator() + m_password; }, {});
             break;
         case Outcome::Refused:
             if (ClientRoot *root = ClientRoot::of(node()); root && root->infoMessage())
-                root->infoMessage()->showNotification(InfoMessage::answerTitle,
-                                                           answer.message);
+                root->infoMessage()->showNotification(InfoMessage::answerTitle, answer.message);
             ws->reloginRefused();
             break;
         default:
@@ -207,4 +205,4 @@ void LoginSession::setStage(Stage stage)
         emit busyChanged();
 }
 
-} // namespace Scenes
+} // namespace account

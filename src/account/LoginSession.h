@@ -86,4 +86,4 @@ private:
     bool m_remembered = false;
 };
 
-} // namespace Scenes
+} // namespace account

@@ -40,11 +40,13 @@ RealNameCheck::RealNameCheck(ui::Node *page, const core::Seams &seams)
 
 void RealNameCheck::verify()
 {
-    const QUrl url = core::HttpClient::withQuery(
-        m_seams.deployment->cardHost + QStringLiteral("/eid/check"),
-        {{QStringLiteral("idcard"), idCardField->text()}, {QStringLiteral("name"), nameField->text()}});
+    const QUrl url =
+        core::HttpClient::withQuery(m_seams.deployment->cardHost + QStringLiteral("/eid/check"),
+                                    {{QStringLiteral("idcard"), idCardField->text()},
+                                     {QStringLiteral("name"), nameField->text()}});
     const core::HttpClient::Headers headers{
-        {QByteArrayLiteral("Authorization"), QByteArrayLiteral("APPCODE ") + m_seams.deployment->cardAppCode.toUtf8()}};
+        {QByteArrayLiteral("Authorization"),
+         QByteArrayLiteral("APPCODE ") + m_seams.deployment->cardAppCode.toUtf8()}};
     ++m_requests;
     if (m_requests == 1)
         emit busyChanged();

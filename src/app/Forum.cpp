@@ -13,7 +13,8 @@ Forum::Forum(ui::Node *page)
 {
     connect(page, &ui::Node::started, this, [this] {
         // Close on the next turn of the event loop, once the page has been shown for a frame.
-        QTimer::singleShot(0, this, [this] { ClientRoot::of(node())->popupOpener()->close(node()); });
+        QTimer::singleShot(0, this,
+                           [this] { ClientRoot::of(node())->popupOpener()->close(node()); });
     });
 }
 

@@ -3,17 +3,17 @@
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/MalformedMessage.h"
+#include "core/MessageDispatcher.h"
 #include "core/SendToServer.h"
 #include "core/ServerMessage.h"
-#include "core/MessageDispatcher.h"
 #include "fight/BattleButtonPanel.h"
 #include "fight/BattlePage.h"
-#include "home/HomeStatusPanel.h"
 #include "home/BackAction.h"
 #include "home/Home.h"
-#include "home/RoomStatusPanel.h"
+#include "home/HomeStatusPanel.h"
 #include "home/LogAndChat.h"
 #include "home/NavigationBar.h"
+#include "home/RoomStatusPanel.h"
 #include "panels/CharacterPanel.h"
 #include "panels/SectDetailsPage.h"
 #include "panels/SectListPage.h"
@@ -22,10 +22,10 @@
 #include "panels/TaskPanel.h"
 #include "ui/PopupLayer.h"
 #include "world/AlertDialog.h"
-#include "world/RoomDescription.h"
-#include "world/WorldMapPage.h"
 #include "world/Compass.h"
 #include "world/OccupantList.h"
+#include "world/RoomDescription.h"
+#include "world/WorldMapPage.h"
 
 #include <QLatin1String>
 
@@ -50,12 +50,12 @@ struct GameRoute
 
 // Declarations, not directives: a directive would make "Home" and "RoomDescription" name both the
 // namespace and its class of the same name.
-using home::HomeStatusPanel;
 using home::BackAction;
+using home::HomeStatusPanel;
 using home::LogAndChat;
 using home::NavigationBar;
-using world::AlertDialog;
 using home::RoomStatusPanel;
+using world::AlertDialog;
 using world::Compass;
 using world::OccupantList;
 using namespace fight;
@@ -281,8 +281,9 @@ void install(MessageDispatcher *controller)
 {
     controller->setGameRouter([controller](const QString &code, const ServerMessage &message) {
         ClientRoot *root = ClientRoot::of(controller->node());
-        home::Home *home =
-            root && root->homeInterface() ? root->homeInterface()->component<home::Home>() : nullptr;
+        home::Home *home = root && root->homeInterface()
+                               ? root->homeInterface()->component<home::Home>()
+                               : nullptr;
         if (!home)
             return false;
         for (const GameRoute &route : gameRoutes) {

@@ -12,20 +12,20 @@
 #include "panels/AttScene.h"
 #include "panels/CharacterPanel.h"
 #include "panels/SectDetailsPage.h"
-#include "panels/SectListPage.h"
 #include "panels/SectDetailsScene.h"
+#include "panels/SectListPage.h"
 #include "panels/SectListScene.h"
-#include "panels/ShopScene.h"
 #include "panels/ShopPanel.h"
-#include "panels/SkillScene.h"
+#include "panels/ShopScene.h"
 #include "panels/SkillPanel.h"
-#include "panels/TaskScene.h"
+#include "panels/SkillScene.h"
 #include "panels/TaskPanel.h"
-#include "world/AlertScene.h"
+#include "panels/TaskScene.h"
 #include "world/AlertDialog.h"
-#include "world/WorldMapPage.h"
+#include "world/AlertScene.h"
 #include "world/Compass.h"
 #include "world/RoomScene.h"
+#include "world/WorldMapPage.h"
 #include "world/WorldMapScene.h"
 
 namespace HomeScene {
@@ -67,11 +67,9 @@ void registerBack(home::Home *home)
     home->registerPage(home->roomView, leaveRoom(home->roomView));
     home->registerPage(home->characterPanel,
                        closeWith<panels::CharacterPanel>(home->characterPanel));
-    home->registerPage(home->skillPanel,
-                       closeWith<panels::SkillPanel>(home->skillPanel));
+    home->registerPage(home->skillPanel, closeWith<panels::SkillPanel>(home->skillPanel));
     home->registerPage(home->taskPanel, closeWith<panels::TaskPanel>(home->taskPanel));
-    home->registerPage(home->sectListPanel,
-                       closeWith<::SectListPage>(home->sectListPanel));
+    home->registerPage(home->sectListPanel, closeWith<::SectListPage>(home->sectListPanel));
     home->registerPage(home->sectDetailsPanel,
                        closeWith<::SectDetailsPage>(home->sectDetailsPanel));
     home->registerPage(home->shopPanel, closeWith<panels::ShopPanel>(home->shopPanel));

@@ -3,12 +3,12 @@
 #include "account/CharacterCreation.h"
 #include "account/Login.h"
 #include "fight/BattleButtonPanel.h"
-#include "home/HomeStatusPanel.h"
 #include "home/BackAction.h"
 #include "home/Home.h"
-#include "home/RoomStatusPanel.h"
+#include "home/HomeStatusPanel.h"
 #include "home/LogAndChat.h"
 #include "home/NavigationBar.h"
+#include "home/RoomStatusPanel.h"
 #include "panels/CharacterPanel.h"
 #include "panels/SectDetailsPage.h"
 #include "panels/SectListPage.h"
@@ -16,10 +16,10 @@
 #include "panels/SkillPanel.h"
 #include "panels/TaskPanel.h"
 #include "world/AlertDialog.h"
-#include "world/RoomDescription.h"
-#include "world/WorldMapPage.h"
 #include "world/Compass.h"
 #include "world/OccupantList.h"
+#include "world/RoomDescription.h"
+#include "world/WorldMapPage.h"
 
 namespace {
 

@@ -8,10 +8,10 @@ class SectDetailsPage;
 class SectListPage;
 namespace panels {
 class CharacterPanel;
-} // namespace Att
+} // namespace panels
 namespace fight {
 class BattleButtonPanel;
-} // namespace Fight
+} // namespace fight
 namespace account {
 class CharacterCreation;
 }
@@ -34,19 +34,19 @@ class AlertDialog;
 class RoomDescription;
 class Compass;
 class OccupantList;
-} // namespace RoomDescription
+} // namespace world
 namespace world {
 class WorldMapPage;
-} // namespace Map
+} // namespace world
 namespace panels {
 class ShopPanel;
-} // namespace Shop
+} // namespace panels
 namespace panels {
 class TaskPanel;
-} // namespace Task
+} // namespace panels
 namespace panels {
 class SkillPanel;
-} // namespace skill
+} // namespace panels
 
 // The component of each page of the home interface, typed, for the views: a view binds to the
 // component it draws instead of looking it up. Fixed once the scene is built.

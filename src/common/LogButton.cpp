@@ -23,4 +23,4 @@ void LogButton::activate()
     sendToServer(node(), command);
 }
 
-} // namespace Home
+} // namespace common

@@ -27,4 +27,4 @@ public:
     Q_INVOKABLE void activate();
 };
 
-} // namespace Home
+} // namespace common

@@ -32,4 +32,4 @@ void NavButton::activate()
         sendToServer(node(), command);
 }
 
-} // namespace Home
+} // namespace common

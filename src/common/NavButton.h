@@ -33,4 +33,4 @@ signals:
     void commandChanged();
 };
 
-} // namespace Home
+} // namespace common

@@ -25,4 +25,4 @@ void NpcButton::activate()
     sendToServer(node(), command);
 }
 
-} // namespace RoomDescription
+} // namespace common

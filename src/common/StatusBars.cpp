@@ -46,4 +46,4 @@ QJsonObject StatusBars::updatePools(const ServerMessage &message)
     return status;
 }
 
-} // namespace Home
+} // namespace common

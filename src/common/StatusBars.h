@@ -64,4 +64,4 @@ private:
     float m_fullBarWidth;
 };
 
-} // namespace Home
+} // namespace common

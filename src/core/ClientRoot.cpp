@@ -1,9 +1,9 @@
 #include "core/ClientRoot.h"
 
-#include "core/InfoMessage.h"
 #include "core/GameConnection.h"
-#include "core/Preferences.h"
+#include "core/InfoMessage.h"
 #include "core/MessageDispatcher.h"
+#include "core/Preferences.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 

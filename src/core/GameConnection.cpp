@@ -9,7 +9,6 @@
 
 #include <QMetaMethod>
 
-
 GameConnection::GameConnection(ui::Node *root)
     : ui::Component(root)
 {
@@ -61,12 +60,10 @@ void GameConnection::open(const QString &name)
     connect(
         socket, &QWebSocket::textMessageReceived, this,
         [this] { m_retryDelayMs = FirstRetryDelayMs; }, Qt::SingleShotConnection);
-    connect(
-        socket, &QWebSocket::binaryMessageReceived, this,
-        [this, socket](const QByteArray &message) { onBinaryMessage(socket, message); });
-    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-        onDisconnected(socket, socket->closeCode(), socket->closeReason());
-    });
+    connect(socket, &QWebSocket::binaryMessageReceived, this,
+            [this, socket](const QByteArray &message) { onBinaryMessage(socket, message); });
+    connect(socket, &QWebSocket::disconnected, this,
+            [this, socket] { onDisconnected(socket, socket->closeCode(), socket->closeReason()); });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this, socket](QAbstractSocket::SocketError error) { onError(socket, error); });
     // A dead connection is freed once it is down; senders then find no open connection.
@@ -173,8 +170,8 @@ void GameConnection::tellNotSent()
     if (!root || !root->infoMessage())
         return;
     m_lastNotSent.start();
-    root->infoMessage()->showNotification(
-        InfoMessage::noticeTitle, QStringLiteral("与服务器的连接已断开，指令未发送。"));
+    root->infoMessage()->showNotification(InfoMessage::noticeTitle,
+                                          QStringLiteral("与服务器的连接已断开，指令未发送。"));
 }
 
 bool GameConnection::keepsGameConnection() const

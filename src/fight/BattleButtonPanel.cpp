@@ -31,4 +31,4 @@ void BattleButtonPanel::togglePanels()
     movementPanel->setShown(!movementPanel->shown());
 }
 
-} // namespace Fight
+} // namespace fight

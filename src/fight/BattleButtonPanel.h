@@ -35,4 +35,4 @@ public:
     Q_INVOKABLE void togglePanels();
 };
 
-} // namespace Fight
+} // namespace fight

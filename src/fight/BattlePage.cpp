@@ -74,16 +74,14 @@ void BattlePage::updateFighters(const ServerMessage &message)
             update(*row, f.infoHp, f.maxHp, f.infoInternalForce, f.maxInternalForce, f.infoSpirit,
                    f.maxSpirit);
         } else {
-            addFighter(f.name, f.infoHp, f.maxHp, f.infoInternalForce,
-                                            f.maxInternalForce, f.infoSpirit, f.maxSpirit, f.status,
-                                            f.id);
+            addFighter(f.name, f.infoHp, f.maxHp, f.infoInternalForce, f.maxInternalForce,
+                       f.infoSpirit, f.maxSpirit, f.status, f.id);
         }
     }
 }
 
-void BattlePage::addFighter(const QString &enemyName, int info1, int maxHp1,
-                                              int info2, int maxHp2, int info3, int maxHp3,
-                                              int status, const QString &id)
+void BattlePage::addFighter(const QString &enemyName, int info1, int maxHp1, int info2, int maxHp2,
+                            int info3, int maxHp3, int status, const QString &id)
 {
     ui::Container *group = status == 1 ? enemyRows : allyRows;
     ui::Template *rowTemplate = status == 1 ? enemyRowTemplate : allyRowTemplate;
@@ -95,7 +93,7 @@ void BattlePage::addFighter(const QString &enemyName, int info1, int maxHp1,
 }
 
 void BattlePage::update(FighterRow &row, int info1, int maxHp1, int info2, int maxHp2, int info3,
-                     int maxHp3)
+                        int maxHp3)
 {
     row.showInternalForceNumbers(info2, maxHp2);
     row.sizeInternalForceBar(info2, maxHp2);
@@ -123,4 +121,4 @@ void BattlePage::scrollLogToEnd()
     m_scroll->request();
 }
 
-} // namespace Fight
+} // namespace fight

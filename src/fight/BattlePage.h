@@ -46,9 +46,8 @@ public:
     QHash<QString, QPointer<FighterRow>> fightersById;
 
     void updateFighters(const ServerMessage &message);
-    void addFighter(const QString &enemyName, int info1, int maxHp1, int info2,
-                                         int maxHp2, int info3, int maxHp3, int status,
-                                         const QString &id);
+    void addFighter(const QString &enemyName, int info1, int maxHp1, int info2, int maxHp2,
+                    int info3, int maxHp3, int status, const QString &id);
     void showSkills(const ServerMessage &message);
     void addGameText(const ServerMessage &message);
     void scrollLogToEnd();
@@ -63,4 +62,4 @@ private:
                        int maxHp3);
 };
 
-} // namespace Fight
+} // namespace fight

@@ -2,8 +2,8 @@
 
 #include "common/NavButton.h"
 #include "common/PopupPages.h"
-#include "fight/FighterRow.h"
 #include "fight/BattlePage.h"
+#include "fight/FighterRow.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
 #include "ui/PopupPage.h"
@@ -23,8 +23,7 @@ ui::Template *make(QObject *owner)
             page->component = fight;
             fight->enemyRows = content->addChild(new ui::Container(QStringLiteral("killGroup")));
             fight->allyRows = content->addChild(new ui::Container(QStringLiteral("meGroup")));
-            fight->logLines =
-                content->addChild(new ui::Container(QStringLiteral("log")));
+            fight->logLines = content->addChild(new ui::Container(QStringLiteral("log")));
             fight->logScrollBar = content->addChild(new ui::ScrollBar(0));
             fight->buttonGroup = content->addChild(new ui::Container(QStringLiteral("skills")));
             fight->enemyRowTemplate = new ui::Template(
@@ -32,7 +31,8 @@ ui::Template *make(QObject *owner)
             fight->allyRowTemplate = new ui::Template(
                 [] { return fight::FighterRow::create(QStringLiteral("meItem")); }, fight);
             fight->logLineTemplate = new ui::Template([] { return new ui::Label; }, fight);
-            fight->buttonTemplate = new ui::Template([] { return common::NavButton::create(); }, fight);
+            fight->buttonTemplate =
+                new ui::Template([] { return common::NavButton::create(); }, fight);
             return page;
         },
         owner);

@@ -74,4 +74,4 @@ void FighterRow::showName(const QString &name)
     characterName->setText(name);
 }
 
-} // namespace Fight
+} // namespace fight

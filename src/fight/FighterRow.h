@@ -57,4 +57,4 @@ public:
     static constexpr float fullWidth = 200;
 };
 
-} // namespace Fight
+} // namespace fight

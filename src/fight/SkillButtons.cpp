@@ -24,4 +24,4 @@ void fillSkillButtons(ui::Container *group, ui::Template *buttonTemplate,
     }
 }
 
-} // namespace Fight
+} // namespace fight

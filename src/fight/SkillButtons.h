@@ -15,4 +15,4 @@ namespace fight {
 void fillSkillButtons(ui::Container *group, ui::Template *buttonTemplate,
                       const ServerMessage &message);
 
-} // namespace Fight
+} // namespace fight

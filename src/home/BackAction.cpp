@@ -48,7 +48,8 @@ bool BackAction::canGoBack() const
 
 bool BackAction::closeTopPopup()
 {
-    ui::PopupLayer *popups = ClientRoot::of(node()) ? ClientRoot::of(node())->popupOpener() : nullptr;
+    ui::PopupLayer *popups =
+        ClientRoot::of(node()) ? ClientRoot::of(node())->popupOpener() : nullptr;
     ui::Node *top = popups ? popups->top() : nullptr;
     if (!top)
         return false;
@@ -89,4 +90,4 @@ void BackAction::openSettings()
     ClientRoot::of(node())->infoMessage()->openSettings();
 }
 
-} // namespace Home
+} // namespace home

@@ -50,4 +50,4 @@ private:
     std::function<void()> m_switchPanel;
 };
 
-} // namespace Home
+} // namespace home

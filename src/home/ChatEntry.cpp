@@ -21,4 +21,4 @@ void ChatEntry::lookAtSender()
     sendToServer(node(), QStringLiteral("look ") + senderId);
 }
 
-} // namespace Home
+} // namespace home

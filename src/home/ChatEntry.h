@@ -36,4 +36,4 @@ public:
     ui::Node *sender() const { return userName ? userName->sceneParent() : nullptr; }
 };
 
-} // namespace Home
+} // namespace home

@@ -38,8 +38,8 @@ void Home::closeSectDetails()
 
 QList<ui::Node *> Home::mainPages() const
 {
-    return {homePage,   roomView,      characterPanel, skillPanel,
-            taskPanel, sectListPanel, sectDetailsPanel,         shopPanel};
+    return {homePage,  roomView,      characterPanel,   skillPanel,
+            taskPanel, sectListPanel, sectDetailsPanel, shopPanel};
 }
 
 bool Home::isPanel(const ui::Node *page) const
@@ -143,4 +143,4 @@ bool Home::closeFront()
     return false;
 }
 
-} // namespace Home
+} // namespace home

@@ -104,4 +104,4 @@ private:
     QList<Closer> m_pages;
 };
 
-} // namespace Home
+} // namespace home

@@ -5,7 +5,7 @@
 namespace home {
 
 HomeStatusPanel::HomeStatusPanel(ui::Node *page, const Pools &pools, ui::Label *statusText,
-                                                 ui::Label *nickName, ui::Label *nickTitle)
+                                 ui::Label *nickName, ui::Label *nickTitle)
     : common::StatusBars(page, pools, fullBarWidth)
     , statusText(statusText)
     , nickName(nickName)
@@ -21,4 +21,4 @@ void HomeStatusPanel::updateStatus(const ServerMessage &message)
     nickName->setText(core::json::string(status, QStringLiteral("name")));
 }
 
-} // namespace Home
+} // namespace home

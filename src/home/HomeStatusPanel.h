@@ -20,7 +20,7 @@ public:
     static constexpr float fullBarWidth = 280;
 
     HomeStatusPanel(ui::Node *page, const Pools &pools, ui::Label *statusText, ui::Label *nickName,
-                            ui::Label *nickTitle);
+                    ui::Label *nickTitle);
 
     ui::Label *statusText = nullptr;
     ui::Label *nickName = nullptr;
@@ -29,4 +29,4 @@ public:
     void updateStatus(const ServerMessage &message);
 };
 
-} // namespace Home
+} // namespace home

@@ -185,7 +185,8 @@ void LogAndChat::sendCommand()
     const QString text = commandField->text();
     if (text.isEmpty())
         return;
-    sendToServer(node(), channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text);
+    sendToServer(node(),
+                 channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text);
     remember(text);
     commandField->setText(QString());
 }
@@ -301,4 +302,4 @@ void LogAndChat::recallAt(int index)
     commandField->setText(m_history.at(index));
 }
 
-} // namespace Home
+} // namespace home

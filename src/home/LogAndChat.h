@@ -132,4 +132,4 @@ private:
     QString m_draft;
 };
 
-} // namespace Home
+} // namespace home

@@ -40,4 +40,4 @@ void NavigationBar::addButtons(const ServerMessage &message)
     }
 }
 
-} // namespace Home
+} // namespace home

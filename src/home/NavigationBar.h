@@ -29,4 +29,4 @@ private:
     void start();
 };
 
-} // namespace Home
+} // namespace home

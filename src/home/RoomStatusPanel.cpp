@@ -13,7 +13,7 @@ void RoomStatusPanel::updateStatus(const ServerMessage &message)
 {
     const QJsonObject status = updatePools(message);
     potential->setText(QStringLiteral("潜能：") +
-                 QString::number(core::json::integerOrZero(status, QStringLiteral("pot"))));
+                       QString::number(core::json::integerOrZero(status, QStringLiteral("pot"))));
 }
 
-} // namespace RoomDescription
+} // namespace home

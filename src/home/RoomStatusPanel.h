@@ -23,4 +23,4 @@ public:
     void updateStatus(const ServerMessage &message);
 };
 
-} // namespace RoomDescription
+} // namespace home

@@ -2,8 +2,8 @@
 
 #include "common/NpcButton.h"
 #include "common/TabStrip.h"
-#include "panels/CharacterPanel.h"
 #include "panels/CharacterAttributeRow.h"
+#include "panels/CharacterPanel.h"
 #include "panels/EquipmentRow.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
@@ -35,7 +35,8 @@ void build(ui::Node *page)
         page->addChild(new ui::Node(QStringLiteral("equipmentPanel"), ui::Visibility::Hidden));
     att->equipmentSummary = att->equipmentPanel->addChild(new ui::Label);
     att->equipmentList = att->equipmentPanel->addChild(new ui::Container);
-    att->equipmentRowTemplate = new ui::Template([] { return panels::EquipmentRow::create(); }, page);
+    att->equipmentRowTemplate =
+        new ui::Template([] { return panels::EquipmentRow::create(); }, page);
 }
 
 } // namespace AttScene

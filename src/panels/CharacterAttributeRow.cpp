@@ -25,4 +25,4 @@ void CharacterAttributeRow::activate()
     ClientRoot::of(node())->infoMessage()->openSystemDetails(info);
 }
 
-} // namespace Att
+} // namespace panels

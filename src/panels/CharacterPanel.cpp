@@ -118,7 +118,8 @@ void CharacterPanel::showBag(const PendingBag &bag)
 void CharacterPanel::showEquipment(const ServerMessage &jsonData)
 {
     clearEquipment();
-    const panels::EquipmentRecord root = panels::EquipmentRecord::fromJson(jsonData.string(QStringLiteral("data")));
+    const panels::EquipmentRecord root =
+        panels::EquipmentRecord::fromJson(jsonData.string(QStringLiteral("data")));
     equipmentSummary->setText(root.text);
     if (!root.items)
         throw core::MalformedMessage(QStringLiteral("equipment without \"items\""));
@@ -192,4 +193,4 @@ void CharacterPanel::clearEquipment()
     equipmentList->destroyChildren();
 }
 
-} // namespace Att
+} // namespace panels

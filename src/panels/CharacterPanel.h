@@ -88,4 +88,4 @@ private:
     core::NextTurn<PendingBag> m_bag{[this](const PendingBag &bag) { showBag(bag); }};
 };
 
-} // namespace Att
+} // namespace panels

@@ -24,4 +24,4 @@ void EquipmentRow::activate()
     sendToServer(node(), command);
 }
 
-} // namespace Att
+} // namespace panels

@@ -31,4 +31,4 @@ public:
     Q_INVOKABLE void activate();
 };
 
-} // namespace Att
+} // namespace panels

@@ -16,7 +16,8 @@ void build(ui::Node *page)
     details->info = page->addChild(new ui::Label);
     details->actions = page->addChild(new ui::Container(QStringLiteral("actions")));
     details->people = page->addChild(new ui::Container(QStringLiteral("people")));
-    details->actionButtonTemplate = new ui::Template([] { return common::NpcButton::create(); }, page);
+    details->actionButtonTemplate =
+        new ui::Template([] { return common::NpcButton::create(); }, page);
     details->npcButtonTemplate = new ui::Template([] { return common::NpcButton::create(); }, page);
 }
 

@@ -100,4 +100,4 @@ void ShopPanel::attachTabHandlers()
                              [this](bool value, int i) { onTabToggled(value, i); });
 }
 
-} // namespace Shop
+} // namespace panels

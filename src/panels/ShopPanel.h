@@ -46,4 +46,4 @@ private:
     int m_askedTab = -1;
 };
 
-} // namespace Shop
+} // namespace panels

@@ -25,4 +25,4 @@ void ShopRow::activate()
     sendToServer(node(), command);
 }
 
-} // namespace Shop
+} // namespace panels

@@ -33,4 +33,4 @@ public:
     Q_INVOKABLE void activate();
 };
 
-} // namespace Shop
+} // namespace panels

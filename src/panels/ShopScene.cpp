@@ -1,7 +1,7 @@
 #include "panels/ShopScene.h"
 
-#include "panels/ShopRow.h"
 #include "panels/ShopPanel.h"
+#include "panels/ShopRow.h"
 #include "ui/Container.h"
 #include "ui/Node.h"
 #include "ui/Template.h"

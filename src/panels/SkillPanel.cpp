@@ -73,8 +73,8 @@ void SkillPanel::showLists(const PendingLists &lists)
     skillRows->keepFirst(rows);
     int buttons = 0;
     for (const panels::SkillButtonRecord &item : lists.buttons) {
-        auto *button =
-            commandButtons->entryAt(buttons++, commandButtonTemplate)->component<common::NpcButton>();
+        auto *button = commandButtons->entryAt(buttons++, commandButtonTemplate)
+                           ->component<common::NpcButton>();
         button->command = item.command;
         button->text->setText(item.name);
     }
@@ -151,8 +151,9 @@ void SkillPanel::attachTabHandlers()
 
 QString *SkillPanel::tabCommand(int i)
 {
-    QString *const commands[tabCount] = {&tab1Command, &tab2Command, &tab3Command, &tab4Command, &tab5Command, &tab6Command};
+    QString *const commands[tabCount] = {&tab1Command, &tab2Command, &tab3Command,
+                                         &tab4Command, &tab5Command, &tab6Command};
     return i >= 0 && i < tabCount ? commands[i] : nullptr;
 }
 
-} // namespace skill
+} // namespace panels

@@ -74,4 +74,4 @@ private:
     QString *tabCommand(int i);
 };
 
-} // namespace skill
+} // namespace panels

@@ -25,4 +25,4 @@ void SkillRow::activate()
     sendToServer(node(), command);
 }
 
-} // namespace skill
+} // namespace panels

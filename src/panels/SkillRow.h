@@ -32,4 +32,4 @@ public:
     Q_INVOKABLE void activate();
 };
 
-} // namespace skill
+} // namespace panels

@@ -1,8 +1,8 @@
 #include "panels/SkillScene.h"
 
 #include "common/NpcButton.h"
-#include "panels/SkillRow.h"
 #include "panels/SkillPanel.h"
+#include "panels/SkillRow.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
 #include "ui/Node.h"
@@ -27,7 +27,8 @@ void build(ui::Node *page)
     panel->skillRows = page->addChild(new ui::Container(QStringLiteral("skillRows")));
     panel->commandButtons = page->addChild(new ui::Container(QStringLiteral("skillButtons")));
     panel->skillRowTemplate = new ui::Template([] { return panels::SkillRow::create(); }, panel);
-    panel->commandButtonTemplate = new ui::Template([] { return common::NpcButton::create(); }, panel);
+    panel->commandButtonTemplate =
+        new ui::Template([] { return common::NpcButton::create(); }, panel);
 }
 
 } // namespace SkillScene

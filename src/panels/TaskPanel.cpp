@@ -42,4 +42,4 @@ void TaskPanel::close()
     h->returnFrom(h->taskPanel);
 }
 
-} // namespace Task
+} // namespace panels

@@ -27,4 +27,4 @@ public:
     Q_INVOKABLE void close();
 };
 
-} // namespace Task
+} // namespace panels

@@ -24,4 +24,4 @@ void TaskRow::activate()
     sendToServer(node(), command);
 }
 
-} // namespace Task
+} // namespace panels

@@ -1,7 +1,7 @@
 #include "panels/TaskScene.h"
 
-#include "panels/TaskRow.h"
 #include "panels/TaskPanel.h"
+#include "panels/TaskRow.h"
 #include "ui/Container.h"
 #include "ui/Node.h"
 #include "ui/Template.h"

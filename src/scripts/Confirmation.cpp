@@ -48,4 +48,4 @@ void Confirmation::clear()
     emit changed();
 }
 
-} // namespace Ai
+} // namespace scripts

@@ -49,4 +49,4 @@ private:
     QMetaObject::Connection m_subjectGone;
 };
 
-} // namespace Ai
+} // namespace scripts

@@ -12,4 +12,4 @@ ScriptListRecord ScriptListRecord::fromJson(const QJsonObject &result)
     return page;
 }
 
-} // namespace Ai
+} // namespace scripts

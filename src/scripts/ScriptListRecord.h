@@ -28,4 +28,4 @@ struct ScriptListRecord
     static ScriptListRecord fromJson(const QJsonObject &result);
 };
 
-} // namespace Ai
+} // namespace scripts

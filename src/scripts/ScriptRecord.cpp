@@ -13,4 +13,4 @@ ScriptRecord ScriptRecord::fromJson(const QJsonObject &record)
     return item;
 }
 
-} // namespace Ai
+} // namespace scripts

@@ -26,4 +26,4 @@ struct ScriptRecord
     static ScriptRecord fromJson(const QJsonObject &record);
 };
 
-} // namespace Ai
+} // namespace scripts

@@ -28,22 +28,22 @@ void ScriptRow::shareScript()
 void ScriptRow::changeStatus(int status, const QString &success)
 {
     ui::Node *client = Store::clientOf(node());
-    m_seams.http->postForm(
-        Store::url(m_seams, QStringLiteral("/tavo/tavoAi/veskStatus")),
-        {{QStringLiteral("status"), QString::number(status)},
-         {QStringLiteral("id"), id},
-         {QStringLiteral("userName"), Store::userName(m_seams)}},
-        Store::authorization(client), Store::answerContext(client),
-        [client, success](const std::optional<QByteArray> &body) {
-            Store::report(client, body, success);
-        });
+    m_seams.http->postForm(Store::url(m_seams, QStringLiteral("/tavo/tavoAi/veskStatus")),
+                           {{QStringLiteral("status"), QString::number(status)},
+                            {QStringLiteral("id"), id},
+                            {QStringLiteral("userName"), Store::userName(m_seams)}},
+                           Store::authorization(client), Store::answerContext(client),
+                           [client, success](const std::optional<QByteArray> &body) {
+                               Store::report(client, body, success);
+                           });
 }
 
 void ScriptRow::deleteScript()
 {
     // The user name lets the server check that the script is the player's own.
     const QUrl url = core::HttpClient::withQuery(
-        Store::url(m_seams, QStringLiteral("/tavo/tavoAi/veskDeleteById")).toString(QUrl::FullyEncoded),
+        Store::url(m_seams, QStringLiteral("/tavo/tavoAi/veskDeleteById"))
+            .toString(QUrl::FullyEncoded),
         {{QStringLiteral("id"), id}, {QStringLiteral("userName"), Store::userName(m_seams)}});
     QPointer<ScriptRow> self(this);
     ui::Node *client = Store::clientOf(node());
@@ -70,14 +70,14 @@ void ScriptRow::runOffline()
                 return;
             }
             seams.http->postForm(Store::url(seams, QStringLiteral("/tavo/tavoAi/startVesk")),
-                           {{QStringLiteral("userName"), user},
-                            {QStringLiteral("passWord"), password},
-                            {QStringLiteral("id"), scriptId}},
-                           Store::authorization(client), Store::answerContext(client),
-                           [client](const std::optional<QByteArray> &body) {
-                               Store::report(client, body, QStringLiteral("离线挂机成功！"));
-                           });
+                                 {{QStringLiteral("userName"), user},
+                                  {QStringLiteral("passWord"), password},
+                                  {QStringLiteral("id"), scriptId}},
+                                 Store::authorization(client), Store::answerContext(client),
+                                 [client](const std::optional<QByteArray> &body) {
+                                     Store::report(client, body, QStringLiteral("离线挂机成功！"));
+                                 });
         });
 }
 
-} // namespace Ai
+} // namespace scripts

@@ -40,4 +40,4 @@ private:
     core::Seams m_seams;
 };
 
-} // namespace Ai
+} // namespace scripts

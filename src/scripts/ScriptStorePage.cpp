@@ -5,8 +5,8 @@
 #include "core/JsonRead.h"
 #include "core/Logging.h"
 #include "core/MalformedMessage.h"
-#include "scripts/ScriptRow.h"
 #include "scripts/ScriptListRecord.h"
+#include "scripts/ScriptRow.h"
 #include "scripts/StoreRequests.h"
 #include "ui/Label.h"
 
@@ -34,7 +34,8 @@ void ScriptStorePage::start()
 void ScriptStorePage::fetchAllScripts()
 {
     m_seams.http->get(Store::listUrl(m_seams, searchField->text(), Store::Shared, std::nullopt),
-                      Store::authorization(node()), this, [this](const std::optional<QByteArray> &body) {
+                      Store::authorization(node()), this,
+                      [this](const std::optional<QByteArray> &body) {
                           rebuild(body, allScriptList, allRowTemplate);
                       });
 }
@@ -43,26 +44,27 @@ void ScriptStorePage::fetchMyScripts()
 {
     m_seams.http->get(
         Store::listUrl(m_seams, mySearchField->text(), Store::Private, Store::userName(m_seams)),
-        Store::authorization(node()), this,
-        [this](const std::optional<QByteArray> &body) { rebuild(body, myScriptList, myRowTemplate); });
+        Store::authorization(node()), this, [this](const std::optional<QByteArray> &body) {
+            rebuild(body, myScriptList, myRowTemplate);
+        });
 }
 
 void ScriptStorePage::addScript()
 {
     ui::Node *client = Store::clientOf(node());
-    m_seams.http->postForm(Store::url(m_seams, QStringLiteral("/tavo/tavoAi/addVesk")),
-                           {{QStringLiteral("userName"), Store::userName(m_seams)},
-                            {QStringLiteral("name"), addNameField->text()},
-                            {QStringLiteral("info"), addInfoField->text()},
-                            {QStringLiteral("cmds"), addCommandsField->text()},
-                            {QStringLiteral("status"), QString::number(Store::Private)}},
-                           Store::authorization(client), Store::answerContext(client),
-                           [client, self = QPointer<ScriptStorePage>(this)](
-                               const std::optional<QByteArray> &body) {
-                               // Cleared only once the store has it, so a refusal loses nothing.
-                               if (Store::report(client, body, QStringLiteral("添加成功！")) && self)
-                                   self->clearAddForm();
-                           });
+    m_seams.http->postForm(
+        Store::url(m_seams, QStringLiteral("/tavo/tavoAi/addVesk")),
+        {{QStringLiteral("userName"), Store::userName(m_seams)},
+         {QStringLiteral("name"), addNameField->text()},
+         {QStringLiteral("info"), addInfoField->text()},
+         {QStringLiteral("cmds"), addCommandsField->text()},
+         {QStringLiteral("status"), QString::number(Store::Private)}},
+        Store::authorization(client), Store::answerContext(client),
+        [client, self = QPointer<ScriptStorePage>(this)](const std::optional<QByteArray> &body) {
+            // Cleared only once the store has it, so a refusal loses nothing.
+            if (Store::report(client, body, QStringLiteral("添加成功！")) && self)
+                self->clearAddForm();
+        });
 }
 
 void ScriptStorePage::clearAddForm()
@@ -85,7 +87,7 @@ void ScriptStorePage::onTabToggled(bool value, int i)
 }
 
 void ScriptStorePage::rebuild(const std::optional<QByteArray> &body, ui::Container *list,
-                   ui::Template *rowTemplate)
+                              ui::Template *rowTemplate)
 {
     const std::optional<Store::Answer> answer = Store::read(body);
     if (!answer)
@@ -96,7 +98,8 @@ void ScriptStorePage::rebuild(const std::optional<QByteArray> &body, ui::Contain
     }
     ScriptListRecord page;
     try {
-        page = ScriptListRecord::fromJson(core::json::object(answer->object, QStringLiteral("result")));
+        page = ScriptListRecord::fromJson(
+            core::json::object(answer->object, QStringLiteral("result")));
     } catch (const core::MalformedMessage &fault) {
         // A broken list changes nothing: the rows shown stay.
         qCDebug(lcHttp) << "script list dropped:" << fault.reason();
@@ -111,4 +114,4 @@ void ScriptStorePage::rebuild(const std::optional<QByteArray> &body, ui::Contain
     }
 }
 
-} // namespace Ai
+} // namespace scripts

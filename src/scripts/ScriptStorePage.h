@@ -81,4 +81,4 @@ private:
     core::Seams m_seams;
 };
 
-} // namespace Ai
+} // namespace scripts

@@ -3,8 +3,8 @@
 #include "common/PopupPages.h"
 #include "common/TabStrip.h"
 #include "core/Seams.h"
-#include "scripts/ScriptStorePage.h"
 #include "scripts/ScriptRow.h"
+#include "scripts/ScriptStorePage.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/InputField.h"
@@ -67,9 +67,8 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             page->component = ai;
 
             ai->tabStrip = content->addChild(new ui::Node(QStringLiteral("tabs")));
-            TabStrip::addTabs(ai->tabStrip,
-                              {QStringLiteral("全部脚本"), QStringLiteral("我的脚本"),
-                               QStringLiteral("添加脚本")});
+            TabStrip::addTabs(ai->tabStrip, {QStringLiteral("全部脚本"), QStringLiteral("我的脚本"),
+                                             QStringLiteral("添加脚本")});
 
             ai->allScriptsTab = content->addChild(new ui::Node(QStringLiteral("allScripts")));
             ai->searchField = ai->allScriptsTab->addChild(new ui::InputField);
@@ -94,8 +93,8 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
 
             // Copying changes nothing of anybody else's; sharing publishes, deleting destroys and
             // running off line starts the script, so those three ask first.
-            ai->allRowTemplate =
-                rowTemplate(ai, seams, {{QStringLiteral("下载"), &scripts::ScriptRow::downloadScript}});
+            ai->allRowTemplate = rowTemplate(
+                ai, seams, {{QStringLiteral("下载"), &scripts::ScriptRow::downloadScript}});
             ai->myRowTemplate = rowTemplate(
                 ai, seams,
                 {{QStringLiteral("分享"), &scripts::ScriptRow::shareScript,

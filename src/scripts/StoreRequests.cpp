@@ -16,7 +16,8 @@ QUrl url(const core::Seams &seams, const QString &path)
     return QUrl(seams.deployment->ip + path, QUrl::StrictMode);
 }
 
-QUrl listUrl(const core::Seams &seams, const QString &search, int status, const std::optional<QString> &userName)
+QUrl listUrl(const core::Seams &seams, const QString &search, int status,
+             const std::optional<QString> &userName)
 {
     // The asterisks stay literal; only the typed text is encoded.
     QByteArray query =

@@ -27,7 +27,8 @@ inline constexpr int Private = 1;
 QUrl url(const core::Seams &seams, const QString &path);
 // The list query: the search text between literal asterisks, then the status, then the user
 // name when one is given; every value percent-encoded as UTF-8.
-QUrl listUrl(const core::Seams &seams, const QString &search, int status, const std::optional<QString> &userName);
+QUrl listUrl(const core::Seams &seams, const QString &search, int status,
+             const std::optional<QString> &userName);
 // The user name of the last accepted login.
 QString userName(const core::Seams &seams);
 // "Authorization: Bearer <token>" when the last accepted login of the client that from belongs

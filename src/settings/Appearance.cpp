@@ -130,4 +130,4 @@ void Appearance::updateDark()
     emit darkChanged();
 }
 
-} // namespace Setting
+} // namespace settings

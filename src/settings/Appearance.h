@@ -69,4 +69,4 @@ private:
     bool m_dark = false;
 };
 
-} // namespace Setting
+} // namespace settings

@@ -80,4 +80,4 @@ void SettingsPanel::closePage()
     ClientRoot::of(node())->popupOpener()->close(node());
 }
 
-} // namespace Setting
+} // namespace settings

@@ -45,4 +45,4 @@ private:
     core::Seams m_seams;
 };
 
-} // namespace Setting
+} // namespace settings

@@ -21,8 +21,7 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             // The layout button's text until the page knows the stored layout.
             settings->battlePagesButton =
                 content->addChild(new ui::Button(QStringLiteral("多页面战斗")));
-            settings->battlePagesButton->setAction(
-                [settings] { settings->toggleBattlePages(); });
+            settings->battlePagesButton->setAction([settings] { settings->toggleBattlePages(); });
             settings->scriptsButton = content->addChild(new ui::Button(QStringLiteral("自动脚本")));
             settings->scriptsButton->setAction([settings] { settings->openScriptStore(); });
             settings->forumButton = content->addChild(new ui::Button(QStringLiteral("论坛")));

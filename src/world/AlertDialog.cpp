@@ -90,4 +90,4 @@ bool AlertDialog::bagTabShown() const
     return att && att->backpackPanel && att->backpackPanel->shown();
 }
 
-} // namespace RoomDescription
+} // namespace world

@@ -51,4 +51,4 @@ private:
     bool bagTabShown() const;
 };
 
-} // namespace RoomDescription
+} // namespace world

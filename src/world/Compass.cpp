@@ -155,4 +155,4 @@ void Compass::closeOtherExits()
     otherExitsPanel->hide();
 }
 
-} // namespace RoomDescription
+} // namespace world

@@ -61,4 +61,4 @@ public:
     ui::Button *cellButton(int cell) const;
 };
 
-} // namespace RoomDescription
+} // namespace world

@@ -7,4 +7,4 @@ CompassCell::CompassCell(ui::Node *cell, ui::Button *button)
     , button(cell->addChild(button))
 {}
 
-} // namespace RoomDescription
+} // namespace world

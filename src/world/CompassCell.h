@@ -21,4 +21,4 @@ public:
     ui::Button *button;
 };
 
-} // namespace RoomDescription
+} // namespace world

@@ -123,4 +123,4 @@ MapCells::Reader MapCells::read(const QString &data,
     return Reader::Exact;
 }
 
-} // namespace Map
+} // namespace world

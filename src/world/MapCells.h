@@ -34,4 +34,4 @@ public:
     static void readExact(const QString &data, const std::function<void(const MapCell &)> &add);
 };
 
-} // namespace Map
+} // namespace world

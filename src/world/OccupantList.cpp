@@ -74,4 +74,4 @@ void OccupantList::updateFighters(const ServerMessage &message)
     }
 }
 
-} // namespace RoomDescription
+} // namespace world

@@ -45,4 +45,4 @@ signals:
     void barWidthChanged();
 };
 
-} // namespace RoomDescription
+} // namespace world

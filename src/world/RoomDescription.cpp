@@ -6,4 +6,4 @@ RoomDescription::RoomDescription(ui::Node *roomView)
     : ui::Component(roomView)
 {}
 
-} // namespace RoomDescription
+} // namespace world

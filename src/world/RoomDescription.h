@@ -21,4 +21,4 @@ public:
     ui::Label *description = nullptr;
 };
 
-} // namespace RoomDescription
+} // namespace world

@@ -8,10 +8,10 @@
 #include "ui/Label.h"
 #include "ui/Node.h"
 #include "ui/Template.h"
-#include "world/CompassCell.h"
-#include "world/RoomDescription.h"
 #include "world/Compass.h"
+#include "world/CompassCell.h"
 #include "world/OccupantList.h"
+#include "world/RoomDescription.h"
 
 namespace RoomScene {
 
@@ -28,7 +28,7 @@ void buildMovementPanel(ui::Node *page, world::Compass *map)
         // Exits show once the server names them; the room name always shows.
         const bool centre = cell == world::Compass::CentreCell;
         new world::CompassCell(node, common::NavButton::create(centre ? ui::Visibility::Shown
-                                                                         : ui::Visibility::Hidden));
+                                                                      : ui::Visibility::Hidden));
     }
     map->northMark = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));
     map->southMark = movement->addChild(new ui::Image(0, ui::Visibility::Hidden));

@@ -37,4 +37,4 @@ void WorldMapPage::close()
     cells->destroyChildren();
 }
 
-} // namespace Map
+} // namespace world

@@ -53,4 +53,4 @@ public:
     static int cellSize() { return CellSize; }
 };
 
-} // namespace Map
+} // namespace world

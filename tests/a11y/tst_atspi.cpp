@@ -188,7 +188,8 @@ private slots:
                 frames::game(QStringLiteral("new_map"),
                              QStringLiteral("[{\"status\":1,\"name\":\"扬州\",\"cmd\":\"go\"}]")));
         else if (cover == QStringLiteral("popup"))
-            m_rig->f.client->clientRoot()->infoMessage()->openSystemDetails(QStringLiteral("江湖告示"));
+            m_rig->f.client->clientRoot()->infoMessage()->openSystemDetails(
+                QStringLiteral("江湖告示"));
         else
             m_rig->component<world::Compass>()->openOtherExits();
 

@@ -134,7 +134,8 @@ private slots:
                 frames::game(QStringLiteral("alert"),
                              QStringLiteral("{\"type\":\"4\",\"title\":\"你被点了穴道。\"}")));
         else
-            m_rig->f.client->clientRoot()->infoMessage()->openSystemDetails(QStringLiteral("江湖告示"));
+            m_rig->f.client->clientRoot()->infoMessage()->openSystemDetails(
+                QStringLiteral("江湖告示"));
         QTRY_VERIFY(m_view->named(QStringLiteral("关闭")));
         QCOMPARE(m_rig->sentBy(
                      [&] { QTest::keyClick(m_view->window(), Qt::Key_8, Qt::KeypadModifier); }),

@@ -37,8 +37,8 @@ struct CreationRig
     // Taps the toggle with this caption, wherever it sits on the interface.
     void tapToggle(const QString &caption)
     {
-        for (ui::Node *panel : {ui()->sexPanel, ui()->xinggePanel, ui()->modePanel,
-                                ui()->newcomerPanel}) {
+        for (ui::Node *panel :
+             {ui()->sexPanel, ui()->xinggePanel, ui()->modePanel, ui()->newcomerPanel}) {
             for (ui::Node *child : panel->sceneChildren()) {
                 auto *toggle = qobject_cast<ui::Toggle *>(child);
                 if (toggle && toggle->label()->text() == caption) {

@@ -1,7 +1,7 @@
 #include "account/Login.h"
+#include "core/ClientRoot.h"
 #include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
-#include "core/ClientRoot.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
 #include "support/SilentServer.h"
@@ -330,7 +330,8 @@ private slots:
         QCOMPARE(rig.f.server.last().path, userPath(QStringLiteral("hero")));
         QCOMPARE(rig.f.server.last().frames.size(), 1);
         QCOMPARE(rig.f.server.connectionCount(), secondAfterAccept ? 3 : 2);
-        QCOMPARE(rig.f.client->clientRoot()->connection()->openSocket()->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(rig.f.client->clientRoot()->connection()->openSocket()->state(),
+                 QAbstractSocket::ConnectedState);
         QVERIFY(notifications(rig.f).isEmpty());
     }
 

@@ -1,8 +1,8 @@
 #include "account/CharacterCreation.h"
 #include "account/Login.h"
+#include "core/ClientRoot.h"
 #include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
-#include "core/ClientRoot.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
 #include "support/Frames.h"
@@ -112,8 +112,9 @@ private slots:
         rig.dropConnection();
         QVERIFY(rig.f.server.waitForFrames(2, 1));
         rig.f.server.send(2, QStringLiteral(R"({"code":"202"})"));
-        auto *create =
-            rig.f.client->clientRoot()->creationInterface()->component<account::CharacterCreation>();
+        auto *create = rig.f.client->clientRoot()
+                           ->creationInterface()
+                           ->component<account::CharacterCreation>();
         create->playerName->setText(QStringLiteral("令狐冲"));
         create->createButton->tap();
         QVERIFY(rig.f.server.waitForFrames(2, 2));

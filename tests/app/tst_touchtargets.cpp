@@ -6,8 +6,8 @@
 #include "support/QmlWarnings.h"
 #include "ui/Button.h"
 #include "ui/PopupLayer.h"
-#include "world/WorldMapPage.h"
 #include "world/Compass.h"
+#include "world/WorldMapPage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -256,9 +256,7 @@ private slots:
             {"other exits",
              [](ClientFixture &f) {
                  room(f);
-                 f.client->home()
-                     ->roomView->component<world::Compass>()
-                     ->otherExitsButton->tap();
+                 f.client->home()->roomView->component<world::Compass>()->otherExitsButton->tap();
              }},
             {"alert",
              [](ClientFixture &f) {

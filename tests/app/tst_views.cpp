@@ -1,6 +1,6 @@
 #include "account/AttributeRow.h"
-#include "account/RealNameCheck.h"
 #include "account/CharacterCreation.h"
+#include "account/RealNameCheck.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "support/ClientFixture.h"
@@ -64,7 +64,8 @@ private slots:
         QTest::addColumn<Opener>("open");
         QTest::addColumn<QString>("kind");
         QTest::newRow("system details") << Opener([this] {
-            m_fixture->client->clientRoot()->infoMessage()->openSystemDetails(QStringLiteral("<b>第二页</b>"));
+            m_fixture->client->clientRoot()->infoMessage()->openSystemDetails(
+                QStringLiteral("<b>第二页</b>"));
         }) << QStringLiteral("systemDetails");
         QTest::newRow("settings") << Opener([this] {
             m_fixture->client->clientRoot()->infoMessage()->openSettings();
@@ -150,8 +151,8 @@ private slots:
     void toastIsReadAndDismissesItself()
     {
         ui::Notifier *notifier = m_fixture->client->notifier();
-        m_fixture->client->clientRoot()->infoMessage()->showNotification(QStringLiteral("通知："),
-                                                            QStringLiteral("登录失败"));
+        m_fixture->client->clientRoot()->infoMessage()->showNotification(
+            QStringLiteral("通知："), QStringLiteral("登录失败"));
         QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("通知： 登录失败")).size(), 1);
         QCOMPARE(notifier->rowCount(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(notifier->rowCount(), 0, 6000);

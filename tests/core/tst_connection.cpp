@@ -1,6 +1,6 @@
+#include "core/ClientRoot.h"
 #include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
-#include "core/ClientRoot.h"
 #include "core/SendToServer.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
@@ -16,7 +16,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-
 
 namespace {
 // Accepts and drops every connection, so each attempt to open one ends in an error.
@@ -376,7 +375,8 @@ private slots:
         QVERIFY(f.start());
         f.enterHome();
         f.server.send(0, frame);
-        ui::Container *cells = f.client->home()->worldMapPage->component<world::WorldMapPage>()->cells;
+        ui::Container *cells =
+            f.client->home()->worldMapPage->component<world::WorldMapPage>()->cells;
         QTRY_COMPARE_WITH_TIMEOUT(cells->childCount(), 10000, 10000);
         QVERIFY(!f.client->clientRoot()->connection()->connectionLost());
     }

@@ -1,6 +1,6 @@
+#include "core/ClientRoot.h"
 #include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
-#include "core/ClientRoot.h"
 #include "home/BackAction.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
@@ -8,7 +8,6 @@
 #include "world/RoomDescription.h"
 
 #include <QTest>
-
 
 namespace {
 const QString created = QStringLiteral(R"({"code":"202"})");
@@ -253,7 +252,8 @@ private slots:
         const ui::Notification expected{QStringLiteral("通知"), QStringLiteral("next")};
         QCOMPARE(f.client->notifier()->launched().constLast(), expected);
         QVERIFY(f.client->clientRoot()->loginInterface()->shown());
-        QCOMPARE(f.client->clientRoot()->connection()->openSocket()->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(f.client->clientRoot()->connection()->openSocket()->state(),
+                 QAbstractSocket::ConnectedState);
     }
 };
 

@@ -1,10 +1,10 @@
 #include "DemoServer.h"
-#include "account/RealNameCheck.h"
 #include "account/CharacterCreation.h"
 #include "account/Login.h"
+#include "account/RealNameCheck.h"
+#include "core/ClientRoot.h"
 #include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
-#include "core/ClientRoot.h"
 #include "core/SendToServer.h"
 #include "demo/DemoClient.h"
 #include "support/ClientFixture.h"
@@ -15,7 +15,6 @@
 #include "world/RoomDescription.h"
 
 #include <QTest>
-
 
 namespace {
 const QString appcode = QStringLiteral("fedcba9876543210fedcba9876543210");
@@ -80,10 +79,12 @@ private slots:
         login->loginButton->tap();
         QTRY_VERIFY_WITH_TIMEOUT(first.client->clientRoot()->creationInterface()->shown(), 5000);
         first.client->clientRoot()
-            ->creationInterface()->component<account::CharacterCreation>()
+            ->creationInterface()
+            ->component<account::CharacterCreation>()
             ->playerName->setText(QStringLiteral("岳不群"));
         first.client->clientRoot()
-            ->creationInterface()->component<account::CharacterCreation>()
+            ->creationInterface()
+            ->component<account::CharacterCreation>()
             ->createButton->tap();
         QTRY_VERIFY_WITH_TIMEOUT(first.client->clientRoot()->homeInterface()->shown(), 5000);
         const QString remembered = first.credentials.value(QStringLiteral("passWord"));

@@ -2,9 +2,9 @@
 #include "account/Login.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
-#include "scripts/ScriptStorePage.h"
-#include "scripts/ScriptRow.h"
 #include "scripts/Confirmation.h"
+#include "scripts/ScriptRow.h"
+#include "scripts/ScriptStorePage.h"
 #include "support/ClientFixture.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
@@ -35,7 +35,8 @@ void tapRow(ui::Container *list, int row, const QString &caption)
             button->tap();
     }
     for (ui::Node *node = list; node; node = node->sceneParent()) {
-        if (auto *ai = node->component<scripts::ScriptStorePage>(); ai && ai->confirmation->pending())
+        if (auto *ai = node->component<scripts::ScriptStorePage>();
+            ai && ai->confirmation->pending())
             ai->confirmation->accept();
     }
 }
@@ -67,7 +68,8 @@ private slots:
     void addListShareListAndDelete()
     {
         ClientFixture f;
-        scripts::ScriptStorePage *ai = openStore(f, QStringLiteral("剑 客&1"), QStringLiteral("p+w &"));
+        scripts::ScriptStorePage *ai =
+            openStore(f, QStringLiteral("剑 客&1"), QStringLiteral("p+w &"));
         QVERIFY(ai);
         const ui::Notification added = notice(QStringLiteral("添加成功！"));
 
@@ -124,7 +126,8 @@ private slots:
     void anotherPlayerCopiesButCannotDelete()
     {
         ClientFixture owner;
-        scripts::ScriptStorePage *mine = openStore(owner, QStringLiteral("掌门"), QStringLiteral("secret"));
+        scripts::ScriptStorePage *mine =
+            openStore(owner, QStringLiteral("掌门"), QStringLiteral("secret"));
         QVERIFY(mine);
         mine->addNameField->setText(QStringLiteral("独门绝技"));
         mine->addCommandsField->setText(QStringLiteral("perform"));
@@ -139,7 +142,8 @@ private slots:
         owner.client.reset();
 
         ClientFixture other;
-        scripts::ScriptStorePage *theirs = openStore(other, QStringLiteral("弟子"), QStringLiteral("pw"));
+        scripts::ScriptStorePage *theirs =
+            openStore(other, QStringLiteral("弟子"), QStringLiteral("pw"));
         QVERIFY(theirs);
         QTRY_COMPARE(rowNames(theirs->allScriptList), QStringList{QStringLiteral("独门绝技")});
         tapRow(theirs->allScriptList, 0, QStringLiteral("下载"));
@@ -158,7 +162,8 @@ private slots:
 
 private:
     // Logs in through the login interface, then opens the script store.
-    scripts::ScriptStorePage *openStore(ClientFixture &f, const QString &user, const QString &password)
+    scripts::ScriptStorePage *openStore(ClientFixture &f, const QString &user,
+                                        const QString &password)
     {
         f.useServer(QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()),
                     QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(m_server->port()));
@@ -174,7 +179,9 @@ private:
         f.client->clientRoot()->infoMessage()->openScriptStore();
         ui::PopupLayer *popups = f.client->popups();
         ui::Node *page = popups->child(popups->childCount() - 1);
-        return page->kind() == QLatin1String("scripts") ? page->component<scripts::ScriptStorePage>() : nullptr;
+        return page->kind() == QLatin1String("scripts")
+                   ? page->component<scripts::ScriptStorePage>()
+                   : nullptr;
     }
 
     std::unique_ptr<QTemporaryDir> m_data;

@@ -2,8 +2,8 @@
 #include "core/MalformedMessage.h"
 #include "core/Preferences.h"
 #include "core/ServerMessage.h"
-#include "fight/FighterRow.h"
 #include "fight/BattlePage.h"
+#include "fight/FighterRow.h"
 #include "fight/Fighters.h"
 #include "home/Home.h"
 #include "support/ClientFixture.h"
@@ -122,7 +122,7 @@ private slots:
                               QStringLiteral("山贼头目 0/150 30/60 40/80")}));
         // Every status other than 1 is the player's side.
         QCOMPARE(rows(page->allyRows), (QStringList{QStringLiteral("你 90/100 30/60 40/80"),
-                                                   QStringLiteral("镖师 70/70 30/60 40/80")}));
+                                                    QStringLiteral("镖师 70/70 30/60 40/80")}));
         QCOMPARE(page->fightersById.size(), 4);
         QCOMPARE(page->fightersById.value(QStringLiteral("b"))->node(), page->enemyRows->child(1));
         QCOMPARE(item(page->allyRows->child(0))->id, QStringLiteral("me"));
@@ -365,8 +365,7 @@ private slots:
         page->logScrollBar->setValue(0.6);
         QSignalSpy scrolled(page->logScrollBar, &ui::ScrollBar::valueChanged);
         f->feed(frames::text(QStringLiteral("你一拳打在山贼的胸口。")));
-        QCOMPARE(lines(page->logLines),
-                 QStringList{QStringLiteral("你一拳打在山贼的胸口。")});
+        QCOMPARE(lines(page->logLines), QStringList{QStringLiteral("你一拳打在山贼的胸口。")});
         QTest::qWait(fight::BattlePage::scrollDelay / 2);
         QCOMPARE(scrolled.count(), 0);
         QCOMPARE(page->logScrollBar->value(), 0.6);
@@ -380,8 +379,7 @@ private slots:
         QTest::qWait(fight::BattlePage::scrollDelay / 2);
         QCOMPARE(page->logScrollBar->value(), 0.6);
         QTRY_COMPARE(page->logScrollBar->value(), 0.0);
-        QCOMPARE(lines(page->logLines),
-                 QStringList{QStringLiteral("你一拳打在山贼的胸口。")});
+        QCOMPARE(lines(page->logLines), QStringList{QStringLiteral("你一拳打在山贼的胸口。")});
     }
 
     void pendingScrollGoesWithThePage()
@@ -409,8 +407,7 @@ private slots:
         f->feed(frames::text(QStringLiteral("你换了个姿势。")));
         startWithThreeFighters();
         f->feed(fightSkill({skill(QStringLiteral("罗汉拳"), QStringLiteral("perform a"))}));
-        QCOMPARE(lines(fight()->logLines),
-                 QStringList{QStringLiteral("你换了个姿势。")});
+        QCOMPARE(lines(fight()->logLines), QStringList{QStringLiteral("你换了个姿势。")});
         QCOMPARE(fight()->enemyRows->childCount() + fight()->allyRows->childCount(), 0);
         QCOMPARE(fight()->buttonGroup->childCount(), 0);
     }

@@ -16,8 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using home::ChatEntry;
 using common::LogButton;
+using home::ChatEntry;
 using home::LogAndChat;
 
 using frames::compact;
@@ -156,8 +156,7 @@ private slots:
 
         fillLog(lines, rows);
         QCOMPARE(lac->logLines->childCount(), lines + rows);
-        QSignalSpy removed(lac->logLines->childModel(),
-                           &QAbstractItemModel::rowsRemoved);
+        QSignalSpy removed(lac->logLines->childModel(), &QAbstractItemModel::rowsRemoved);
         f->feed(frame);
         QCOMPARE(lac->logLines->childCount(), count);
         // The oldest go one by one: each removal is the first row alone.
@@ -194,8 +193,7 @@ private slots:
     {
         QFETCH(QString, frame);
         f->feed(frame);
-        ui::Node *row =
-            lac->logLines->child(lac->logLines->childCount() - 1);
+        ui::Node *row = lac->logLines->child(lac->logLines->childCount() - 1);
         QCOMPARE(describe(row), QStringLiteral("[买酒|离开]"));
         qobject_cast<ui::Button *>(row->child(1))->tap();
         qobject_cast<ui::Button *>(row->child(0))->tap();

@@ -1,8 +1,8 @@
 #include "common/NpcButton.h"
 #include "home/Home.h"
+#include "panels/PanelFrames.h"
 #include "panels/SectDetailsPage.h"
 #include "panels/SectListPage.h"
-#include "panels/PanelFrames.h"
 #include "panels/TaskRow.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
@@ -206,8 +206,7 @@ private slots:
         QCOMPARE(p.home->sectListPanel->shown(), details);
         // The other sect page is still open: the player is back on it, not on the home page.
         QVERIFY(!p.home->homePage->shown());
-        QCOMPARE(p.home->front(),
-                 (details ? p.home->sectListPanel : p.home->sectDetailsPanel));
+        QCOMPARE(p.home->front(), (details ? p.home->sectListPanel : p.home->sectDetailsPanel));
         if (details)
             p.panel->close();
         else

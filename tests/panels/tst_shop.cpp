@@ -1,7 +1,7 @@
 #include "core/SendToServer.h"
 #include "home/Home.h"
-#include "panels/ShopRow.h"
 #include "panels/ShopPanel.h"
+#include "panels/ShopRow.h"
 #include "support/Frames.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
@@ -50,10 +50,7 @@ private:
     {
         return shop()->rows->child(i)->component<panels::ShopRow>();
     }
-    ui::Toggle *tab(int i) const
-    {
-        return qobject_cast<ui::Toggle *>(shop()->tabs->child(i));
-    }
+    ui::Toggle *tab(int i) const { return qobject_cast<ui::Toggle *>(shop()->tabs->child(i)); }
     QStringList names() const
     {
         QStringList list;

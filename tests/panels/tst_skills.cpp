@@ -3,8 +3,8 @@
 #include "core/SendToServer.h"
 #include "core/ServerMessage.h"
 #include "home/Home.h"
-#include "panels/SkillRow.h"
 #include "panels/SkillPanel.h"
+#include "panels/SkillRow.h"
 #include "support/Frames.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
@@ -53,7 +53,8 @@ QJsonObject skills(const QString &tag, const QString &type)
 
 QStringList tabCommands(const panels::SkillPanel *panel)
 {
-    return {panel->tab1Command, panel->tab2Command, panel->tab3Command, panel->tab4Command, panel->tab5Command, panel->tab6Command};
+    return {panel->tab1Command, panel->tab2Command, panel->tab3Command,
+            panel->tab4Command, panel->tab5Command, panel->tab6Command};
 }
 
 QStringList tagged(const QString &tag, int from = 1, int to = 6)
@@ -77,10 +78,7 @@ private:
 
     home::Home *home() const { return m_rig->home; }
     panels::SkillPanel *panel() const { return m_rig->panel; }
-    ui::Toggle *tab(int i) const
-    {
-        return qobject_cast<ui::Toggle *>(panel()->tabs->child(i));
-    }
+    ui::Toggle *tab(int i) const { return qobject_cast<ui::Toggle *>(panel()->tabs->child(i)); }
     QList<bool> tabsOn() const
     {
         QList<bool> on;
@@ -150,8 +148,7 @@ private slots:
     // once, as the newest left them; the commands are each message's at once.
     void nextMessageReplacesRowsAndButtons()
     {
-        QSignalSpy inserted(panel()->skillRows->childModel(),
-                            &QAbstractItemModel::rowsInserted);
+        QSignalSpy inserted(panel()->skillRows->childModel(), &QAbstractItemModel::rowsInserted);
         f->feed(frames::game(QStringLiteral("new_skill"), skills(QStringLiteral("a"), unarmed)));
         QCOMPARE(tabCommands(panel()), tagged(QStringLiteral("a")));
         QJsonObject other = skills(QStringLiteral("b"), QStringLiteral("内功"));
@@ -267,7 +264,7 @@ private slots:
                                {QStringLiteral("name"), QStringLiteral("张三")}};
         // Refreshed while the panel is hidden, too.
         panel()->showPotential(ServerMessage({{QStringLiteral("code"), QStringLiteral("hp")},
-                                                    {QStringLiteral("data"), compact(data)}}));
+                                              {QStringLiteral("data"), compact(data)}}));
         QVERIFY(!home()->skillPanel->shown());
         QCOMPARE(panel()->potentialText->text(), shown);
     }

@@ -1,7 +1,7 @@
 #include "home/Home.h"
 #include "panels/PanelFrames.h"
-#include "panels/TaskRow.h"
 #include "panels/TaskPanel.h"
+#include "panels/TaskRow.h"
 #include "support/Frames.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"

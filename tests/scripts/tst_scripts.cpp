@@ -1,9 +1,9 @@
 #include "account/Login.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
-#include "scripts/ScriptStorePage.h"
-#include "scripts/ScriptRow.h"
 #include "scripts/Confirmation.h"
+#include "scripts/ScriptRow.h"
+#include "scripts/ScriptStorePage.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
 #include "support/TestHttpServer.h"
@@ -85,7 +85,10 @@ struct StoreRig
         page = f.client->popups()->child(f.client->popups()->childCount() - 1);
         return page && page->kind() == QLatin1String("scripts") && store.waitForRequests(1);
     }
-    scripts::ScriptStorePage *storePage() const { return page->component<scripts::ScriptStorePage>(); }
+    scripts::ScriptStorePage *storePage() const
+    {
+        return page->component<scripts::ScriptStorePage>();
+    }
     const TestHttpServer::Request &last() const { return store.requests().last(); }
     // Waits for the next request and lets its answer be handled.
     bool settle(qsizetype before)
@@ -332,7 +335,8 @@ private slots:
         QTRY_COMPARE(rowNames(rig.storePage()->allScriptList), QStringList{QStringLiteral("共享")});
         rig.store.setAnswer(listPath, listAnswer({QStringLiteral("自己的")}));
         rig.storePage()->toggles.at(1)->tap();
-        QTRY_COMPARE(rowNames(rig.storePage()->myScriptList), QStringList{QStringLiteral("自己的")});
+        QTRY_COMPARE(rowNames(rig.storePage()->myScriptList),
+                     QStringList{QStringLiteral("自己的")});
         QCOMPARE(rowNames(rig.storePage()->allScriptList), QStringList{QStringLiteral("共享")});
         // Only the own rows offer sharing, deleting and running off line.
         QVERIFY(rowButton(rig.storePage()->allScriptList->child(0), QStringLiteral("下载")));

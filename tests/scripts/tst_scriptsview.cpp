@@ -1,7 +1,7 @@
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
-#include "scripts/ScriptStorePage.h"
 #include "scripts/Confirmation.h"
+#include "scripts/ScriptStorePage.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
 #include "support/MainWindowFixture.h"

@@ -31,8 +31,9 @@ private:
     {
         f->client->clientRoot()->infoMessage()->openSettings();
         ui::Node *page = f->client->popups()->sceneChildren().constLast();
-        return page->kind() == QLatin1String("settings") ? page->component<settings::SettingsPanel>()
-                                                         : nullptr;
+        return page->kind() == QLatin1String("settings")
+                   ? page->component<settings::SettingsPanel>()
+                   : nullptr;
     }
     static QString label(const settings::SettingsPanel *settings)
     {

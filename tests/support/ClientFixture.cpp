@@ -2,8 +2,8 @@
 
 #include "core/ClientRoot.h"
 #include "core/GameConnection.h"
-#include "core/SendToServer.h"
 #include "core/MessageDispatcher.h"
+#include "core/SendToServer.h"
 #include "ui/PopupLayer.h"
 
 #include <QStandardPaths>
@@ -48,7 +48,8 @@ bool ClientFixture::startClient()
 {
     client = std::make_unique<Client>(seams());
     client->start();
-    return QTest::qWaitFor([this] { return client->clientRoot()->connection()->openSocket(); }, 5000);
+    return QTest::qWaitFor([this] { return client->clientRoot()->connection()->openSocket(); },
+                           5000);
 }
 
 void ClientFixture::feed(const QString &frame)

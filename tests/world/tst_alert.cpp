@@ -154,7 +154,8 @@ private slots:
                                    {"cmds", "buy $text"},
                                    {"buttonData", QJsonArray{choice("十个", "buy 10")}}}));
         alert()->input->setText("3");
-        QCOMPARE(m_fixture->sentBy([this] { alert()->confirmButton->tap(); }), QStringList{"buy 3"});
+        QCOMPARE(m_fixture->sentBy([this] { alert()->confirmButton->tap(); }),
+                 QStringList{"buy 3"});
         QVERIFY(!layer()->shown());
         // Closing by the input also removes the choices.
         QCOMPARE(alert()->choiceGroup->childCount(), 0);

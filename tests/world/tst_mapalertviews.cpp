@@ -159,7 +159,8 @@ private slots:
             drawn |= rect;
         }
         // Cells 1 and 3 of six: their span is centred on the viewport's middle, one cell left.
-        QVERIFY(qAbs(drawn.center().x() + world::WorldMapPage::CellSize / 2.0 - viewport.center().x()) <= 1);
+        QVERIFY(qAbs(drawn.center().x() + world::WorldMapPage::CellSize / 2.0 -
+                     viewport.center().x()) <= 1);
         QVERIFY(qAbs(drawn.center().y() - viewport.center().y()) <= 1);
         QTest::qWait(50);
         m_view->grab(QStringLiteral("/tmp/worldmap-small.png"));

@@ -4,8 +4,8 @@
 #include "ui/Container.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "world/RoomDescription.h"
 #include "world/Compass.h"
+#include "world/RoomDescription.h"
 #include "world/RoomRig.h"
 
 #include <QTest>
@@ -114,12 +114,10 @@ private slots:
 
     void roomNameFillsTheCentreCell()
     {
-        QCOMPARE(button(world::Compass::CentreCell)->label()->text(),
-                 QStringLiteral("扬州客栈"));
+        QCOMPARE(button(world::Compass::CentreCell)->label()->text(), QStringLiteral("扬州客栈"));
         QVERIFY(button(world::Compass::CentreCell)->shown());
         // No message gives the name a command, so tapping it sends nothing.
-        QCOMPARE(m_rig->sentBy([&] { button(world::Compass::CentreCell)->tap(); }),
-                 QStringList());
+        QCOMPARE(m_rig->sentBy([&] { button(world::Compass::CentreCell)->tap(); }), QStringList());
     }
 
     void otherExits_data()

@@ -20,4 +20,4 @@ EquipmentRecord EquipmentRecord::fromJson(const QString &json)
     return root;
 }
 
-} // namespace bean
+} // namespace panels

@@ -21,4 +21,4 @@ public:
     static EquipmentRecord fromJson(const QString &json);
 };
 
-} // namespace bean
+} // namespace panels

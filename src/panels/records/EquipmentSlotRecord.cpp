@@ -14,4 +14,4 @@ EquipmentSlotRecord EquipmentSlotRecord::fromJson(const QJsonObject &object)
     return item;
 }
 
-} // namespace bean
+} // namespace panels

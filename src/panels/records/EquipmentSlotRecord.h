@@ -17,4 +17,4 @@ public:
     static EquipmentSlotRecord fromJson(const QJsonObject &object);
 };
 
-} // namespace bean
+} // namespace panels

@@ -11,4 +11,4 @@ SectActionRecord SectActionRecord::fromJson(const QJsonObject &object)
             recordString(object, QStringLiteral("cmd"))};
 }
 
-} // namespace bean::martialStation
+} // namespace panels

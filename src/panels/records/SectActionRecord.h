@@ -15,4 +15,4 @@ public:
     static SectActionRecord fromJson(const QJsonObject &object);
 };
 
-} // namespace bean::martialStation
+} // namespace panels

@@ -15,4 +15,4 @@ public:
     static SectNpcRecord fromJson(const QJsonObject &object);
 };
 
-} // namespace bean::martialStation
+} // namespace panels

@@ -31,4 +31,4 @@ SectRecord SectRecord::fromJson(const QString &json)
     return station;
 }
 
-} // namespace bean::martialStation
+} // namespace panels

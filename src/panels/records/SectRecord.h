@@ -24,4 +24,4 @@ public:
     static SectRecord fromJson(const QString &json);
 };
 
-} // namespace bean::martialStation
+} // namespace panels

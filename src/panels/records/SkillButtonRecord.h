@@ -14,4 +14,4 @@ struct SkillButtonRecord
     static SkillButtonRecord fromJson(const QJsonObject &object);
 };
 
-} // namespace bean::skill
+} // namespace panels

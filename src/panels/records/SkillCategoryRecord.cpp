@@ -11,4 +11,4 @@ SkillCategoryRecord SkillCategoryRecord::fromJson(const QJsonObject &object)
             recordString(object, QStringLiteral("cmd"))};
 }
 
-} // namespace bean::skill
+} // namespace panels

@@ -14,4 +14,4 @@ struct SkillCategoryRecord
     static SkillCategoryRecord fromJson(const QJsonObject &object);
 };
 
-} // namespace bean::skill
+} // namespace panels

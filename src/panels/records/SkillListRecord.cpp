@@ -64,4 +64,4 @@ const QString &SkillListRecord::requireType() const
     return require(type, "type");
 }
 
-} // namespace bean::skill
+} // namespace panels

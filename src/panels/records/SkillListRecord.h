@@ -30,4 +30,4 @@ struct SkillListRecord
     const QString &requireType() const;
 };
 
-} // namespace bean::skill
+} // namespace panels

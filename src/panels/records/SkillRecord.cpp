@@ -12,4 +12,4 @@ SkillRecord SkillRecord::fromJson(const QJsonObject &object)
         recordString(object, QStringLiteral("cmd")), recordString(object, QStringLiteral("info"))};
 }
 
-} // namespace bean::skill
+} // namespace panels

@@ -16,4 +16,4 @@ struct SkillRecord
     static SkillRecord fromJson(const QJsonObject &object);
 };
 
-} // namespace bean::skill
+} // namespace panels
