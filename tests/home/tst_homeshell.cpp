@@ -1,11 +1,11 @@
 #include "common/NavButton.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
-#include "home/HomeStatusPanel.h"
 #include "home/BackAction.h"
 #include "home/Home.h"
-#include "home/RoomStatusPanel.h"
+#include "home/HomeStatusPanel.h"
 #include "home/NavigationBar.h"
+#include "home/RoomStatusPanel.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "ui/Button.h"
@@ -23,10 +23,9 @@ ui::Node *page(home::Home *home, const QString &field)
     return home->property(field.toLatin1().constData()).value<ui::Node *>();
 }
 
-const QStringList mainPages = {"homePage",           "roomView", "characterPanel",
-                               "skillPanel", "taskPanel",   "sectListPanel",
-                               "sectDetailsPanel",  "shopPanel",    "worldMapPage",
-                               "alertPage"};
+const QStringList mainPages = {"homePage",     "roomView",      "characterPanel",   "skillPanel",
+                               "taskPanel",    "sectListPanel", "sectDetailsPanel", "shopPanel",
+                               "worldMapPage", "alertPage"};
 
 QString hpFrame(const QString &status)
 {
@@ -88,26 +87,22 @@ private slots:
         QTest::newRow("panel under the home page shown later")
             << QStringList{"shopPanel", "homePage"} << "shopPanel" << QStringList();
         QTest::newRow("skills over attributes")
-            << QStringList{"characterPanel", "skillPanel"}
-            << "skillPanel" << QStringList();
+            << QStringList{"characterPanel", "skillPanel"} << "skillPanel" << QStringList();
         QTest::newRow("attributes over skills")
-            << QStringList{"skillPanel", "characterPanel"}
-            << "characterPanel" << QStringList();
+            << QStringList{"skillPanel", "characterPanel"} << "characterPanel" << QStringList();
         QTest::newRow("details over the sect list")
             << QStringList{"sectListPanel", "sectDetailsPanel"} << "sectDetailsPanel"
             << QStringList();
-        QTest::newRow("sect list over the shop") << QStringList{"shopPanel", "sectListPanel"}
-                                                 << "sectListPanel" << QStringList();
+        QTest::newRow("sect list over the shop")
+            << QStringList{"shopPanel", "sectListPanel"} << "sectListPanel" << QStringList();
         QTest::newRow("other exits over the room view")
             << QStringList{"roomView", "otherExits"} << "otherExits" << QStringList();
         QTest::newRow("panel over the room view's other exits")
-            << QStringList{"roomView", "otherExits", "taskPanel"} << "taskPanel"
-            << QStringList();
+            << QStringList{"roomView", "otherExits", "taskPanel"} << "taskPanel" << QStringList();
         QTest::newRow("world map over a panel")
             << QStringList{"shopPanel", "worldMapPage"} << "worldMapPage" << QStringList();
         QTest::newRow("alert over the world map")
-            << QStringList{"roomView", "worldMapPage", "alertPage"} << "alertPage"
-            << QStringList();
+            << QStringList{"roomView", "worldMapPage", "alertPage"} << "alertPage" << QStringList();
         QTest::newRow("settings over the room view")
             << QStringList{"roomView", "alertPage", "popup:settings"} << "popup:settings"
             << QStringList();
@@ -154,9 +149,8 @@ private slots:
         for (const QString &what : opened) {
             if (what.startsWith(QLatin1String("popup:")))
                 continue;
-            const bool shown = what == QLatin1String("otherExits")
-                                   ? room->otherExitsPanel->shown()
-                                   : page(home, what)->shown();
+            const bool shown = what == QLatin1String("otherExits") ? room->otherExitsPanel->shown()
+                                                                   : page(home, what)->shown();
             QVERIFY2(shown == (what != closed), qPrintable(what));
         }
     }
@@ -346,6 +340,28 @@ private slots:
         QCOMPARE(shown, labels);
     }
 
+    // Like every code whose payload is JSON text, "data" must be a string holding it.
+    void navigationDataThatIsNoTextIsIgnored_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("array") << frames::json("[{'cmds':'score','text':'属性'}]");
+        QTest::newRow("object") << frames::json("{'cmds':'score','text':'属性'}");
+        QTest::newRow("number") << QJsonValue(5);
+    }
+    void navigationDataThatIsNoTextIsIgnored()
+    {
+        QFETCH(QJsonValue, data);
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        auto *nav = f.client->home()->homePage->component<home::NavigationBar>();
+        f.feed(frames::raw(QStringLiteral("new_navigation"), data));
+        QCOMPARE(nav->container->childCount(), 0);
+        // The bar is still empty, so the next valid message fills it.
+        f.feed(navigation(QStringLiteral("[{\"cmds\":\"skills\",\"text\":\"技能\"}]")));
+        QCOMPARE(nav->container->childCount(), 1);
+    }
+
     void statusBars_data()
     {
         QTest::addColumn<QString>("hp");
@@ -400,8 +416,7 @@ private slots:
         f.feed(hpFrame(status(pool("100", "100"))));
         QCOMPARE(room->hpText->text(), QStringLiteral("100/100"));
         QCOMPARE(room->hpLine->width(), 0.0f);
-        QCOMPARE(home->homePage->component<home::HomeStatusPanel>()->hpLine->width(),
-                 280.0f);
+        QCOMPARE(home->homePage->component<home::HomeStatusPanel>()->hpLine->width(), 280.0f);
 
         f.feed(frames::game(QStringLiteral("enterMap")));
         QCOMPARE(room->barWidth, 360.0f);

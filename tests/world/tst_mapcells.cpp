@@ -57,6 +57,13 @@ void addMaps()
     row("label past 64 bits", R"([{"name":12345678901234567890,"cmd":"","status":1}])", true);
     row("label true", R"([{"name":true,"cmd":false,"status":1}])", true);
     row("escapes", R"([{"n\u0061me":"\u5ba2\t\"\\\/","cmd":"a\nb","status":1}])", true);
+    // QJsonDocument keeps a byte-order mark that starts a string when it is escaped, and drops one
+    // written as it is in a string without escapes; the fast reader leaves the latter to it.
+    row("byte-order mark escaped", R"([{"name":"\ufeff客栈","cmd":"\ufeffgo","status":1}])", true);
+    row("byte-order mark as is",
+        "[{\"name\":\"\xEF\xBB\xBF\xEF\xBB\xBF"
+        "ab\",\"cmd\":\"\xEF\xBB\xBF\\u0067o\",\"status\":1}]",
+        false);
     row("nested label off a place", R"([{"name":{"a":1},"cmd":[],"status":0}])", true);
 
     row("surrogate pair escape", R"([{"name":"\ud83d\ude00","cmd":"","status":1}])", false);
