@@ -133,6 +133,19 @@ private slots:
         QCOMPARE(actual.fault, expected.fault);
         QCOMPARE(used == MapCells::Reader::Fast, fast);
     }
+
+    // A number as a place's label or command reads as people write it, with either reader.
+    void numbersReadAsWritten()
+    {
+        const QString data =
+            QStringLiteral(R"([{"name":0.1,"cmd":1e17,"status":1},)"
+                           R"({"name":-2.675,"cmd":9007199254740993,"status":1}])");
+        const QStringList expected{QStringLiteral("1:0.1:100000000000000000"),
+                                   QStringLiteral("1:-2.675:9007199254740993")};
+        QCOMPARE(readWith([&data](const auto &add) { MapCells::readExact(data, add); }).cells,
+                 expected);
+        QCOMPARE(readWith([&data](const auto &add) { MapCells::read(data, add); }).cells, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMapCells)
