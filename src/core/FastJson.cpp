@@ -73,7 +73,7 @@ std::optional<simdjson::dom::element> FastJson::parse(const QString &text)
         m_dropPending = false;
         reset();
     }
-    if (!m_usable || text.size() > MaxBytes / 3)
+    if (!m_enabled || !m_usable || text.size() > MaxBytes / 3)
         return std::nullopt;
     // Encoded straight into a buffer with simdjson's padding after the text.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
