@@ -2,6 +2,7 @@
 #include "core/MalformedMessage.h"
 
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTest>
 
 using namespace core;
@@ -127,6 +128,12 @@ private slots:
         QFETCH(QJsonValue, value);
         QFETCH(QString, expected);
         QCOMPARE(json::textOf(value), expected);
+        // In the C locale's form, whatever the player's locale.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString shown = json::textOf(value);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, expected);
     }
 
     void secondParseOfData_data()
