@@ -1,5 +1,7 @@
 #include "core/FastJson.h"
 
+#include "core/JsonRead.h"
+
 #ifdef JIANGHU_HAVE_SIMDJSON
 
 #include <QStringEncoder>
@@ -36,6 +38,14 @@ bool hasSurrogateEscape(QByteArrayView utf8)
     return false;
 }
 
+// QJsonDocument keeps a string without escapes as UTF-8 and decodes it with QString::fromUtf8(),
+// which drops a byte-order mark that starts it; one made from an escape it keeps. Only with no raw
+// mark in the text does every mark the fast reader decodes come from an escape.
+bool hasByteOrderMark(QByteArrayView utf8)
+{
+    return utf8.contains(QByteArrayView("\xEF\xBB\xBF"));
+}
+
 } // namespace
 
 FastJson &FastJson::forThisThread()
@@ -63,7 +73,7 @@ std::optional<simdjson::dom::element> FastJson::parse(const QString &text)
         m_dropPending = false;
         reset();
     }
-    if (!m_usable || text.size() > MaxBytes / 3)
+    if (!m_enabled || !m_usable || text.size() > MaxBytes / 3)
         return std::nullopt;
     // Encoded straight into a buffer with simdjson's padding after the text.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
@@ -75,7 +85,8 @@ std::optional<simdjson::dom::element> FastJson::parse(const QString &text)
     const qsizetype length = encoder.appendToBuffer(begin, text) - begin;
     std::optional<simdjson::dom::element> root;
     // A lone surrogate in the text itself is encoded differently by QString::toUtf8().
-    if (!encoder.hasError() && !hasSurrogateEscape(QByteArrayView(begin, length))) {
+    const QByteArrayView utf8(begin, length);
+    if (!encoder.hasError() && !hasSurrogateEscape(utf8) && !hasByteOrderMark(utf8)) {
         simdjson::dom::element element;
         if (m_parser.parse(begin, std::size_t(length), false).get(element) == simdjson::SUCCESS)
             root = element;
@@ -91,7 +102,7 @@ std::optional<QJsonValue> FastJson::scalar(simdjson::dom::element element)
     switch (element.type()) {
     case Type::STRING: {
         const std::string_view text = element.get_string().value_unsafe();
-        return QJsonValue(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        return QJsonValue(stringFromUtf8(QByteArrayView(text.data(), qsizetype(text.size()))));
     }
     case Type::INT64:
         return QJsonValue(qint64(element.get_int64().value_unsafe()));

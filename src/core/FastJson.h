@@ -26,11 +26,16 @@ public:
     static FastJson &forThisThread();
 
     // The root of the text, or nothing: a text simdjson refuses, one over 16 MiB or nested more
-    // than 16 deep, or one with a surrogate escape (which the two readers may decode apart).
+    // than 16 deep, or one with a surrogate escape or a raw byte-order mark (which the two readers
+    // may decode apart).
     std::optional<simdjson::dom::element> parse(const QString &text);
+    // While off, parse() declines every text, so every reader falls back to QJsonDocument; the
+    // fuzz target that compares both readers through the whole client turns it off.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
 
-    // A scalar as QJsonDocument reads it; nothing for objects and arrays, and for a number that
-    // came to zero (QJsonDocument refuses one that underflowed).
+    // A scalar as QJsonDocument reads it (a leading U+FEFF, which can only come from an escape
+    // here, is kept); nothing for objects and arrays, and for a number that came to zero
+    // (QJsonDocument refuses one that underflowed).
     static std::optional<QJsonValue> scalar(simdjson::dom::element element);
     // False where a number in the element, at any depth, came to zero: QJsonDocument refuses the
     // whole text when one underflowed, wherever it stands.
@@ -48,6 +53,7 @@ private:
     QByteArray m_utf8;
     simdjson::dom::parser m_parser;
     bool m_usable = false;
+    bool m_enabled = true;
     // Set after a huge text: its buffers go at the next parse, once its elements are done with.
     bool m_dropPending = false;
 };

@@ -2,7 +2,10 @@
 
 #include "core/MalformedMessage.h"
 
+#include <QCborValue>
 #include <QJsonDocument>
+#include <QLocale>
+#include <QStringDecoder>
 
 #include <cmath>
 #include <limits>
@@ -13,6 +16,20 @@ namespace {
 [[noreturn]] void fail(const QString &reason)
 {
     throw MalformedMessage(reason);
+}
+
+QString numberText(const QJsonValue &number)
+{
+    // Both readers hold a whole number within qint64 as an integer, with the digits JSON wrote.
+    const QCborValue held = QCborValue::fromJsonValue(number);
+    if (held.isInteger())
+        return QString::number(held.toInteger());
+    const double d = number.toDouble();
+    double whole = 0;
+    if (std::modf(d, &whole) == 0.0 && std::abs(d) <= 0x1p53)
+        return QString::number(qint64(d));
+    // The C locale's form, whatever the player's locale.
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 } // namespace
 
@@ -92,13 +109,8 @@ QString textOf(const QJsonValue &value)
     switch (value.type()) {
     case QJsonValue::String:
         return value.toString();
-    case QJsonValue::Double: {
-        const double d = value.toDouble();
-        double whole = 0;
-        if (std::modf(d, &whole) == 0.0 && std::abs(d) < 9.007199254740992e15)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 17);
-    }
+    case QJsonValue::Double:
+        return numberText(value);
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Object:
@@ -110,6 +122,15 @@ QString textOf(const QJsonValue &value)
         break;
     }
     return {};
+}
+
+QString stringFromUtf8(QByteArrayView utf8)
+{
+    if (!utf8.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
 }
 
 QString text(const QJsonObject &object, const QString &name)

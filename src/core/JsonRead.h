@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -24,9 +25,15 @@ QJsonArray array(const QJsonObject &object, const QString &name);   // must be a
 QJsonObject asObject(const QJsonValue &value);                      // must be a JSON object
 QJsonArray asArray(const QJsonValue &value);                        // must be a JSON array
 
-// The text form of a value: a string as it is, a number in plain decimal (integers without a
-// fraction), true/false, an empty text for null, objects and arrays as compact JSON.
+// The text form of a value: a string as it is, a number as people write it, true/false, an empty
+// text for null, objects and arrays as compact JSON. A whole number within ±2^53, or one held as
+// an integer, shows with all its digits; any other number in the shortest form that reads back
+// the same (QLocale::FloatingPointShortest): 0.1 as "0.1", 1e17 as "100000000000000000".
 QString textOf(const QJsonValue &value);
+
+// A JSON string's decoded UTF-8 as QJsonDocument gives a string with an escape in it: unlike
+// QString::fromUtf8(), a leading byte-order mark is kept as U+FEFF.
+QString stringFromUtf8(QByteArrayView utf8);
 QString text(const QJsonObject &object, const QString &name);
 
 // The integer rule: a JSON number without a fraction, or a string of decimal digits with an

@@ -98,7 +98,8 @@ QByteArray ServerMessage::bytesOf(const Member &member) const
 const QString &ServerMessage::textOf(const Member &member) const
 {
     if (!member.text)
-        member.text = QString::fromUtf8(m_utf8.constData() + member.textAt, member.textSize);
+        member.text = core::json::stringFromUtf8(
+            QByteArrayView(m_utf8.constData() + member.textAt, member.textSize));
     return *member.text;
 }
 

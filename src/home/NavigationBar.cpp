@@ -28,7 +28,8 @@ void NavigationBar::addButtons(const ServerMessage &message)
     // Built once, never replaced.
     if (container->childCount() > 0)
         return;
-    const QJsonArray entries = core::json::parseArray(message.text(QStringLiteral("data")));
+    // "data" must be a string of JSON text, as for every other code that carries one.
+    const QJsonArray entries = message.dataArray();
     for (const QJsonValue &value : entries) {
         // Read the whole entry first, so a bad one leaves no half-filled button behind.
         const QJsonObject entry = core::json::asObject(value);

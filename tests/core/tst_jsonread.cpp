@@ -2,6 +2,7 @@
 #include "core/MalformedMessage.h"
 
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTest>
 
 using namespace core;
@@ -69,6 +70,34 @@ private slots:
         QTest::newRow("integer") << QByteArray(R"({"v":200})") << QStringLiteral("200");
         QTest::newRow("zero") << QByteArray(R"({"v":0})") << QStringLiteral("0");
         QTest::newRow("fraction") << QByteArray(R"({"v":1.25})") << QStringLiteral("1.25");
+        // Numbers as people write them: a fraction in the shortest form that reads back the same,
+        // a whole number with all its digits.
+        QTest::newRow("tenth") << QByteArray(R"({"v":0.1})") << QStringLiteral("0.1");
+        QTest::newRow("three tenths") << QByteArray(R"({"v":0.3})") << QStringLiteral("0.3");
+        QTest::newRow("negative fraction")
+            << QByteArray(R"({"v":-2.675})") << QStringLiteral("-2.675");
+        QTest::newRow("small") << QByteArray(R"({"v":1e-7})") << QStringLiteral("1e-07");
+        QTest::newRow("long fraction")
+            << QByteArray(R"({"v":123456.789})") << QStringLiteral("123456.789");
+        QTest::newRow("whole written with a fraction")
+            << QByteArray(R"({"v":20.0})") << QStringLiteral("20");
+        QTest::newRow("whole written with an exponent")
+            << QByteArray(R"({"v":1e17})") << QStringLiteral("100000000000000000");
+        QTest::newRow("large whole")
+            << QByteArray(R"({"v":100000000000000000})") << QStringLiteral("100000000000000000");
+        QTest::newRow("2^53") << QByteArray(R"({"v":9007199254740992})")
+                              << QStringLiteral("9007199254740992");
+        QTest::newRow("-2^53") << QByteArray(R"({"v":-9007199254740992})")
+                               << QStringLiteral("-9007199254740992");
+        // Past 2^53 a double cannot hold it; QJsonDocument keeps the integer JSON wrote.
+        QTest::newRow("past 2^53")
+            << QByteArray(R"({"v":9007199254740993})") << QStringLiteral("9007199254740993");
+        QTest::newRow("qint64 max")
+            << QByteArray(R"({"v":9223372036854775807})") << QStringLiteral("9223372036854775807");
+        // Past qint64 only the double is kept: its shortest form.
+        QTest::newRow("past qint64") << QByteArray(R"({"v":12345678901234567890})")
+                                     << QStringLiteral("12345678901234567000");
+        QTest::newRow("huge") << QByteArray(R"({"v":1e300})") << QStringLiteral("1e+300");
         QTest::newRow("bool") << QByteArray(R"({"v":false})") << QStringLiteral("false");
         QTest::newRow("null") << QByteArray(R"({"v":null})") << QString();
         QTest::newRow("array") << QByteArray(R"({"v":[1, "a"]})") << QStringLiteral(R"([1,"a"])");
@@ -78,6 +107,33 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QString, expected);
         QCOMPARE(json::text(QJsonDocument::fromJson(input).object(), "v"), expected);
+    }
+
+    // Numbers built in the client follow the same rule as those read.
+    void textFormOfHeldNumbers_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("double tenth") << QJsonValue(0.1) << QStringLiteral("0.1");
+        QTest::newRow("double whole") << QJsonValue(35.0) << QStringLiteral("35");
+        QTest::newRow("double 2^53") << QJsonValue(0x1p53) << QStringLiteral("9007199254740992");
+        QTest::newRow("double past 2^53")
+            << QJsonValue(0x1p60) << QStringLiteral("1152921504606847000");
+        QTest::newRow("integer past 2^53")
+            << QJsonValue(qint64(1) << 60) << QStringLiteral("1152921504606846976");
+        QTest::newRow("negative zero") << QJsonValue(-0.0) << QStringLiteral("0");
+    }
+    void textFormOfHeldNumbers()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, expected);
+        QCOMPARE(json::textOf(value), expected);
+        // In the C locale's form, whatever the player's locale.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString shown = json::textOf(value);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, expected);
     }
 
     void secondParseOfData_data()

@@ -67,6 +67,18 @@ private slots:
             largeFrame(QStringLiteral(
                 R"("whole":1.0,"wide":12345678901245678.90,"edge":9223372036854775807.0,)")),
             true);
+        // QJsonDocument keeps a byte-order mark that starts a string when it is escaped, and drops
+        // one written as it is in a string without escapes; the fast reader leaves the latter to
+        // it.
+        row("byte-order mark escaped",
+            largeFrame(QStringLiteral(R"("code":"\ufeff201","msg":"\ufeff\ufeffzz",)")), true);
+        row("byte-order mark as is",
+            QStringLiteral(R"({"code":"%1mapInfo","msg":"%1\n","data":"%1ab"})").arg(QChar(0xfeff)),
+            false);
+        row("byte-order mark before the frame",
+            QChar(0xfeff) + QStringLiteral(R"({"code":"0","msg":"x"})"), false);
+        row("byte-order mark in the data text",
+            QStringLiteral("{\"code\":\"hp\",\"data\":\"\\ufeff{\\\"max\\\":1}\"}"), true);
         row("escaped key", largeFrame(QStringLiteral(R"("c\u006fde":"x",)")), true);
         row("zero", largeFrame(QStringLiteral(R"("code":"x","zero":0.0,)")), false);
         row("underflow", largeFrame(QStringLiteral(R"("code":"x","u":1e-400,)")), false);
@@ -147,6 +159,32 @@ private slots:
 #else
         Q_UNUSED(fast);
 #endif
+    }
+
+    // A number shows as people write it, on either reader.
+    void numberText_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("tenth") << QStringLiteral("0.1") << QStringLiteral("0.1");
+        QTest::newRow("small") << QStringLiteral("1e-7") << QStringLiteral("1e-07");
+        QTest::newRow("whole with an exponent")
+            << QStringLiteral("1e17") << QStringLiteral("100000000000000000");
+        QTest::newRow("past 2^53")
+            << QStringLiteral("-9007199254740993") << QStringLiteral("-9007199254740993");
+        QTest::newRow("past qint64")
+            << QStringLiteral("12345678901234567890") << QStringLiteral("12345678901234567000");
+    }
+    void numberText()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, expected);
+        for (const QString &frame : {QStringLiteral(R"({"code":"x","v":%1})").arg(number),
+                                     largeFrame(QStringLiteral(R"("v":%1,)").arg(number))}) {
+            const std::optional<ServerMessage> message = ServerMessage::parse(frame);
+            QVERIFY(message);
+            QCOMPARE(message->text(QStringLiteral("v")), expected);
+        }
     }
 };
 

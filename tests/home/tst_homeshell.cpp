@@ -340,6 +340,28 @@ private slots:
         QCOMPARE(shown, labels);
     }
 
+    // Like every code whose payload is JSON text, "data" must be a string holding it.
+    void navigationDataThatIsNoTextIsIgnored_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("array") << frames::json("[{'cmds':'score','text':'属性'}]");
+        QTest::newRow("object") << frames::json("{'cmds':'score','text':'属性'}");
+        QTest::newRow("number") << QJsonValue(5);
+    }
+    void navigationDataThatIsNoTextIsIgnored()
+    {
+        QFETCH(QJsonValue, data);
+        ClientFixture f;
+        QVERIFY(f.start());
+        f.enterHome();
+        auto *nav = f.client->home()->homePage->component<home::NavigationBar>();
+        f.feed(frames::raw(QStringLiteral("new_navigation"), data));
+        QCOMPARE(nav->container->childCount(), 0);
+        // The bar is still empty, so the next valid message fills it.
+        f.feed(navigation(QStringLiteral("[{\"cmds\":\"skills\",\"text\":\"技能\"}]")));
+        QCOMPARE(nav->container->childCount(), 1);
+    }
+
     void statusBars_data()
     {
         QTest::addColumn<QString>("hp");

@@ -102,6 +102,11 @@ private slots:
         QTest::newRow("number") << QJsonValue(120) << QStringLiteral("120");
         QTest::newRow("string") << QJsonValue(QStringLiteral("120")) << QStringLiteral("120");
         QTest::newRow("fraction") << QJsonValue(2.5) << QStringLiteral("2.5");
+        // As people write them, not as the nearest doubles print with 17 digits.
+        QTest::newRow("tenth") << QJsonValue(0.1) << QStringLiteral("0.1");
+        QTest::newRow("three tenths") << QJsonValue(0.3) << QStringLiteral("0.3");
+        QTest::newRow("large whole")
+            << QJsonValue(qint64(100000000000000000)) << QStringLiteral("100000000000000000");
         QTest::newRow("words") << QJsonValue(QStringLiteral("一两银子"))
                                << QStringLiteral("一两银子");
     }

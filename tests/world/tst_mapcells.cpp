@@ -57,6 +57,13 @@ void addMaps()
     row("label past 64 bits", R"([{"name":12345678901234567890,"cmd":"","status":1}])", true);
     row("label true", R"([{"name":true,"cmd":false,"status":1}])", true);
     row("escapes", R"([{"n\u0061me":"\u5ba2\t\"\\\/","cmd":"a\nb","status":1}])", true);
+    // QJsonDocument keeps a byte-order mark that starts a string when it is escaped, and drops one
+    // written as it is in a string without escapes; the fast reader leaves the latter to it.
+    row("byte-order mark escaped", R"([{"name":"\ufeff客栈","cmd":"\ufeffgo","status":1}])", true);
+    row("byte-order mark as is",
+        "[{\"name\":\"\xEF\xBB\xBF\xEF\xBB\xBF"
+        "ab\",\"cmd\":\"\xEF\xBB\xBF\\u0067o\",\"status\":1}]",
+        false);
     row("nested label off a place", R"([{"name":{"a":1},"cmd":[],"status":0}])", true);
 
     row("surrogate pair escape", R"([{"name":"\ud83d\ude00","cmd":"","status":1}])", false);
@@ -125,6 +132,19 @@ private slots:
         QCOMPARE(actual.cells, expected.cells);
         QCOMPARE(actual.fault, expected.fault);
         QCOMPARE(used == MapCells::Reader::Fast, fast);
+    }
+
+    // A number as a place's label or command reads as people write it, with either reader.
+    void numbersReadAsWritten()
+    {
+        const QString data =
+            QStringLiteral(R"([{"name":0.1,"cmd":1e17,"status":1},)"
+                           R"({"name":-2.675,"cmd":9007199254740993,"status":1}])");
+        const QStringList expected{QStringLiteral("1:0.1:100000000000000000"),
+                                   QStringLiteral("1:-2.675:9007199254740993")};
+        QCOMPARE(readWith([&data](const auto &add) { MapCells::readExact(data, add); }).cells,
+                 expected);
+        QCOMPARE(readWith([&data](const auto &add) { MapCells::read(data, add); }).cells, expected);
     }
 };
 

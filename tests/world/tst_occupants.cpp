@@ -111,6 +111,26 @@ private slots:
             QVERIFY(npc()->buttonsById.values().contains(qobject_cast<ui::Button *>(child)));
     }
 
+    // An id that starts with an escaped U+FEFF is another id than the one without it, however
+    // long the frame that carries it (the fast reader keeps the mark, as QJsonDocument does).
+    void byteOrderMarkBelongsToTheId_data()
+    {
+        QTest::addColumn<QString>("padding");
+        QTest::newRow("short frame") << QString();
+        QTest::newRow("long frame") << QString(40000, u'x');
+    }
+    void byteOrderMarkBelongsToTheId()
+    {
+        QFETCH(QString, padding);
+        m_rig->f.feed(QStringLiteral("{\"code\":\"mapDataNpc\",\"data\":\"[{\\\"name\\\":"
+                                     "\\\"甲\\\",\\\"id\\\":\\\"\\\\ufeffzz\\\"},"
+                                     "{\\\"name\\\":\\\"乙\\\",\\\"id\\\":\\\"zz\\\"}]\"}"));
+        QCOMPARE(npc()->buttonsById.size(), 2);
+        m_rig->f.feed(QStringLiteral("{\"code\":\"remove\",\"pad\":\"%1\",\"data\":\"\\ufeffzz\"}")
+                          .arg(padding));
+        QCOMPARE(labels(), QStringList{QStringLiteral("乙")});
+    }
+
     void newRoomEmptiesTheArea()
     {
         m_rig->feed(QStringLiteral("mapDataNpc"),
