@@ -139,8 +139,18 @@ bool insertAccount(Database &db, QSqlDatabase &sql, const QString &user, const P
     QSqlQuery q(sql);
     q.prepare(QStringLiteral("INSERT INTO accounts (user, salt, hash) VALUES (?, ?, ?)"));
     q.bindValue(0, user);
-    q.bindValue(1, QString::fromLatin1(hash.saltHex()));
-    q.bindValue(2, QString::fromLatin1(hash.hashHex()));
+    q.bindValue(1, QString::fromLatin1(hash.storedSalt()));
+    q.bindValue(2, QString::fromLatin1(hash.storedHash()));
+    return db.run(q);
+}
+
+bool updatePassword(Database &db, QSqlDatabase &sql, const QString &user, const PasswordHash &hash)
+{
+    QSqlQuery q(sql);
+    q.prepare(QStringLiteral("UPDATE accounts SET salt = ?, hash = ? WHERE user = ?"));
+    q.bindValue(0, QString::fromLatin1(hash.storedSalt()));
+    q.bindValue(1, QString::fromLatin1(hash.storedHash()));
+    q.bindValue(2, user);
     return db.run(q);
 }
 
@@ -216,11 +226,14 @@ std::optional<PasswordHash> AccountStore::passwordOf(const QString &user) const
                                     q.value(1).toString().toLatin1());
 }
 
-AccountStore::Login AccountStore::judged(const QString &user, const QHostAddress &peer,
-                                         bool matched)
+AccountStore::Login AccountStore::judged(const QString &user, const QString &password,
+                                         const QHostAddress &peer,
+                                         const std::optional<PasswordHash> &stored)
 {
-    if (matched) {
-        m_throttle.succeeded(user);
+    if (stored && stored->matches(password)) {
+        m_throttle.succeeded(user, peer);
+        if (stored->needsUpgrade())
+            upgradePassword(user, password);
         return Login::Accepted;
     }
     m_throttle.failed(user, peer);
@@ -234,9 +247,9 @@ AccountStore::Login AccountStore::loginOrRegister(const QString &user, const QSt
     if (!m_throttle.allowed(user, peer))
         return Login::Throttled;
     if (const auto stored = passwordOf(user))
-        return judged(user, peer, stored->matches(password));
+        return judged(user, password, peer, stored);
     const PasswordHash hash = PasswordHash::create(password);
-    if (!m_db.transaction([this, &user, &hash](QSqlDatabase &sql) {
+    if (!hash.isValid() || !m_db.transaction([this, &user, &hash](QSqlDatabase &sql) {
             return insertAccount(m_db, sql, user, hash);
         }))
         return Login::WrongPassword;
@@ -248,7 +261,20 @@ AccountStore::Login AccountStore::checkLogin(const QString &user, const QString 
 {
     if (!m_throttle.allowed(user, peer))
         return Login::Throttled;
-    return judged(user, peer, checkPassword(user, password));
+    return judged(user, password, peer, passwordOf(user));
+}
+
+void AccountStore::upgradePassword(const QString &user, const QString &password)
+{
+    // The password was just proven, so the old hash can be replaced by one of the current kind.
+    const PasswordHash hash = PasswordHash::create(password);
+    if (!hash.isValid() || !m_db.transaction([this, &user, &hash](QSqlDatabase &sql) {
+            return updatePassword(m_db, sql, user, hash);
+        })) {
+        qCWarning(lcAccounts).noquote() << "could not upgrade the password hash of" << user;
+        return;
+    }
+    qCInfo(lcAccounts).noquote() << "upgraded the password hash of" << user << "to argon2id";
 }
 
 bool AccountStore::checkPassword(const QString &user, const QString &password) const

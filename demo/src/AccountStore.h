@@ -14,9 +14,9 @@ namespace demo {
 
 class Database;
 
-// Accounts and their characters in the server's database. Passwords are kept only as salted
-// hashes. Every change is one transaction; a character's save writes only what changed since it
-// was last stored.
+// Accounts and their characters in the server's database. Passwords are kept only as argon2id
+// hashes; an older kind of hash is replaced at the account's next successful login. Every change is
+// one transaction; a character's save writes only what changed since it was last stored.
 class AccountStore
 {
 public:
@@ -50,7 +50,9 @@ public:
 
 private:
     std::optional<PasswordHash> passwordOf(const QString &user) const;
-    Login judged(const QString &user, const QHostAddress &peer, bool matched);
+    Login judged(const QString &user, const QString &password, const QHostAddress &peer,
+                 const std::optional<PasswordHash> &stored);
+    void upgradePassword(const QString &user, const QString &password);
 
     Database &m_db;
     LoginThrottle m_throttle;

@@ -48,7 +48,11 @@ void ConnectionGuard::prune()
     m_upgraded.removeIf([](const QPointer<QTcpSocket> &s) {
         return s.isNull() || s->state() == QAbstractSocket::UnconnectedState;
     });
-    m_http.removeIf([](const auto &entry) { return entry.value().socket.isNull(); });
+    // A handshake the WebSocket server refused leaves its socket closed here.
+    m_http.removeIf([](const auto &entry) {
+        const QTcpSocket *socket = entry.value().socket;
+        return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+    });
 }
 
 int ConnectionGuard::openConnections()
@@ -67,13 +71,30 @@ bool ConnectionGuard::makeRoom()
             std::pair(s.lastDoneMs, s.serial) < std::pair(oldest->lastDoneMs, oldest->serial))
             oldest = &s;
     }
-    if (!oldest)
-        return false;
-    qCDebug(lcGuard) << "connection cap reached: closing the longest-idle connection";
-    QTcpSocket *socket = oldest->socket;
-    m_http.remove(socket);
-    socket->abort();
-    return true;
+    if (oldest) {
+        qCDebug(lcGuard) << "connection cap reached: closing the longest-idle connection";
+        QTcpSocket *socket = oldest->socket;
+        m_http.remove(socket);
+        socket->abort();
+        return true;
+    }
+    if (m_evictUnauthenticated && m_evictUnauthenticated()) {
+        qCDebug(lcGuard) << "connection cap reached: closed the oldest connection not logged in";
+        return openConnections() < m_maxConnections;
+    }
+    return false;
+}
+
+void ConnectionGuard::confirmUpgrade(const QHostAddress &peer, quint16 port)
+{
+    for (auto it = m_http.begin(); it != m_http.end(); ++it) {
+        QTcpSocket *socket = it->socket;
+        if (socket && socket->peerPort() == port && socket->peerAddress() == peer) {
+            m_upgraded.append(it->socket);
+            m_http.erase(it);
+            return;
+        }
+    }
 }
 
 void ConnectionGuard::incomingConnection(qintptr descriptor)
@@ -90,7 +111,7 @@ void ConnectionGuard::incomingConnection(qintptr descriptor)
         socket->deleteLater();
         return;
     }
-    m_http.insert(socket, Stream{socket, {}, 0, m_clock.elapsed(), m_serial++});
+    m_http.insert(socket, Stream{socket, {}, m_clock.elapsed(), m_serial++});
     // Connected before the HTTP server sees the socket, so this runs first on every chunk.
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspect(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -100,86 +121,17 @@ void ConnectionGuard::incomingConnection(qintptr descriptor)
 void ConnectionGuard::inspect(QTcpSocket *socket)
 {
     const auto it = m_http.find(socket);
-    if (it == m_http.end())
+    if (it == m_http.end() || !socket->isOpen())
         return;
     // The HTTP server reads everything on each signal, so what is unread now is the new chunk.
-    const QByteArray chunk = socket->peek(socket->bytesAvailable());
-    if (!feed(*it, chunk))
+    const HttpRequestStream::Verdict verdict =
+        it->requests.feed(socket->peek(socket->bytesAvailable()));
+    if (verdict.refusal) {
+        refuse(socket, verdict.refusal);
         return;
-}
-
-bool ConnectionGuard::feed(Stream &stream, QByteArray chunk)
-{
-    QTcpSocket *socket = stream.socket;
-    while (!chunk.isEmpty()) {
-        if (stream.bodyLeft > 0) {
-            const qint64 taken = qMin<qint64>(stream.bodyLeft, chunk.size());
-            stream.bodyLeft -= taken;
-            chunk.remove(0, taken);
-            if (stream.bodyLeft == 0)
-                stream.lastDoneMs = m_clock.elapsed();
-            continue;
-        }
-        stream.head += chunk;
-        const qsizetype end = stream.head.indexOf("\r\n\r\n");
-        if (end < 0) {
-            if (stream.head.size() > MaxHeadBytes) {
-                refuse(socket, 431);
-                return false;
-            }
-            return true;
-        }
-        const QByteArray head = stream.head.left(end);
-        chunk = stream.head.mid(end + 4);
-        stream.head.clear();
-        qint64 length = 0;
-        bool upgrade = false;
-        if (const int status = judgeHead(head, &length, &upgrade)) {
-            refuse(socket, status);
-            return false;
-        }
-        if (upgrade) {
-            // From here on the WebSocket server reads the connection.
-            m_upgraded.append(stream.socket);
-            m_http.remove(socket);
-            return true;
-        }
-        stream.bodyLeft = length;
-        if (length == 0)
-            stream.lastDoneMs = m_clock.elapsed();
     }
-    return true;
-}
-
-int ConnectionGuard::judgeHead(const QByteArray &head, qint64 *length, bool *upgrade) const
-{
-    if (head.size() > MaxHeadBytes)
-        return 431;
-    std::optional<qint64> declared;
-    const QList<QByteArray> lines = head.split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines.at(i).trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0)
-            continue;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "transfer-encoding")
-            return 411;
-        if (name == "upgrade" && value.toLower() == "websocket")
-            *upgrade = true;
-        if (name != "content-length")
-            continue;
-        bool ok = !value.isEmpty() && value.size() <= 18;
-        for (const char c : value)
-            ok = ok && c >= '0' && c <= '9';
-        const qint64 n = ok ? value.toLongLong() : -1;
-        if (!ok || (declared && *declared != n))
-            return 400;
-        declared = n;
-    }
-    *length = declared.value_or(0);
-    return *length > MaxBodyBytes ? 413 : 0;
+    if (verdict.finished > 0)
+        it->lastDoneMs = m_clock.elapsed();
 }
 
 void ConnectionGuard::refuse(QTcpSocket *socket, int status)

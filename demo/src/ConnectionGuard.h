@@ -1,23 +1,29 @@
 #pragma once
 
+#include "HttpRequestStream.h"
+
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTimer>
+
+#include <functional>
 
 class QTcpSocket;
 
 namespace demo {
 
 // The listening socket of the demo server, with limits the HTTP layer above it lacks. It reads
-// each request's head before the HTTP server does and refuses, from the head alone, a body
-// larger than MaxBodyBytes (413), a head larger than MaxHeadBytes (431), a body without a length
-// (411) or a length that is not a number (400), so an oversized request is never buffered.
-// Connections that have not finished a request within the idle time are closed, and when the
-// connection cap is reached the longest-idle HTTP connection makes room (a new one is refused
-// only when every connection is a WebSocket). WebSocket connections are left alone once upgraded.
+// each request's head before the HTTP server does and refuses what HttpRequestStream refuses, so
+// an oversized request is never buffered. Connections that have not finished a request within
+// the idle time are closed, and when the connection cap is reached the longest-idle HTTP
+// connection makes room, else the oldest WebSocket connection that has not logged in; a new one
+// is refused only when every connection is a logged-in player. Every request on a connection is
+// judged until its WebSocket upgrade has really happened (confirmUpgrade()): a head that merely
+// asks for one changes nothing.
 class ConnectionGuard : public QTcpServer
 {
     Q_OBJECT
@@ -28,9 +34,17 @@ public:
     void setIdleTimeoutMs(int ms);
     void setMaxConnections(int count) { m_maxConnections = count; }
     int openConnections();
+    // The WebSocket server has taken over the connection from peer: from now on it is a game
+    // connection, no longer read here.
+    void confirmUpgrade(const QHostAddress &peer, quint16 port);
+    // Closes the oldest WebSocket connection that has not logged in; false when there is none.
+    void setUnauthenticatedEviction(std::function<bool()> evictOldest)
+    {
+        m_evictUnauthenticated = std::move(evictOldest);
+    }
 
-    static constexpr qint64 MaxBodyBytes = 64 * 1024;
-    static constexpr qint64 MaxHeadBytes = 16 * 1024;
+    static constexpr qint64 MaxBodyBytes = HttpRequestStream::MaxBodyBytes;
+    static constexpr qint64 MaxHeadBytes = HttpRequestStream::MaxHeadBytes;
     static constexpr int DefaultIdleTimeoutMs = 30 * 1000;
     static constexpr int DefaultMaxConnections = 256;
 
@@ -41,17 +55,12 @@ private:
     struct Stream
     {
         QPointer<QTcpSocket> socket;
-        QByteArray head;       // the head read so far
-        qint64 bodyLeft = 0;   // bytes of the current body still to come
+        HttpRequestStream requests;
         qint64 lastDoneMs = 0; // when the connection opened or last finished a request
         quint64 serial = 0;    // order of arrival, to break ties between equal times
     };
 
     void inspect(QTcpSocket *socket);
-    // Consumes one chunk; false when the request was refused.
-    bool feed(Stream &stream, QByteArray chunk);
-    // 0 when the head is acceptable, else the status to refuse it with; *upgrade for a WebSocket.
-    int judgeHead(const QByteArray &head, qint64 *length, bool *upgrade) const;
     void refuse(QTcpSocket *socket, int status);
     void sweep();
     void prune();
@@ -61,8 +70,10 @@ private:
     QTimer m_sweeper;
     int m_idleTimeoutMs = DefaultIdleTimeoutMs;
     int m_maxConnections = DefaultMaxConnections;
+    // Every connection until its upgrade has happened.
     QHash<QTcpSocket *, Stream> m_http;
     QList<QPointer<QTcpSocket>> m_upgraded;
+    std::function<bool()> m_evictUnauthenticated;
     quint64 m_serial = 0;
 };
 

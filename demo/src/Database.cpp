@@ -159,6 +159,8 @@ bool Database::migrate(QString *error)
                     }
                 }
             }
+            // Version 2 changes no table: accounts.hash may now hold an argon2id encoding, which
+            // a server of version 1 would take for a wrong password, so it must refuse the file.
             // PRAGMA takes no bound values; the number is our own constant.
             return q.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
         },

@@ -62,6 +62,7 @@ bool DemoServer::start(const QHostAddress &host, quint16 port, QString *error)
         return false;
     }
     m_port = guard->serverPort();
+    guard->setUnauthenticatedEviction([this] { return m_game->evictOldestUnauthenticated(); });
     m_guard = guard.release();
     bind(m_guard);
     qCInfo(lcServer).noquote() << "listening on" << host.toString() << m_port << "with"
@@ -75,8 +76,10 @@ bool DemoServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     const bool post = request.method() == QHttpServerRequest::Method::Post;
 
     if (path.startsWith(QLatin1String("/wsTest/"))) {
-        // Qt 6.4 hands an upgrade over only when it was handled and nothing was written.
-        if (header(request, "upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        // Qt 6.4 hands an upgrade over only when it was handled and nothing was written. Without
+        // "Connection: Upgrade" it is a plain request, which must get an answer.
+        if (header(request, "upgrade").compare("websocket", Qt::CaseInsensitive) == 0 &&
+            header(request, "connection").toLower().contains("upgrade"))
             return true;
         makeResponder(request, socket).write(QHttpServerResponder::StatusCode::BadRequest);
         return true;
@@ -143,7 +146,7 @@ bool DemoServer::handleScriptStore(const QString &path, const QHttpServerRequest
                    QHttpServerResponder::StatusCode::Unauthorized);
         return true;
     }
-    ScriptApi api(m_scripts, m_accounts);
+    ScriptApi api(m_scripts, m_accounts, m_scriptQuota);
     QJsonObject answer;
     switch (route->route) {
     case Route::List:
@@ -175,8 +178,11 @@ void DemoServer::acceptWebSockets()
 {
     while (hasPendingWebSocketConnections()) {
         std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection();
-        if (socket)
-            m_game->addConnection(std::move(socket));
+        if (!socket)
+            continue;
+        // Only now is the connection a WebSocket; until here the guard judged its requests.
+        m_guard->confirmUpgrade(socket->peerAddress(), socket->peerPort());
+        m_game->addConnection(std::move(socket));
     }
 }
 

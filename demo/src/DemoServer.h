@@ -3,6 +3,7 @@
 #include "AccountStore.h"
 #include "Database.h"
 #include "ScriptStore.h"
+#include "ScriptWriteQuota.h"
 #include "ServerSettings.h"
 #include "SessionTokens.h"
 
@@ -32,6 +33,7 @@ public:
     Game *game() const { return m_game.get(); }
     AccountStore &accounts() { return m_accounts; }
     ConnectionGuard *guard() const { return m_guard; }
+    ScriptWriteQuota &scriptQuota() { return m_scriptQuota; }
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -48,6 +50,7 @@ private:
     AccountStore m_accounts;
     ScriptStore m_scripts;
     SessionTokens m_tokens;
+    ScriptWriteQuota m_scriptQuota;
     ConnectionGuard *m_guard = nullptr;
     std::unique_ptr<Game> m_game;
     quint16 m_port = 0;

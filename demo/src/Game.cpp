@@ -8,6 +8,7 @@
 
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcGame, "jianghu.demo.game")
@@ -45,6 +46,12 @@ QString systemLine(const QString &text)
                                       {QLatin1String("message"), text}});
 }
 
+bool unauthenticated(const Session *session)
+{
+    return session->state() == Session::State::Watching ||
+           session->state() == Session::State::AwaitLogin;
+}
+
 } // namespace
 
 Game::Game(World world, AccountStore *accounts, QObject *parent)
@@ -70,10 +77,56 @@ void Game::addConnection(std::unique_ptr<QWebSocket> socket)
         return;
     }
     const auto state = *user == kCheck ? Session::State::Watching : Session::State::AwaitLogin;
+    const QHostAddress peer = socket->peerAddress();
+    // One address keeps only so many connections that have not logged in: the oldest goes.
+    QList<Session *> waiting;
+    for (Session *s : std::as_const(m_sessions)) {
+        if (unauthenticated(s) &&
+            s->peerAddress().isEqual(peer, QHostAddress::ConvertV4MappedToIPv4))
+            waiting.append(s);
+    }
+    for (qsizetype i = 0; i <= waiting.size() - m_maxUnauthenticatedPerAddress; ++i) {
+        qCInfo(lcGame).noquote() << peer.toString()
+                                 << "has too many connections not logged in: closing its oldest";
+        evict(waiting.at(i));
+    }
     auto *session = new Session(std::move(socket), *user, state, this);
     m_sessions.append(session);
     connect(session, &Session::frameReceived, this, &Game::onFrame);
     connect(session, &Session::closed, this, &Game::drop);
+    const int deadline =
+        state == Session::State::Watching ? m_watchingDeadlineMs : m_loginDeadlineMs;
+    QTimer::singleShot(deadline, session, [this, session] {
+        if (!unauthenticated(session))
+            return;
+        qCDebug(lcGame).noquote() << "closing a connection that did not log in in time";
+        drop(session);
+    });
+}
+
+void Game::setLoginDeadlines(int watchingMs, int loginMs)
+{
+    m_watchingDeadlineMs = watchingMs;
+    m_loginDeadlineMs = loginMs;
+}
+
+bool Game::evictOldestUnauthenticated()
+{
+    // The list is in the order the connections arrived.
+    for (Session *s : std::as_const(m_sessions)) {
+        if (unauthenticated(s)) {
+            evict(s);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Game::evict(Session *session)
+{
+    // At once, so the connection no longer counts against any cap.
+    session->abort();
+    drop(session);
 }
 
 void Game::onFrame(Session *session, const QString &frame)

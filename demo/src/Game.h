@@ -14,16 +14,29 @@ namespace demo {
 
 class Session;
 
-// The WebSocket side: connections, the login and creation frames, who is where.
+// The WebSocket side: connections, the login and creation frames, who is where. A connection
+// that has not logged in is closed at its deadline (the client's first one, under "✔", is never
+// used for anything after it opened), one address keeps only so many of them (a new one closes
+// the oldest), and when the server is full the oldest of them all makes room.
 class Game : public QObject
 {
     Q_OBJECT
 
 public:
+    // The "✔" connection: the client only opens it, so its handshake is all it needs.
+    static constexpr int DefaultWatchingDeadlineMs = 10 * 1000;
+    // The login frame follows 0.2 s after the connection opens; the client itself waits 15 s.
+    static constexpr int DefaultLoginDeadlineMs = 15 * 1000;
+    static constexpr int DefaultMaxUnauthenticatedPerAddress = 8;
+
     Game(World world, AccountStore *accounts, QObject *parent = nullptr);
     ~Game() override;
 
     void addConnection(std::unique_ptr<QWebSocket> socket);
+    // Closes the oldest connection that has not logged in; false when every one has.
+    bool evictOldestUnauthenticated();
+    void setLoginDeadlines(int watchingMs, int loginMs);
+    void setMaxUnauthenticatedPerAddress(int count) { m_maxUnauthenticatedPerAddress = count; }
     void setFightRoundMs(int ms) { m_fightRoundMs = ms; }
     int fightRoundMs() const { return m_fightRoundMs; }
 
@@ -50,12 +63,16 @@ private:
     void create(Session *session, const QString &frame);
     void startPlay(Session *session);
     void drop(Session *session);
+    void evict(Session *session);
 
     World m_world;
     AccountStore *m_accounts;
     QList<Session *> m_sessions;
     Commands m_commands;
     int m_fightRoundMs = 1200;
+    int m_watchingDeadlineMs = DefaultWatchingDeadlineMs;
+    int m_loginDeadlineMs = DefaultLoginDeadlineMs;
+    int m_maxUnauthenticatedPerAddress = DefaultMaxUnauthenticatedPerAddress;
 };
 
 } // namespace demo

@@ -28,6 +28,12 @@ QString LoginThrottle::addressKey(const QHostAddress &peer)
     return v4 ? QHostAddress(ipv4).toString() : peer.toString();
 }
 
+QString LoginThrottle::userKey(const QString &user, const QHostAddress &peer)
+{
+    // A NUL cannot occur in a user name, so no two pairs share a key.
+    return addressKey(peer) + QChar(0) + user;
+}
+
 bool LoginThrottle::underLimit(QHash<QString, QList<qint64>> &table, const QString &key, int limit)
 {
     const auto it = table.find(key);
@@ -53,21 +59,21 @@ void LoginThrottle::record(QHash<QString, QList<qint64>> &table, const QString &
 
 bool LoginThrottle::allowed(const QString &user, const QHostAddress &peer)
 {
-    const bool userOk = underLimit(m_users, user, m_perUser);
+    const bool userOk = underLimit(m_users, userKey(user, peer), m_perUser);
     const bool addressOk = peer.isNull() || underLimit(m_addresses, addressKey(peer), m_perAddress);
     return userOk && addressOk;
 }
 
 void LoginThrottle::failed(const QString &user, const QHostAddress &peer)
 {
-    record(m_users, user);
+    record(m_users, userKey(user, peer));
     if (!peer.isNull())
         record(m_addresses, addressKey(peer));
 }
 
-void LoginThrottle::succeeded(const QString &user)
+void LoginThrottle::succeeded(const QString &user, const QHostAddress &peer)
 {
-    m_users.remove(user);
+    m_users.remove(userKey(user, peer));
 }
 
 } // namespace demo

@@ -8,9 +8,11 @@
 
 namespace demo {
 
-// Limits password guessing: after too many failed logins within the window, a user name and an
-// address are refused (even with the right password) until their oldest failure leaves the
-// window. A success forgets the user's failures.
+// Limits password guessing: after too many failed logins within the window, a user name is
+// refused from the address that failed (even with the right password), and an address that failed
+// for too many names is refused for every name, until the oldest failure leaves the window.
+// Failures are counted per user name and address, so guesses from one address never lock the
+// account's owner out elsewhere. A success forgets that address's failures for the user name.
 class LoginThrottle
 {
 public:
@@ -18,8 +20,9 @@ public:
 
     bool allowed(const QString &user, const QHostAddress &peer);
     void failed(const QString &user, const QHostAddress &peer);
-    void succeeded(const QString &user);
+    void succeeded(const QString &user, const QHostAddress &peer);
 
+    // perUser: failures of one user name from one address.
     void setLimits(int perUser, int perAddress, qint64 windowMs);
 
     static constexpr int DefaultPerUser = 5;
@@ -28,6 +31,7 @@ public:
 
 private:
     static QString addressKey(const QHostAddress &peer);
+    static QString userKey(const QString &user, const QHostAddress &peer);
     bool underLimit(QHash<QString, QList<qint64>> &table, const QString &key, int limit);
     void record(QHash<QString, QList<qint64>> &table, const QString &key);
 

@@ -3,6 +3,7 @@
 #include "AccountStore.h"
 #include "FormFields.h"
 #include "ScriptStore.h"
+#include "ScriptWriteQuota.h"
 
 #include <QJsonArray>
 
@@ -44,6 +45,8 @@ bool hasControl(const QString &text, bool newlinesAllowed)
 const QString kNoSuchScript = QStringLiteral("脚本不存在");
 const QString kNoSuchUser = QStringLiteral("用户不存在");
 const QString kNotStored = QStringLiteral("保存失败，请稍后再试");
+const QString kTooOften = QStringLiteral("操作太频繁，请稍后再试");
+const QString kTooMany = QStringLiteral("脚本数量已达上限，请先删除一些");
 
 // A request may name its user, but only the one its token belongs to.
 bool namesSomebodyElse(const FormFields &form, const QString &user)
@@ -59,9 +62,10 @@ QJsonObject somebodyElse()
 
 } // namespace
 
-ScriptApi::ScriptApi(ScriptStore &scripts, AccountStore &accounts)
+ScriptApi::ScriptApi(ScriptStore &scripts, AccountStore &accounts, ScriptWriteQuota &quota)
     : m_scripts(scripts)
     , m_accounts(accounts)
+    , m_quota(quota)
 {}
 
 QJsonObject ScriptApi::list(const QByteArray &rawQuery, const QString &user) const
@@ -118,6 +122,10 @@ QJsonObject ScriptApi::add(const QByteArray &formBody, const QString &user)
         return failure(QStringLiteral("指令太长或含有不能使用的字符"));
     if (script.status < 0)
         return failure(QStringLiteral("status 只能是 0 或 1"));
+    if (m_scripts.countOwnedBy(user) >= MaxScriptsPerUser)
+        return failure(kTooMany);
+    if (!m_quota.admit(user))
+        return failure(kTooOften);
     if (!m_scripts.add(script))
         return failure(kNotStored);
     return ok(QStringLiteral("添加成功"));
@@ -138,14 +146,18 @@ QJsonObject ScriptApi::setStatus(const QByteArray &formBody, const QString &user
     // Somebody else's private script does not exist for this user.
     if (!script || (script->userName != user && script->status != ScriptStore::Shared))
         return failure(kNoSuchScript);
+    if (status != ScriptStore::Private && script->userName != user)
+        return failure(QStringLiteral("只能分享自己的脚本"));
+    if (script->userName != user && m_scripts.countOwnedBy(user) >= MaxScriptsPerUser)
+        return failure(kTooMany);
+    if (!m_quota.admit(user))
+        return failure(kTooOften);
     if (script->userName == user) {
         if (!m_scripts.setStatus(script->id, status))
             return failure(kNotStored);
         return ok(status == ScriptStore::Shared ? QStringLiteral("已分享")
                                                 : QStringLiteral("已收回到我的脚本"));
     }
-    if (status != ScriptStore::Private)
-        return failure(QStringLiteral("只能分享自己的脚本"));
     ScriptStore::Script copy = *script;
     copy.userName = user;
     copy.status = ScriptStore::Private;
@@ -165,6 +177,8 @@ QJsonObject ScriptApi::remove(const QByteArray &rawQuery, const QString &user)
         return failure(kNoSuchScript);
     if (script->userName != user)
         return failure(QStringLiteral("只能删除自己的脚本"));
+    if (!m_quota.admit(user))
+        return failure(kTooOften);
     if (!m_scripts.remove(script->id))
         return failure(kNotStored);
     return ok(QStringLiteral("删除成功"));

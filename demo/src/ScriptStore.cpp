@@ -183,6 +183,16 @@ std::optional<ScriptStore::Script> ScriptStore::script(const QString &id) const
     return fromRow(q);
 }
 
+int ScriptStore::countOwnedBy(const QString &user) const
+{
+    QSqlQuery q(m_db.connection());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM scripts WHERE user = ?"));
+    q.bindValue(0, user);
+    if (!m_db.run(q) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
 std::optional<ScriptStore::Script> ScriptStore::add(Script script)
 {
     script.createTime = now();

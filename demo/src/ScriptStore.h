@@ -42,6 +42,8 @@ public:
     // empty, keeps only that user's scripts. In the order they were added.
     QList<Script> find(const QString &pattern, int status, const QString &owner) const;
     std::optional<Script> script(const QString &id) const;
+    // How many scripts, shared or private, the user owns.
+    int countOwnedBy(const QString &user) const;
 
     // Assigns the id and the times; returns the stored script, nullopt when it was not stored.
     std::optional<Script> add(Script script);

@@ -76,4 +76,10 @@ void Session::close()
     m_socket->close(QWebSocketProtocol::CloseCodeNormal);
 }
 
+void Session::abort()
+{
+    m_state = State::Closed;
+    m_socket->abort();
+}
+
 } // namespace demo

@@ -46,6 +46,8 @@ public:
 
     void send(const QString &message);
     void close();
+    // Drops the connection without a closing handshake.
+    void abort();
 
     // Play state, valid while Playing.
     Character character;

@@ -13,10 +13,12 @@
 #include <QNetworkReply>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
 
 #include <memory>
+#include <vector>
 
 namespace demotest {
 
@@ -169,6 +171,54 @@ private:
     quint16 m_port;
     QNetworkAccessManager m_manager;
 };
+
+// WebSockets opened by hand, one from each of the local addresses given (any of 127.0.0.0/8), all
+// at once, so that tests can be many clients; they never send a frame. Empty when an upgrade
+// failed.
+inline std::vector<std::unique_ptr<QTcpSocket>> openRawWebSockets(quint16 port, const QString &user,
+                                                                  const QList<QHostAddress> &from)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (const QHostAddress &address : from) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        if (!sockets.back()->bind(address, 0))
+            return {};
+        sockets.back()->connectToHost(QHostAddress::LocalHost, port);
+    }
+    const QByteArray handshake = "GET /wsTest/" + enc(user) +
+                                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                 "Connection: Upgrade\r\nSec-WebSocket-Key: "
+                                 "dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    std::vector<QByteArray> answers(sockets.size());
+    std::vector<bool> sent(sockets.size(), false);
+    const bool done = QTest::qWaitFor(
+        [&] {
+            bool all = true;
+            for (size_t i = 0; i < sockets.size(); ++i) {
+                QTcpSocket &s = *sockets[i];
+                if (!sent[i] && s.state() == QAbstractSocket::ConnectedState) {
+                    s.write(handshake);
+                    sent[i] = true;
+                }
+                answers[i] += s.readAll();
+                all = all && answers[i].contains("\r\n\r\n");
+            }
+            return all;
+        },
+        10000);
+    for (const QByteArray &answer : answers) {
+        if (!done || !answer.startsWith("HTTP/1.1 101"))
+            return {};
+    }
+    return sockets;
+}
+
+inline std::unique_ptr<QTcpSocket> openRawWebSocket(quint16 port, const QString &user,
+                                                    const QHostAddress &from)
+{
+    auto sockets = openRawWebSockets(port, user, {from});
+    return sockets.empty() ? nullptr : std::move(sockets.front());
+}
 
 // Logs in over HTTP and WebSocket and creates a character; the player is then in play.
 inline std::unique_ptr<Player> enter(Http &http, quint16 port, const QString &user,

@@ -1,3 +1,4 @@
+#include "AccountStore.h"
 #include "ConnectionGuard.h"
 #include "DemoClient.h"
 #include "DemoServer.h"
@@ -6,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <vector>
 
 using demo::DemoServer;
 using namespace demotest;
@@ -27,8 +30,9 @@ QByteArray rawExchange(quint16 port, const QList<QByteArray> &pieces, int waitMs
     QByteArray answer;
     QElapsedTimer timer;
     timer.start();
+    // The server runs in this thread: wait with its events served, not blocked on the socket.
     while (timer.elapsed() < waitMs && socket.state() == QAbstractSocket::ConnectedState) {
-        socket.waitForReadyRead(50);
+        QTest::qWait(10);
         answer += socket.readAll();
     }
     return answer + socket.readAll();
@@ -300,6 +304,161 @@ private slots:
         QVERIFY(p->command(QStringLiteral("look"), QStringLiteral("mapName")) >= 0);
     }
 
+    // A head may ask for a WebSocket without the upgrade happening (without "Connection: Upgrade"
+    // the HTTP server takes it for a plain request); the requests after it on the same
+    // connection are judged all the same.
+    void anUpgradeThatDidNotHappenLeavesTheLimitsOn_data()
+    {
+        QTest::addColumn<QByteArray>("asking");
+        QTest::addColumn<QByteArray>("then");
+        QTest::addColumn<QByteArray>("status");
+        const QByteArray elsewhere =
+            "GET /x HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n\r\n";
+        const QByteArray game =
+            "GET /wsTest/alice HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n\r\n";
+        const QByteArray post = "POST /tavo/tavoAi/addVesk HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        QTest::newRow("256 MB body") << elsewhere << post + "Content-Length: 268435456\r\n\r\n"
+                                     << QByteArray("413");
+        QTest::newRow("endless head")
+            << elsewhere << post + "X-Pad: " + QByteArray(20 * 1024, 'p') << QByteArray("431");
+        QTest::newRow("chunked") << elsewhere << post + "Transfer-Encoding: chunked\r\n\r\n"
+                                 << QByteArray("411");
+        QTest::newRow("the game path, 256 MB body")
+            << game << post + "Content-Length: 268435456\r\n\r\n"
+            << QByteArray("413");
+    }
+    void anUpgradeThatDidNotHappenLeavesTheLimitsOn()
+    {
+        QFETCH(QByteArray, asking);
+        QFETCH(QByteArray, then);
+        QFETCH(QByteArray, status);
+        const QByteArray answer = rawExchange(port(), {asking, then});
+        const qsizetype at = answer.lastIndexOf("HTTP/1.1 ");
+        QVERIFY2(at >= 0, answer.constData());
+        QCOMPARE(answer.mid(at + 9, 3), status);
+    }
+
+    void anUpgradeThatDidNotHappenIsIdledAndMakesRoom()
+    {
+        const QByteArray asking =
+            "GET /x HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n\r\n";
+        m_server->guard()->setMaxConnections(2);
+        std::vector<std::unique_ptr<QTcpSocket>> asked;
+        for (int i = 0; i < 2; ++i) {
+            asked.push_back(std::make_unique<QTcpSocket>());
+            QTcpSocket &s = *asked.back();
+            s.connectToHost(QHostAddress::LocalHost, port());
+            QVERIFY(s.waitForConnected(3000));
+            s.write(asking);
+            QVERIFY(QTest::qWaitFor([&] { return s.bytesAvailable() > 0; }, 3000));
+            QVERIFY(s.readAll().startsWith("HTTP/1.1 404"));
+        }
+        // Not game connections: the cap still makes room for a real client.
+        QVERIFY(!m_http->login(QStringLiteral("alice"), QStringLiteral("pw")).isEmpty());
+        QTRY_COMPARE(asked.front()->state(), QAbstractSocket::UnconnectedState);
+        // And the idle time still closes them.
+        m_server->guard()->setIdleTimeoutMs(200);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.back()->state(), QAbstractSocket::UnconnectedState, 3000);
+    }
+
+    void connectionsThatDoNotLogInAreClosedAtTheirDeadline_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("deadlineMs");
+        // The client only opens its first connection; a login frame comes 0.2 s after the next.
+        QTest::newRow("the first connection, under ✔") << kCheck << 300;
+        QTest::newRow("under a user name, no login frame") << QStringLiteral("alice") << 900;
+    }
+    void connectionsThatDoNotLogInAreClosedAtTheirDeadline()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, deadlineMs);
+        m_server->game()->setLoginDeadlines(300, 900);
+        auto player = enter(*m_http, port(), QStringLiteral("bob"), QStringLiteral("路人"));
+        QVERIFY(player);
+        Player waiting;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(waiting.open(port(), user));
+        QSignalSpy closed(&waiting.socket, &QWebSocket::disconnected);
+        QVERIFY(closed.wait(deadlineMs + 3000));
+        QVERIFY2(clock.elapsed() >= deadlineMs - 50, qPrintable(QString::number(clock.elapsed())));
+        // A player who logged in is not on a deadline.
+        QVERIFY(player->command(QStringLiteral("look"), QStringLiteral("mapName")) >= 0);
+        QCOMPARE(player->socket.state(), QAbstractSocket::ConnectedState);
+    }
+
+    void aLoginFrameInTimeIsServed()
+    {
+        m_server->game()->setLoginDeadlines(300, 600);
+        QVERIFY(!m_http->login(QStringLiteral("alice"), QStringLiteral("pw")).isEmpty());
+        Player p;
+        QVERIFY(p.open(port(), QStringLiteral("alice")));
+        QTest::qWait(200);
+        QVERIFY(p.command(QStringLiteral("alice✔pw"), QStringLiteral("202")) >= 0);
+        // Logged in, though not yet created: past the deadline the connection stays.
+        QTest::qWait(800);
+        QCOMPARE(p.socket.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(p.command(QStringLiteral("女侠✔1✔13✔30✔24✔13✔1✔a@b.c✔m"), QStringLiteral("203")) >=
+                0);
+    }
+
+    void oneAddressKeepsFewConnectionsThatDidNotLogIn()
+    {
+        m_server->game()->setMaxUnauthenticatedPerAddress(3);
+        const QHostAddress crowd(QStringLiteral("127.0.0.7"));
+        const QHostAddress other(QStringLiteral("127.0.0.8"));
+        auto elsewhere = openRawWebSocket(port(), kCheck, other);
+        QVERIFY(elsewhere);
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < 5; ++i) {
+            sockets.push_back(openRawWebSocket(port(), QStringLiteral("u%1").arg(i), crowd));
+            QVERIFY(sockets.back());
+        }
+        // The oldest ones of that address went; the newest three and the other address stay.
+        for (int i = 0; i < 2; ++i)
+            QTRY_COMPARE(sockets.at(i)->state(), QAbstractSocket::UnconnectedState);
+        QTest::qWait(100);
+        for (int i = 2; i < 5; ++i)
+            QCOMPARE(sockets.at(i)->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(elsewhere->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(m_server->game()->connectionCount(), 4);
+    }
+
+    // 256 connections that never log in, from many addresses: a real player still logs in.
+    void aLoginIsServedWhileTheServerIsFullOfIdleConnections_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::newRow("under ✔") << kCheck;
+        QTest::newRow("under user names") << QStringLiteral("idle");
+    }
+    void aLoginIsServedWhileTheServerIsFullOfIdleConnections()
+    {
+        QFETCH(QString, user);
+        const int cap = demo::ConnectionGuard::DefaultMaxConnections;
+        const int perAddress = demo::Game::DefaultMaxUnauthenticatedPerAddress;
+        // Opening them all must not outlast their deadlines on a loaded machine.
+        m_server->game()->setLoginDeadlines(120 * 1000, 120 * 1000);
+        QList<QHostAddress> from;
+        for (int i = 0; i < cap; ++i)
+            from.append(QHostAddress(QStringLiteral("127.0.1.%1").arg(1 + i / perAddress)));
+        const std::vector<std::unique_ptr<QTcpSocket>> idle = openRawWebSockets(port(), user, from);
+        QCOMPARE(idle.size(), size_t(cap));
+        QTRY_COMPARE(m_server->game()->connectionCount(), cap);
+        QCOMPARE(m_server->guard()->openConnections(), cap);
+        QElapsedTimer clock;
+        clock.start();
+        auto p = enter(*m_http, port(), QStringLiteral("alice"), QStringLiteral("女侠"));
+        QVERIFY(p);
+        qInfo() << "logged in and created in" << clock.elapsed() << "ms with" << cap
+                << "idle connections open";
+        QVERIFY(p->command(QStringLiteral("look"), QStringLiteral("mapName")) >= 0);
+        QVERIFY(m_server->guard()->openConnections() <= cap);
+        // The oldest idle connection made room; most are still there.
+        QTRY_COMPARE(idle.front()->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(idle.back()->state(), QAbstractSocket::ConnectedState);
+    }
+
     void passwordGuessingIsLimited()
     {
         QVERIFY(!m_http->login(QStringLiteral("alice"), QStringLiteral("right")).isEmpty());
@@ -321,6 +480,27 @@ private slots:
         QCOMPARE(frame.data(answer), QStringLiteral("尝试次数过多，请稍后再试"));
         // Others are not locked out by alice's guesser.
         QVERIFY(!m_http->login(QStringLiteral("bob"), QStringLiteral("pw")).isEmpty());
+    }
+
+    // Failures count per user name and address: a guesser elsewhere never locks the owner out.
+    void guessesFromAnotherAddressDoNotLockTheOwnerOut()
+    {
+        QVERIFY(!m_http->login(QStringLiteral("alice"), QStringLiteral("right")).isEmpty());
+        demo::AccountStore &accounts = m_server->accounts();
+        const QHostAddress guesser(QStringLiteral("203.0.113.9"));
+        for (int i = 0; i < demo::LoginThrottle::DefaultPerUser; ++i)
+            QCOMPARE(accounts.checkLogin(QStringLiteral("alice"), QString::number(i), guesser),
+                     demo::AccountStore::Login::WrongPassword);
+        // The guesser is stopped, even with the right password.
+        QCOMPARE(accounts.checkLogin(QStringLiteral("alice"), QStringLiteral("right"), guesser),
+                 demo::AccountStore::Login::Throttled);
+        QCOMPARE(accounts.loginOrRegister(QStringLiteral("alice"), QStringLiteral("x"), guesser),
+                 demo::AccountStore::Login::Throttled);
+        // The owner, from 127.0.0.1, logs in over HTTP and with the login frame.
+        QVERIFY(!m_http->login(QStringLiteral("alice"), QStringLiteral("right")).isEmpty());
+        Player frame;
+        QVERIFY(frame.open(port(), QStringLiteral("alice")));
+        QVERIFY(frame.command(QStringLiteral("alice✔right"), QStringLiteral("202")) >= 0);
     }
 
     void guessesOverManyNamesAreLimitedPerAddress()

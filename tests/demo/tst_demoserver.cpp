@@ -189,7 +189,11 @@ void TestDemoServer::passwordsAreStoredHashed()
     QCOMPARE(hashes.size(), 2);
     // Same password, different salt, different hash.
     QVERIFY(hashes.at(0) != hashes.at(1));
-    QCOMPARE(hashes.at(0).size(), 64);
+    // argon2id with the parameters the server states, each with a salt of its own.
+    for (const QString &hash : std::as_const(hashes))
+        QVERIFY2(hash.startsWith(QLatin1String("$argon2id$v=19$m=19456,t=2,p=1$")),
+                 qPrintable(hash));
+    QVERIFY(hashes.at(0).section(u'$', 4, 4) != hashes.at(1).section(u'$', 4, 4));
 }
 
 void TestDemoServer::identity_data()

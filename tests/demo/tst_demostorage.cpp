@@ -3,6 +3,7 @@
 #include "DemoClient.h"
 #include "Session.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -227,6 +228,57 @@ private slots:
         QString error;
         QVERIFY(!db.open(path, &error));
         QVERIFY2(error.contains(QLatin1String("newer")), qPrintable(error));
+    }
+
+    // An account of an older server has one salted SHA-256; its first successful login, by either
+    // way in, replaces it with argon2id, and nothing else does.
+    void anOldHashIsUpgradedAtTheNextLogin_data()
+    {
+        QTest::addColumn<bool>("loginFrame");
+        QTest::newRow("HTTP login") << false;
+        QTest::newRow("login frame") << true;
+    }
+    void anOldHashIsUpgradedAtTheNextLogin()
+    {
+        QFETCH(bool, loginFrame);
+        QTemporaryDir dir;
+        Database db;
+        QString error;
+        QVERIFY2(db.open(dir.filePath(QStringLiteral("db.sqlite")), &error), qPrintable(error));
+        // What older servers stored: 16 bytes of salt, SHA-256 of salt and password, both in hex.
+        const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        const QByteArray digest = QCryptographicHash::hash(salt + QByteArrayLiteral("old-secret"),
+                                                           QCryptographicHash::Sha256)
+                                      .toHex();
+        QSqlQuery insert(db.connection());
+        insert.prepare(QStringLiteral("INSERT INTO accounts (user, salt, hash) VALUES (?, ?, ?)"));
+        insert.addBindValue(QStringLiteral("old"));
+        insert.addBindValue(QString::fromLatin1(salt.toHex()));
+        insert.addBindValue(QString::fromLatin1(digest));
+        QVERIFY(insert.exec());
+        const auto stored = [&db] {
+            QSqlQuery q(db.connection());
+            q.prepare(QStringLiteral("SELECT salt, hash FROM accounts WHERE user = 'old'"));
+            return q.exec() && q.next() ? q.value(0).toString() + u' ' + q.value(1).toString()
+                                        : QString();
+        };
+        const QString before = stored();
+        AccountStore accounts(db);
+        const QHostAddress peer(QHostAddress::LocalHost);
+        const auto login = [&](const QString &password) {
+            return loginFrame ? accounts.checkLogin(QStringLiteral("old"), password, peer)
+                              : accounts.loginOrRegister(QStringLiteral("old"), password, peer);
+        };
+        QCOMPARE(login(QStringLiteral("wrong")), AccountStore::Login::WrongPassword);
+        QCOMPARE(stored(), before);
+        QCOMPARE(login(QStringLiteral("old-secret")), AccountStore::Login::Accepted);
+        const QString after = stored();
+        QVERIFY2(after.section(u' ', 1).startsWith(QLatin1String("$argon2id$")), qPrintable(after));
+        QVERIFY(after.section(u' ', 0, 0) != before.section(u' ', 0, 0));
+        // The new hash takes the same password and no other.
+        QCOMPARE(login(QStringLiteral("old-secret")), AccountStore::Login::Accepted);
+        QCOMPARE(login(QStringLiteral("wrong")), AccountStore::Login::WrongPassword);
+        QCOMPARE(stored(), after);
     }
 
     void killedMidPlayLosesAtMostTheChangeInFlight()

@@ -1,7 +1,9 @@
 #include "DemoClient.h"
 #include "DemoServer.h"
 #include "PasswordHash.h"
+#include "ScriptApi.h"
 #include "ScriptStore.h"
+#include "ScriptWriteQuota.h"
 #include "ServerSettings.h"
 
 #include <QJsonArray>
@@ -368,22 +370,85 @@ private slots:
         QVERIFY(file.exists());
     }
 
+    // One account's writes are limited over all of its sessions; other accounts go on.
+    void writesHaveAQuotaPerAccount()
+    {
+        m_tokens.insert(QStringLiteral("alice again"), loginToken("alice", "alice-pw"));
+        const QString id = addScript("alice", QStringLiteral("第一个"));
+        QVERIFY(!id.isEmpty());
+        const QByteArray script =
+            form({{"name", "刷"}, {"info", ""}, {"cmds", "look"}, {"status", "1"}});
+        for (int i = 1; i < demo::ScriptWriteQuota::DefaultWrites; ++i) {
+            const QJsonObject answer = post("/tavo/tavoAi/addVesk", script,
+                                            i % 2 ? QStringLiteral("alice again") : "alice");
+            QCOMPARE(answer.value(QLatin1String("code")), QJsonValue("200"));
+        }
+        const QString tooOften = QStringLiteral("操作太频繁，请稍后再试");
+        QCOMPARE(post("/tavo/tavoAi/addVesk", script, "alice").value(QLatin1String("message")),
+                 QJsonValue(tooOften));
+        QCOMPARE(get("/tavo/tavoAi/veskDeleteById?id=" + id.toLatin1(), "alice again")
+                     .value(QLatin1String("message")),
+                 QJsonValue(tooOften));
+        QCOMPARE(post("/tavo/tavoAi/veskStatus", form({{"status", "0"}, {"id", id}}), "alice")
+                     .value(QLatin1String("message")),
+                 QJsonValue(tooOften));
+        QCOMPARE(post("/tavo/tavoAi/addVesk", script, "bob").value(QLatin1String("code")),
+                 QJsonValue("200"));
+        // Reading is not writing.
+        QCOMPARE(names(get("/tavo/tavoAi/list?name=**&status=1", "alice")).size(),
+                 demo::ScriptWriteQuota::DefaultWrites);
+        // Once the window has passed the account may write again.
+        m_server->scriptQuota().setLimit(demo::ScriptWriteQuota::DefaultWrites, 300);
+        QTest::qWait(400);
+        QCOMPARE(post("/tavo/tavoAi/addVesk", script, "alice").value(QLatin1String("code")),
+                 QJsonValue("200"));
+    }
+
+    void anAccountKeepsAtMostSoManyScripts()
+    {
+        m_server->scriptQuota().setLimit(1000, 60 * 1000);
+        const QByteArray script =
+            form({{"name", "存"}, {"info", ""}, {"cmds", "look"}, {"status", "1"}});
+        for (int i = 0; i < demo::ScriptApi::MaxScriptsPerUser; ++i)
+            QCOMPARE(post("/tavo/tavoAi/addVesk", script, "alice").value(QLatin1String("code")),
+                     QJsonValue("200"));
+        const QString full = QStringLiteral("脚本数量已达上限，请先删除一些");
+        QCOMPARE(post("/tavo/tavoAi/addVesk", script, "alice").value(QLatin1String("message")),
+                 QJsonValue(full));
+        // Copying somebody's shared script is adding one too.
+        const QString shared = addScript("bob", QStringLiteral("共享"));
+        share(shared, "bob");
+        QCOMPARE(post("/tavo/tavoAi/veskStatus", form({{"status", "1"}, {"id", shared}}), "alice")
+                     .value(QLatin1String("message")),
+                 QJsonValue(full));
+        const QJsonObject listed = get("/tavo/tavoAi/list?name=**&status=1", "alice");
+        QCOMPARE(listed["result"]["total"], QJsonValue(demo::ScriptApi::MaxScriptsPerUser));
+        // Deleting one makes room again.
+        const QString first = listed["result"]["records"][0]["id"].toString();
+        QCOMPARE(get("/tavo/tavoAi/veskDeleteById?id=" + first.toLatin1(), "alice")
+                     .value(QLatin1String("code")),
+                 QJsonValue("200"));
+        QCOMPARE(post("/tavo/tavoAi/addVesk", script, "alice").value(QLatin1String("code")),
+                 QJsonValue("200"));
+    }
+
     void oldJsonFilesAreImportedOnce()
     {
         m_server.reset();
         // What the JSON-file server wrote: alice's password is "alice-pw"; the scripts' next id
         // is 9, so ids of deleted scripts stay used.
-        const demo::PasswordHash hash = demo::PasswordHash::create(QStringLiteral("alice-pw"));
+        const demo::PasswordHash hash =
+            demo::PasswordHash::createSaltedSha256(QStringLiteral("alice-pw"));
         writeFile(QStringLiteral("accounts.json"),
-                  QJsonObject{{"accounts",
-                               QJsonArray{QJsonObject{{"user", "carol"},
-                                                      {"salt", QString::fromLatin1(hash.saltHex())},
-                                                      {"hash", QString::fromLatin1(hash.hashHex())},
-                                                      {"character", QJsonObject{{"name", "老江湖"},
-                                                                                {"sex", "f"},
-                                                                                {"bili", 20},
-                                                                                {"room", "inn"},
-                                                                                {"wins", 4}}}}}}});
+                  QJsonObject{{"accounts", QJsonArray{QJsonObject{
+                                               {"user", "carol"},
+                                               {"salt", QString::fromLatin1(hash.storedSalt())},
+                                               {"hash", QString::fromLatin1(hash.storedHash())},
+                                               {"character", QJsonObject{{"name", "老江湖"},
+                                                                         {"sex", "f"},
+                                                                         {"bili", 20},
+                                                                         {"room", "inn"},
+                                                                         {"wins", 4}}}}}}});
         writeFile(QStringLiteral("scripts.json"),
                   QJsonObject{{"nextId", 9},
                               {"scripts", QJsonArray{QJsonObject{{"id", "7"},
