@@ -50,6 +50,9 @@ public:
     // set them before anything is loaded.
     static void styleApplication();
 
+    // The version of the build, as --version prints it.
+    static QString version();
+
     // How long the first connection waits for a window that draws nothing.
     static constexpr int FirstConnectionWaitMs = 500;
 
