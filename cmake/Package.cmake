@@ -18,14 +18,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${JIANGHU_MAINTAINER})
-# The extended description: each line starts with a space in the control file.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- 江湖 (Jianghu) is the phone client of a multi-user martial-arts text world.
- Log in, create a character, then play on one screen: the room with its
- compass exits, the game log with command buttons, chat, status bars, fights,
- the character panels, the world map and the server's dialogs.
- .
- The game rules live on the game server; this package holds the client only.")
+# The extended description; CPack puts the summary above it and indents each line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "江湖 (Jianghu) is the phone client of a multi-user martial-arts
+text world. Log in, create a character, then play on one screen: the room
+with its compass exits, the game log with command buttons, chat, status bars,
+fights, the character panels, the world map and the server's dialogs.
+
+The game rules live on the game server; this package holds the client only.")
 # The libraries it links (dpkg-shlibdeps), and what Qt loads at run time without linking it:
 # the QML modules the interface imports, the platform plugins and the CJK font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
