@@ -24,7 +24,7 @@ cellsOf(const std::function<void(const std::function<void(const world::MapCell &
     QStringList cells;
     try {
         read([&cells](const world::MapCell &cell) {
-            cells.append(QStringLiteral("%1:%2:%3").arg(cell.kind).arg(cell.name, cell.cmd));
+            cells.append(QStringLiteral("%1:%2:%3").arg(cell.kind).arg(cell.name, cell.command));
         });
     } catch (const core::MalformedMessage &fault) {
         cells.append(QStringLiteral("fault: ") + fault.reason());
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const QStringList fast = cellsOf([&text](const auto &add) { world::MapCells::read(text, add); });
+    const QStringList fast =
+        cellsOf([&text](const auto &add) { world::MapCells::read(text, add); });
     const QStringList exact =
         cellsOf([&text](const auto &add) { world::MapCells::readExact(text, add); });
     if (fast != exact)
