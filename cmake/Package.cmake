@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Jianghu contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of the client: `cpack -G DEB` in a build, or tools/package. It holds the
 # client component only; the demo server (component "demo") stays out.
 set(JIANGHU_MAINTAINER "Jianghu maintainers <maintainers@jianghu.example.org>" CACHE STRING
