@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the message path: the dispatch of a realistic mix against the QJsonDocument parse
 // of the same frames, the cost of each code, the log and chat at their caps, the 10,000-cell
 // world map, and resident memory over a long run. Headless unless the name says "window".

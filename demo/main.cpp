@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DemoServer.h"
 #include "ServerSettings.h"
 
@@ -12,10 +14,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("jianghu-demo-server"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(JIANGHU_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Demo game server for the Jianghu client"));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("TCP port (default 18080; 0 picks a free one)."),
                                   QStringLiteral("N"), QStringLiteral("18080"));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floods the real client over a WebSocket and reports what it keeps up with.
 //
 //   jianghu-flood [--rate N] [--seconds S] [--warmup S] [--burst N] [--probe-ms MS]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast JSON readers against QJsonDocument: for any text, a world map reads to the same cells
 // and the same fault either way, and a frame reads to the object QJsonDocument reads, down to how
 // each number is held, with the same code and the same text or fault for each member. Any

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One server frame into the dispatcher, with the client standing at FUZZ_PLACE (home, room view,
 // inline fight or battle page): whatever the frame holds, nothing may crash, leak or hang.
 #include "support/FuzzClient.h"

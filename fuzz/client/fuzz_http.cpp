@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers of the HTTP requests: the login, the identity check and the script store. The
 // first byte chooses what the player does, the second the answer's status; the rest is the body
 // of every answer. Whatever comes back, nothing may crash, leak or hang.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two readers through the whole client: the input's lines are frames, fed to a client standing
 // in the room view once with the fast reader and once with QJsonDocument alone. The scene (every
 // node and component with its properties) and what was sent must come out the same; any difference

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A session from the login screen on: server frames mixed with taps, typing, toggles and layout
 // switches, one step per line:
 //   F<frame>            a frame from the server

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One server frame into a client whose window is drawn (the real Main.qml, offscreen), standing
 // in the room view: the views must take whatever the scene holds without a crash and without a
 // QML warning, which would mean the player sees something wrong.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo server's reading of form bodies and query strings.
 #include "FormFields.h"
 

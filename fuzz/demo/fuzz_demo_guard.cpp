@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo server's byte-stream guard: how it finds the requests of one connection. The first
 // byte picks a piece size; the rest is the stream. Read whole or in pieces, the stream must get
 // the same verdict: as many requests finished before the same refusal, and the same upgrade ask.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo server's identity check: the Authorization header (first line) and the raw query
 // (the rest), checked against a fixed application code.
 #include "HttpApi.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A playing player's frames (one per line) on the real demo server: logged in and created once
 // over 127.0.0.1, then every frame goes to the server's handler as if the socket had received it.
 #include "DemoServer.h"

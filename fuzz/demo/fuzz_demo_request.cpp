@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raw bytes on a connection to the real demo server over 127.0.0.1: its guard, Qt's HTTP reading,
 // the routes and the WebSocket handshake all see them. Each input is one connection, written in
 // pieces (the first byte picks their size), read until the server closes it or falls quiet.

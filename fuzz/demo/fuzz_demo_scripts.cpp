@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo server's script store routes over a database in memory: the first byte chooses the
 // route, the rest is its query or form body, asked as the logged-in user "u". Each input starts
 // from one known account with one script (the account is made once).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Client.h"
 
 #include "account/CardScene.h"
@@ -26,6 +28,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -124,8 +127,21 @@ void Client::styleApplication()
 {
     QGuiApplication::setOrganizationName(QStringLiteral("jianghu"));
     QGuiApplication::setApplicationName(QStringLiteral("jianghu"));
+    QGuiApplication::setApplicationVersion(version());
+    // The desktop entry's name; on Wayland also the window's app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(JIANGHU_APP_ID));
+    // The installed theme icon where there is one, else the copies built in.
+    QIcon fallback;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        fallback.addFile(QStringLiteral(":/icons/%1/jianghu.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(JIANGHU_APP_ID), fallback));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QFont font = QGuiApplication::font();
     font.setFamily(QStringLiteral("Noto Sans CJK SC"));
     QGuiApplication::setFont(font);
+}
+
+QString Client::version()
+{
+    return QStringLiteral(JIANGHU_VERSION);
 }

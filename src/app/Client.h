@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/ClientRoot.h"
@@ -49,6 +51,9 @@ public:
     // The application's name, style and font, as the client and the tools that launch its window
     // set them before anything is loaded.
     static void styleApplication();
+
+    // The version of the build, as --version prints it.
+    static QString version();
 
     // How long the first connection waits for a window that draws nothing.
     static constexpr int FirstConnectionWaitMs = 500;

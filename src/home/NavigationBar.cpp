@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/NavigationBar.h"
 
 #include "common/NavButton.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "a11y/AtSpiTree.h"
 #include "account/Login.h"
 #include "app/Screens.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Dropdown.h"
