@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 import Jianghu
 
 // The phone window: the three interfaces by their shown flags, the open popup pages above them
-// (top last), and the notifications in a strip of their own at the top.
+// (top last), and the notifications in a strip that lies over the top of everything.
 ApplicationWindow {
     id: window
     required property Client client
@@ -28,11 +28,6 @@ ApplicationWindow {
     Material.foreground: Theme.ink
     // Controls that set no size of their own follow the text size too.
     font.pixelSize: Theme.fontBody
-
-    // Notifications take their own strip above everything, so they hide no control.
-    header: Toast {
-        notifier: window.client.notifier
-    }
 
     // An open popup page covers the interfaces: they take no keys then, and a screen reader does
     // not find them under it.
@@ -186,6 +181,16 @@ ApplicationWindow {
                 }
             }
         }
+    }
+
+    // Notifications lie over the top of the window and move nothing: a control stays where the
+    // finger expects it while a notice comes and goes. A tap on the strip dismisses it.
+    Toast {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
+        notifier: window.client.notifier
     }
 
     FocusRing {
