@@ -1,9 +1,9 @@
 #include "home/LogAndChat.h"
 
 #include "common/LogButton.h"
+#include "core/ClientRoot.h"
 #include "core/Config.h"
 #include "core/DelayQueue.h"
-#include "core/ClientRoot.h"
 #include "core/JsonRead.h"
 #include "core/Preferences.h"
 #include "core/SendToServer.h"
@@ -46,7 +46,11 @@ LogAndChat::LogAndChat(ui::Node *page)
     , m_chatScroll(new core::DelayQueue(
           std::chrono::milliseconds(ScrollDelayMs),
           [this] { scrollToNewest(chatScrollBar, chatNewLines); }, this))
+    , m_logHold(new QTimer(this))
 {
+    m_logHold->setSingleShot(true);
+    m_logHold->setInterval(HoldMs);
+    connect(m_logHold, &QTimer::timeout, this, &LogAndChat::releaseLogHold);
     connect(page, &ui::Node::started, this, &LogAndChat::start);
 }
 
@@ -68,11 +72,14 @@ void LogAndChat::wireMarker(ui::ScrollBar *bar, ui::Button *marker)
     marker->setAction([bar, marker] {
         marker->hide();
         bar->setValue(0);
+        bar->setHeld(false);
     });
-    connect(bar, &ui::ScrollBar::valueChanged, marker, [bar, marker] {
-        if (bar->value() <= 0)
+    const auto seen = [bar, marker] {
+        if (bar->value() <= 0 && !bar->held())
             marker->hide();
-    });
+    };
+    connect(bar, &ui::ScrollBar::valueChanged, marker, seen);
+    connect(bar, &ui::ScrollBar::heldChanged, marker, seen);
 }
 
 void LogAndChat::start()
@@ -142,9 +149,12 @@ void LogAndChat::addButtonRow(const QJsonArray &entries)
         const QJsonObject entry = core::json::asObject(value);
         const QString name = core::json::text(entry, QStringLiteral("name"));
         const QString cmd = core::json::text(entry, QStringLiteral("cmd"));
-        auto *info = row->create(logButtonTemplate)->component<common::LogButton>();
+        ui::Node *button = row->create(logButtonTemplate);
+        auto *info = button->component<common::LogButton>();
         info->command = cmd;
         info->nameText->setText(name);
+        if (auto *tappable = qobject_cast<ui::Button *>(button))
+            tappable->addAction([this] { holdLog(); });
     }
 }
 
@@ -231,12 +241,25 @@ void LogAndChat::scrollLogToEnd()
     m_logScroll->request();
 }
 
+void LogAndChat::holdLog()
+{
+    logScrollBar->setHeld(true);
+    m_logHold->start();
+}
+
+void LogAndChat::releaseLogHold()
+{
+    m_logHold->stop();
+    logScrollBar->setHeld(false);
+}
+
 void LogAndChat::scrollToNewest(ui::ScrollBar *bar, ui::Button *marker)
 {
-    // A bar away from the newest end was put there by the player, who is reading older lines:
-    // they stay where they are and the marker offers the way back. At the newest end the bar
+    // A bar away from the newest end was put there by the player, who is reading older lines;
+    // a held bar keeps the log under a finger that just tapped in it. Either way the lines stay
+    // where they are and the marker offers the way to the new ones. At the newest end the bar
     // stays at 0, and the view follows the new lines by itself.
-    if (bar->value() > 0)
+    if (bar->value() > 0 || bar->held())
         marker->show();
 }
 
@@ -302,4 +325,4 @@ void LogAndChat::recallAt(int index)
     commandField->setText(m_history.at(index));
 }
 
-} // namespace Home
+} // namespace home

@@ -11,6 +11,7 @@
 #include "ui/ScrollBar.h"
 
 #include <QStringList>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 namespace core {
@@ -75,6 +76,9 @@ public:
     static constexpr int ChatLimit = 100;
     static constexpr int ScrollDelayMs = 200;
     static constexpr int HistoryLimit = 50;
+    // How long a tap on a log button holds the log where it is, so the same button can be
+    // tapped again before new lines move it.
+    static constexpr int HoldMs = 2000;
     // The Preferences key of the chosen channel (the drop-down's index).
     static inline const QString ChannelKey = QStringLiteral("channel");
 
@@ -94,6 +98,11 @@ public:
 
     void scrollChatToEnd();
     void scrollLogToEnd();
+
+    // Holds the log where it is for HoldMs; new lines wait below the marker meanwhile.
+    void holdLog();
+    // Ends the hold at once (the player is back at the newest end): the log follows again.
+    Q_INVOKABLE void releaseLogHold();
 
     // The command line's history of sent inputs, newest last: Up steps back, Down forward; past
     // the newest, Down brings back what was being typed.
@@ -125,6 +134,7 @@ private:
     core::Preferences *m_preferences = nullptr;
     core::DelayQueue *m_logScroll = nullptr;
     core::DelayQueue *m_chatScroll = nullptr;
+    QTimer *m_logHold = nullptr;
     int m_channel = 0;
     QStringList m_history;
     // Where Up/Down stand in the history; its size means "not browsing".
@@ -132,4 +142,4 @@ private:
     QString m_draft;
 };
 
-} // namespace Home
+} // namespace home

@@ -113,6 +113,7 @@ Item {
                     container: view.logAndChat?.logLines ?? null
                     bar: view.logAndChat?.logScrollBar ?? null
                     marker: view.logAndChat?.logNewLines ?? null
+                    onHoldEnded: view.logAndChat?.releaseLogHold()
                     emptyText: qsTr("江湖传闻，将在此处记下。")
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("日志内容")

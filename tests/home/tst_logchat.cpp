@@ -10,14 +10,15 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
-using home::ChatEntry;
 using common::LogButton;
+using home::ChatEntry;
 using home::LogAndChat;
 
 using frames::compact;
@@ -156,8 +157,7 @@ private slots:
 
         fillLog(lines, rows);
         QCOMPARE(lac->logLines->childCount(), lines + rows);
-        QSignalSpy removed(lac->logLines->childModel(),
-                           &QAbstractItemModel::rowsRemoved);
+        QSignalSpy removed(lac->logLines->childModel(), &QAbstractItemModel::rowsRemoved);
         f->feed(frame);
         QCOMPARE(lac->logLines->childCount(), count);
         // The oldest go one by one: each removal is the first row alone.
@@ -194,8 +194,7 @@ private slots:
     {
         QFETCH(QString, frame);
         f->feed(frame);
-        ui::Node *row =
-            lac->logLines->child(lac->logLines->childCount() - 1);
+        ui::Node *row = lac->logLines->child(lac->logLines->childCount() - 1);
         QCOMPARE(describe(row), QStringLiteral("[买酒|离开]"));
         qobject_cast<ui::Button *>(row->child(1))->tap();
         qobject_cast<ui::Button *>(row->child(0))->tap();
@@ -486,6 +485,61 @@ private slots:
         QTRY_VERIFY(marker->shown());
         bar->setValue(0.0);
         QVERIFY(!marker->shown());
+    }
+
+    // A tap on a log button holds the log: new lines wait below the marker, even at the newest
+    // end, until the hold runs out or the player is back at the end.
+    void aTapInTheLogHoldsIt_data()
+    {
+        QTest::addColumn<QString>("release");
+        QTest::newRow("by itself") << "time";
+        QTest::newRow("back at the end") << "end";
+        QTest::newRow("the marker") << "marker";
+    }
+    void aTapInTheLogHoldsIt()
+    {
+        QFETCH(QString, release);
+        ui::ScrollBar *bar = lac->logScrollBar;
+        f->feed(infoButton(buttons({"练习", "practice"})));
+        auto *practice = qobject_cast<ui::Button *>(
+            lac->logLines->child(lac->logLines->childCount() - 1)->child(0));
+        QVERIFY(practice);
+        QVERIFY(!bar->held());
+        QElapsedTimer held;
+        practice->tap();
+        held.start();
+        QTRY_COMPARE(lastSent(), QStringLiteral("practice"));
+        QVERIFY(bar->held());
+        QCOMPARE(bar->value(), 0.0);
+
+        f->feed(frames::text(QStringLiteral("你练了一会儿。")));
+        QTRY_VERIFY(lac->logNewLines->shown());
+        QVERIFY(bar->held());
+        // A second tap starts the hold afresh.
+        QTest::qWait(LogAndChat::HoldMs / 2);
+        practice->tap();
+        held.start();
+        QVERIFY(bar->held());
+
+        if (release == QLatin1String("time")) {
+            QTest::qWait(LogAndChat::HoldMs - 300);
+            QVERIFY(bar->held());
+            QVERIFY(lac->logNewLines->shown());
+            QTRY_VERIFY(!bar->held());
+            QVERIFY(held.elapsed() >= LogAndChat::HoldMs);
+        } else if (release == QLatin1String("end")) {
+            lac->releaseLogHold();
+        } else {
+            lac->logNewLines->tap();
+        }
+        QVERIFY(!bar->held());
+        QVERIFY(!lac->logNewLines->shown());
+        QCOMPARE(bar->value(), 0.0);
+
+        // Followed again: a new line brings no marker.
+        f->feed(frames::text(QStringLiteral("天色渐暗。")));
+        QTest::qWait(LogAndChat::ScrollDelayMs + 100);
+        QVERIFY(!lac->logNewLines->shown());
     }
 
     void scrollBeginsWhenTheReaderLeaves()
