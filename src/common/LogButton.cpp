@@ -20,7 +20,8 @@ ui::Button *LogButton::create()
 
 void LogButton::activate()
 {
-    sendToServer(command);
+    if (m_repeats.accept())
+        sendToServer(command);
 }
 
-} // namespace Home
+} // namespace common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RepeatedTapFilter.h"
 #include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Label.h"
@@ -8,7 +9,8 @@
 
 namespace common {
 
-// A button of the log: sends its command unchanged when tapped, even an empty one.
+// A button of the log: sends its command unchanged when tapped, even an empty one; a repeat
+// within RepeatedTapFilter::IntervalMs is ignored.
 class LogButton : public ui::Component
 {
     Q_OBJECT
@@ -25,6 +27,9 @@ public:
     QString command;
 
     Q_INVOKABLE void activate();
+
+private:
+    RepeatedTapFilter m_repeats;
 };
 
-} // namespace Home
+} // namespace common

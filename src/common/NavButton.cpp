@@ -28,8 +28,9 @@ void NavButton::setCommand(const QString &value)
 
 void NavButton::activate()
 {
-    if (!command.isEmpty())
-        sendToServer(command);
+    if (command.isEmpty() || (m_filtersRepeats && !m_repeats.accept()))
+        return;
+    sendToServer(command);
 }
 
-} // namespace Home
+} // namespace common

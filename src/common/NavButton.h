@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RepeatedTapFilter.h"
 #include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Label.h"
@@ -28,9 +29,15 @@ public:
 
     void setCommand(const QString &value);
     Q_INVOKABLE void activate();
+    // From now on a repeat within RepeatedTapFilter::IntervalMs is ignored (a fight's moves).
+    void ignoreQuickRepeats() { m_filtersRepeats = true; }
 
 signals:
     void commandChanged();
+
+private:
+    bool m_filtersRepeats = false;
+    RepeatedTapFilter m_repeats;
 };
 
-} // namespace Home
+} // namespace common

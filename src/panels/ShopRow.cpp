@@ -22,7 +22,8 @@ ui::Button *ShopRow::create()
 
 void ShopRow::activate()
 {
-    sendToServer(command);
+    if (m_repeats.accept())
+        sendToServer(command);
 }
 
-} // namespace Shop
+} // namespace panels

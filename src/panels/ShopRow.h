@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RepeatedTapFilter.h"
 #include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Label.h"
@@ -9,7 +10,7 @@
 namespace panels {
 
 // One goods row: name, price and description; a tap sends the row's command (the server does
-// the buying).
+// the buying), and a repeat within RepeatedTapFilter::IntervalMs buys nothing more.
 class ShopRow : public ui::Component
 {
     Q_OBJECT
@@ -31,6 +32,9 @@ public:
     QString command;
 
     Q_INVOKABLE void activate();
+
+private:
+    common::RepeatedTapFilter m_repeats;
 };
 
-} // namespace Shop
+} // namespace panels

@@ -1,11 +1,15 @@
 #include "common/NavButton.h"
+#include "common/RepeatedTapFilter.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
-#include "home/HomeStatusPanel.h"
+#include "fight/BattleButtonPanel.h"
 #include "home/BackAction.h"
 #include "home/Home.h"
-#include "home/RoomStatusPanel.h"
+#include "home/HomeStatusPanel.h"
+#include "home/LogAndChat.h"
 #include "home/NavigationBar.h"
+#include "home/RoomStatusPanel.h"
+#include "panels/ShopPanel.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "ui/Button.h"
@@ -13,6 +17,9 @@
 #include "ui/PopupLayer.h"
 #include "world/Compass.h"
 
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,10 +30,9 @@ ui::Node *page(home::Home *home, const QString &field)
     return home->property(field.toLatin1().constData()).value<ui::Node *>();
 }
 
-const QStringList mainPages = {"homePage",           "roomView", "characterPanel",
-                               "skillPanel", "taskPanel",   "sectListPanel",
-                               "sectDetailsPanel",  "shopPanel",    "worldMapPage",
-                               "alertPage"};
+const QStringList mainPages = {"homePage",     "roomView",      "characterPanel",   "skillPanel",
+                               "taskPanel",    "sectListPanel", "sectDetailsPanel", "shopPanel",
+                               "worldMapPage", "alertPage"};
 
 QString hpFrame(const QString &status)
 {
@@ -88,26 +94,22 @@ private slots:
         QTest::newRow("panel under the home page shown later")
             << QStringList{"shopPanel", "homePage"} << "shopPanel" << QStringList();
         QTest::newRow("skills over attributes")
-            << QStringList{"characterPanel", "skillPanel"}
-            << "skillPanel" << QStringList();
+            << QStringList{"characterPanel", "skillPanel"} << "skillPanel" << QStringList();
         QTest::newRow("attributes over skills")
-            << QStringList{"skillPanel", "characterPanel"}
-            << "characterPanel" << QStringList();
+            << QStringList{"skillPanel", "characterPanel"} << "characterPanel" << QStringList();
         QTest::newRow("details over the sect list")
             << QStringList{"sectListPanel", "sectDetailsPanel"} << "sectDetailsPanel"
             << QStringList();
-        QTest::newRow("sect list over the shop") << QStringList{"shopPanel", "sectListPanel"}
-                                                 << "sectListPanel" << QStringList();
+        QTest::newRow("sect list over the shop")
+            << QStringList{"shopPanel", "sectListPanel"} << "sectListPanel" << QStringList();
         QTest::newRow("other exits over the room view")
             << QStringList{"roomView", "otherExits"} << "otherExits" << QStringList();
         QTest::newRow("panel over the room view's other exits")
-            << QStringList{"roomView", "otherExits", "taskPanel"} << "taskPanel"
-            << QStringList();
+            << QStringList{"roomView", "otherExits", "taskPanel"} << "taskPanel" << QStringList();
         QTest::newRow("world map over a panel")
             << QStringList{"shopPanel", "worldMapPage"} << "worldMapPage" << QStringList();
         QTest::newRow("alert over the world map")
-            << QStringList{"roomView", "worldMapPage", "alertPage"} << "alertPage"
-            << QStringList();
+            << QStringList{"roomView", "worldMapPage", "alertPage"} << "alertPage" << QStringList();
         QTest::newRow("settings over the room view")
             << QStringList{"roomView", "alertPage", "popup:settings"} << "popup:settings"
             << QStringList();
@@ -154,9 +156,8 @@ private slots:
         for (const QString &what : opened) {
             if (what.startsWith(QLatin1String("popup:")))
                 continue;
-            const bool shown = what == QLatin1String("otherExits")
-                                   ? room->otherExitsPanel->shown()
-                                   : page(home, what)->shown();
+            const bool shown = what == QLatin1String("otherExits") ? room->otherExitsPanel->shown()
+                                                                   : page(home, what)->shown();
             QVERIFY2(shown == (what != closed), qPrintable(what));
         }
     }
@@ -400,8 +401,7 @@ private slots:
         f.feed(hpFrame(status(pool("100", "100"))));
         QCOMPARE(room->hpText->text(), QStringLiteral("100/100"));
         QCOMPARE(room->hpLine->width(), 0.0f);
-        QCOMPARE(home->homePage->component<home::HomeStatusPanel>()->hpLine->width(),
-                 280.0f);
+        QCOMPARE(home->homePage->component<home::HomeStatusPanel>()->hpLine->width(), 280.0f);
 
         f.feed(frames::game(QStringLiteral("enterMap")));
         QCOMPARE(room->barWidth, 360.0f);
@@ -467,6 +467,66 @@ private slots:
         QCOMPARE(panel->hpText->text(), hpText);
         QCOMPARE(panel->neiText->text(), neiText);
         QCOMPARE(home->roomView->component<home::RoomStatusPanel>()->potential->text(), potential);
+    }
+    // A move, a log button or a shop row tapped twice within the filter's interval sends once;
+    // a tap after it sends again.
+    void secondTapWithinTheIntervalIsIgnored_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("log button")
+            << frames::text(QStringLiteral("教头"),
+                            QJsonArray{QJsonObject{{"name", "练习"}, {"cmd", "practice"}}})
+            << "log";
+        QTest::newRow("battle move")
+            << frames::game(QStringLiteral("fight_skill"),
+                            QJsonArray{QJsonObject{{"name", "准备出招"}, {"cmd", "practice"}}})
+            << "move";
+        QTest::newRow("shop row")
+            << frames::game(QStringLiteral("new_shop"),
+                            QJsonObject{{"items", QJsonArray{QJsonObject{{"name", "米酒"},
+                                                                         {"cmd", "practice"},
+                                                                         {"money", "5"},
+                                                                         {"info", "一壶"}}}}})
+            << "shop";
+    }
+    void secondTapWithinTheIntervalIsIgnored()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, where);
+        ClientFixture f;
+        int baseline = 0;
+        QVERIFY(playing(f, baseline));
+        f.feed(frames::game(QStringLiteral("enterMap")));
+        f.feed(frame);
+        home::Home *home = f.client->home();
+        ui::Container *group = nullptr;
+        if (where == QLatin1String("log")) {
+            auto *logLines = home->logPage->component<home::LogAndChat>()->logLines;
+            group = qobject_cast<ui::Container *>(logLines->child(logLines->childCount() - 1));
+        } else if (where == QLatin1String("move")) {
+            group = home->roomView->component<fight::BattleButtonPanel>()->buttonGroup;
+        } else {
+            group = home->shopPanel->component<panels::ShopPanel>()->rows;
+        }
+        QVERIFY(group);
+        auto *button = qobject_cast<ui::Button *>(group->child(0));
+        QVERIFY(button);
+
+        const int before = f.mark();
+        QElapsedTimer since;
+        since.start();
+        button->tap();
+        button->tap();
+        QTest::qWait(common::RepeatedTapFilter::IntervalMs / 2);
+        button->tap();
+        QVERIFY(since.elapsed() < common::RepeatedTapFilter::IntervalMs);
+        QCOMPARE(f.sentSince(before), QStringList{"practice"});
+
+        QTest::qWait(common::RepeatedTapFilter::IntervalMs + 50);
+        const int later = f.mark();
+        button->tap();
+        QCOMPARE(f.sentSince(later), QStringList{"practice"});
     }
 };
 

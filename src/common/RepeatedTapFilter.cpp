@@ -1,0 +1,13 @@
+#include "common/RepeatedTapFilter.h"
+
+namespace common {
+
+bool RepeatedTapFilter::accept()
+{
+    if (m_lastAccepted.isValid() && !m_lastAccepted.hasExpired(IntervalMs))
+        return false;
+    m_lastAccepted.start();
+    return true;
+}
+
+} // namespace common
