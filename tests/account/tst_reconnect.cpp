@@ -182,12 +182,13 @@ private slots:
         QTRY_VERIFY(view.named(QStringLiteral("与服务器的连接已断开")));
         QTRY_VERIFY(view.named(QStringLiteral("重新连接")));
         QTRY_VERIFY(f.client->clientRoot()->GameConnection->secondsToRetry() >= 0);
-        // The banner lies below the top bar: the back control stays reachable. The layout moves
+        // The banner lies below the top bar: its controls stay reachable. The layout moves
         // the banner down at the next polish, before the frame is drawn.
-        QQuickItem *back = view.named(QStringLiteral("返回"));
+        QQuickItem *settings = view.named(QStringLiteral("设置"));
         QQuickItem *banner = view.named(QStringLiteral("与服务器的连接已断开"));
-        QVERIFY(back && banner);
-        QTRY_VERIFY(banner->mapToScene({0, 0}).y() >= back->mapToScene({0, back->height()}).y());
+        QVERIFY(settings && banner);
+        QTRY_VERIFY(banner->mapToScene({0, 0}).y() >=
+                    settings->mapToScene({0, settings->height()}).y());
 
         // A tap that cannot be sent says so.
         view.clickNamed(QStringLiteral("技能"));

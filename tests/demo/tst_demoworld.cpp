@@ -130,6 +130,7 @@ private slots:
     void everyShopTabAnswers_data();
     void everyShopTabAnswers();
     void buyingCostsMoneyAndFillsTheBag();
+    void aShopkeeperKeepsThePlayerInTheRoom();
     void equipmentChangesTheFight();
     void tasksChainAndCloseWhenHandedIn();
     void sectsAreJoinedAtTheHallAndLeftWithAQuestion();
@@ -368,6 +369,18 @@ void TestDemoWorld::buyingCostsMoneyAndFillsTheBag()
     QCOMPARE(names(bag, "cmd"),
              QStringList({QStringLiteral("item jinchuang"), QStringLiteral("item tiejian")}));
     QCOMPARE(p->money(), 0);
+}
+
+// A shop opened from the room lies over the room: the player is not sent home for it.
+void TestDemoWorld::aShopkeeperKeepsThePlayerInTheRoom()
+{
+    auto p = enter(QStringLiteral("grocer"), QStringLiteral("买家"));
+    QVERIFY(p);
+    QVERIFY(p->walk({"east", "north"}));
+    const QStringList codes = Player::codes(p->run(QStringLiteral("shop zhahuopu")));
+    QVERIFY2(codes.contains(QStringLiteral("new_shop")), qPrintable(codes.join(u' ')));
+    QVERIFY2(!codes.contains(QStringLiteral("returnHome")), qPrintable(codes.join(u' ')));
+    QVERIFY(p->walk({"south"}));
 }
 
 void TestDemoWorld::equipmentChangesTheFight()

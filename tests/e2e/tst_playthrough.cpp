@@ -860,10 +860,13 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("lianwuchang"))).size(), 1,
                                   5000);
         CHECKED(walk(QStringLiteral("lianwuchang"), {"south", "out", "west", "south", "west"}));
-        // The smith opens his shop; it belongs to the home page.
+        // The smith opens his shop over the room; back returns to the room, and from there home.
         CHECKED(talkTo(QStringLiteral("tiejiang"), QStringLiteral("逛铁匠铺")));
         CHECKED(tap(QStringLiteral("铁剑")));
         QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("买下了铁剑")), 5000);
+        CHECKED(panelBack());
+        QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("tiejiangpu"))).size(), 1,
+                                  5000);
         CHECKED(panelBack());
         CHECKED(nav(QStringLiteral("属性")));
         CHECKED(tap(QStringLiteral("背包")));
