@@ -65,7 +65,6 @@ Rectangle {
             page: homeView.home.topBar
             visible: homeView.home?.topBar?.shown ?? false
         }
-        ConnectionBanner { client: homeView.client; Layout.fillWidth: true }
 
         Item {
             id: body

@@ -176,7 +176,31 @@ class TestPlaythrough : public QObject
             m_window->update();
             frame.wait(1000);
         }
+        // A notice lies over the top of the window; the player taps it away to reach what it
+        // covers, one notice after the other.
+        for (int i = 0; i < 10; ++i) {
+            QQuickItem *notice = noticeOver(centreOf(item));
+            if (!notice)
+                break;
+            const QString shown = m_fixture->client->notifier()->text();
+            m_view->click(notice);
+            QTRY_VERIFY(m_fixture->client->notifier()->text() != shown ||
+                        !m_fixture->client->notifier()->showing());
+            QTest::qWait(200); // the strip folds away
+        }
         m_view->click(item);
+    }
+    // The notice strip when one is shown over that point of the window.
+    QQuickItem *noticeOver(const QPointF &point) const
+    {
+        for (QQuickItem *child : m_window->contentItem()->childItems()) {
+            const bool notice =
+                QString::fromLatin1(child->metaObject()->className()).startsWith(u"Toast");
+            if (notice && child->isVisible() && child->height() > 0 &&
+                child->mapRectToScene(child->boundingRect()).contains(point))
+                return child;
+        }
+        return nullptr;
     }
     // Scrolls each scrolling view around item, innermost first, until item lies wholly in it (as
     // far as it fits), as the player swipes to a control that a short window hides.

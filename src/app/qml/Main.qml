@@ -29,6 +29,13 @@ ApplicationWindow {
     // Controls that set no size of their own follow the text size too.
     font.pixelSize: Theme.fontBody
 
+    // While the game connection is down a strip says so at the top of the window, over every
+    // page (the battle page and the other popup pages too); it takes its own room, so it hides
+    // no control.
+    header: ConnectionBanner {
+        client: window.client
+    }
+
     // An open popup page covers the interfaces: they take no keys then, and a screen reader does
     // not find them under it.
     readonly property bool covered: popupPages.count > 0
