@@ -49,6 +49,7 @@ LogAndChat::LogAndChat(ui::Node *page)
     , m_logHold(new QTimer(this))
 {
     m_logHold->setSingleShot(true);
+    m_logHold->setTimerType(Qt::PreciseTimer);
     m_logHold->setInterval(HoldMs);
     connect(m_logHold, &QTimer::timeout, this, &LogAndChat::releaseLogHold);
     connect(page, &ui::Node::started, this, &LogAndChat::start);
@@ -184,7 +185,9 @@ void LogAndChat::addChatLine(const ServerMessage &message)
 
     scrollChatToEnd();
 
-    if (logPanel->shown()) {
+    // The player's own words, come back from the server, are no news to them.
+    const bool own = !system && m_ownChat.removeOne(text);
+    if (logPanel->shown() && !own) {
         ++unreadCount;
         unreadLabel->setText(QStringLiteral("未读聊天信息：") + QString::number(unreadCount));
         unreadLabel->show();
@@ -196,7 +199,14 @@ void LogAndChat::sendCommand()
     const QString text = commandField->text();
     if (text.isEmpty())
         return;
-    sendToServer(channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text);
+    // Not sent (the connection is down): the text stays in the field, to be sent again.
+    if (!sendToServer(channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text))
+        return;
+    if (!channelCommand.isEmpty()) {
+        m_ownChat.append(text);
+        if (m_ownChat.size() > OwnChatLimit)
+            m_ownChat.removeFirst();
+    }
     remember(text);
     commandField->setText(QString());
 }
@@ -284,9 +294,12 @@ void LogAndChat::copyText(const QString &text)
         root->notificationLauncher()->launch(QString(), QStringLiteral("已复制"));
 }
 
-void LogAndChat::remember(const QString &input)
+void LogAndChat::remember(const QString &typed)
 {
-    const bool repeated = !m_history.isEmpty() && m_history.constLast() == input;
+    // A blank left over by the keyboard makes no new entry.
+    const QString input = typed.trimmed();
+    const bool repeated =
+        input.isEmpty() || (!m_history.isEmpty() && m_history.constLast() == input);
     if (!repeated)
         m_history.append(input);
     if (m_history.size() > HistoryLimit)

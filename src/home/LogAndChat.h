@@ -76,6 +76,8 @@ public:
     static constexpr int ChatLimit = 100;
     static constexpr int ScrollDelayMs = 200;
     static constexpr int HistoryLimit = 50;
+    // Chat lines sent and not yet heard back from the server, newest last.
+    static constexpr int OwnChatLimit = 10;
     // How long a tap on a log button holds the log where it is, so the same button can be
     // tapped again before new lines move it.
     static constexpr int HoldMs = 2000;
@@ -127,7 +129,7 @@ private:
     void start();
     void addButtonRow(const QJsonArray &entries);
     void followRoomView();
-    void remember(const QString &input);
+    void remember(const QString &typed);
     void wireMarker(ui::ScrollBar *bar, ui::Button *marker);
     static void scrollToNewest(ui::ScrollBar *bar, ui::Button *marker);
 
@@ -137,6 +139,8 @@ private:
     QTimer *m_logHold = nullptr;
     int m_channel = 0;
     QStringList m_history;
+    // What the player said on a channel: the server's echo of it raises no unread count.
+    QStringList m_ownChat;
     // Where Up/Down stand in the history; its size means "not browsing".
     qsizetype m_recall = 0;
     QString m_draft;

@@ -191,14 +191,18 @@ class TestPlaythrough : public QObject
         m_view->click(item);
     }
     // The notice strip when one is shown over that point of the window.
-    QQuickItem *noticeOver(const QPointF &point) const
+    QQuickItem *noticeOver(const QPointF &point, QQuickItem *from = nullptr) const
     {
-        for (QQuickItem *child : m_window->contentItem()->childItems()) {
-            const bool notice =
-                QString::fromLatin1(child->metaObject()->className()).startsWith(u"Toast");
-            if (notice && child->isVisible() && child->height() > 0 &&
-                child->mapRectToScene(child->boundingRect()).contains(point))
-                return child;
+        QQuickItem *item = from ? from : m_window->contentItem();
+        if (!item->isVisible())
+            return nullptr;
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"Toast"))
+            return item->height() > 0 && item->mapRectToScene(item->boundingRect()).contains(point)
+                       ? item
+                       : nullptr;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *notice = noticeOver(point, child))
+                return notice;
         }
         return nullptr;
     }
@@ -279,7 +283,16 @@ class TestPlaythrough : public QObject
         QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 5000);
         click(item);
     }
-    void tapNewest(const QString &name) { tap(name, Pick::Lowest); }
+    // The newest: lines that wait below the log's "新消息" marker (the log holds still for a
+    // moment after a tap in it) are brought up first, as the player does.
+    void tapNewest(const QString &name)
+    {
+        if (QQuickItem *marker = control(QStringLiteral("新消息"))) {
+            m_view->click(marker);
+            QTRY_VERIFY(!control(QStringLiteral("新消息")));
+        }
+        tap(name, Pick::Lowest);
+    }
     // Whether any visible item's accessible name (a label's text, a control's name) holds text.
     bool seen(const QString &text, QQuickItem *from = nullptr) const
     {

@@ -1,4 +1,7 @@
 #include "common/LogButton.h"
+#include "core/ClientRoot.h"
+#include "core/ConstantConfiguration.h"
+#include "core/GameConnection.h"
 #include "home/ChatEntry.h"
 #include "home/Home.h"
 #include "home/LogAndChat.h"
@@ -15,9 +18,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 using common::LogButton;
+using GameMain::Config::ConstantConfiguration;
 using home::ChatEntry;
 using home::LogAndChat;
 
@@ -357,6 +362,87 @@ private slots:
         QCOMPARE(lac->unreadLabel->text(), QStringLiteral("未读聊天信息：3"));
     }
 
+    // The player's own line, heard back from the server, is no unread news; the same words
+    // from someone else are.
+    void ownChatLineRaisesNoUnreadCount()
+    {
+        QCOMPARE(lac->channelDropdown->currentIndex(), 0);
+        type(QStringLiteral("大家好"));
+        lac->sendCommand();
+        QTRY_COMPARE(lastSent(), QStringLiteral("chat 大家好"));
+        f->feed(playerChat(QStringLiteral("大家好"), QStringLiteral("me")));
+        QCOMPARE(lac->unreadCount, 0);
+        QVERIFY(!lac->unreadLabel->shown());
+        QCOMPARE(lac->chatLines->childCount(), 1);
+
+        f->feed(playerChat(QStringLiteral("大家好")));
+        QCOMPARE(lac->unreadCount, 1);
+        QVERIFY(lac->unreadLabel->shown());
+        // A command typed in command mode says nothing on a channel.
+        lac->channelDropdown->setCurrentIndex(3);
+        type(QStringLiteral("看看"));
+        lac->sendCommand();
+        QTRY_COMPARE(lastSent(), QStringLiteral("看看"));
+        f->feed(playerChat(QStringLiteral("看看")));
+        QCOMPARE(lac->unreadCount, 2);
+    }
+
+    // While the connection is down nothing is sent: what was typed stays, to be sent later.
+    void textTypedWhileDisconnectedStays()
+    {
+        lac->channelDropdown->setCurrentIndex(3);
+        type(QStringLiteral("look"));
+        lac->sendCommand();
+        QTRY_COMPARE(lastSent(), QStringLiteral("look"));
+        QCOMPARE(lac->commandField->text(), QString());
+
+        // Gone, and not back: nothing listens where the client tries again.
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            ConstantConfiguration::ws =
+                QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(probe.serverPort());
+        }
+        f->server.abortAll();
+        QTRY_VERIFY(f->client->clientRoot()->GameConnection->connectionLost());
+        const qsizetype sent = f->sent().size();
+        type(QStringLiteral("east"));
+        lac->sendCommand();
+        QCOMPARE(lac->commandField->text(), QStringLiteral("east"));
+        QCOMPARE(lac->history(), QStringList{"look"});
+        QTRY_VERIFY(!f->client->notifier()->launched().isEmpty());
+        QVERIFY(
+            f->client->notifier()->launched().constLast().text.contains(QStringLiteral("未发送")));
+        QTest::qWait(100);
+        QCOMPARE(f->sent().size(), sent);
+    }
+
+    // The history keeps no repeat in a row, not even one that differs by a blank at an end.
+    void historyKeepsNoRepeatInARow_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("history");
+        QTest::newRow("the same twice") << QStringList{"east", "east"} << QStringList{"east"};
+        QTest::newRow("a blank at the end")
+            << QStringList{"east", "east ", " east"} << QStringList{"east"};
+        QTest::newRow("not in a row")
+            << QStringList{"east", "west", "east"} << QStringList{"east", "west", "east"};
+        QTest::newRow("blanks only") << QStringList{"look", "  "} << QStringList{"look"};
+    }
+    void historyKeepsNoRepeatInARow()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, history);
+        lac->channelDropdown->setCurrentIndex(3);
+        const int before = f->mark();
+        for (const QString &input : typed) {
+            type(input);
+            lac->sendCommand();
+        }
+        QCOMPARE(f->sentSince(before), typed);
+        QCOMPARE(lac->history(), history);
+    }
+
     void badLogPayloadKeepsWhatWasMade_data()
     {
         QTest::addColumn<int>("lines");
@@ -526,7 +612,8 @@ private slots:
             QVERIFY(bar->held());
             QVERIFY(lac->logNewLines->shown());
             QTRY_VERIFY(!bar->held());
-            QVERIFY(held.elapsed() >= LogAndChat::HoldMs);
+            // Measured from just after the tap.
+            QVERIFY(held.elapsed() >= LogAndChat::HoldMs - 20);
         } else if (release == QLatin1String("end")) {
             lac->releaseLogHold();
         } else {
