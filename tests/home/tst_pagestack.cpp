@@ -157,7 +157,8 @@ private slots:
         } panels[] = {
             {"shop", frames::game(QStringLiteral("new_shop"), frames::json(goods)), "金创药"},
             {"tasks", frames::game(QStringLiteral("new_task"), frames::json(oneTask)), "送信"},
-            {"attributes", frames::game(QStringLiteral("newScore"), frames::json(score)), "臂力：12"},
+            {"attributes", frames::game(QStringLiteral("newScore"), frames::json(score)),
+             "臂力：12"},
             {"sects",
              frames::game(
                  QStringLiteral("new_martialArt"),
@@ -169,6 +170,8 @@ private slots:
                 << panel.frame << panel.shows << false;
             QTest::addRow("%s, Esc", panel.name) << panel.frame << panel.shows << true;
         }
+        // The room's own button for the bag opens the attributes panel at its bag tab.
+        QTest::addRow("bag from the room's button") << QString() << "装备" << false;
     }
     void backFromAPanelOverTheRoomLandsOnTheRoom()
     {
@@ -178,7 +181,13 @@ private slots:
         f->feed(frames::game(QStringLiteral("enterMap")));
         f->feed(frames::game(QStringLiteral("mapName"), QStringLiteral("杂货铺")));
         QTRY_COMPARE(controls(QStringLiteral("杂货铺")).size(), 1);
-        f->feed(frame);
+        sent();
+        if (frame.isEmpty()) {
+            QVERIFY(tap(QStringLiteral("背包")));
+            QCOMPARE(sent(), QStringList{"newBag"});
+        } else {
+            f->feed(frame);
+        }
         QTRY_VERIFY(!m_view->itemsNamed(shows).isEmpty());
         sent();
 
