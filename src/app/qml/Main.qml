@@ -5,7 +5,8 @@ import QtQuick.Controls.Material
 import Jianghu
 
 // The phone window: the three interfaces by their shown flags, the open popup pages above them
-// (top last), and the notifications in a strip that lies over the top of everything.
+// (top last), the notifications in a strip that lies over the top of the pages, and the
+// disconnected strip above them all.
 ApplicationWindow {
     id: window
     required property Client client
