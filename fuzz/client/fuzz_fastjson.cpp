@@ -24,7 +24,7 @@ cellsOf(const std::function<void(const std::function<void(const world::MapCell &
     QStringList cells;
     try {
         read([&cells](const world::MapCell &cell) {
-            cells.append(QStringLiteral("%1:%2:%3").arg(cell.kind).arg(cell.name, cell.cmd));
+            cells.append(QStringLiteral("%1:%2:%3").arg(cell.kind).arg(cell.name, cell.command));
         });
     } catch (const core::MalformedMessage &fault) {
         cells.append(QStringLiteral("fault: ") + fault.reason());
