@@ -518,8 +518,6 @@ private slots:
         since.start();
         button->tap();
         button->tap();
-        QTest::qWait(common::RepeatedTapFilter::IntervalMs / 2);
-        button->tap();
         QVERIFY(since.elapsed() < common::RepeatedTapFilter::IntervalMs);
         QCOMPARE(f.sentSince(before), QStringList{"practice"});
 

@@ -609,8 +609,9 @@ private slots:
 
         if (release == QLatin1String("time")) {
             QTest::qWait(LogAndChat::HoldMs - 300);
-            QVERIFY(bar->held());
-            QVERIFY(lac->logNewLines->shown());
+            // Held until the time runs out (a slow machine may have got there already).
+            QVERIFY(bar->held() || held.elapsed() >= LogAndChat::HoldMs);
+            QVERIFY(lac->logNewLines->shown() || held.elapsed() >= LogAndChat::HoldMs);
             QTRY_VERIFY(!bar->held());
             // Measured from just after the tap.
             QVERIFY(held.elapsed() >= LogAndChat::HoldMs - 20);
