@@ -39,6 +39,9 @@ std::optional<QString> userFromPath(const QUrl &url)
     return user;
 }
 
+// The progress flag of a character that has had the beginner's greeting.
+const QString kGreetedFlag = QStringLiteral("greeted");
+
 QString systemLine(const QString &text)
 {
     return Messages::json(QStringLiteral("messageInfo"),
@@ -218,13 +221,20 @@ void Game::startPlay(Session *session)
     s.setState(Session::State::Playing);
     s.send(Messages::bare(QStringLiteral("203")));
     s.send(Panels::hp(s));
-    s.send(Messages::text(
-        QStringLiteral("欢迎来到%1，%2！点「闯荡江湖」四处走走，点「任务」看看能做些什么。")
-            .arg(m_world.title(), s.character.name)));
+    // The beginner's greeting comes once in a character's life: a login after a dropped
+    // connection (or a restart of the server) must not repeat it.
+    if (!Progress::has(s.character, kGreetedFlag)) {
+        Progress::set(s.character, kGreetedFlag);
+        save(session);
+        s.send(Messages::text(
+            QStringLiteral("欢迎来到%1，%2！点「闯荡江湖」四处走走，点「任务」看看能做些什么。")
+                .arg(m_world.title(), s.character.name)));
+    }
     sendToRoom(s.room, RoomView::occupant(QStringLiteral("mapDataUser"), s.character.name, s.id()),
                &s);
     sendToRoom(s.room, Messages::text(QStringLiteral("%1走了过来。").arg(s.character.name)), &s);
-    broadcast(systemLine(QStringLiteral("%1进入了江湖。").arg(s.character.name)));
+    // The others hear of it; the player needs no chat line about their own arrival.
+    broadcast(systemLine(QStringLiteral("%1进入了江湖。").arg(s.character.name)), &s);
 }
 
 void Game::drop(Session *session)
@@ -284,10 +294,12 @@ void Game::sendToRoom(const QString &room, const QString &message, const Session
     }
 }
 
-void Game::broadcast(const QString &message)
+void Game::broadcast(const QString &message, const Session *except)
 {
-    for (Session *s : players())
-        s->send(message);
+    for (Session *s : players()) {
+        if (s != except)
+            s->send(message);
+    }
 }
 
 void Game::save(Session *player)

@@ -47,7 +47,8 @@ public:
     QList<const Session *> playersIn(const QString &room, const Session *except) const;
     Session *player(const QString &id) const;
     void sendToRoom(const QString &room, const QString &message, const Session *except);
-    void broadcast(const QString &message);
+    // To every player, but except (who may be null).
+    void broadcast(const QString &message, const Session *except = nullptr);
     void save(Session *player);
     // The messages of the player's room, "mapName" first.
     void showRoom(Session *player);

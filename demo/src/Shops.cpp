@@ -51,10 +51,7 @@ void Shops::open(Game &game, Session &p, const QString &shop)
 {
     for (const World::Npc *npc : game.world().npcsIn(p.room)) {
         if (!shop.isEmpty() && npc->shop == shop) {
-            if (p.inWorld) {
-                p.inWorld = false;
-                p.send(Messages::bare(QStringLiteral("returnHome")));
-            }
+            // The shop opens over the room: the player stays where they stand.
             p.send(Messages::text(QStringLiteral("%1招呼道：“客官随便看看。”").arg(npc->name)));
             p.send(listing(game, p, shop));
             return;

@@ -65,19 +65,9 @@ Item {
         }
     }
 
-    // While the connection is down the form moves below the banner.
-    ConnectionBanner {
-        id: banner
-        client: view.client
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: bar.bottom
-        height: banner.visible ? banner.implicitHeight : 0
-    }
-
     Flickable {
         id: flick
-        anchors.top: banner.bottom
+        anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: footer.top

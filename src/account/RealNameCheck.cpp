@@ -33,6 +33,20 @@ int birthYear(const QString &birthday)
     return core::json::toInt(QJsonValue(year));
 }
 
+// Eighteen characters: seventeen digits, then a digit or X (the check character).
+bool wellFormedIdNumber(const QString &number)
+{
+    if (number.size() != 18)
+        return false;
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        const QChar c = number.at(i);
+        const bool digit = c >= u'0' && c <= u'9';
+        if (!digit && !(i == 17 && (c == u'X' || c == u'x')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 RealNameCheck::RealNameCheck(ui::Node *page, const core::Seams &seams)
@@ -42,10 +56,15 @@ RealNameCheck::RealNameCheck(ui::Node *page, const core::Seams &seams)
 
 void RealNameCheck::verify()
 {
-    const QUrl url =
-        core::HttpClient::withQuery(m_seams.deployment->cardHost + QStringLiteral("/eid/check"),
-                                    {{QStringLiteral("idcard"), idCardField->text()},
-                                     {QStringLiteral("name"), nameField->text()}});
+    // A number that cannot be one is refused here, before any request.
+    const QString number = idCardField->text().trimmed();
+    if (!wellFormedIdNumber(number)) {
+        notify(node(), QStringLiteral("请输入18位身份证号"));
+        return;
+    }
+    const QUrl url = core::HttpClient::withQuery(
+        m_seams.deployment->cardHost + QStringLiteral("/eid/check"),
+        {{QStringLiteral("idcard"), number}, {QStringLiteral("name"), nameField->text()}});
     const core::HttpClient::Headers headers{
         {QByteArrayLiteral("Authorization"),
          QByteArrayLiteral("APPCODE ") + m_seams.deployment->cardAppCode.toUtf8()}};

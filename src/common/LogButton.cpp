@@ -22,7 +22,8 @@ ui::Button *LogButton::create()
 
 void LogButton::activate()
 {
-    sendToServer(node(), command);
+    if (m_repeats.accept())
+        sendToServer(node(), command);
 }
 
 } // namespace common

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/RepeatedTapFilter.h"
 #include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Label.h"
@@ -10,7 +11,8 @@
 
 namespace common {
 
-// A button of the log: sends its command unchanged when tapped, even an empty one.
+// A button of the log: sends its command unchanged when tapped, even an empty one; a repeat
+// within RepeatedTapFilter::IntervalMs is ignored.
 class LogButton : public ui::Component
 {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     QString command;
 
     Q_INVOKABLE void activate();
+
+private:
+    RepeatedTapFilter m_repeats;
 };
 
 } // namespace common

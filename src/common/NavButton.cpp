@@ -30,8 +30,9 @@ void NavButton::setCommand(const QString &value)
 
 void NavButton::activate()
 {
-    if (!command.isEmpty())
-        sendToServer(node(), command);
+    if (command.isEmpty() || (m_filtersRepeats && !m_repeats.accept()))
+        return;
+    sendToServer(node(), command);
 }
 
 } // namespace common

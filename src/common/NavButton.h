@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/RepeatedTapFilter.h"
 #include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Label.h"
@@ -30,9 +31,15 @@ public:
 
     void setCommand(const QString &value);
     Q_INVOKABLE void activate();
+    // From now on a repeat within RepeatedTapFilter::IntervalMs is ignored (a fight's moves).
+    void ignoreQuickRepeats() { m_filtersRepeats = true; }
 
 signals:
     void commandChanged();
+
+private:
+    bool m_filtersRepeats = false;
+    RepeatedTapFilter m_repeats;
 };
 
 } // namespace common

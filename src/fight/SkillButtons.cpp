@@ -23,6 +23,8 @@ void fillSkillButtons(ui::Container *group, ui::Template *buttonTemplate,
         auto *nav = group->create(buttonTemplate)->component<common::NavButton>();
         nav->text->setText(name);
         nav->setCommand(cmd);
+        // A double tap on a move must not play it twice.
+        nav->ignoreQuickRepeats();
     }
 }
 

@@ -67,7 +67,6 @@ Rectangle {
             page: homeView.home.topBar
             visible: homeView.home?.topBar?.shown ?? false
         }
-        ConnectionBanner { client: homeView.client; Layout.fillWidth: true }
 
         Item {
             id: body
@@ -214,7 +213,9 @@ Rectangle {
                     x: homeView.portrait ? 0 : homeView.placeWidth + homeView.panelWidth
                     y: homeView.portrait ? content.height - logColumn.height : 0
                     width: homeView.logWidth
-                    height: homeView.portrait ? Math.round(content.height * 0.4) : content.height
+                    // Large text needs more of an upright screen for the log's controls.
+                    height: homeView.portrait ? Math.round(content.height * (Theme.textScale > 1.2 ? 0.5 : 0.4))
+                                              : content.height
                     visible: homeView.home?.logPage?.shown ?? false
 
                     LogChatView {

@@ -47,7 +47,12 @@ LogAndChat::LogAndChat(ui::Node *page)
     , m_chatScroll(new core::DelayQueue(
           std::chrono::milliseconds(ScrollDelayMs),
           [this] { scrollToNewest(chatScrollBar, chatNewLines); }, this))
+    , m_logHold(new QTimer(this))
 {
+    m_logHold->setSingleShot(true);
+    m_logHold->setTimerType(Qt::PreciseTimer);
+    m_logHold->setInterval(HoldMs);
+    connect(m_logHold, &QTimer::timeout, this, &LogAndChat::releaseLogHold);
     connect(page, &ui::Node::started, this, &LogAndChat::start);
 }
 
@@ -69,11 +74,14 @@ void LogAndChat::wireMarker(ui::ScrollBar *bar, ui::Button *marker)
     marker->setAction([bar, marker] {
         marker->hide();
         bar->setValue(0);
+        bar->setHeld(false);
     });
-    connect(bar, &ui::ScrollBar::valueChanged, marker, [bar, marker] {
-        if (bar->value() <= 0)
+    const auto seen = [bar, marker] {
+        if (bar->value() <= 0 && !bar->held())
             marker->hide();
-    });
+    };
+    connect(bar, &ui::ScrollBar::valueChanged, marker, seen);
+    connect(bar, &ui::ScrollBar::heldChanged, marker, seen);
 }
 
 void LogAndChat::start()
@@ -143,9 +151,12 @@ void LogAndChat::addButtonRow(const QJsonArray &entries)
         const QJsonObject entry = core::json::asObject(value);
         const QString name = core::json::text(entry, QStringLiteral("name"));
         const QString cmd = core::json::text(entry, QStringLiteral("cmd"));
-        auto *info = row->create(logButtonTemplate)->component<common::LogButton>();
+        ui::Node *button = row->create(logButtonTemplate);
+        auto *info = button->component<common::LogButton>();
         info->command = cmd;
         info->nameText->setText(name);
+        if (auto *tappable = qobject_cast<ui::Button *>(button))
+            tappable->addAction([this] { holdLog(); });
     }
 }
 
@@ -175,7 +186,9 @@ void LogAndChat::addChatLine(const ServerMessage &message)
 
     scrollChatToEnd();
 
-    if (logPanel->shown()) {
+    // The player's own words, come back from the server, are no news to them.
+    const bool own = !system && m_ownChat.removeOne(text);
+    if (logPanel->shown() && !own) {
         ++unreadCount;
         unreadLabel->setText(QStringLiteral("未读聊天信息：") + QString::number(unreadCount));
         unreadLabel->show();
@@ -187,8 +200,15 @@ void LogAndChat::sendCommand()
     const QString text = commandField->text();
     if (text.isEmpty())
         return;
-    sendToServer(node(),
-                 channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text);
+    // Not sent (the connection is down): the text stays in the field, to be sent again.
+    if (!sendToServer(node(),
+                      channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text))
+        return;
+    if (!channelCommand.isEmpty()) {
+        m_ownChat.append(text);
+        if (m_ownChat.size() > OwnChatLimit)
+            m_ownChat.removeFirst();
+    }
     remember(text);
     commandField->setText(QString());
 }
@@ -233,12 +253,25 @@ void LogAndChat::scrollLogToEnd()
     m_logScroll->request();
 }
 
+void LogAndChat::holdLog()
+{
+    logScrollBar->setHeld(true);
+    m_logHold->start();
+}
+
+void LogAndChat::releaseLogHold()
+{
+    m_logHold->stop();
+    logScrollBar->setHeld(false);
+}
+
 void LogAndChat::scrollToNewest(ui::ScrollBar *bar, ui::Button *marker)
 {
-    // A bar away from the newest end was put there by the player, who is reading older lines:
-    // they stay where they are and the marker offers the way back. At the newest end the bar
+    // A bar away from the newest end was put there by the player, who is reading older lines;
+    // a held bar keeps the log under a finger that just tapped in it. Either way the lines stay
+    // where they are and the marker offers the way to the new ones. At the newest end the bar
     // stays at 0, and the view follows the new lines by itself.
-    if (bar->value() > 0)
+    if (bar->value() > 0 || bar->held())
         marker->show();
 }
 
@@ -263,9 +296,12 @@ void LogAndChat::copyText(const QString &text)
         root->notificationLauncher()->launch(QString(), QStringLiteral("已复制"));
 }
 
-void LogAndChat::remember(const QString &input)
+void LogAndChat::remember(const QString &typed)
 {
-    const bool repeated = !m_history.isEmpty() && m_history.constLast() == input;
+    // A blank left over by the keyboard makes no new entry.
+    const QString input = typed.trimmed();
+    const bool repeated =
+        input.isEmpty() || (!m_history.isEmpty() && m_history.constLast() == input);
     if (!repeated)
         m_history.append(input);
     if (m_history.size() > HistoryLimit)

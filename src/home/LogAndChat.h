@@ -13,6 +13,7 @@
 #include "ui/ScrollBar.h"
 
 #include <QStringList>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 namespace core {
@@ -77,6 +78,11 @@ public:
     static constexpr int ChatLimit = 100;
     static constexpr int ScrollDelayMs = 200;
     static constexpr int HistoryLimit = 50;
+    // Chat lines sent and not yet heard back from the server, newest last.
+    static constexpr int OwnChatLimit = 10;
+    // How long a tap on a log button holds the log where it is, so the same button can be
+    // tapped again before new lines move it.
+    static constexpr int HoldMs = 2000;
     // The Preferences key of the chosen channel (the drop-down's index).
     static inline const QString ChannelKey = QStringLiteral("channel");
 
@@ -96,6 +102,11 @@ public:
 
     void scrollChatToEnd();
     void scrollLogToEnd();
+
+    // Holds the log where it is for HoldMs; new lines wait below the marker meanwhile.
+    void holdLog();
+    // Ends the hold at once (the player is back at the newest end): the log follows again.
+    Q_INVOKABLE void releaseLogHold();
 
     // The command line's history of sent inputs, newest last: Up steps back, Down forward; past
     // the newest, Down brings back what was being typed.
@@ -120,15 +131,18 @@ private:
     void start();
     void addButtonRow(const QJsonArray &entries);
     void followRoomView();
-    void remember(const QString &input);
+    void remember(const QString &typed);
     void wireMarker(ui::ScrollBar *bar, ui::Button *marker);
     static void scrollToNewest(ui::ScrollBar *bar, ui::Button *marker);
 
     core::Preferences *m_preferences = nullptr;
     core::DelayQueue *m_logScroll = nullptr;
     core::DelayQueue *m_chatScroll = nullptr;
+    QTimer *m_logHold = nullptr;
     int m_channel = 0;
     QStringList m_history;
+    // What the player said on a channel: the server's echo of it raises no unread count.
+    QStringList m_ownChat;
     // Where Up/Down stand in the history; its size means "not browsing".
     qsizetype m_recall = 0;
     QString m_draft;

@@ -24,6 +24,10 @@ ListView {
     // The bar notifies real changes only: a request for the end it already stands at is no
     // move, and the view follows its own growth there instead.
     readonly property real barValue: list.bar?.value ?? 0
+    // Held after a tap on a control in the list: it stays put even at the newest end.
+    readonly property bool held: list.bar?.held ?? false
+    // Asked for when the player is back at the newest end while the list is held.
+    signal holdEnded()
 
     model: list.container?.entries ?? null
     clip: true
@@ -58,7 +62,10 @@ ListView {
         const range = list.contentHeight - list.height;
         const fromEnd = list.originY + range - list.contentY;
         // A couple of pixels short of the end still counts as the end.
-        list.bar.value = range <= 0 || fromEnd <= 2 ? 0 : Math.min(1, fromEnd / range);
+        const atEnd = range <= 0 || fromEnd <= 2;
+        list.bar.value = atEnd ? 0 : Math.min(1, fromEnd / range);
+        if (atEnd && list.held)
+            list.holdEnded();
     }
 
     // The view moves once a turn of the event loop, however many lines came, and not at all
@@ -76,13 +83,15 @@ ListView {
         onTriggered: {
             const moved = list.barMoved;
             list.barMoved = false;
-            // Away from the newest end a growing list stays put under the reader.
-            if (moved || list.barValue <= 0)
+            // Away from the newest end, or held, a growing list stays put under the reader.
+            if (moved || (list.barValue <= 0 && !list.held))
                 list.follow();
         }
     }
     onMovementEnded: list.remember()
     onBarValueChanged: list.schedule(true)
+    // Let go of at the newest end, the list follows its growth again.
+    onHeldChanged: list.schedule(false)
     onCountChanged: list.schedule(false)
     onContentHeightChanged: list.schedule(false)
     onHeightChanged: list.schedule(false)

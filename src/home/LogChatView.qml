@@ -31,12 +31,37 @@ Item {
             spacing: Theme.spacingSmall
 
             // Which panel is in front, the unread count, the room's quick commands, the switch.
-            RowLayout {
+            // All in one row when they fit; else the heading and the count above, the buttons
+            // in a row of their own below. The choice reserves room for the count whether it
+            // shows or not, so neither a count that comes nor one that grows moves a button.
+            Item {
+                id: header
                 Layout.fillWidth: true
-                spacing: Theme.spacingSmall
+                Layout.preferredHeight: header.implicitHeight
+
+                readonly property real needed: heading.x + heading.implicitWidth + reserve.width
+                                               + 2 * Theme.spacing + quickCommands.implicitWidth
+                                               + switchButton.implicitWidth + 3 * Theme.spacingSmall
+                readonly property bool oneRow: header.needed <= header.width
+                // The heading's row: as high as a button when the buttons share it, else as the
+                // heading or the count, whichever is higher.
+                readonly property real firstRowHeight: header.oneRow
+                                                       ? Math.max(Theme.touchTarget, heading.implicitHeight)
+                                                       : Math.max(heading.implicitHeight, unread.implicitHeight + 4)
+                readonly property real buttonsY: header.oneRow ? 0 : header.firstRowHeight + Theme.spacingSmall
+                implicitHeight: header.buttonsY + (header.oneRow ? header.firstRowHeight : Theme.touchTarget)
+
+                TextMetrics {
+                    id: reserve
+                    font.pixelSize: Theme.fontSmall - 1
+                    text: qsTr("未读聊天信息：99")
+                }
 
                 Label {
-                    Layout.leftMargin: Theme.spacingSmall
+                    id: heading
+                    x: Theme.spacingSmall
+                    anchors.verticalCenter: parent.top
+                    anchors.verticalCenterOffset: header.firstRowHeight / 2
                     text: view.logInFront ? qsTr("日志") : qsTr("聊天")
                     color: Theme.ink
                     font.family: Theme.serifFamily
@@ -44,9 +69,12 @@ Item {
                     font.bold: true
                 }
                 Rectangle {
+                    id: badge
                     visible: view.logAndChat?.unreadLabel?.shown ?? false
-                    Layout.preferredWidth: unread.implicitWidth + 2 * Theme.spacing
-                    Layout.preferredHeight: unread.implicitHeight + 4
+                    x: heading.x + heading.width + Theme.spacingSmall
+                    y: (header.firstRowHeight - badge.height) / 2
+                    width: unread.implicitWidth + 2 * Theme.spacing
+                    height: unread.implicitHeight + 4
                     radius: height / 2
                     color: Theme.accent
 
@@ -59,11 +87,11 @@ Item {
                         font.pixelSize: Theme.fontSmall - 1
                     }
                 }
-                Item {
-                    Layout.fillWidth: true
-                }
                 Row {
+                    id: quickCommands
                     visible: view.logAndChat?.functionButtons?.shown ?? false
+                    x: switchButton.x - Theme.spacingSmall - quickCommands.width
+                    y: header.buttonsY + (Theme.touchTarget - quickCommands.height) / 2
                     spacing: Theme.spacingSmall
 
                     Repeater {
@@ -84,6 +112,8 @@ Item {
                 }
                 Button {
                     id: switchButton
+                    x: header.width - switchButton.width
+                    y: header.buttonsY + (Theme.touchTarget - switchButton.height) / 2
                     text: view.logInFront ? qsTr("切换聊天") : qsTr("切换日志")
                     Accessible.name: switchButton.text
                     flat: true
@@ -115,6 +145,7 @@ Item {
                     container: view.logAndChat?.logLines ?? null
                     bar: view.logAndChat?.logScrollBar ?? null
                     marker: view.logAndChat?.logNewLines ?? null
+                    onHoldEnded: view.logAndChat?.releaseLogHold()
                     emptyText: qsTr("江湖传闻，将在此处记下。")
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("日志内容")
@@ -177,6 +208,10 @@ Item {
                 TextField {
                     id: command
                     Layout.fillWidth: true
+                    // It takes what the other controls leave, however long its hint: at the
+                    // largest text sizes the send button stays on screen.
+                    Layout.preferredWidth: Theme.touchTarget
+                    Layout.minimumWidth: 48
                     Layout.minimumHeight: Theme.touchTarget
                     text: view.logAndChat?.commandField?.text ?? ""
                     onTextEdited: view.logAndChat.commandField.text = command.text
@@ -241,7 +276,8 @@ Item {
                     Accessible.name: send.text
                     // The field keeps the focus (and the phone its keyboard) after a send.
                     focusPolicy: Qt.NoFocus
-                    Layout.preferredWidth: Theme.touchTarget + Theme.spacingLarge
+                    // A touch target wide; the extra width only while the text is small.
+                    Layout.preferredWidth: Theme.touchTarget + (Theme.textScale > 1.2 ? 0 : Theme.spacingLarge)
                     Layout.preferredHeight: Theme.touchTarget
                     font.pixelSize: Theme.fontBody
                     onClicked: view.logAndChat?.sendCommand()

@@ -24,16 +24,21 @@ Rectangle {
         anchors.rightMargin: Theme.spacingSmall
         spacing: Theme.spacingSmall
 
-        ToolButton {
+        // The back action never leaves the home page, so there it is not offered; its place
+        // stays, so the title does not shift when it comes.
+        Item {
             Layout.preferredWidth: Theme.touchTarget
             Layout.preferredHeight: Theme.touchTarget
-            text: "‹"
-            font.pixelSize: Theme.fontHeading + 4
-            Accessible.name: qsTr("返回")
-            // The back action never leaves the home page.
-            enabled: topBar.backAction?.canGoBack ?? false
-            Material.foreground: Theme.barText
-            onClicked: topBar.backAction?.goBack()
+
+            ToolButton {
+                anchors.fill: parent
+                visible: topBar.backAction?.canGoBack ?? false
+                text: "‹"
+                font.pixelSize: Theme.fontHeading + 4
+                Accessible.name: qsTr("返回")
+                Material.foreground: Theme.barText
+                onClicked: topBar.backAction?.goBack()
+            }
         }
         Label {
             Layout.fillWidth: true

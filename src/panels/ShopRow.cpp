@@ -24,7 +24,8 @@ ui::Button *ShopRow::create()
 
 void ShopRow::activate()
 {
-    sendToServer(node(), command);
+    if (m_repeats.accept())
+        sendToServer(node(), command);
 }
 
 } // namespace panels

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/RepeatedTapFilter.h"
 #include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Label.h"
@@ -11,7 +12,7 @@
 namespace panels {
 
 // One goods row: name, price and description; a tap sends the row's command (the server does
-// the buying).
+// the buying), and a repeat within RepeatedTapFilter::IntervalMs buys nothing more.
 class ShopRow : public ui::Component
 {
     Q_OBJECT
@@ -33,6 +34,9 @@ public:
     QString command;
 
     Q_INVOKABLE void activate();
+
+private:
+    common::RepeatedTapFilter m_repeats;
 };
 
 } // namespace panels

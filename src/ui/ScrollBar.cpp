@@ -22,6 +22,14 @@ void ScrollBar::setValue(double value)
     emit valueChanged();
 }
 
+void ScrollBar::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    emit heldChanged();
+}
+
 void ScrollBar::copyOwnState(const Node &other)
 {
     Node::copyOwnState(other);

@@ -13,23 +13,29 @@ class ScrollBar : public Node
     QML_NAMED_ELEMENT(SceneScrollBar)
     QML_UNCREATABLE("Scene nodes are built in C++")
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+    // Held, the view stays where it is even at the newest end: new entries wait below it.
+    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged)
 
 public:
     explicit ScrollBar(double value = 0, Visibility visibility = Visibility::Shown);
 
     double value() const { return m_value; }
     void setValue(double value);
+    bool held() const { return m_held; }
+    void setHeld(bool held);
 
 signals:
     // Only for a real change: a view that the player scrolls writes its position back, so a
     // request for where the bar already stands has nothing to move.
     void valueChanged();
+    void heldChanged();
 
 protected:
     void copyOwnState(const Node &other) override;
 
 private:
     double m_value;
+    bool m_held = false;
 };
 
 } // namespace ui

@@ -68,16 +68,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("number");
+        // The number is refused on the page unless it is well formed (see below); the name
+        // carries what a query must encode.
         QTest::newRow("plain") << "张三"
                                << "11010519491231002X";
-        QTest::newRow("ampersand and equals") << "a&name=b"
-                                              << "1&idcard=2";
-        QTest::newRow("plus and blanks") << "李 四+"
-                                         << " 1+2 ";
-        QTest::newRow("percent and hash") << "100%#x"
-                                          << "%41?/";
-        QTest::newRow("empty") << ""
-                               << "";
+        QTest::newRow("ampersand and equals") << "a&idcard=b"
+                                              << "110105194912310021";
+        QTest::newRow("plus and blanks") << " 李 四+ "
+                                         << "11010519491231002x";
+        QTest::newRow("percent and hash") << "100%#x?/"
+                                          << "110101199003071233";
+        QTest::newRow("empty name") << ""
+                                    << "110101199003071233";
     }
     void requestCarriesBothValuesAndTheCode()
     {
@@ -101,6 +103,44 @@ private slots:
         QCOMPARE(request.header("contentType"),
                  QByteArray("application/x-www-form-urlencoded;charset=UTF-8"));
         QTRY_VERIFY(!rig.card()->busy());
+    }
+
+    // A number that is not seventeen digits and a check character is refused on the page: the
+    // player is told, and nothing is asked of the service.
+    void malformedNumberIsRefusedBeforeAnyRequest_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::newRow("17 digits") << "11010519491231002";
+        QTest::newRow("19 digits") << "1101051949123100211";
+        QTest::newRow("empty") << "";
+        QTest::newRow("X not last") << "1101051949123100X1";
+        QTest::newRow("a letter") << "11010519491231002A";
+        QTest::newRow("full-width digits") << "１１０１０５１９４９１２３１００２１";
+        QTest::newRow("a blank inside") << "110105 94912310021";
+        QTest::newRow("query characters") << "1&idcard=2";
+    }
+    void malformedNumberIsRefusedBeforeAnyRequest()
+    {
+        QFETCH(QString, number);
+        CardRig rig;
+        QVERIFY(rig.f.start());
+        QVERIFY(rig.card());
+        rig.check(QStringLiteral("张三"), number);
+        QVERIFY(!rig.card()->busy());
+        QCOMPARE(rig.f.client->notifier()->launched().size(), 1);
+        QCOMPARE(rig.f.client->notifier()->launched().first().text,
+                 QStringLiteral("请输入18位身份证号"));
+        QTest::qWait(200);
+        QVERIFY(rig.service.requests().isEmpty());
+        QVERIFY(rig.page());
+
+        // Mended, it goes out.
+        rig.check(QStringLiteral("张三"), QStringLiteral(" 110105194912310021 "));
+        QVERIFY(rig.service.waitForRequests(1));
+        const FormParser::Fields expected{
+            {QStringLiteral("idcard"), QStringLiteral("110105194912310021")},
+            {QStringLiteral("name"), QStringLiteral("张三")}};
+        QCOMPARE(FormParser::parseQuery(rig.service.requests().first().url), expected);
     }
 
     void answers_data()
@@ -207,7 +247,8 @@ private slots:
         CardRig rig;
         rig.service.setAnswer(checkPath, answer(R"("1")", R"("19900101")"));
         QVERIFY(rig.f.start());
-        rig.check(QStringLiteral("张三"), QStringLiteral("1"));
+        rig.check(QStringLiteral("张三"), QStringLiteral("11010519491231002X"));
+        QVERIFY(rig.card()->busy());
         qobject_cast<ui::Button *>(rig.page()->child(2))->tap();
         QTest::qWait(200);
         QVERIFY(rig.f.client->notifier()->launched().isEmpty());

@@ -183,12 +183,13 @@ private slots:
         QTRY_VERIFY(view.named(QStringLiteral("与服务器的连接已断开")));
         QTRY_VERIFY(view.named(QStringLiteral("重新连接")));
         QTRY_VERIFY(f.client->clientRoot()->connection()->secondsToRetry() >= 0);
-        // The banner lies below the top bar: the back control stays reachable. The layout moves
-        // the banner down at the next polish, before the frame is drawn.
-        QQuickItem *back = view.named(QStringLiteral("返回"));
+        // The banner takes its own room above the page: the top bar moves below it and its
+        // controls stay reachable. The window lays the page out again at the next polish.
+        QQuickItem *settings = view.named(QStringLiteral("设置"));
         QQuickItem *banner = view.named(QStringLiteral("与服务器的连接已断开"));
-        QVERIFY(back && banner);
-        QTRY_VERIFY(banner->mapToScene({0, 0}).y() >= back->mapToScene({0, back->height()}).y());
+        QVERIFY(settings && banner);
+        QTRY_VERIFY(settings->mapToScene({0, 0}).y() >=
+                    banner->mapToScene({0, banner->height()}).y());
 
         // A tap that cannot be sent says so.
         view.clickNamed(QStringLiteral("技能"));
@@ -202,6 +203,36 @@ private slots:
         QVERIFY(f.server.waitForConnections(2));
         QTRY_VERIFY(view.itemsNamed(QStringLiteral("重新连接")).isEmpty());
         QVERIFY(view.itemsNamed(QStringLiteral("与服务器的连接已断开")).isEmpty());
+        QVERIFY_NO_QML_WARNINGS();
+    }
+
+    // The battle page covers the whole home interface; the strip still shows, above it.
+    void bannerShowsOverTheBattlePage()
+    {
+        WindowRig rig({.skipIgnored = false, .clickAfterFrame = true, .size = {}});
+        QVERIFY(rig.start());
+        ClientFixture &f = rig.f;
+        MainWindowFixture &view = rig.view;
+        rig.closePopups();
+        f.preferences->setInt(QStringLiteral("fight_plane"), 1);
+        f.enterHome();
+        f.feed(frames::game(QStringLiteral("enterMap")));
+        f.feed(frames::game(QStringLiteral("fight_start")));
+        QTRY_COMPARE(f.popupKinds(), QStringList{QStringLiteral("battle")});
+        QQuickItem *enemies = nullptr;
+        QTRY_VERIFY((enemies = view.named(QStringLiteral("敌方"))));
+        QVERIFY(view.itemsNamed(QStringLiteral("与服务器的连接已断开")).isEmpty());
+
+        f.deployment.ws = refusedWsBase();
+        f.server.abortAll();
+        QQuickItem *banner = nullptr;
+        QTRY_VERIFY((banner = view.named(QStringLiteral("与服务器的连接已断开"))));
+        QVERIFY(view.named(QStringLiteral("重新连接")));
+        QCOMPARE(f.popupKinds(), QStringList{QStringLiteral("battle")});
+        // Above the page, which moves down to make room: nothing of it lies under the strip.
+        QTRY_VERIFY(enemies->mapToScene({0, 0}).y() >=
+                    banner->mapToScene({0, banner->height()}).y());
+        view.grab(QStringLiteral("/tmp/reconnect-battle-banner.png"));
         QVERIFY_NO_QML_WARNINGS();
     }
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
+#include "settings/Appearance.h"
 #include "support/ClientFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
@@ -256,6 +257,66 @@ private slots:
                 QVERIFY(m_view->itemsNamed(description).isEmpty());
             else
                 QVERIFY(placed(task, panelPlace));
+        }
+    }
+
+    // The log card at every text size: its heading, the unread count, the room's quick
+    // commands, the switch and the command line are each wholly on screen, apart from the rest.
+    void logCardFitsAtEveryTextSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("textSize");
+        const QList<std::pair<const char *, QSize>> sizes = {
+            {"phone small", {360, 640}}, {"phone", {390, 844}},     {"phone sideways", {844, 390}},
+            {"tablet", {1280, 800}},     {"desktop", {1920, 1080}},
+        };
+        const char *const textSizes[] = {"小", "标准", "中", "大", "超大"};
+        for (const auto &[name, size] : sizes) {
+            for (int step = 0; step < 5; ++step)
+                QTest::addRow("%s, %s", name, textSizes[step]) << size << step;
+        }
+    }
+    void logCardFitsAtEveryTextSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, textSize);
+        QVERIFY(load(size));
+        m_fixture->client->appearance()->setTextSize(textSize);
+        show(Screen::Room);
+        const QJsonObject chat{{QStringLiteral("id"), QStringLiteral("u1")},
+                               {QStringLiteral("changleName"), QStringLiteral("闲聊")},
+                               {QStringLiteral("message"), QStringLiteral("有人吗")},
+                               {QStringLiteral("nickName"), QStringLiteral("路人")}};
+        const QJsonObject message{
+            {QStringLiteral("code"), QStringLiteral("messageInfo")},
+            {QStringLiteral("data"),
+             QString::fromUtf8(QJsonDocument(chat).toJson(QJsonDocument::Compact))}};
+        m_fixture->feed(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+        const QStringList names{
+            QStringLiteral("日志"), QStringLiteral("未读聊天信息：1"), QStringLiteral("观察"),
+            QStringLiteral("背包"), QStringLiteral("切换聊天"),        QStringLiteral("频道"),
+            QStringLiteral("命令"), QStringLiteral("历史命令"),        QStringLiteral("发送")};
+        QList<QQuickItem *> items;
+        for (const QString &name : names) {
+            QQuickItem *item = nullptr;
+            QTRY_VERIFY2((item = only(name)) != nullptr, qPrintable(name));
+            items.append(item);
+        }
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        if (qEnvironmentVariableIsSet("JIANGHU_SHOTS"))
+            m_view->grab(QStringLiteral("%1/logcard-%2x%3-%4.png")
+                             .arg(qEnvironmentVariable("JIANGHU_SHOTS"))
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(textSize));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QVERIFY2(wholly(items[i]), qPrintable(names[i] + describe(seenRect(items[i]))));
+            for (qsizetype j = i + 1; j < items.size(); ++j) {
+                QVERIFY2(!sceneRect(items[i]).intersects(sceneRect(items[j])),
+                         qPrintable(names[i] + describe(sceneRect(items[i])) +
+                                    QLatin1String(" / ") + names[j] +
+                                    describe(sceneRect(items[j]))));
+            }
         }
     }
 

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QMap>
+
 #include <functional>
 #include <utility>
 
@@ -177,20 +179,26 @@ private slots:
         QVERIFY2(images.isEmpty(), qPrintable(QStringLiteral("images in ") + images.join(u", ")));
     }
 
-    void toastCoversNothing_data()
+    // A notice lies over the page: every control stays where it was before, while and after
+    // the notice shows, so a tap aimed at one lands on it.
+    void noticeMovesNoControl_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::newRow("start-up page") << "startup";
         QTest::newRow("login") << "login";
         QTest::newRow("home") << "home";
     }
-    void toastCoversNothing()
+    void noticeMovesNoControl()
     {
         QFETCH(QString, screen);
         if (screen != QLatin1String("startup"))
             m_fixture->client->popups()->close(m_fixture->client->popups()->child(0));
         if (screen == QLatin1String("home"))
             m_fixture->enterHome();
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        const QMap<QString, QRectF> before = controlPlaces();
+        QVERIFY(!before.isEmpty());
+
         const QString text =
             QStringLiteral("通知 这是一条比较长的消息，它会折成两行显示在窗口的最上方。");
         m_fixture->client->clientRoot()->infoMessage()->showNotification(
@@ -200,31 +208,60 @@ private slots:
         // Fully unfolded.
         qreal last = -1;
         QTRY_VERIFY(std::exchange(last, toast->height()) == toast->height() && last > 0);
-        if (qEnvironmentVariableIsSet("JIANGHU_SHOTS")) {
-            QTest::qWait(100); // the last frame of the unfolding
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        if (qEnvironmentVariableIsSet("JIANGHU_SHOTS"))
             m_view->grab(qEnvironmentVariable("JIANGHU_SHOTS") + "/toast-" + screen + ".png");
-        }
+        QCOMPARE(controlPlaces(), before);
 
-        const QRectF strip = toast->mapRectToScene(toast->boundingRect());
-        QStringList covered;
+        QTRY_VERIFY_WITH_TIMEOUT(m_view->itemsNamed(text).isEmpty(), 8000);
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        QCOMPARE(controlPlaces(), before);
+    }
+
+    // A tap on the notice takes it away and reaches nothing below it.
+    void tapOnTheNoticeDismissesIt()
+    {
+        m_fixture->client->popups()->close(m_fixture->client->popups()->child(0));
+        m_fixture->enterHome();
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        const QStringList sentBefore = m_fixture->sentSince(0);
+        m_fixture->client->clientRoot()->infoMessage()->showNotification(
+            QStringLiteral("通知"), QStringLiteral("点我就走"));
+        QQuickItem *toast = nullptr;
+        QTRY_VERIFY((toast = m_view->named(QStringLiteral("通知 点我就走"))) != nullptr);
+        qreal last = -1;
+        QTRY_VERIFY(std::exchange(last, toast->height()) == toast->height() && last > 0);
+        m_view->click(toast);
+        QTRY_VERIFY(!m_fixture->client->notifier()->showing());
+        QCOMPARE(m_fixture->popupKinds(), QStringList());
+        QCOMPARE(m_fixture->sentSince(0), sentBefore);
+    }
+
+private:
+    // Where every visible control of the window is, by class, name and order, outside the
+    // notice strip.
+    QMap<QString, QRectF> controlPlaces() const
+    {
+        QMap<QString, QRectF> places;
+        int order = 0;
         std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-            if (!item->isVisible() || item == toast)
+            if (!item->isVisible() ||
+                QString::fromLatin1(item->metaObject()->className()).startsWith(u"Toast"))
                 return;
-            const bool shown = item->inherits("QQuickAbstractButton") ||
-                               item->inherits("QQuickTextInput") ||
-                               item->inherits("QQuickTextEdit") || item->inherits("QQuickText");
-            const QRectF area = item->mapRectToScene(item->boundingRect());
-            if (shown && item->width() > 0 && item->height() > 0 && area.intersects(strip))
-                covered << QString::fromLatin1(item->metaObject()->className()) + QLatin1Char(' ') +
-                               item->property("text").toString();
+            if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput")) {
+                const QString key = QStringLiteral("%1 %2 %3")
+                                        .arg(order++)
+                                        .arg(QString::fromLatin1(item->metaObject()->className()),
+                                             item->property("text").toString());
+                places.insert(key, item->mapRectToScene(item->boundingRect()));
+            }
             for (QQuickItem *child : item->childItems())
                 visit(child);
         };
         visit(m_view->window()->contentItem());
-        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+        return places;
     }
 
-private:
     std::unique_ptr<WindowRig> m_rig;
     ClientFixture *m_fixture = nullptr;
     MainWindowFixture *m_view = nullptr;

@@ -132,6 +132,7 @@ private slots:
     void everyShopTabAnswers_data();
     void everyShopTabAnswers();
     void buyingCostsMoneyAndFillsTheBag();
+    void aShopkeeperKeepsThePlayerInTheRoom();
     void equipmentChangesTheFight();
     void tasksChainAndCloseWhenHandedIn();
     void sectsAreJoinedAtTheHallAndLeftWithAQuestion();
@@ -141,6 +142,7 @@ private slots:
     void mapCoversTheWorldAndTravelsToKnownPlaces();
     void fightsUpdateThePlayersOwnBars();
     void progressSurvivesAReconnect();
+    void aReconnectIsNeitherGreetedNorAnnouncedToThePlayer();
     void hostileArgumentsChangeNothing_data();
     void hostileArgumentsChangeNothing();
     void aFloodIsCutDownAndThePlayerWarnedOnce();
@@ -370,6 +372,18 @@ void TestDemoWorld::buyingCostsMoneyAndFillsTheBag()
     QCOMPARE(names(bag, "cmd"),
              QStringList({QStringLiteral("item jinchuang"), QStringLiteral("item tiejian")}));
     QCOMPARE(p->money(), 0);
+}
+
+// A shop opened from the room lies over the room: the player is not sent home for it.
+void TestDemoWorld::aShopkeeperKeepsThePlayerInTheRoom()
+{
+    auto p = enter(QStringLiteral("grocer"), QStringLiteral("买家"));
+    QVERIFY(p);
+    QVERIFY(p->walk({"east", "north"}));
+    const QStringList codes = Player::codes(p->run(QStringLiteral("shop zhahuopu")));
+    QVERIFY2(codes.contains(QStringLiteral("new_shop")), qPrintable(codes.join(u' ')));
+    QVERIFY2(!codes.contains(QStringLiteral("returnHome")), qPrintable(codes.join(u' ')));
+    QVERIFY(p->walk({"south"}));
 }
 
 void TestDemoWorld::equipmentChangesTheFight()
@@ -702,6 +716,45 @@ void TestDemoWorld::progressSurvivesAReconnect()
              hurt);
     QVERIFY(Player::text(again->run(QStringLiteral("join qingcheng")))
                 .contains(QStringLiteral("丐帮弟子")));
+}
+
+// The greeting is for a new character; a login after a dropped connection (or a restarted
+// server) repeats it not, and the player's own arrival is news to the others only.
+void TestDemoWorld::aReconnectIsNeitherGreetedNorAnnouncedToThePlayer()
+{
+    const QString greeting = QStringLiteral("点「闯荡江湖」四处走走");
+    const QString arrived = QStringLiteral("归客进入了江湖。");
+    const auto announced = [&](const Player &p) {
+        for (int i = 0; i < p.received.size(); ++i) {
+            if (p.received.at(i).value(QLatin1String("code")).toString() ==
+                    QLatin1String("messageInfo") &&
+                p.data(i).contains(arrived))
+                return true;
+        }
+        return false;
+    };
+    auto other = enter(QStringLiteral("bystander"), QStringLiteral("看客"));
+    QVERIFY(other);
+    {
+        auto p = enter(QStringLiteral("returner"), QStringLiteral("归客"));
+        QVERIFY(p);
+        QVERIFY(p->sawText(greeting));
+        QVERIFY(!announced(*p));
+        QTRY_VERIFY(announced(*other));
+        p->socket.close();
+        QTest::qWait(50);
+    }
+    // The server itself starts again: what it stored still counts.
+    m_server.reset();
+    QString error;
+    m_server = demotest::startServer(m_dir->path(),
+                                     QStringLiteral("0123456789abcdef0123456789abcdef"), &error);
+    QVERIFY2(m_server, qPrintable(error));
+    auto again = enter(QStringLiteral("returner"));
+    QVERIFY(again);
+    again->run(QStringLiteral("look"));
+    QVERIFY(!again->sawText(greeting));
+    QVERIFY(!announced(*again));
 }
 
 void TestDemoWorld::hostileArgumentsChangeNothing_data()

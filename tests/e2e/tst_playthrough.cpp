@@ -178,7 +178,35 @@ class TestPlaythrough : public QObject
             m_window->update();
             frame.wait(1000);
         }
+        // A notice lies over the top of the window; the player taps it away to reach what it
+        // covers, one notice after the other.
+        for (int i = 0; i < 10; ++i) {
+            QQuickItem *notice = noticeOver(centreOf(item));
+            if (!notice)
+                break;
+            const QString shown = m_fixture->client->notifier()->text();
+            m_view->click(notice);
+            QTRY_VERIFY(m_fixture->client->notifier()->text() != shown ||
+                        !m_fixture->client->notifier()->showing());
+            QTest::qWait(200); // the strip folds away
+        }
         m_view->click(item);
+    }
+    // The notice strip when one is shown over that point of the window.
+    QQuickItem *noticeOver(const QPointF &point, QQuickItem *from = nullptr) const
+    {
+        QQuickItem *item = from ? from : m_window->contentItem();
+        if (!item->isVisible())
+            return nullptr;
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"Toast"))
+            return item->height() > 0 && item->mapRectToScene(item->boundingRect()).contains(point)
+                       ? item
+                       : nullptr;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *notice = noticeOver(point, child))
+                return notice;
+        }
+        return nullptr;
     }
     // Scrolls each scrolling view around item, innermost first, until item lies wholly in it (as
     // far as it fits), as the player swipes to a control that a short window hides.
@@ -257,7 +285,16 @@ class TestPlaythrough : public QObject
         QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 5000);
         click(item);
     }
-    void tapNewest(const QString &name) { tap(name, Pick::Lowest); }
+    // The newest: lines that wait below the log's "新消息" marker (the log holds still for a
+    // moment after a tap in it) are brought up first, as the player does.
+    void tapNewest(const QString &name)
+    {
+        if (QQuickItem *marker = control(QStringLiteral("新消息"))) {
+            m_view->click(marker);
+            QTRY_VERIFY(!control(QStringLiteral("新消息")));
+        }
+        tap(name, Pick::Lowest);
+    }
     // Whether any visible item's accessible name (a label's text, a control's name) holds text.
     bool seen(const QString &text, QQuickItem *from = nullptr) const
     {
@@ -862,10 +899,13 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("lianwuchang"))).size(), 1,
                                   5000);
         CHECKED(walk(QStringLiteral("lianwuchang"), {"south", "out", "west", "south", "west"}));
-        // The smith opens his shop; it belongs to the home page.
+        // The smith opens his shop over the room; back returns to the room, and from there home.
         CHECKED(talkTo(QStringLiteral("tiejiang"), QStringLiteral("逛铁匠铺")));
         CHECKED(tap(QStringLiteral("铁剑")));
         QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("买下了铁剑")), 5000);
+        CHECKED(panelBack());
+        QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("tiejiangpu"))).size(), 1,
+                                  5000);
         CHECKED(panelBack());
         CHECKED(nav(QStringLiteral("属性")));
         CHECKED(tap(QStringLiteral("背包")));

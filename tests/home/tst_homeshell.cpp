@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Jianghu contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/NavButton.h"
+#include "common/RepeatedTapFilter.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
+#include "fight/BattleButtonPanel.h"
 #include "home/BackAction.h"
 #include "home/Home.h"
 #include "home/HomeStatusPanel.h"
+#include "home/LogAndChat.h"
 #include "home/NavigationBar.h"
 #include "home/RoomStatusPanel.h"
+#include "panels/ShopPanel.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "ui/Button.h"
@@ -15,6 +19,9 @@
 #include "ui/PopupLayer.h"
 #include "world/Compass.h"
 
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -484,6 +491,64 @@ private slots:
         QCOMPARE(panel->hpText->text(), hpText);
         QCOMPARE(panel->neiText->text(), neiText);
         QCOMPARE(home->roomView->component<home::RoomStatusPanel>()->potential->text(), potential);
+    }
+    // A move, a log button or a shop row tapped twice within the filter's interval sends once;
+    // a tap after it sends again.
+    void secondTapWithinTheIntervalIsIgnored_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("log button")
+            << frames::text(QStringLiteral("教头"),
+                            QJsonArray{QJsonObject{{"name", "练习"}, {"cmd", "practice"}}})
+            << "log";
+        QTest::newRow("battle move")
+            << frames::game(QStringLiteral("fight_skill"),
+                            QJsonArray{QJsonObject{{"name", "准备出招"}, {"cmd", "practice"}}})
+            << "move";
+        QTest::newRow("shop row")
+            << frames::game(QStringLiteral("new_shop"),
+                            QJsonObject{{"items", QJsonArray{QJsonObject{{"name", "米酒"},
+                                                                         {"cmd", "practice"},
+                                                                         {"money", "5"},
+                                                                         {"info", "一壶"}}}}})
+            << "shop";
+    }
+    void secondTapWithinTheIntervalIsIgnored()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, where);
+        ClientFixture f;
+        int baseline = 0;
+        QVERIFY(playing(f, baseline));
+        f.feed(frames::game(QStringLiteral("enterMap")));
+        f.feed(frame);
+        home::Home *home = f.client->home();
+        ui::Container *group = nullptr;
+        if (where == QLatin1String("log")) {
+            auto *logLines = home->logPage->component<home::LogAndChat>()->logLines;
+            group = qobject_cast<ui::Container *>(logLines->child(logLines->childCount() - 1));
+        } else if (where == QLatin1String("move")) {
+            group = home->roomView->component<fight::BattleButtonPanel>()->buttonGroup;
+        } else {
+            group = home->shopPanel->component<panels::ShopPanel>()->rows;
+        }
+        QVERIFY(group);
+        auto *button = qobject_cast<ui::Button *>(group->child(0));
+        QVERIFY(button);
+
+        const int before = f.mark();
+        QElapsedTimer since;
+        since.start();
+        button->tap();
+        button->tap();
+        QVERIFY(since.elapsed() < common::RepeatedTapFilter::IntervalMs);
+        QCOMPARE(f.sentSince(before), QStringList{"practice"});
+
+        QTest::qWait(common::RepeatedTapFilter::IntervalMs + 50);
+        const int later = f.mark();
+        button->tap();
+        QCOMPARE(f.sentSince(later), QStringList{"practice"});
     }
 };
 

@@ -128,9 +128,9 @@ private slots:
 
     void backControlAndKeyInTheRoomView()
     {
-        // Nothing happens on the home page.
+        // Nothing happens on the home page, and no back control is offered there.
         int before = m_fixture->mark();
-        m_view->click(named(QStringLiteral("返回")).first());
+        QVERIFY(named(QStringLiteral("返回")).isEmpty());
         pressBack(false);
         releaseBack();
         QCOMPARE(m_fixture->sentSince(before), QStringList());
@@ -142,6 +142,7 @@ private slots:
         QTRY_COMPARE(named(QStringLiteral("气血 150/100")).size(), 1);
 
         before = m_fixture->mark();
+        QTRY_COMPARE(named(QStringLiteral("返回")).size(), 1);
         m_view->click(named(QStringLiteral("返回")).first());
         QCOMPARE(m_fixture->sentSince(before), QStringList{"returnHome"});
 

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Jianghu contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/LogButton.h"
+#include "core/ClientRoot.h"
+#include "core/GameConnection.h"
 #include "home/ChatEntry.h"
 #include "home/Home.h"
 #include "home/LogAndChat.h"
@@ -12,10 +14,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 using common::LogButton;
@@ -358,6 +362,86 @@ private slots:
         QCOMPARE(lac->unreadLabel->text(), QStringLiteral("未读聊天信息：3"));
     }
 
+    // The player's own line, heard back from the server, is no unread news; the same words
+    // from someone else are.
+    void ownChatLineRaisesNoUnreadCount()
+    {
+        QCOMPARE(lac->channelDropdown->currentIndex(), 0);
+        type(QStringLiteral("大家好"));
+        lac->sendCommand();
+        QTRY_COMPARE(lastSent(), QStringLiteral("chat 大家好"));
+        f->feed(playerChat(QStringLiteral("大家好"), QStringLiteral("me")));
+        QCOMPARE(lac->unreadCount, 0);
+        QVERIFY(!lac->unreadLabel->shown());
+        QCOMPARE(lac->chatLines->childCount(), 1);
+
+        f->feed(playerChat(QStringLiteral("大家好")));
+        QCOMPARE(lac->unreadCount, 1);
+        QVERIFY(lac->unreadLabel->shown());
+        // A command typed in command mode says nothing on a channel.
+        lac->channelDropdown->setCurrentIndex(3);
+        type(QStringLiteral("看看"));
+        lac->sendCommand();
+        QTRY_COMPARE(lastSent(), QStringLiteral("看看"));
+        f->feed(playerChat(QStringLiteral("看看")));
+        QCOMPARE(lac->unreadCount, 2);
+    }
+
+    // While the connection is down nothing is sent: what was typed stays, to be sent later.
+    void textTypedWhileDisconnectedStays()
+    {
+        lac->channelDropdown->setCurrentIndex(3);
+        type(QStringLiteral("look"));
+        lac->sendCommand();
+        QTRY_COMPARE(lastSent(), QStringLiteral("look"));
+        QCOMPARE(lac->commandField->text(), QString());
+
+        // Gone, and not back: nothing listens where the client tries again.
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            f->deployment.ws = QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(probe.serverPort());
+        }
+        f->server.abortAll();
+        QTRY_VERIFY(f->client->clientRoot()->connection()->connectionLost());
+        const qsizetype sent = f->sent().size();
+        type(QStringLiteral("east"));
+        lac->sendCommand();
+        QCOMPARE(lac->commandField->text(), QStringLiteral("east"));
+        QCOMPARE(lac->history(), QStringList{"look"});
+        QTRY_VERIFY(!f->client->notifier()->launched().isEmpty());
+        QVERIFY(
+            f->client->notifier()->launched().constLast().text.contains(QStringLiteral("未发送")));
+        QTest::qWait(100);
+        QCOMPARE(f->sent().size(), sent);
+    }
+
+    // The history keeps no repeat in a row, not even one that differs by a blank at an end.
+    void historyKeepsNoRepeatInARow_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("history");
+        QTest::newRow("the same twice") << QStringList{"east", "east"} << QStringList{"east"};
+        QTest::newRow("a blank at the end")
+            << QStringList{"east", "east ", " east"} << QStringList{"east"};
+        QTest::newRow("not in a row")
+            << QStringList{"east", "west", "east"} << QStringList{"east", "west", "east"};
+        QTest::newRow("blanks only") << QStringList{"look", "  "} << QStringList{"look"};
+    }
+    void historyKeepsNoRepeatInARow()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, history);
+        lac->channelDropdown->setCurrentIndex(3);
+        const int before = f->mark();
+        for (const QString &input : typed) {
+            type(input);
+            lac->sendCommand();
+        }
+        QCOMPARE(f->sentSince(before), typed);
+        QCOMPARE(lac->history(), history);
+    }
+
     void badLogPayloadKeepsWhatWasMade_data()
     {
         QTest::addColumn<int>("lines");
@@ -486,6 +570,63 @@ private slots:
         QTRY_VERIFY(marker->shown());
         bar->setValue(0.0);
         QVERIFY(!marker->shown());
+    }
+
+    // A tap on a log button holds the log: new lines wait below the marker, even at the newest
+    // end, until the hold runs out or the player is back at the end.
+    void aTapInTheLogHoldsIt_data()
+    {
+        QTest::addColumn<QString>("release");
+        QTest::newRow("by itself") << "time";
+        QTest::newRow("back at the end") << "end";
+        QTest::newRow("the marker") << "marker";
+    }
+    void aTapInTheLogHoldsIt()
+    {
+        QFETCH(QString, release);
+        ui::ScrollBar *bar = lac->logScrollBar;
+        f->feed(infoButton(buttons({"练习", "practice"})));
+        auto *practice = qobject_cast<ui::Button *>(
+            lac->logLines->child(lac->logLines->childCount() - 1)->child(0));
+        QVERIFY(practice);
+        QVERIFY(!bar->held());
+        QElapsedTimer held;
+        practice->tap();
+        held.start();
+        QTRY_COMPARE(lastSent(), QStringLiteral("practice"));
+        QVERIFY(bar->held());
+        QCOMPARE(bar->value(), 0.0);
+
+        f->feed(frames::text(QStringLiteral("你练了一会儿。")));
+        QTRY_VERIFY(lac->logNewLines->shown());
+        QVERIFY(bar->held());
+        // A second tap starts the hold afresh.
+        QTest::qWait(LogAndChat::HoldMs / 2);
+        practice->tap();
+        held.start();
+        QVERIFY(bar->held());
+
+        if (release == QLatin1String("time")) {
+            QTest::qWait(LogAndChat::HoldMs - 300);
+            // Held until the time runs out (a slow machine may have got there already).
+            QVERIFY(bar->held() || held.elapsed() >= LogAndChat::HoldMs);
+            QVERIFY(lac->logNewLines->shown() || held.elapsed() >= LogAndChat::HoldMs);
+            QTRY_VERIFY(!bar->held());
+            // Measured from just after the tap.
+            QVERIFY(held.elapsed() >= LogAndChat::HoldMs - 20);
+        } else if (release == QLatin1String("end")) {
+            lac->releaseLogHold();
+        } else {
+            lac->logNewLines->tap();
+        }
+        QVERIFY(!bar->held());
+        QVERIFY(!lac->logNewLines->shown());
+        QCOMPARE(bar->value(), 0.0);
+
+        // Followed again: a new line brings no marker.
+        f->feed(frames::text(QStringLiteral("天色渐暗。")));
+        QTest::qWait(LogAndChat::ScrollDelayMs + 100);
+        QVERIFY(!lac->logNewLines->shown());
     }
 
     void scrollBeginsWhenTheReaderLeaves()

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
@@ -201,6 +202,82 @@ private slots:
         f->feed(frames::text(QStringLiteral("天色渐暗。")));
         QQuickItem *line = nullptr;
         QTRY_VERIFY((line = view->named(QStringLiteral("天色渐暗。"))) && onScreen(line, log));
+    }
+
+    // The log is where the player taps: a tap on one of its buttons keeps that button under the
+    // finger while the answer comes in, so the next tap lands on it too.
+    void aTappedButtonStaysUnderTheFinger()
+    {
+        for (int i = 0; i < 40; ++i)
+            f->feed(frames::text(QStringLiteral("第%1行").arg(i)));
+        f->feed(frames::text(QStringLiteral("武馆里人声鼎沸。"), {entry("练习", "practice")}));
+        QQuickItem *log = list(QStringLiteral("日志内容"));
+        QQuickItem *practice = nullptr;
+        QTRY_VERIFY((practice = view->named(QStringLiteral("练习"))) && onScreen(practice, log));
+        QTRY_VERIFY(log->property("atYEnd").toBool());
+        QVERIFY(MainWindowFixture::settle(window));
+        const QPointF place = practice->mapToScene({0, 0});
+
+        const int before = int(f->sent().size());
+        const auto answer = [&](int round) {
+            for (int i = 0; i < 3; ++i)
+                f->feed(
+                    frames::text(QStringLiteral("你练了一会儿，第%1轮第%2段。").arg(round).arg(i)));
+            f->feed(frames::text(QString(), {entry("练习", "practice")}));
+        };
+        view->click(practice);
+        answer(1);
+        QTRY_VERIFY(view->itemsNamed(QStringLiteral("新消息")).size() == 1);
+        QTest::qWait(LogAndChat::ScrollDelayMs + 100);
+        QVERIFY(MainWindowFixture::settle(window));
+        // Within a pixel: the list may round its own position.
+        const QPointF now = practice->mapToScene({0, 0});
+        QVERIFY2(qAbs(now.y() - place.y()) < 1 && now.x() == place.x(),
+                 qPrintable(QStringLiteral("moved from %1 to %2").arg(place.y()).arg(now.y())));
+        view->click(practice);
+        answer(2);
+        QTRY_COMPARE(f->sent().size(), before + 2);
+        QCOMPARE(f->sent().mid(before), (QStringList{"practice", "practice"}));
+        grab(QStringLiteral("logchat-held.png"));
+
+        // The hold runs out and the log follows again.
+        QQuickItem *newest = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (newest = view->named(QStringLiteral("你练了一会儿，第2轮第2段。"))) &&
+                onScreen(newest, log) && log->property("atYEnd").toBool(),
+            LogAndChat::HoldMs + 1500);
+        QVERIFY(!lac->logScrollBar->held());
+        QVERIFY(view->itemsNamed(QStringLiteral("新消息")).isEmpty());
+
+        // Held again; scrolling to the end by hand lets go at once.
+        const auto lowestOnScreen = [&] {
+            QQuickItem *lowest = nullptr;
+            for (QQuickItem *item : view->itemsNamed(QStringLiteral("练习"))) {
+                if (onScreen(item, log) &&
+                    (!lowest || item->mapToScene({0, 0}).y() > lowest->mapToScene({0, 0}).y()))
+                    lowest = item;
+            }
+            return lowest;
+        };
+        QTRY_VERIFY((practice = lowestOnScreen()));
+        view->click(practice);
+        answer(3);
+        QTRY_VERIFY(view->itemsNamed(QStringLiteral("新消息")).size() == 1);
+        // The list itself lets go when the player reaches the end, before the time runs out.
+        QSignalSpy letGo(log, SIGNAL(holdEnded()));
+        QVERIFY(letGo.isValid());
+        const QPoint centre =
+            log->mapToScene(QPointF(log->width() / 2, log->height() / 2)).toPoint();
+        for (int i = 0; i < 5 && lac->logScrollBar->held(); ++i) {
+            QTest::mousePress(window, Qt::LeftButton, {}, centre);
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(window, centre - QPoint(0, step * 30), 16);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, centre - QPoint(0, 300), 16);
+            QTRY_VERIFY(!log->property("moving").toBool());
+        }
+        QVERIFY(!lac->logScrollBar->held());
+        QVERIFY(letGo.count() >= 1);
+        QTRY_VERIFY(view->itemsNamed(QStringLiteral("新消息")).isEmpty());
     }
 
     void wheelScrollCountsAsReading()

@@ -102,7 +102,8 @@ private slots:
         QVERIFY(tap(QStringLiteral("返回")));
         QTRY_COMPARE(home()->front(), home()->homePage);
         QVERIFY(controls(QStringLiteral("送信")).isEmpty());
-        QVERIFY(!controls(QStringLiteral("返回")).first()->isEnabled());
+        // On the home page back has nothing to do, so it is not offered.
+        QTRY_VERIFY(controls(QStringLiteral("返回")).isEmpty());
         QCOMPARE(sent(), QStringList());
     }
 
@@ -142,6 +143,65 @@ private slots:
         QCOMPARE(sent(), QStringList{"returnHome"});
         f->feed(frames::game(QStringLiteral("returnHome")));
         QTRY_COMPARE(home()->front(), home()->homePage);
+    }
+
+    // However a panel came while the room was in front, back (either way) lands on the room.
+    void backFromAPanelOverTheRoomLandsOnTheRoom_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("shows");
+        QTest::addColumn<bool>("byKey");
+        const struct
+        {
+            const char *name;
+            QString frame;
+            QString shows;
+        } panels[] = {
+            {"shop", frames::game(QStringLiteral("new_shop"), frames::json(goods)), "金创药"},
+            {"tasks", frames::game(QStringLiteral("new_task"), frames::json(oneTask)), "送信"},
+            {"attributes", frames::game(QStringLiteral("newScore"), frames::json(score)),
+             "臂力：12"},
+            {"sects",
+             frames::game(
+                 QStringLiteral("new_martialArt"),
+                 frames::json("[{'name':'丐帮','info':'天下第一大帮','cmd':'sect gaibang'}]")),
+             "丐帮"},
+        };
+        for (const auto &panel : panels) {
+            QTest::addRow("%s, the back control", panel.name)
+                << panel.frame << panel.shows << false;
+            QTest::addRow("%s, Esc", panel.name) << panel.frame << panel.shows << true;
+        }
+        // The room's own button for the bag opens the attributes panel at its bag tab.
+        QTest::addRow("bag from the room's button") << QString() << "装备" << false;
+    }
+    void backFromAPanelOverTheRoomLandsOnTheRoom()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, shows);
+        QFETCH(bool, byKey);
+        f->feed(frames::game(QStringLiteral("enterMap")));
+        f->feed(frames::game(QStringLiteral("mapName"), QStringLiteral("杂货铺")));
+        QTRY_COMPARE(controls(QStringLiteral("杂货铺")).size(), 1);
+        sent();
+        if (frame.isEmpty()) {
+            QVERIFY(tap(QStringLiteral("背包")));
+            QCOMPARE(sent(), QStringList{"newBag"});
+        } else {
+            f->feed(frame);
+        }
+        QTRY_VERIFY(!m_view->itemsNamed(shows).isEmpty());
+        sent();
+
+        if (byKey)
+            pressBack();
+        else
+            QVERIFY(tap(QStringLiteral("返回")));
+        QTRY_COMPARE(home()->front(), home()->roomView);
+        QTRY_COMPARE(controls(QStringLiteral("杂货铺")).size(), 1);
+        QVERIFY(m_view->itemsNamed(shows).isEmpty());
+        QVERIFY(!home()->homePage->shown());
+        QCOMPARE(sent(), QStringList());
     }
 
     // Esc closes the topmost popup first and only then acts on the home shell.

@@ -7,9 +7,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Jianghu
 
-// A strip below the top bar while the game connection is down: what happened, when the next
-// attempt comes, and a button that tries at once. It takes its own room in the layout, so it
-// hides nothing of the page below.
+// A strip at the top of the window while the game connection is down: what happened, when the
+// next attempt comes, and a button that tries at once. It takes its own room above every page,
+// so it hides nothing of the page below.
 Rectangle {
     id: banner
     required property Client client

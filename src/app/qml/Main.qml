@@ -7,7 +7,8 @@ import QtQuick.Controls.Material
 import Jianghu
 
 // The phone window: the three interfaces by their shown flags, the open popup pages above them
-// (top last), and the notifications in a strip of their own at the top.
+// (top last), the notifications in a strip that lies over the top of the pages, and the
+// disconnected strip above them all.
 ApplicationWindow {
     id: window
     required property Client client
@@ -31,9 +32,11 @@ ApplicationWindow {
     // Controls that set no size of their own follow the text size too.
     font.pixelSize: Theme.fontBody
 
-    // Notifications take their own strip above everything, so they hide no control.
-    header: Toast {
-        notifier: window.client.notifier
+    // While the game connection is down a strip says so at the top of the window, over every
+    // page (the battle page and the other popup pages too); it takes its own room, so it hides
+    // no control.
+    header: ConnectionBanner {
+        client: window.client
     }
 
     // An open popup page covers the interfaces: they take no keys then, and a screen reader does
@@ -188,6 +191,16 @@ ApplicationWindow {
                 }
             }
         }
+    }
+
+    // Notifications lie over the top of the window and move nothing: a control stays where the
+    // finger expects it while a notice comes and goes. A tap on the strip dismisses it.
+    Toast {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
+        notifier: window.client.notifier
     }
 
     FocusRing {

@@ -5,9 +5,9 @@ import QtQuick
 import QtQuick.Controls
 import Jianghu
 
-// The notification on screen, as a strip at the top of the window that takes its own room: the
-// window's content moves down while it shows, so it covers no heading, field or button. The
-// notifier shows one at a time, for its own duration, and queues the rest.
+// The notification on screen, as a strip that unfolds over the top of the window: nothing below
+// moves. A tap on it takes it away at once (the next one follows), so what it covers is never out
+// of reach for long. The notifier shows one at a time, for its own duration, and queues the rest.
 Rectangle {
     id: toast
     required property SceneNotifier notifier
@@ -36,6 +36,15 @@ Rectangle {
 
     Accessible.role: Accessible.AlertMessage
     Accessible.name: toast.shownTitle + " " + toast.shownText
+    Accessible.onPressAction: toast.notifier?.dismiss(0)
+
+    // Taps on the strip stop here and dismiss it; they never reach a control below.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onClicked: toast.notifier?.dismiss(0)
+        onWheel: wheel => wheel.accepted = true
+    }
 
     Behavior on implicitHeight {
         NumberAnimation {
