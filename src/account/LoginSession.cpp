@@ -1,7 +1,6 @@
 #include "account/LoginSession.h"
 
 #include "core/ClientRoot.h"
-#include "core/DeploymentSettings.h"
 #include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
 #include "core/HttpClient.h"
@@ -10,6 +9,7 @@
 #include "core/Logging.h"
 #include "core/MalformedMessage.h"
 #include "core/SendToServer.h"
+#include "core/ServerList.h"
 
 #include <QTimer>
 #include <QWebSocket>
@@ -76,7 +76,8 @@ void LoginSession::post(const QString &userName, const QString &passWord, Answer
     const int generation = ++m_generation;
     forgetTarget();
     setStage(Stage::Posting);
-    const QUrl url(m_seams.deployment->ip + QStringLiteral("/tavo/login/login"));
+    const QUrl url(ClientRoot::of(node())->servers()->httpBase() +
+                   QStringLiteral("/tavo/login/login"));
     const core::HttpClient::Fields fields{{QStringLiteral("userName"), userName},
                                           {QStringLiteral("passWord"), passWord}};
     m_seams.http->postForm(

@@ -13,6 +13,18 @@ Item {
 
     readonly property Login login: view.client.screens.login
     readonly property bool busy: view.login?.busy ?? false
+    readonly property DeviceState device: view.client.clientRoot.device
+    // How far the on-screen keyboard reaches up into the window.
+    readonly property real keyboardInset: {
+        const keyboard = view.device?.keyboardRectangle ?? Qt.rect(0, 0, 0, 0);
+        const height = view.Window.height;
+        return keyboard.height > 0 ? Math.max(0, Math.min(height, height - keyboard.y)) : 0;
+    }
+
+    // Closes a dialog of the login screen; false when none was open.
+    function closeDialog(): bool {
+        return serverPicker.closeDialog();
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -65,6 +77,13 @@ Item {
                 anchors.margins: Theme.margin
                 spacing: Theme.spacing
 
+                ServerPicker {
+                    id: serverPicker
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.spacingSmall
+                    servers: view.client.clientRoot.servers
+                    keyboardInset: view.keyboardInset
+                }
                 Label {
                     text: qsTr("用户名")
                     color: Theme.inkMuted
@@ -133,6 +152,11 @@ Item {
                     }
                 }
             }
+        }
+
+        PlainTextQuestion {
+            login: view.login
+            keyboardInset: view.keyboardInset
         }
 
         Label {
