@@ -20,6 +20,8 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: Theme.margin
+    enter: null
+    exit: null
 
     Connections {
         target: dialog.login

@@ -42,9 +42,10 @@ Item {
         Accessible.name: chooser.text
         Accessible.onPressAction: chooser.clicked()
         onClicked: list.open()
+        // Text rather than Label: the button alone carries the accessible name.
         contentItem: RowLayout {
             spacing: Theme.spacing
-            Label {
+            Text {
                 Layout.fillWidth: true
                 text: chooser.text
                 textFormat: Text.PlainText
@@ -52,11 +53,10 @@ Item {
                 color: Theme.inkMuted
                 font: chooser.font
             }
-            Label {
+            Text {
                 text: "更换 ›"
                 color: Theme.accent
                 font: chooser.font
-                Accessible.ignored: true
             }
         }
         background: Rectangle {
@@ -80,6 +80,9 @@ Item {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         padding: Theme.margin
+        // At once, as the scene's own pages: a tap right after is never eaten by a fading dimmer.
+        enter: null
+        exit: null
         background: Rectangle {
             radius: Theme.radius
             color: Theme.card
@@ -141,7 +144,7 @@ Item {
                         }
                         contentItem: ColumnLayout {
                             spacing: 0
-                            Label {
+                            Text {
                                 Layout.fillWidth: true
                                 text: (row.chosen ? "✓ " : "") + row.name
                                 textFormat: Text.PlainText
@@ -150,7 +153,7 @@ Item {
                                 font.pixelSize: Theme.fontBody
                                 font.bold: row.chosen
                             }
-                            Label {
+                            Text {
                                 Layout.fillWidth: true
                                 text: row.address
                                 textFormat: Text.PlainText
