@@ -26,8 +26,7 @@ Button {
     background: Rectangle {
         implicitWidth: Theme.scaled(72)
         radius: Theme.radius
-        color: control.highlighted ? (control.down ? Theme.accentDown : Theme.accent)
-                                   : (control.down ? Theme.cardAlt : Theme.card)
+        color: control.highlighted ? (control.down ? Theme.accentDown : Theme.accent) : (control.down ? Theme.cardAlt : Theme.card)
         border.color: control.highlighted ? "transparent" : Theme.line
         border.width: 1
     }

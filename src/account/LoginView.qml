@@ -21,11 +21,6 @@ Item {
         return keyboard.height > 0 ? Math.max(0, Math.min(height, height - keyboard.y)) : 0;
     }
 
-    // Closes a dialog of the login screen; false when none was open.
-    function closeDialog(): bool {
-        return serverPicker.closeDialog();
-    }
-
     Rectangle {
         anchors.fill: parent
         color: Theme.paper
@@ -78,7 +73,6 @@ Item {
                 spacing: Theme.spacing
 
                 ServerPicker {
-                    id: serverPicker
                     Layout.fillWidth: true
                     Layout.bottomMargin: Theme.spacingSmall
                     servers: view.client.clientRoot.servers

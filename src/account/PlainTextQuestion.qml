@@ -46,6 +46,11 @@ Popup {
         spacing: Theme.spacing
         Accessible.role: Accessible.Dialog
         Accessible.name: question.text
+        // A modal popup keeps the window's shortcuts away; Back declines on every platform.
+        Keys.onBackPressed: event => {
+            event.accepted = true;
+            dialog.close();
+        }
 
         Label {
             id: question

@@ -16,19 +16,6 @@ Item {
     implicitHeight: chooser.implicitHeight
     implicitWidth: chooser.implicitWidth
 
-    // Closes an open dialog of the picker, topmost first; false when none was open.
-    function closeDialog(): bool {
-        if (editor.opened) {
-            editor.close();
-            return true;
-        }
-        if (list.opened) {
-            list.close();
-            return true;
-        }
-        return false;
-    }
-
     Button {
         id: chooser
         anchors.fill: parent
@@ -98,6 +85,11 @@ Item {
             id: listLayout
             anchors.fill: parent
             spacing: Theme.spacing
+            // A modal popup keeps the window's shortcuts away; Back closes it on every platform.
+            Keys.onBackPressed: event => {
+                event.accepted = true;
+                list.close();
+            }
             Accessible.role: Accessible.Dialog
             Accessible.name: listTitle.text
 
@@ -118,7 +110,9 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: picker.servers
                 spacing: Theme.spacingSmall
-                delegate: RowLayout {
+                // The entry, and below it the controls of one the player added: long names and
+                // big text keep their room.
+                delegate: ColumnLayout {
                     id: row
                     required property int index
                     required property string name
@@ -167,17 +161,20 @@ Item {
                             color: pick.down ? Theme.cardAlt : (row.chosen ? Theme.paper : "transparent")
                         }
                     }
-                    FlatButton {
+                    RowLayout {
+                        Layout.alignment: Qt.AlignRight
                         visible: row.editable
-                        text: "编辑"
-                        Accessible.name: "编辑 " + row.name
-                        onClicked: editor.edit(row.index)
-                    }
-                    FlatButton {
-                        visible: row.editable
-                        text: "删除"
-                        Accessible.name: "删除 " + row.name
-                        onClicked: picker.servers.remove(row.index)
+                        spacing: Theme.spacingSmall
+                        FlatButton {
+                            text: "编辑"
+                            Accessible.name: "编辑 " + row.name
+                            onClicked: editor.edit(row.index)
+                        }
+                        FlatButton {
+                            text: "删除"
+                            Accessible.name: "删除 " + row.name
+                            onClicked: picker.servers.remove(row.index)
+                        }
                     }
                 }
             }
@@ -203,7 +200,7 @@ Item {
         // The entry changed, or -1 for a new one.
         property int row: -1
         property string error: ""
-        wanted: form.implicitHeight
+        wanted: form.implicitHeight + Theme.spacing + Theme.touchTarget
 
         function edit(row: int) {
             editor.row = row;
@@ -217,141 +214,159 @@ Item {
         }
         function save() {
             const webSocket = advanced.checked ? webSocketField.text : "";
-            const error = editor.row < 0
-                    ? picker.servers.add(nameField.text, addressField.text, webSocket)
-                    : picker.servers.edit(editor.row, nameField.text, addressField.text, webSocket);
+            const error = editor.row < 0 ? picker.servers.add(nameField.text, addressField.text, webSocket) : picker.servers.edit(editor.row, nameField.text, addressField.text, webSocket);
             editor.error = error;
+            // The message stands under the title.
             if (error === "")
                 editor.close();
+            else
+                formScroll.contentY = 0;
         }
         onOpened: nameField.forceActiveFocus()
 
-        Flickable {
-            id: formScroll
+        ColumnLayout {
             anchors.fill: parent
-            contentWidth: width
-            contentHeight: form.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            interactive: contentHeight > height
-
-            // The focused field scrolls into what the keyboard leaves.
-            function reveal(item: Item) {
-                if (!item)
-                    return;
-                const top = item.mapToItem(formScroll.contentItem, 0, 0).y;
-                if (top < formScroll.contentY)
-                    formScroll.contentY = top;
-                else if (top + item.height > formScroll.contentY + formScroll.height)
-                    formScroll.contentY = Math.min(top + item.height - formScroll.height,
-                                                   formScroll.contentHeight - formScroll.height);
+            spacing: Theme.spacing
+            Keys.onBackPressed: event => {
+                event.accepted = true;
+                editor.close();
             }
 
-            ColumnLayout {
-                id: form
-                width: formScroll.width
-                spacing: Theme.spacingSmall
-                Accessible.role: Accessible.Dialog
-                Accessible.name: formTitle.text
+            Flickable {
+                id: formScroll
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                implicitHeight: form.implicitHeight
+                contentWidth: width
+                contentHeight: form.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
+                // The keyboard came or went: the focused field stays in what is left.
+                onHeightChanged: formScroll.reveal(formScroll.Window.activeFocusItem)
 
-                Label {
-                    id: formTitle
-                    Layout.bottomMargin: Theme.spacing
-                    text: editor.row < 0 ? "添加服务器" : "编辑服务器"
-                    color: Theme.ink
-                    font.family: Theme.serifFamily
-                    font.pixelSize: Theme.fontTitle
-                    font.bold: true
+                // The focused field scrolls into what the keyboard leaves.
+                function reveal(item: Item) {
+                    let inside = item;
+                    while (inside && inside !== form)
+                        inside = inside.parent;
+                    if (!inside)
+                        return;
+                    const top = item.mapToItem(formScroll.contentItem, 0, 0).y;
+                    if (top < formScroll.contentY)
+                        formScroll.contentY = top;
+                    else if (top + item.height > formScroll.contentY + formScroll.height)
+                        formScroll.contentY = Math.min(top + item.height - formScroll.height, formScroll.contentHeight - formScroll.height);
                 }
-                Label {
-                    text: "名称"
-                    color: Theme.inkMuted
-                    font.pixelSize: Theme.fontSmall
-                    Accessible.ignored: true
-                }
-                TextField {
-                    id: nameField
-                    Layout.fillWidth: true
-                    Layout.minimumHeight: Theme.touchTarget
-                    placeholderText: "例如：江湖一区"
-                    font.pixelSize: Theme.fontBody
-                    Accessible.name: "名称"
-                    onActiveFocusChanged: if (activeFocus) formScroll.reveal(nameField)
-                    onAccepted: addressField.forceActiveFocus()
-                }
-                Label {
-                    Layout.topMargin: Theme.spacing
-                    text: "地址"
-                    color: Theme.inkMuted
-                    font.pixelSize: Theme.fontSmall
-                    Accessible.ignored: true
-                }
-                TextField {
-                    id: addressField
-                    Layout.fillWidth: true
-                    Layout.minimumHeight: Theme.touchTarget
-                    placeholderText: "https://example.com:8443"
-                    inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                    font.pixelSize: Theme.fontBody
-                    Accessible.name: "地址"
-                    onActiveFocusChanged: if (activeFocus) formScroll.reveal(addressField)
-                    onAccepted: editor.save()
-                }
-                CheckBox {
-                    id: advanced
-                    Layout.topMargin: Theme.spacingSmall
-                    text: "高级"
-                    font.pixelSize: Theme.fontSmall
-                    Accessible.name: "高级"
-                }
-                Label {
-                    visible: advanced.checked
-                    text: "WebSocket 地址（留空则由地址推出）"
-                    color: Theme.inkMuted
-                    font.pixelSize: Theme.fontSmall
-                    wrapMode: Text.Wrap
-                    Layout.fillWidth: true
-                    Accessible.ignored: true
-                }
-                TextField {
-                    id: webSocketField
-                    visible: advanced.checked
-                    Layout.fillWidth: true
-                    Layout.minimumHeight: Theme.touchTarget
-                    placeholderText: "wss://example.com:8443/wsTest"
-                    inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                    font.pixelSize: Theme.fontBody
-                    Accessible.name: "WebSocket 地址"
-                    onActiveFocusChanged: if (activeFocus) formScroll.reveal(webSocketField)
-                    onAccepted: editor.save()
-                }
-                Label {
-                    id: errorLabel
-                    Layout.fillWidth: true
-                    Layout.topMargin: Theme.spacingSmall
-                    visible: editor.error !== ""
-                    text: editor.error
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Theme.accent
-                    font.pixelSize: Theme.fontSmall
-                    Accessible.role: Accessible.AlertMessage
-                    Accessible.name: errorLabel.text
-                    onVisibleChanged: if (visible) formScroll.reveal(errorLabel)
-                }
-                RowLayout {
-                    Layout.alignment: Qt.AlignRight
-                    Layout.topMargin: Theme.spacing
-                    spacing: Theme.spacing
-                    FlatButton {
-                        text: "取消"
-                        onClicked: editor.close()
+
+                ColumnLayout {
+                    id: form
+                    width: formScroll.width
+                    spacing: Theme.spacingSmall
+                    Accessible.role: Accessible.Dialog
+                    Accessible.name: formTitle.text
+
+                    Label {
+                        id: formTitle
+                        Layout.bottomMargin: Theme.spacingSmall
+                        text: editor.row < 0 ? "添加服务器" : "编辑服务器"
+                        color: Theme.ink
+                        font.family: Theme.serifFamily
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
                     }
-                    FlatButton {
-                        text: "保存"
-                        highlighted: true
-                        onClicked: editor.save()
+                    Label {
+                        id: errorLabel
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: Theme.spacingSmall
+                        visible: editor.error !== ""
+                        text: editor.error
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.accent
+                        font.pixelSize: Theme.fontSmall
+                        Accessible.role: Accessible.AlertMessage
+                        Accessible.name: errorLabel.text
                     }
+                    Label {
+                        text: "名称"
+                        color: Theme.inkMuted
+                        font.pixelSize: Theme.fontSmall
+                        Accessible.ignored: true
+                    }
+                    TextField {
+                        id: nameField
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: Theme.touchTarget
+                        placeholderText: "例如：江湖一区"
+                        font.pixelSize: Theme.fontBody
+                        Accessible.name: "名称"
+                        onActiveFocusChanged: if (activeFocus)
+                            formScroll.reveal(nameField)
+                        onAccepted: addressField.forceActiveFocus()
+                    }
+                    Label {
+                        Layout.topMargin: Theme.spacing
+                        text: "地址"
+                        color: Theme.inkMuted
+                        font.pixelSize: Theme.fontSmall
+                        Accessible.ignored: true
+                    }
+                    TextField {
+                        id: addressField
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: Theme.touchTarget
+                        placeholderText: "https://example.com:8443"
+                        inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                        font.pixelSize: Theme.fontBody
+                        Accessible.name: "地址"
+                        onActiveFocusChanged: if (activeFocus)
+                            formScroll.reveal(addressField)
+                        onAccepted: editor.save()
+                    }
+                    CheckBox {
+                        id: advanced
+                        Layout.topMargin: Theme.spacingSmall
+                        text: "高级"
+                        font.pixelSize: Theme.fontSmall
+                        Accessible.name: "高级"
+                    }
+                    Label {
+                        visible: advanced.checked
+                        text: "WebSocket 地址（留空则由地址推出）"
+                        color: Theme.inkMuted
+                        font.pixelSize: Theme.fontSmall
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                    TextField {
+                        id: webSocketField
+                        visible: advanced.checked
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: Theme.touchTarget
+                        placeholderText: "wss://example.com:8443/wsTest"
+                        inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                        font.pixelSize: Theme.fontBody
+                        Accessible.name: "WebSocket 地址"
+                        onActiveFocusChanged: if (activeFocus)
+                            formScroll.reveal(webSocketField)
+                        onAccepted: editor.save()
+                    }
+                }
+            }
+            // Always in view, however far the fields scroll.
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: Theme.spacing
+                FlatButton {
+                    text: "取消"
+                    onClicked: editor.close()
+                }
+                FlatButton {
+                    text: "保存"
+                    highlighted: true
+                    onClicked: editor.save()
                 }
             }
         }

@@ -74,8 +74,6 @@ ApplicationWindow {
         sequences: ["Esc", "Back"]
         autoRepeat: false
         onActivated: {
-            if ((loginSlot.item as LoginView)?.closeDialog())
-                return;
             // Nothing left to close: the platform's way out (the background on Android).
             if (!window.client.screens.backAction.goBack())
                 window.device.leave();

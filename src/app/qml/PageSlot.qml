@@ -20,9 +20,6 @@ Item {
     // Read when the page is made.
     property var properties: ({})
 
-    // The page once made; null before and after.
-    readonly property Item item: maker.count > 0 ? maker.itemAt(0) : loader.item as Item
-
     property bool shownOnce: false
     readonly property bool byFile: String(slot.source) !== ""
     readonly property bool made: slot.showing || (slot.keep && slot.shownOnce)
