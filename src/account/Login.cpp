@@ -43,6 +43,9 @@ void Login::start()
         return;
     // Another server: its own remembered user and password, or none; never the last one's.
     connect(root->servers(), &core::ServerList::chosenChanged, this, [this] {
+        // A login still under way belongs to the server chosen before.
+        if (m_session)
+            m_session->cancel();
         setAskingPlainText(false);
         userNameField->setText({});
         passwordField->setText({});

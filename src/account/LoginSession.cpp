@@ -120,6 +120,13 @@ void LoginSession::sendLoginFrame(FrameBuilder frame, Failed failed)
     });
 }
 
+void LoginSession::cancel()
+{
+    ++m_generation;
+    forgetTarget();
+    setStage(Stage::Idle);
+}
+
 void LoginSession::remember(const QString &userName, const QString &passWord)
 {
     m_userName = userName;

@@ -73,6 +73,12 @@ void GameConnection::open(const QString &name)
     userName = name;
     if (webSocket)
         return;
+    if (const ClientRoot *root = ClientRoot::of(node());
+        root && root->servers()->needsPlainTextConsent()) {
+        // Not even the first connection goes out before the player accepted an unencrypted one.
+        qCDebug(lcNet) << "connection held: the plain-text question is not answered";
+        return;
+    }
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     webSocket = socket;
     // A larger message is refused by the socket (close code 1009) before it fills the memory.
@@ -103,12 +109,6 @@ void GameConnection::open(const QString &name)
     ClientRoot *root = ClientRoot::of(node());
     if (!root)
         return;
-    if (root->servers()->needsPlainTextConsent()) {
-        // Not even the first connection goes out before the player accepted an unencrypted one.
-        qCDebug(lcNet) << "connection held: the plain-text question is not answered";
-        close();
-        return;
-    }
     const QUrl url = address(root->servers()->webSocketBase(), name);
     qCDebug(lcNet) << "connecting to" << url.toString(QUrl::RemovePath) << "path"
                    << url.path(QUrl::FullyEncoded);

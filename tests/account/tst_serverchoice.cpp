@@ -241,6 +241,29 @@ private slots:
         QCOMPARE(login()->userNameField->text(), QStringLiteral("hero"));
     }
 
+    void loginUnderWayIsDroppedWhenTheServerChanges()
+    {
+        m_httpA.setAnswer(loginPath, R"({"code":"200"})");
+        QCOMPARE(servers()->add(QStringLiteral("二区"), m_httpB->base(), m_wsB->wsBase()),
+                 QString());
+        login()->userNameField->setText(QStringLiteral("hero"));
+        login()->passwordField->setText(QStringLiteral("secret"));
+        login()->logIn();
+        QVERIFY(login()->busy());
+        // Before the built-in server can answer, the player picks the other one.
+        servers()->choose(1);
+        QVERIFY(!login()->busy());
+        QVERIFY(m_httpA.waitForRequests(1));
+        QVERIFY(m_wsB->waitForConnections(1));
+        QTest::qWait(account::Login::FrameDelayMs + 200);
+        // The answer found nothing to act on: nothing remembered, no login connection anywhere.
+        QVERIFY(f().credentials.values().isEmpty());
+        QCOMPARE(m_wsB->connectionCount(), 1);
+        QCOMPARE(m_wsB->last().path, QStringLiteral("/wsTest/%E2%9C%94"));
+        QCOMPARE(f().server.connectionCount(), 1);
+        QVERIFY(f().server.allFrames().isEmpty() && m_wsB->allFrames().isEmpty());
+    }
+
     void editAndRemoveInTheList()
     {
         QVERIFY(addServer(QStringLiteral("二区"), m_httpB->base()));
