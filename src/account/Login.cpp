@@ -9,15 +9,13 @@
 #include "core/GameConnection.h"
 #include "core/InfoMessage.h"
 #include "core/Preferences.h"
+#include "core/ServerList.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 
 namespace account {
 
 namespace {
-
-const QString userNameKey = QStringLiteral("userName");
-const QString passWordKey = QStringLiteral("passWord");
 
 void notify(const ui::Node *from, const QString &text)
 {
@@ -42,7 +40,24 @@ void Login::start()
         m_session = root->component<LoginSession>();
     if (m_session)
         connect(m_session, &LoginSession::busyChanged, this, &Login::busyChanged);
-    fillRememberedFields();
+    ClientRoot *root = ClientRoot::of(node());
+    if (!root)
+        return;
+    // Another server: its own remembered user and password, or none; never the last one's.
+    connect(root->servers(), &core::ServerList::chosenChanged, this, [this] {
+        // A login still under way belongs to the server chosen before.
+        if (m_session)
+            m_session->cancel();
+        setAskingPlainText(false);
+        userNameField->setText({});
+        passwordField->setText({});
+        fillRememberedFields();
+    });
+    const QPointer<Login> self(this);
+    root->servers()->moveEarlierCredential(this, [self] {
+        if (self)
+            self->fillRememberedFields();
+    });
 }
 
 bool Login::busy() const
@@ -52,11 +67,19 @@ bool Login::busy() const
 
 void Login::fillRememberedFields()
 {
-    if (m_seams.preferences->hasKey(userNameKey))
-        userNameField->setText(m_seams.preferences->getString(userNameKey));
+    const int generation = ++m_fillGeneration;
+    core::ServerList *servers = ClientRoot::of(node())->servers();
+    const QString userName = servers->rememberedUserName();
+    if (userName.isEmpty())
+        return;
+    // What the player typed meanwhile wins over the remembered values.
+    if (userNameField->text().isEmpty())
+        userNameField->setText(userName);
     m_seams.credentials->read(
-        passWordKey, this, [this](core::CredentialStore::Status status, const QString &value) {
-            // What the player typed meanwhile wins over the remembered password.
+        servers->credentialKey(userName), this,
+        [this, generation, userName](core::CredentialStore::Status status, const QString &value) {
+            if (generation != m_fillGeneration || userNameField->text() != userName)
+                return;
             if (status == core::CredentialStore::Status::Ok && passwordField->text().isEmpty())
                 passwordField->setText(value);
         });
@@ -66,6 +89,34 @@ void Login::logIn()
 {
     if (!m_session)
         return;
+    if (ClientRoot::of(node())->servers()->needsPlainTextConsent()) {
+        setAskingPlainText(true);
+        return;
+    }
+    post();
+}
+
+void Login::answerPlainText(bool proceed)
+{
+    if (!m_askingPlainText)
+        return;
+    setAskingPlainText(false);
+    if (!proceed)
+        return;
+    ClientRoot::of(node())->servers()->acceptPlainText();
+    post();
+}
+
+void Login::setAskingPlainText(bool asking)
+{
+    if (m_askingPlainText == asking)
+        return;
+    m_askingPlainText = asking;
+    emit askingPlainTextChanged();
+}
+
+void Login::post()
+{
     // A "203" on the first connection may take this interface away before the answer comes.
     const QPointer<Login> self(this);
     m_session->post(userNameField->text(), passwordField->text(),
@@ -100,7 +151,7 @@ void Login::accept()
 {
     const QString userName = userNameField->text();
     const QString password = passwordField->text();
-    m_seams.preferences->setString(userNameKey, userName);
+    ClientRoot::of(node())->servers()->rememberUserName(userName);
     rememberPassword(password);
     m_session->remember(userName, password);
     if (ClientRoot *root = ClientRoot::of(node()); root && root->connection()) {
@@ -113,14 +164,14 @@ void Login::accept()
 
 void Login::rememberPassword(const QString &password)
 {
-    m_seams.credentials->write(
-        passWordKey, password, this, [this](core::CredentialStore::Status status) {
-            if (status != core::CredentialStore::Status::Unavailable || m_toldNoSecureStore)
-                return;
-            m_toldNoSecureStore = true;
-            notify(node(), QStringLiteral("此设备没有可用的安全存储，无法记住密码，"
-                                          "下次登录时请重新输入。"));
-        });
+    const QString key = ClientRoot::of(node())->servers()->credentialKey(userNameField->text());
+    m_seams.credentials->write(key, password, this, [this](core::CredentialStore::Status status) {
+        if (status != core::CredentialStore::Status::Unavailable || m_toldNoSecureStore)
+            return;
+        m_toldNoSecureStore = true;
+        notify(node(), QStringLiteral("此设备没有可用的安全存储，无法记住密码，"
+                                      "下次登录时请重新输入。"));
+    });
 }
 
 void Login::sendLoginFrame()

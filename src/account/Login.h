@@ -25,6 +25,9 @@ class Login : public ui::Component
     Q_PROPERTY(ui::InputField *passwordField MEMBER passwordField CONSTANT)
     Q_PROPERTY(ui::Button *loginButton MEMBER loginButton CONSTANT)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The chosen server is unencrypted and the player has not yet said whether to go on.
+    Q_PROPERTY(bool askingPlainText READ askingPlainText NOTIFY askingPlainTextChanged)
+    Q_PROPERTY(QString plainTextQuestion READ plainTextQuestion CONSTANT)
 
 public:
     Login(ui::Node *node, const core::Seams &seams);
@@ -33,8 +36,17 @@ public:
     ui::InputField *passwordField = nullptr;
     ui::Button *loginButton = nullptr;
 
-    // A new login; one still under way is superseded and sends nothing.
+    // A new login; one still under way is superseded and sends nothing. On an unencrypted
+    // server not accepted yet, the plain-text question comes first and nothing is sent.
     Q_INVOKABLE void logIn();
+    // The player's answer to the plain-text question: go on (remembered for this server, and
+    // the login goes out) or not (nothing is sent).
+    Q_INVOKABLE void answerPlainText(bool proceed);
+    bool askingPlainText() const { return m_askingPlainText; }
+    QString plainTextQuestion() const { return PlainTextQuestion; }
+
+    static inline const QString PlainTextQuestion =
+        QStringLiteral("该服务器未加密，密码将以明文发送。仍要连接？");
     // The delayed step: 0.2 s later the login frame is built from the fields and sent.
     void sendLoginFrame();
 
@@ -45,12 +57,15 @@ public:
 
 signals:
     void busyChanged();
+    void askingPlainTextChanged();
     // An answer accepted the login; the reconnect has started.
     void loginAccepted();
 
 private:
     void start();
     void fillRememberedFields();
+    void post();
+    void setAskingPlainText(bool asking);
     void handleAnswer(const LoginSession::Answer &answer);
     void accept();
     void rememberPassword(const QString &password);
@@ -58,6 +73,9 @@ private:
     core::Seams m_seams;
     QPointer<LoginSession> m_session;
     bool m_toldNoSecureStore = false;
+    bool m_askingPlainText = false;
+    // Answers of the credential store for a server chosen before are dropped.
+    int m_fillGeneration = 0;
 };
 
 } // namespace account

@@ -3,7 +3,6 @@
 #include "account/LoginSession.h"
 
 #include "core/ClientRoot.h"
-#include "core/DeploymentSettings.h"
 #include "core/FieldSeparator.h"
 #include "core/GameConnection.h"
 #include "core/HttpClient.h"
@@ -12,6 +11,7 @@
 #include "core/Logging.h"
 #include "core/MalformedMessage.h"
 #include "core/SendToServer.h"
+#include "core/ServerList.h"
 
 #include <QTimer>
 #include <QWebSocket>
@@ -78,7 +78,8 @@ void LoginSession::post(const QString &userName, const QString &passWord, Answer
     const int generation = ++m_generation;
     forgetTarget();
     setStage(Stage::Posting);
-    const QUrl url(m_seams.deployment->ip + QStringLiteral("/tavo/login/login"));
+    const QUrl url(ClientRoot::of(node())->servers()->httpBase() +
+                   QStringLiteral("/tavo/login/login"));
     const core::HttpClient::Fields fields{{QStringLiteral("userName"), userName},
                                           {QStringLiteral("passWord"), passWord}};
     m_seams.http->postForm(
@@ -119,6 +120,13 @@ void LoginSession::sendLoginFrame(FrameBuilder frame, Failed failed)
         setStage(Stage::Sending);
         flush();
     });
+}
+
+void LoginSession::cancel()
+{
+    ++m_generation;
+    forgetTarget();
+    setStage(Stage::Idle);
 }
 
 void LoginSession::remember(const QString &userName, const QString &passWord)

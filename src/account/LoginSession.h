@@ -47,6 +47,8 @@ public:
     // is built and travels on the connection held now, as soon as it is open. failed runs
     // instead when that connection ends first.
     void sendLoginFrame(FrameBuilder frame, Failed failed);
+    // Forgets the login under way, if any: its answer and frame are dropped.
+    void cancel();
     // The credentials of the last accepted login, used again when the connection is reopened.
     void remember(const QString &userName, const QString &passWord);
 

@@ -15,6 +15,13 @@ Item {
 
     readonly property Login login: view.client.screens.login
     readonly property bool busy: view.login?.busy ?? false
+    readonly property DeviceState device: view.client.clientRoot.device
+    // How far the on-screen keyboard reaches up into the window.
+    readonly property real keyboardInset: {
+        const keyboard = view.device?.keyboardRectangle ?? Qt.rect(0, 0, 0, 0);
+        const height = view.Window.height;
+        return keyboard.height > 0 ? Math.max(0, Math.min(height, height - keyboard.y)) : 0;
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -67,6 +74,12 @@ Item {
                 anchors.margins: Theme.margin
                 spacing: Theme.spacing
 
+                ServerPicker {
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.spacingSmall
+                    servers: view.client.clientRoot.servers
+                    keyboardInset: view.keyboardInset
+                }
                 Label {
                     text: qsTr("用户名")
                     color: Theme.inkMuted
@@ -135,6 +148,11 @@ Item {
                     }
                 }
             }
+        }
+
+        PlainTextQuestion {
+            login: view.login
+            keyboardInset: view.keyboardInset
         }
 
         Label {

@@ -14,6 +14,7 @@
 #include "app/Screens.h"
 #include "common/PopupPages.h"
 #include "core/ClientRoot.h"
+#include "core/DeviceState.h"
 #include "core/GameConnection.h"
 #include "core/InfoMessage.h"
 #include "core/Logging.h"
@@ -29,6 +30,8 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputMethod>
+#include <QNetworkInformation>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -116,6 +119,46 @@ void Client::loadWindow(QQmlApplicationEngine &engine, const QVariantMap &proper
     connect(window, &QQuickWindow::frameSwapped, m_connection, &GameConnection::releaseStart,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     QTimer::singleShot(FirstConnectionWaitMs, m_connection, &GameConnection::releaseStart);
+}
+
+void Client::followPlatform(QQmlApplicationEngine &engine)
+{
+    core::DeviceState *device = m_clientRoot->device();
+    auto followState = [device](Qt::ApplicationState state) {
+        device->setActive(state == Qt::ApplicationActive);
+    };
+    followState(QGuiApplication::applicationState());
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, device, followState);
+
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        QNetworkInformation *network = QNetworkInformation::instance();
+        auto followReachability = [device](QNetworkInformation::Reachability reachability) {
+            // Unknown counts as reachable: only a network known to be gone holds attempts back.
+            device->setReachable(reachability != QNetworkInformation::Reachability::Disconnected);
+        };
+        followReachability(network->reachability());
+        connect(network, &QNetworkInformation::reachabilityChanged, device, followReachability);
+    } else {
+        qCDebug(lcNet) << "no network reachability backend on this platform";
+    }
+
+    QInputMethod *input = QGuiApplication::inputMethod();
+    device->setKeyboardRectangle(input->keyboardRectangle());
+    connect(input, &QInputMethod::keyboardRectangleChanged, device,
+            [device, input] { device->setKeyboardRectangle(input->keyboardRectangle()); });
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
+        auto followSafeArea = [device, window] {
+            device->setSafeArea(QMarginsF(window->safeAreaMargins()));
+        };
+        followSafeArea();
+        connect(window, &QWindow::safeAreaMarginsChanged, device, followSafeArea);
+    }
+#else
+    // Qt before 6.9 reports no safe area; the window then lies inside the system bars.
+    Q_UNUSED(engine)
+#endif
 }
 
 void Client::start()

@@ -48,6 +48,11 @@ public:
     // draws its first frame before the first connection opens.
     void loadWindow(QQmlApplicationEngine &engine, const QVariantMap &properties = {});
 
+    // Wires the platform's news to the client's device state: the app's foreground state, the
+    // network's reachability (where Qt has a backend), the on-screen keyboard and, where Qt
+    // reports one, the window's safe area. Tests set the device state themselves.
+    void followPlatform(QQmlApplicationEngine &engine);
+
     // The application's name, style and font, as the client and the tools that launch its window
     // set them before anything is loaded.
     static void styleApplication();

@@ -147,6 +147,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    client.followPlatform(engine);
     client.start();
     if (runner)
         runner->start(engine);

@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ClientRoot.h"
 
+#include "core/DeviceState.h"
 #include "core/GameConnection.h"
 #include "core/InfoMessage.h"
 #include "core/MessageDispatcher.h"
 #include "core/Preferences.h"
+#include "core/ServerList.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 
 ClientRoot::ClientRoot(ui::Node *root, const core::Seams &seams)
     : ui::Component(root)
     , m_seams(seams)
+    , m_servers(new core::ServerList(seams, this))
+    , m_device(new core::DeviceState(this))
 {
     connect(root, &ui::Node::started, this, &ClientRoot::start);
 }

@@ -10,6 +10,10 @@
 
 class InfoMessage;
 class GameConnection;
+namespace core {
+class ServerList;
+class DeviceState;
+} // namespace core
 class MessageDispatcher;
 namespace ui {
 class PopupLayer;
@@ -28,7 +32,13 @@ class ClientRoot : public ui::Component
     Q_PROPERTY(ui::Node *homeInterface READ homeInterface NOTIFY interfacesChanged)
     // The connection owner, for the view of the connection state.
     Q_PROPERTY(::GameConnection *connection READ connection NOTIFY companionsChanged)
+    // The servers to choose from and the chosen one.
+    Q_PROPERTY(core::ServerList *servers READ servers CONSTANT)
+    // What the platform says about the app and the device (foreground, network, keyboard).
+    Q_PROPERTY(core::DeviceState *device READ device CONSTANT)
     Q_MOC_INCLUDE("core/GameConnection.h")
+    Q_MOC_INCLUDE("core/ServerList.h")
+    Q_MOC_INCLUDE("core/DeviceState.h")
 
 public:
     ClientRoot(ui::Node *root, const core::Seams &seams);
@@ -53,6 +63,10 @@ public:
     // What this client was given at start: preferences, credential store, HTTP, deployment.
     const core::Seams &seams() const { return m_seams; }
     const core::DeploymentSettings &deployment() const { return *m_seams.deployment; }
+    // The chosen server: its HTTP base for the login and the script store, its WebSocket base
+    // for the connection. Each client has its own.
+    core::ServerList *servers() const { return m_servers; }
+    core::DeviceState *device() const { return m_device; }
 
     ui::PopupLayer *popupOpener() const { return m_popupOpener; }
     ui::Notifier *notificationLauncher() const { return m_notificationLauncher; }
@@ -70,6 +84,8 @@ private:
     void start();
 
     core::Seams m_seams;
+    core::ServerList *m_servers;
+    core::DeviceState *m_device;
     QPointer<ui::Node> m_loginInterface;
     QPointer<ui::Node> m_creationInterface;
     QPointer<ui::Node> m_homeInterface;

@@ -29,6 +29,8 @@ public:
     virtual void read(const QString &key, QObject *context, ReadCallback done) = 0;
     virtual void write(const QString &key, const QString &value, QObject *context,
                        WriteCallback done) = 0;
+    // Ok also when there was nothing to remove.
+    virtual void remove(const QString &key, QObject *context, WriteCallback done) = 0;
 };
 
 } // namespace core

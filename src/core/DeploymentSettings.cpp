@@ -3,9 +3,11 @@
 #include "core/DeploymentSettings.h"
 
 #include "core/Logging.h"
+#include "core/ServerAddress.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -27,6 +29,48 @@ void take(QString &target, const QString &value)
     const QString trimmed = value.trimmed();
     if (!trimmed.isEmpty())
         target = trimmed;
+}
+
+// QSettings lists a group's keys sorted; the file's order is what the deployment meant.
+QStringList keysInFileOrder(const QString &file, const QStringList &keys)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    QStringList ordered;
+    bool inGroup = false;
+    while (!in.atEnd()) {
+        const QString line = QString::fromUtf8(in.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            inGroup = line == QLatin1String("[servers]");
+            continue;
+        }
+        const QString key = line.section(u'=', 0, 0).trimmed();
+        if (inGroup && keys.contains(key) && !ordered.contains(key))
+            ordered.append(key);
+    }
+    for (const QString &key : keys) {
+        if (!ordered.contains(key))
+            ordered.append(key);
+    }
+    return ordered;
+}
+
+void readPresetServers(QSettings &conf, QList<QPair<QString, QString>> &servers)
+{
+    conf.beginGroup(QStringLiteral("servers"));
+    const QStringList keys = keysInFileOrder(conf.fileName(), conf.childKeys());
+    for (const QString &name : keys) {
+        QString error;
+        const QString base =
+            ServerAddress::check(conf.value(name).toString(), ServerAddress::Kind::Http, &error);
+        if (base.isEmpty() || name.trimmed().isEmpty()) {
+            qCWarning(lcNet) << "preset server" << name << "left out:" << error;
+            continue;
+        }
+        servers.append({name.trimmed(), base});
+    }
+    conf.endGroup();
 }
 
 } // namespace
@@ -59,6 +103,7 @@ DeploymentSettings DeploymentSettings::load(const QStringList &args, const QProc
         take(s.cardHost, conf.value(QStringLiteral("cardHost")).toString());
         take(s.cardAppCode, conf.value(QStringLiteral("cardAppcode")).toString());
         take(s.registrationMail, conf.value(QStringLiteral("registrationMail")).toString());
+        readPresetServers(conf, s.presetServers);
         break;
     }
 

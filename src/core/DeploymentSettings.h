@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,9 @@ struct DeploymentSettings
     QString cardHost;         // identity service base (scheme and host)
     QString cardAppCode;      // identity service application code (a secret; no default)
     QString registrationMail; // e-mail address sent at character creation
+    // Servers the deployment offers beside the built-in one: jianghu.conf's [servers] group,
+    // name=address, in the file's order; addresses already checked.
+    QList<QPair<QString, QString>> presetServers;
 
     static DeploymentSettings defaults();
     // args: the program's arguments (argv[0] first); configFiles: INI files tried in order, the

@@ -3,13 +3,17 @@
 #include "core/GameConnection.h"
 
 #include "core/ClientRoot.h"
-#include "core/DeploymentSettings.h"
+#include "core/DeviceState.h"
 #include "core/FieldSeparator.h"
 #include "core/InfoMessage.h"
 #include "core/Logging.h"
 #include "core/MessageDispatcher.h"
+#include "core/ServerList.h"
 
 #include <QMetaMethod>
+#include <QRandomGenerator>
+
+#include <cmath>
 
 GameConnection::GameConnection(ui::Node *root)
     : ui::Component(root)
@@ -18,11 +22,32 @@ GameConnection::GameConnection(ui::Node *root)
     connect(&m_retry, &QTimer::timeout, this, &GameConnection::startAttempt);
     m_countdown.setInterval(1000);
     connect(&m_countdown, &QTimer::timeout, this, &GameConnection::secondsToRetryChanged);
+    m_jitter = [] { return QRandomGenerator::global()->bounded(2.0 * MaxJitter) - MaxJitter; };
     connect(root, &ui::Node::started, this, [this] {
+        followPlatform();
         if (m_startHeld)
             m_startPending = true;
         else
             open(core::fieldSeparator());
+    });
+}
+
+void GameConnection::followPlatform()
+{
+    ClientRoot *root = ClientRoot::of(node());
+    if (!root)
+        return;
+    // Back in the foreground, or the network is back: waiting out the pause helps nobody.
+    connect(root->device(), &core::DeviceState::resumed, this,
+            &GameConnection::attemptNowIfPlanned);
+    connect(root->device(), &core::DeviceState::networkReturned, this,
+            &GameConnection::attemptNowIfPlanned);
+    connect(root->servers(), &core::ServerList::chosenChanged, this, [this] {
+        // Before a login the first connection follows the chosen server.
+        if (keepsGameConnection())
+            return;
+        close();
+        open(core::fieldSeparator());
     });
 }
 
@@ -50,6 +75,12 @@ void GameConnection::open(const QString &name)
     userName = name;
     if (webSocket)
         return;
+    if (const ClientRoot *root = ClientRoot::of(node());
+        root && root->servers()->needsPlainTextConsent()) {
+        // Not even the first connection goes out before the player accepted an unencrypted one.
+        qCDebug(lcNet) << "connection held: the plain-text question is not answered";
+        return;
+    }
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     webSocket = socket;
     // A larger message is refused by the socket (close code 1009) before it fills the memory.
@@ -80,7 +111,7 @@ void GameConnection::open(const QString &name)
     ClientRoot *root = ClientRoot::of(node());
     if (!root)
         return;
-    const QUrl url = address(root->deployment().ws, name);
+    const QUrl url = address(root->servers()->webSocketBase(), name);
     qCDebug(lcNet) << "connecting to" << url.toString(QUrl::RemovePath) << "path"
                    << url.path(QUrl::FullyEncoded);
     socket->open(url);
@@ -209,8 +240,12 @@ int GameConnection::secondsToRetry() const
 
 void GameConnection::planAttempt()
 {
-    m_retry.start(m_retryDelayMs);
-    m_retryAt.setRemainingTime(m_retryDelayMs);
+    // Spread out, so that a server's restart does not bring every client back at once; never
+    // beyond the ceiling.
+    const double jitter = qBound(-MaxJitter, m_jitter ? m_jitter() : 0.0, MaxJitter);
+    m_plannedPauseMs = qMin(int(std::lround(m_retryDelayMs * (1.0 + jitter))), LastRetryDelayMs);
+    m_retry.start(m_plannedPauseMs);
+    m_retryAt.setRemainingTime(m_plannedPauseMs);
     m_retryDelayMs = qMin(m_retryDelayMs * 2, LastRetryDelayMs);
     m_countdown.start();
     emit secondsToRetryChanged();
@@ -234,6 +269,13 @@ void GameConnection::startAttempt()
 void GameConnection::reconnectNow()
 {
     if (m_lost)
+        startAttempt();
+}
+
+void GameConnection::attemptNowIfPlanned()
+{
+    // A connection closed on purpose, or a refused login, waits for the player as before.
+    if (m_lost && m_retry.isActive())
         startAttempt();
 }
 

@@ -12,13 +12,17 @@
 #include <QWebSocket>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 // Owns the WebSocket connection to the game server and hands every text frame to the dispatcher.
 //
 // Once the player is past the login interface, the game connection is kept: when it drops, the
 // connection counts as lost and attempts to reopen it follow with growing pauses (0.5 s doubling
-// to 30 s) for as long as the client runs. An attempt repeats the login; whoever does that
-// listens to reconnectRequested() and either opens a new connection (Destroy, Init) or reports
-// reloginFailed(). Without a listener the connection is simply reopened under the same name.
+// to 30 s, each off by up to 20 % at random) for as long as the client runs; coming back to the
+// foreground or a network that returns starts the planned attempt at once. An attempt repeats the
+// login; whoever does that listens to reconnectRequested() and either opens a new connection
+// (Destroy, Init) or reports reloginFailed(). Without a listener the connection is simply reopened
+// under the same name.
 //
 // A connection that the server closes on purpose (close code 1000 or 1008, for example when the
 // account logs in elsewhere) is lost too, but only reconnectNow() reopens it: two devices on one
@@ -72,18 +76,26 @@ public:
 
     // Starts an attempt now, whether one is planned or under way (the newer one wins).
     Q_INVOKABLE void reconnectNow();
+    // The planned automatic attempt starts now (the app is back in the foreground, the network
+    // is back); nothing when none is planned.
+    void attemptNowIfPlanned();
     // The login step of the current attempt did not lead to a new connection: plan the next.
     void reloginFailed();
     // The server refused the login: no further automatic attempt; reconnectNow still tries.
     void reloginRefused();
 
-    // The pause before the next automatic attempt.
+    // The pause before the next automatic attempt, before its jitter.
     int retryDelayMs() const { return m_retryDelayMs; }
+    // The pause planned last, jitter included.
+    int plannedPauseMs() const { return m_plannedPauseMs; }
+    // The jitter source: a fraction in [-MaxJitter, MaxJitter] (random unless a test sets one).
+    void setJitter(std::function<double()> jitter) { m_jitter = std::move(jitter); }
     // A connection whose opening handshake is not answered within this time is given up.
     void setOpenTimeout(int ms) { m_openTimeoutMs = ms; }
 
     static constexpr int FirstRetryDelayMs = 500;
     static constexpr int LastRetryDelayMs = 30000;
+    static constexpr double MaxJitter = 0.2;
     static constexpr int DefaultOpenTimeoutMs = 15000;
     // The largest server message taken in; the 10,000-cell world map is about 1 MB.
     static constexpr quint64 MaxIncomingMessageBytes = 4 * 1024 * 1024;
@@ -100,6 +112,7 @@ signals:
     void reconnectRequested();
 
 private:
+    void followPlatform();
     void tellNotSent();
     bool keepsGameConnection() const;
     enum class Retry { Automatic, OnRequest };
@@ -113,6 +126,8 @@ private:
     QTimer m_countdown;
     QDeadlineTimer m_retryAt;
     int m_retryDelayMs = FirstRetryDelayMs;
+    int m_plannedPauseMs = 0;
+    std::function<double()> m_jitter;
     int m_openTimeoutMs = DefaultOpenTimeoutMs;
     bool m_lost = false;
     bool m_attempting = false;

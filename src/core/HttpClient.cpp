@@ -116,6 +116,7 @@ void HttpClient::get(const QUrl &url, const Headers &headers, QObject *context, 
 
 void HttpClient::send(QNetworkReply *reply, QObject *context, Done done)
 {
+    emit requestSent(reply->url());
     const char *method = methodName(reply->operation());
     // Only the path: the query may carry personal data, the body passwords.
     const QString path = reply->url().path();

@@ -70,6 +70,10 @@ public:
     void get(const QUrl &url, const Headers &headers, QObject *context, Done done,
              Wait wait = Wait::Unlimited);
 
+signals:
+    // A request has gone out (its address only: bodies may carry a password).
+    void requestSent(const QUrl &url);
+
 private:
     QNetworkRequest request(const QUrl &url, const Headers &headers, Wait wait) const;
     void send(QNetworkReply *reply, QObject *context, Done done);

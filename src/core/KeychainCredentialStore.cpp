@@ -85,6 +85,27 @@ void KeychainCredentialStore::write(const QString &key, const QString &value, QO
         });
 }
 
+void KeychainCredentialStore::remove(const QString &key, QObject *context, WriteCallback done)
+{
+    auto *job = new QKeychain::DeletePasswordJob(serviceName());
+    job->setKey(key);
+    const bool hasContext = context != nullptr;
+    run(job, "remove",
+        [key, hasContext, guard = QPointer<QObject>(context), done](QKeychain::Job *j) {
+            if ((hasContext && !guard) || !done)
+                return;
+            if (!j) {
+                done(Status::Unavailable);
+                return;
+            }
+            const Status status = statusOf(j);
+            if (status == Status::Unavailable)
+                qCWarning(lcStore) << "keychain removal of" << key << "failed:" << j->errorString();
+            // Nothing to remove is what the caller wanted.
+            done(status == Status::Unavailable ? Status::Unavailable : Status::Ok);
+        });
+}
+
 void KeychainCredentialStore::run(QKeychain::Job *job, const char *what, Finish finish)
 {
     // The job has no parent: a pending Secret Service call must not outlive its job, so the job

@@ -25,6 +25,7 @@ public:
     void read(const QString &key, QObject *context, ReadCallback done) override;
     void write(const QString &key, const QString &value, QObject *context,
                WriteCallback done) override;
+    void remove(const QString &key, QObject *context, WriteCallback done) override;
 
 private:
     using Finish = std::function<void(QKeychain::Job *job)>;

@@ -68,6 +68,12 @@ void Preferences::setString(const QString &key, const QString &value)
     sync();
 }
 
+void Preferences::remove(const QString &key)
+{
+    m_settings.remove(key);
+    sync();
+}
+
 void Preferences::sync()
 {
     m_settings.sync();

@@ -24,6 +24,7 @@ public:
     void setInt(const QString &key, int value);
     QString getString(const QString &key, const QString &fallback = {}) const;
     void setString(const QString &key, const QString &value);
+    void remove(const QString &key);
 
     QString filePath() const { return m_settings.fileName(); }
 

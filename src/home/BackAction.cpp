@@ -66,19 +66,20 @@ bool BackAction::closeTopPopup()
     return true;
 }
 
-void BackAction::goBack()
+bool BackAction::goBack()
 {
     if (closeTopPopup())
-        return;
+        return true;
     Home *home = Home::of(node());
     if (!home || !ClientRoot::of(node())->homeInterface()->shown())
-        return;
+        return false;
     if (home->closeOverlay())
-        return;
+        return true;
     ui::Node *front = home->front();
     if (!front || front == home->homePage)
-        return;
+        return false;
     home->closeFront();
+    return true;
 }
 
 void BackAction::switchPanel()

@@ -27,8 +27,9 @@ public:
     ui::Node *worldButtons = nullptr;
 
     // The back action: closes what the player sees first. The topmost popup page, then the
-    // home interface's shown overlay, then its front page. The home page is never left.
-    Q_INVOKABLE void goBack();
+    // home interface's shown overlay, then its front page. The home page is never left; false
+    // when there was nothing to close (the platform may then leave the app).
+    Q_INVOKABLE bool goBack();
     Q_INVOKABLE void switchPanel();
     Q_INVOKABLE void openSettings();
 

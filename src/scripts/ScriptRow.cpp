@@ -30,7 +30,7 @@ void ScriptRow::shareScript()
 void ScriptRow::changeStatus(int status, const QString &success)
 {
     ui::Node *client = Store::clientOf(node());
-    m_seams.http->postForm(Store::url(m_seams, QStringLiteral("/tavo/tavoAi/veskStatus")),
+    m_seams.http->postForm(Store::url(client, QStringLiteral("/tavo/tavoAi/veskStatus")),
                            {{QStringLiteral("status"), QString::number(status)},
                             {QStringLiteral("id"), id},
                             {QStringLiteral("userName"), Store::userName(m_seams)}},
@@ -42,13 +42,13 @@ void ScriptRow::changeStatus(int status, const QString &success)
 
 void ScriptRow::deleteScript()
 {
+    ui::Node *client = Store::clientOf(node());
     // The user name lets the server check that the script is the player's own.
     const QUrl url = core::HttpClient::withQuery(
-        Store::url(m_seams, QStringLiteral("/tavo/tavoAi/veskDeleteById"))
+        Store::url(client, QStringLiteral("/tavo/tavoAi/veskDeleteById"))
             .toString(QUrl::FullyEncoded),
         {{QStringLiteral("id"), id}, {QStringLiteral("userName"), Store::userName(m_seams)}});
     QPointer<ScriptRow> self(this);
-    ui::Node *client = Store::clientOf(node());
     m_seams.http->get(url, Store::authorization(client), Store::answerContext(client),
                       [self, client](const std::optional<QByteArray> &body) {
                           if (Store::report(client, body, QStringLiteral("删除成功！")) && self)
@@ -63,7 +63,7 @@ void ScriptRow::runOffline()
     const core::Seams seams = m_seams;
     ui::Node *client = Store::clientOf(node());
     m_seams.credentials->read(
-        QStringLiteral("passWord"), Store::answerContext(client),
+        Store::credentialKey(client, user), Store::answerContext(client),
         [seams, client, scriptId, user](core::CredentialStore::Status status,
                                         const QString &password) {
             if (status != core::CredentialStore::Status::Ok || password.isEmpty()) {
@@ -71,7 +71,7 @@ void ScriptRow::runOffline()
                 Store::notifyLocal(client, QStringLiteral("没有保存的密码，请重新登录后再试！"));
                 return;
             }
-            seams.http->postForm(Store::url(seams, QStringLiteral("/tavo/tavoAi/startVesk")),
+            seams.http->postForm(Store::url(client, QStringLiteral("/tavo/tavoAi/startVesk")),
                                  {{QStringLiteral("userName"), user},
                                   {QStringLiteral("passWord"), password},
                                   {QStringLiteral("id"), scriptId}},

@@ -35,7 +35,7 @@ void ScriptStorePage::start()
 
 void ScriptStorePage::fetchAllScripts()
 {
-    m_seams.http->get(Store::listUrl(m_seams, searchField->text(), Store::Shared, std::nullopt),
+    m_seams.http->get(Store::listUrl(node(), searchField->text(), Store::Shared, std::nullopt),
                       Store::authorization(node()), this,
                       [this](const std::optional<QByteArray> &body) {
                           rebuild(body, allScriptList, allRowTemplate);
@@ -45,7 +45,7 @@ void ScriptStorePage::fetchAllScripts()
 void ScriptStorePage::fetchMyScripts()
 {
     m_seams.http->get(
-        Store::listUrl(m_seams, mySearchField->text(), Store::Private, Store::userName(m_seams)),
+        Store::listUrl(node(), mySearchField->text(), Store::Private, Store::userName(m_seams)),
         Store::authorization(node()), this, [this](const std::optional<QByteArray> &body) {
             rebuild(body, myScriptList, myRowTemplate);
         });
@@ -55,7 +55,7 @@ void ScriptStorePage::addScript()
 {
     ui::Node *client = Store::clientOf(node());
     m_seams.http->postForm(
-        Store::url(m_seams, QStringLiteral("/tavo/tavoAi/addVesk")),
+        Store::url(client, QStringLiteral("/tavo/tavoAi/addVesk")),
         {{QStringLiteral("userName"), Store::userName(m_seams)},
          {QStringLiteral("name"), addNameField->text()},
          {QStringLiteral("info"), addInfoField->text()},

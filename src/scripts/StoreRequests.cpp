@@ -4,21 +4,27 @@
 
 #include "account/LoginSession.h"
 #include "core/ClientRoot.h"
-#include "core/DeploymentSettings.h"
 #include "core/InfoMessage.h"
 #include "core/JsonRead.h"
 #include "core/Logging.h"
 #include "core/MalformedMessage.h"
 #include "core/Preferences.h"
+#include "core/ServerList.h"
 
 namespace scripts::StoreRequests {
 
-QUrl url(const core::Seams &seams, const QString &path)
+QString httpBase(const ui::Node *from)
 {
-    return QUrl(seams.deployment->ip + path, QUrl::StrictMode);
+    const ClientRoot *root = ClientRoot::of(from);
+    return root ? root->servers()->httpBase() : QString();
 }
 
-QUrl listUrl(const core::Seams &seams, const QString &search, int status,
+QUrl url(const ui::Node *from, const QString &path)
+{
+    return QUrl(httpBase(from) + path, QUrl::StrictMode);
+}
+
+QUrl listUrl(const ui::Node *from, const QString &search, int status,
              const std::optional<QString> &userName)
 {
     // The asterisks stay literal; only the typed text is encoded.
@@ -26,14 +32,19 @@ QUrl listUrl(const core::Seams &seams, const QString &search, int status,
         "?name=*" + QUrl::toPercentEncoding(search) + "*&status=" + QByteArray::number(status);
     if (userName)
         query += "&userName=" + QUrl::toPercentEncoding(*userName);
-    return QUrl(seams.deployment->ip + QStringLiteral("/tavo/tavoAi/list") +
-                    QString::fromLatin1(query),
+    return QUrl(httpBase(from) + QStringLiteral("/tavo/tavoAi/list") + QString::fromLatin1(query),
                 QUrl::StrictMode);
 }
 
 QString userName(const core::Seams &seams)
 {
     return seams.preferences->getString(QStringLiteral("userName"));
+}
+
+QString credentialKey(const ui::Node *from, const QString &userName)
+{
+    const ClientRoot *root = ClientRoot::of(from);
+    return root ? root->servers()->credentialKey(userName) : QString();
 }
 
 core::HttpClient::Headers authorization(const ui::Node *from)

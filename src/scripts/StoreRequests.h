@@ -25,14 +25,16 @@ namespace scripts::StoreRequests {
 inline constexpr int Shared = 0;
 inline constexpr int Private = 1;
 
-// The game server's HTTP base followed by path.
-QUrl url(const core::Seams &seams, const QString &path);
+// The HTTP base of the server that from's client plays on, followed by path.
+QUrl url(const ui::Node *from, const QString &path);
 // The list query: the search text between literal asterisks, then the status, then the user
 // name when one is given; every value percent-encoded as UTF-8.
-QUrl listUrl(const core::Seams &seams, const QString &search, int status,
+QUrl listUrl(const ui::Node *from, const QString &search, int status,
              const std::optional<QString> &userName);
 // The user name of the last accepted login.
 QString userName(const core::Seams &seams);
+// The credential store's key of userName's password on from's server.
+QString credentialKey(const ui::Node *from, const QString &userName);
 // "Authorization: Bearer <token>" when the last accepted login of the client that from belongs
 // to carried a session token; no header otherwise.
 core::HttpClient::Headers authorization(const ui::Node *from);

@@ -131,7 +131,8 @@ private slots:
             rig.f.credentials.insert(QStringLiteral("passWord"), storedPassword);
         rig.f.credentials.setAvailable(secureStore);
         QVERIFY(rig.f.start());
-        QTRY_COMPARE(rig.f.credentials.readCount(), 1);
+        // The earlier entry is looked up once; then the remembered user's password, if any.
+        QTRY_COMPARE(rig.f.credentials.readCount(), storedName.isNull() ? 1 : 2);
         QTest::qWait(20);
         QCOMPARE(rig.login()->userNameField->text(), name);
         QCOMPARE(rig.login()->passwordField->text(), password);
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(FormParser::parse(request.body), expected);
 
         QCOMPARE(rig.f.preferences->getString(QStringLiteral("userName")), user);
-        QCOMPARE(rig.f.credentials.value(QStringLiteral("passWord")), password);
+        QCOMPARE(rig.f.storedPassword(user), password);
         if (!password.isEmpty())
             QVERIFY(!rig.storedPreferenceValues().contains(password));
         QVERIFY(notifications(rig.f).isEmpty());
@@ -348,7 +349,7 @@ private slots:
         rig.press();
         QVERIFY(rig.f.server.waitForFrames(1, 1));
         QCOMPARE(rig.f.server.peer(1).frames, QStringList{QStringLiteral("hero✔new")});
-        QCOMPARE(rig.f.credentials.value(QStringLiteral("passWord")), QStringLiteral("old"));
+        QCOMPARE(rig.f.storedPassword(QStringLiteral("hero")), QStringLiteral("old"));
     }
 
     void frameWaitsForASlowConnection()
@@ -410,7 +411,7 @@ private slots:
         QVERIFY(!rig.login()->busy());
         QVERIFY(rig.f.sent().isEmpty());
         // The login itself was accepted: the player may press again.
-        QCOMPARE(rig.f.credentials.value(QStringLiteral("passWord")), QStringLiteral("secret"));
+        QCOMPARE(rig.f.storedPassword(QStringLiteral("hero")), QStringLiteral("secret"));
         QVERIFY(rig.f.client->clientRoot()->loginInterface());
     }
 

@@ -256,6 +256,8 @@ private slots:
         QVERIFY(f.start());
         f.enterHome();
         GameConnection *ws = f.client->clientRoot()->connection();
+        // The pauses as planned, without their random spread (tst_phone covers that).
+        ws->setJitter([] { return 0.0; });
         QSignalSpy lost(ws, &GameConnection::connectionLostChanged);
         f.deployment.ws = dropper.wsBase();
         f.server.abortAll();

@@ -67,7 +67,7 @@ private slots:
 
         // The credentials were remembered for the next start.
         QCOMPARE(f.preferences->getString(QStringLiteral("userName")), QStringLiteral("江湖 客&1"));
-        QCOMPARE(f.credentials.value(QStringLiteral("passWord")), QStringLiteral("p+w=d &"));
+        QCOMPARE(f.storedPassword(QStringLiteral("江湖 客&1")), QStringLiteral("p+w=d &"));
     }
 
     void returningPlayerGoesStraightHomeWithRememberedCredentials()
@@ -89,10 +89,11 @@ private slots:
             ->component<account::CharacterCreation>()
             ->createButton->tap();
         QTRY_VERIFY_WITH_TIMEOUT(first.client->clientRoot()->homeInterface()->shown(), 5000);
-        const QString remembered = first.credentials.value(QStringLiteral("passWord"));
+        const QString remembered = first.storedPassword(QStringLiteral("掌门"));
         first.client.reset();
 
-        // A new start on the same device: the fields fill themselves, one tap plays.
+        // A new start on the same device, its password stored before servers could be chosen:
+        // the fields fill themselves, one tap plays.
         ClientFixture again;
         again.preferences->setString(QStringLiteral("userName"), QStringLiteral("掌门"));
         again.credentials.insert(QStringLiteral("passWord"), remembered);

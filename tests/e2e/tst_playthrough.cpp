@@ -498,8 +498,10 @@ private slots:
         m_fixture = std::make_unique<ClientFixture>(-1);
         const QString port = QString::number(m_server->port());
         m_fixture->deployment.cardAppCode = appcode;
-        m_fixture->useServer(QStringLiteral("http://127.0.0.1:") + port,
-                             QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(port));
+        // The built-in server is the fixture's silent one; the player adds the demo server in
+        // the window and plays there. The identity service stays the deployment's.
+        m_demoBase = QStringLiteral("http://127.0.0.1:") + port;
+        m_fixture->deployment.cardHost = m_demoBase;
         // The screenshot run picks the window size and the theme (tools/screens).
         const QString theme = qEnvironmentVariable("JIANGHU_SHOTS_THEME");
         if (!theme.isEmpty())
@@ -579,6 +581,20 @@ private:
 
     void loginAndCreate(const QString &character)
     {
+        // The demo server, added as a second entry (its WebSocket base derived) and chosen.
+        CHECKED(tap(QStringLiteral("服务器：默认服务器")));
+        CHECKED(tap(QStringLiteral("添加服务器")));
+        QQuickItem *serverName = nullptr;
+        QTRY_VERIFY((serverName = field(QStringLiteral("名称"))) != nullptr);
+        CHECKED(type(serverName, QStringLiteral("演示服")));
+        CHECKED(type(field(QStringLiteral("地址")), m_demoBase));
+        CHECKED(shot(QStringLiteral("03-login-add-server")));
+        CHECKED(tap(QStringLiteral("保存")));
+        QTRY_VERIFY(controls(QStringLiteral("名称"), "QQuickTextInput").isEmpty());
+        CHECKED(shot(QStringLiteral("03-login-servers")));
+        CHECKED(tap(QStringLiteral("演示服")));
+        QTRY_VERIFY(control(QStringLiteral("服务器：演示服")));
+
         QQuickItem *user = field(QStringLiteral("用户名"));
         QQuickItem *password = field(QStringLiteral("密码"));
         QVERIFY(user && password);
@@ -590,6 +606,8 @@ private:
         QQuickItem *name = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("角色名称"))) != nullptr, 5000);
         QVERIFY(controls(QStringLiteral("用户名"), "QQuickTextInput").isEmpty());
+        // Nothing went to the built-in server.
+        QCOMPARE(m_fixture->server.allFrames(), QStringList());
         // The real-name notice may still show in its strip above the form.
         if (!named(QStringLiteral("通知： 实名认证成功！")).isEmpty())
             CHECKED(shot(QStringLiteral("04-creation-toast")));
@@ -999,6 +1017,7 @@ private:
     WorldText m_world;
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<demo::DemoServer> m_server;
+    QString m_demoBase;
     std::unique_ptr<ClientFixture> m_fixture;
     std::unique_ptr<MainWindowFixture> m_view;
     QQuickWindow *m_window = nullptr;

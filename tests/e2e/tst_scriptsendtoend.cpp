@@ -175,8 +175,7 @@ private:
         login->userNameField->setText(user);
         login->passwordField->setText(password);
         login->loginButton->tap();
-        if (!QTest::qWaitFor(
-                [&] { return f.credentials.value(QStringLiteral("passWord")) == password; }, 5000))
+        if (!QTest::qWaitFor([&] { return f.storedPassword(user) == password; }, 5000))
             return nullptr;
         f.client->clientRoot()->infoMessage()->openScriptStore();
         ui::PopupLayer *popups = f.client->popups();

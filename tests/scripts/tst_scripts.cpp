@@ -197,8 +197,7 @@ private slots:
             http.setAnswer(QStringLiteral("/tavo/login/login"), loginAnswers.at(i));
             login->passwordField->setText(password + QString::number(i));
             login->loginButton->tap();
-            QTRY_COMPARE(f.credentials.value(QStringLiteral("passWord")),
-                         password + QString::number(i));
+            QTRY_COMPARE(f.storedPassword(userName), password + QString::number(i));
         }
         const qsizetype before = http.requests().size();
         f.client->clientRoot()->infoMessage()->openScriptStore();

@@ -6,6 +6,7 @@
 #include "core/GameConnection.h"
 #include "core/MessageDispatcher.h"
 #include "core/SendToServer.h"
+#include "core/ServerList.h"
 #include "ui/PopupLayer.h"
 
 #include <QStandardPaths>
@@ -70,6 +71,11 @@ QStringList ClientFixture::popupKinds() const
     for (ui::Node *page : client->popups()->sceneChildren())
         kinds.append(page->kind());
     return kinds;
+}
+
+QString ClientFixture::storedPassword(const QString &userName) const
+{
+    return credentials.value(client->clientRoot()->servers()->credentialKey(userName));
 }
 
 bool ClientFixture::sync()

@@ -47,6 +47,8 @@ public:
     void enterHome();
 
     QStringList popupKinds() const;
+    // The password stored for userName on the chosen server.
+    QString storedPassword(const QString &userName) const;
     QStringList sent() const { return server.allFrames(); }
 
     // Frames arrive in order on one connection, so once a marker frame has arrived everything

@@ -43,4 +43,18 @@ void MemoryCredentialStore::write(const QString &key, const QString &value, QObj
     });
 }
 
+void MemoryCredentialStore::remove(const QString &key, QObject *context, WriteCallback done)
+{
+    ++m_writes;
+    const bool hasContext = context != nullptr;
+    const Status status = m_available ? Status::Ok : Status::Unavailable;
+    if (m_available)
+        m_values.remove(key);
+    QTimer::singleShot(0, this, [hasContext, guard = QPointer<QObject>(context), done, status] {
+        if ((hasContext && !guard) || !done)
+            return;
+        done(status);
+    });
+}
+
 } // namespace core

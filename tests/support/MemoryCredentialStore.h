@@ -20,6 +20,7 @@ public:
     void read(const QString &key, QObject *context, ReadCallback done) override;
     void write(const QString &key, const QString &value, QObject *context,
                WriteCallback done) override;
+    void remove(const QString &key, QObject *context, WriteCallback done) override;
 
     void setAvailable(bool available) { m_available = available; }
     bool isAvailable() const { return m_available; }

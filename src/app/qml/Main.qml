@@ -43,21 +43,54 @@ ApplicationWindow {
     // not find them under it.
     readonly property bool covered: popupPages.count > 0
 
+    // The content keeps clear of the on-screen keyboard and of the safe area's edges.
+    readonly property DeviceState device: window.client.clientRoot.device
+    readonly property real keyboardInset: {
+        const keyboard = window.device?.keyboardRectangle ?? Qt.rect(0, 0, 0, 0);
+        return keyboard.height > 0 ? Math.max(0, Math.min(window.height, window.height - keyboard.y)) : 0;
+    }
+    component SafeArea: Item {
+        anchors.fill: parent
+        anchors.topMargin: window.device?.safeTop ?? 0
+        anchors.leftMargin: window.device?.safeLeft ?? 0
+        anchors.rightMargin: window.device?.safeRight ?? 0
+        anchors.bottomMargin: Math.max(window.keyboardInset, window.device?.safeBottom ?? 0)
+    }
+    // The focused field of the login form scrolls into what the keyboard leaves.
+    function revealLoginField() {
+        const item = window.activeFocusItem;
+        let inside = item;
+        while (inside && inside !== loginFlick)
+            inside = inside.parent;
+        if (!inside || !loginFlick.visible)
+            return;
+        const top = item.mapToItem(loginFlick.contentItem, 0, 0).y;
+        const bottom = top + item.height + Theme.spacing;
+        if (bottom > loginFlick.contentY + loginFlick.height)
+            loginFlick.contentY = Math.min(bottom - loginFlick.height, loginFlick.contentHeight - loginFlick.height);
+        else if (top < loginFlick.contentY)
+            loginFlick.contentY = Math.max(0, top - Theme.spacing);
+    }
+    onActiveFocusItemChanged: window.revealLoginField()
+
     // The back action, once per press: a held key must not repeat it (it would flood the server).
     // It closes the topmost popup page first, then whatever the home interface shows on top.
     Shortcut {
         sequences: ["Esc", "Back"]
         autoRepeat: false
-        onActivated: window.client.screens.backAction.goBack()
+        onActivated: {
+            // Nothing left to close: the platform's way out (the background on Android).
+            if (!window.client.screens.backAction.goBack())
+                window.device.leave();
+        }
     }
 
     // Each interface is made when it shows; they are destroyed on the way into the game, and a
     // destroyed one reads null.
     // An open popup page covers them: they take no keys then, and a screen reader does not find
     // them under it.
-    Item {
+    SafeArea {
         id: interfaces
-        anchors.fill: parent
         enabled: !window.covered
         visible: !(window.covered && AssistiveTech.active)
 
@@ -71,6 +104,8 @@ ApplicationWindow {
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            // The keyboard came or went.
+            onHeightChanged: window.revealLoginField()
 
             PageSlot {
                 id: loginSlot
@@ -106,9 +141,8 @@ ApplicationWindow {
         }
     }
 
-    Item {
+    SafeArea {
         id: popupLayer
-        anchors.fill: parent
 
         Repeater {
             id: popupPages
