@@ -194,7 +194,7 @@ void FloodDriver::clientOutput()
         const double handled = double(m_sent) / seconds;
         const double offered = m_options.rate > 0 ? m_options.rate : handled;
         std::printf("{\"mode\":\"%s\",\"offered_per_s\":%.0f,\"handled_per_s\":%.0f,"
-                    "\"messages\":%lld,\"seconds\":%.3f,\"probes\":%lld,"
+                    "\"in_flight\":%d,\"messages\":%lld,\"seconds\":%.3f,\"probes\":%lld,"
                     "\"probe_p50_ms\":%.2f,\"probe_p95_ms\":%.2f,\"probe_max_ms\":%.2f,"
                     "\"frames\":%s}\n",
                     m_options.rate > 0 ? "rate" : "closed", offered, handled,
