@@ -35,7 +35,7 @@ Row {
         Label {
             id: channel
             anchors.centerIn: parent
-            text: line.log?.channel?.text ?? ""
+            text: line.log && line.log.channel ? line.log.channel.text : ""
             textFormat: Text.PlainText
             color: Theme.gold
             font.pixelSize: Theme.fontSmall
@@ -44,8 +44,8 @@ Row {
 
     AbstractButton {
         id: sender
-        visible: line.log?.sender?.shown ?? false
-        text: line.log?.userName?.text ?? ""
+        visible: line.log && line.log.sender ? line.log.sender.shown : false
+        text: line.log && line.log.userName ? line.log.userName.text : ""
         Accessible.role: Accessible.Button
         Accessible.name: sender.text.trim()
         onClicked: (line.log.sender as SceneButton)?.tap()
@@ -64,7 +64,7 @@ Row {
     Label {
         width: Math.max(0, line.width - badge.width - (sender.visible ? sender.width + line.spacing : 0)
                            - line.spacing)
-        text: line.log?.message?.text ?? ""
+        text: line.log && line.log.message ? line.log.message.text : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.ink

@@ -5,12 +5,12 @@
 namespace ui {
 
 // A vertical scroll bar; value 0 is the end at which the newest entries stand, 1 the oldest.
-class ScrollBar : public Node
+class ScrollBar : public ui::Node
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneScrollBar)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged FINAL)
 
 public:
     explicit ScrollBar(double value = 0, Visibility visibility = Visibility::Shown);
