@@ -10,7 +10,11 @@ Row {
     required property SceneNode entry
     // The row node's own component, from the model's "component" role.
     required property QtObject component
-    readonly property ChatEntry log: line.component as ChatEntry
+    // None while the chat is hidden: its lines follow no entry then (at the cap the oldest entry
+    // comes back as the newest, and a hidden list keeps the oldest lines made), and catch up
+    // when it shows.
+    readonly property ChatEntry log: line.ListView.view && line.ListView.view.visible
+                                     ? line.component as ChatEntry : null
     // Waiting in the list's pool, it shows nothing, to a screen reader either, until reused.
     property bool pooled: false
     visible: !line.pooled
