@@ -222,9 +222,12 @@ private slots:
     {
         QTest::addColumn<QString>("oldestId");
         QTest::addColumn<QString>("newId");
-        QTest::newRow("player after player") << "u1" << "u2";
-        QTest::newRow("system after player") << "u1" << "root";
-        QTest::newRow("player after system") << "root" << "u2";
+        QTest::newRow("player after player") << "u1"
+                                             << "u2";
+        QTest::newRow("system after player") << "u1"
+                                             << "root";
+        QTest::newRow("player after system") << "root"
+                                             << "u2";
     }
     void atTheCapTheOldestLineBecomesTheNewest()
     {
