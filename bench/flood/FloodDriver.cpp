@@ -25,6 +25,14 @@ FloodDriver::FloodDriver(const Options &options)
     m_ticker.setTimerType(Qt::PreciseTimer);
     m_ticker.setInterval(TickMs);
     connect(&m_ticker, &QTimer::timeout, this, &FloodDriver::tick);
+    connect(&m_listener, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_listener.nextPendingConnection()) {
+            // Without it a burst's last frame waits for the delayed ACK of the one before
+            // (about 40 ms on loopback), and the closed loop measures that stall.
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            m_server.handleConnection(socket);
+        }
+    });
     connect(&m_server, &QWebSocketServer::newConnection, this, &FloodDriver::accept);
     connect(&m_client, &QProcess::readyReadStandardOutput, this, &FloodDriver::clientOutput);
     connect(&m_client, &QProcess::finished, this, [this] {
@@ -36,11 +44,11 @@ FloodDriver::FloodDriver(const Options &options)
 
 bool FloodDriver::start()
 {
-    if (!m_server.listen(QHostAddress::LocalHost, m_options.port)) {
-        std::fprintf(stderr, "flood: cannot listen: %s\n", qPrintable(m_server.errorString()));
+    if (!m_listener.listen(QHostAddress::LocalHost, m_options.port)) {
+        std::fprintf(stderr, "flood: cannot listen: %s\n", qPrintable(m_listener.errorString()));
         return false;
     }
-    const QString ws = QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(m_server.serverPort());
+    const QString ws = QStringLiteral("ws://127.0.0.1:%1/wsTest").arg(m_listener.serverPort());
     QStringList arguments = m_options.clientArguments;
     arguments << QStringLiteral("--ws") << ws;
     m_client.start(QCoreApplication::applicationFilePath(), arguments);
@@ -104,9 +112,11 @@ void FloodDriver::beginFlood()
     if (m_options.rate > 0) {
         m_ticker.start();
     } else {
-        sendMix(m_options.burst);
-        m_sent += m_options.burst;
-        sendProbe();
+        for (int i = 0; i < m_options.burstsInFlight; ++i) {
+            sendMix(m_options.burst);
+            m_sent += m_options.burst;
+            sendProbe();
+        }
     }
 }
 
@@ -186,10 +196,11 @@ void FloodDriver::clientOutput()
         const double handled = double(m_sent) / seconds;
         const double offered = m_options.rate > 0 ? m_options.rate : handled;
         std::printf("{\"mode\":\"%s\",\"offered_per_s\":%.0f,\"handled_per_s\":%.0f,"
-                    "\"messages\":%lld,\"seconds\":%.3f,\"probes\":%lld,"
+                    "\"in_flight\":%d,\"messages\":%lld,\"seconds\":%.3f,\"probes\":%lld,"
                     "\"probe_p50_ms\":%.2f,\"probe_p95_ms\":%.2f,\"probe_max_ms\":%.2f,"
                     "\"frames\":%s}\n",
                     m_options.rate > 0 ? "rate" : "closed", offered, handled,
+                    m_options.rate > 0 ? 0 : m_options.burstsInFlight,
                     static_cast<long long>(m_sent), seconds,
                     static_cast<long long>(m_roundTripsMs.size()), percentile(m_roundTripsMs, 50),
                     percentile(m_roundTripsMs, 95), percentile(m_roundTripsMs, 100),

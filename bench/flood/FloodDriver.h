@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -24,9 +25,10 @@ class FloodDriver : public QObject
 public:
     struct Options
     {
-        double rate = 20000; // messages per second; 0 runs a closed loop
-        int burst = 200;     // closed loop: messages between probes
-        double seconds = 5;  // length of the measured flood
+        double rate = 20000;    // messages per second; 0 runs a closed loop
+        int burst = 200;        // closed loop: messages between probes
+        int burstsInFlight = 1; // closed loop: bursts sent before the first probe returns
+        double seconds = 5;     // length of the measured flood
         double warmupSeconds = 1;
         int probeIntervalMs = 50;
         quint16 port = 0;
@@ -54,6 +56,9 @@ private:
     void sendMix(int count);
 
     Options m_options;
+    // Accepts the TCP connection itself so that it can turn Nagle's algorithm off before the
+    // WebSocket server takes it over.
+    QTcpServer m_listener;
     QWebSocketServer m_server;
     QPointer<QWebSocket> m_peer;
     QProcess m_client;

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Floods the real client over a WebSocket and reports what it keeps up with.
 //
-//   jianghu-flood [--rate N] [--seconds S] [--warmup S] [--burst N] [--probe-ms MS]
+//   jianghu-flood [--rate N] [--seconds S] [--warmup S] [--burst N] [--in-flight N]
+//                 [--probe-ms MS]
 //       Serves one client on 127.0.0.1, starts it (this program in client mode: the real scene
 //       and Main.qml in a real window on the current platform), and sends the realistic mix at N
-//       messages a second (0: a closed loop of bursts, each followed by a probe). Prints one JSON
+//       messages a second (0: a closed loop of bursts, each followed by a probe; --in-flight
+//       keeps that many bursts on their way at once). Prints one JSON
 //       line: messages handled a second, the probe round trip and the window's frame gaps.
 //   jianghu-flood --startup real|minimal [--runs N]
 //       Times launch to the first frame on screen, of the client or of a minimal Material window
@@ -133,9 +135,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption seconds(QStringLiteral("seconds"), {}, QStringLiteral("s"), "5");
     const QCommandLineOption warmup(QStringLiteral("warmup"), {}, QStringLiteral("s"), "1");
     const QCommandLineOption burst(QStringLiteral("burst"), {}, QStringLiteral("n"), "200");
+    const QCommandLineOption inFlight(QStringLiteral("in-flight"), {}, QStringLiteral("n"), "1");
     const QCommandLineOption probeMs(QStringLiteral("probe-ms"), {}, QStringLiteral("ms"), "50");
-    parser.addOptions(
-        {client, minimal, launchedAt, ws, startup, runs, rate, seconds, warmup, burst, probeMs});
+    parser.addOptions({client, minimal, launchedAt, ws, startup, runs, rate, seconds, warmup, burst,
+                       inFlight, probeMs});
     parser.process(app);
 
     const qint64 launched = parser.isSet(launchedAt) ? parser.value(launchedAt).toLongLong()
@@ -152,6 +155,7 @@ int main(int argc, char *argv[])
     options.seconds = parser.value(seconds).toDouble();
     options.warmupSeconds = parser.value(warmup).toDouble();
     options.burst = qMax(1, parser.value(burst).toInt());
+    options.burstsInFlight = qMax(1, parser.value(inFlight).toInt());
     options.probeIntervalMs = qMax(1, parser.value(probeMs).toInt());
     options.clientArguments = {QStringLiteral("--client")};
     flood::FloodDriver driver(options);

@@ -113,7 +113,15 @@ void Client::loadWindow(QQmlApplicationEngine &engine, const QVariantMap &proper
     // The first connection opens once the window has drawn (or after a moment, should it draw
     // nothing): the player sees the login screen without waiting for the TLS libraries.
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (!window || m_root->hasStarted())
+    if (!window) {
+        showFirstFrame();
+        return;
+    }
+    // frameSwapped comes from the render thread: queued, so that QML hears it on its own.
+    connect(window, &QQuickWindow::frameSwapped, this, &Client::showFirstFrame,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(FirstConnectionWaitMs, this, &Client::showFirstFrame);
+    if (m_root->hasStarted())
         return;
     m_connection->holdStart();
     connect(window, &QQuickWindow::frameSwapped, m_connection, &GameConnection::releaseStart,
@@ -159,6 +167,14 @@ void Client::followPlatform(QQmlApplicationEngine &engine)
     // Qt before 6.9 reports no safe area; the window then lies inside the system bars.
     Q_UNUSED(engine)
 #endif
+}
+
+void Client::showFirstFrame()
+{
+    if (m_firstFrameShown)
+        return;
+    m_firstFrameShown = true;
+    emit firstFrameShownChanged();
 }
 
 void Client::start()

@@ -33,6 +33,9 @@ class Client : public QObject
     Q_PROPERTY(home::Home *home READ home CONSTANT)
     Q_PROPERTY(Screens *screens READ screens CONSTANT)
     Q_PROPERTY(settings::Appearance *appearance READ appearance CONSTANT)
+    // Whether the window has drawn its first frame (at once without a window): what waits for it,
+    // the popup pages among them, comes in the frame after.
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged FINAL)
     Q_MOC_INCLUDE("app/Screens.h")
     Q_MOC_INCLUDE("settings/Appearance.h")
 
@@ -70,8 +73,14 @@ public:
     home::Home *home() const { return m_home; }
     Screens *screens() const { return m_screens; }
     settings::Appearance *appearance() const { return m_appearance; }
+    bool firstFrameShown() const { return m_firstFrameShown; }
+
+signals:
+    void firstFrameShownChanged();
 
 private:
+    void showFirstFrame();
+
     ui::Node *m_root;
     ClientRoot *m_clientRoot;
     GameConnection *m_connection;
@@ -80,4 +89,5 @@ private:
     home::Home *m_home;
     Screens *m_screens;
     settings::Appearance *m_appearance;
+    bool m_firstFrameShown = false;
 };

@@ -20,13 +20,13 @@ class StatusBars : public ui::Component
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(ui::Image *hpLine MEMBER hpLine CONSTANT)
-    Q_PROPERTY(ui::Label *hpText MEMBER hpText CONSTANT)
-    Q_PROPERTY(ui::Image *neiLine MEMBER neiLine CONSTANT)
-    Q_PROPERTY(ui::Label *neiText MEMBER neiText CONSTANT)
-    Q_PROPERTY(ui::Image *jingLine MEMBER jingLine CONSTANT)
-    Q_PROPERTY(ui::Label *jingText MEMBER jingText CONSTANT)
-    Q_PROPERTY(float barWidth READ fullWidth NOTIFY barWidthChanged)
+    Q_PROPERTY(ui::Image *hpLine MEMBER hpLine CONSTANT FINAL)
+    Q_PROPERTY(ui::Label *hpText MEMBER hpText CONSTANT FINAL)
+    Q_PROPERTY(ui::Image *neiLine MEMBER neiLine CONSTANT FINAL)
+    Q_PROPERTY(ui::Label *neiText MEMBER neiText CONSTANT FINAL)
+    Q_PROPERTY(ui::Image *jingLine MEMBER jingLine CONSTANT FINAL)
+    Q_PROPERTY(ui::Label *jingText MEMBER jingText CONSTANT FINAL)
+    Q_PROPERTY(float barWidth READ fullWidth NOTIFY barWidthChanged FINAL)
 
 public:
     struct Pools

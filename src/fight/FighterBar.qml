@@ -16,11 +16,10 @@ RowLayout {
     property SceneLabel numbers: null
     property color color: Theme.accent
 
-    readonly property string numbersText: fighterBar.numbers?.text ?? ""
 
     spacing: Theme.spacingSmall
     visible: fighterBar.bar?.shown ?? false
-    Accessible.name: fighterBar.caption + " " + fighterBar.numbersText
+    Accessible.name: fighterBar.caption + " " + (fighterBar.numbers ? fighterBar.numbers.text : "")
 
     Label {
         text: fighterBar.caption
@@ -32,7 +31,7 @@ RowLayout {
         Layout.preferredHeight: Theme.scaled(14)
         bar: fighterBar.bar
         fullWidth: fighterBar.background?.width ?? 0
-        text: fighterBar.numbersText
+        numbers: fighterBar.numbers
         color: fighterBar.color
     }
 }

@@ -16,11 +16,11 @@ class ChatEntry : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *channel MEMBER channel CONSTANT)
-    Q_PROPERTY(ui::Label *userName MEMBER userName CONSTANT)
-    Q_PROPERTY(ui::Label *message MEMBER message CONSTANT)
+    Q_PROPERTY(ui::Label *channel MEMBER channel CONSTANT FINAL)
+    Q_PROPERTY(ui::Label *userName MEMBER userName CONSTANT FINAL)
+    Q_PROPERTY(ui::Label *message MEMBER message CONSTANT FINAL)
     // The control that holds the sender's name; hidden on system lines.
-    Q_PROPERTY(ui::Node *sender READ sender CONSTANT)
+    Q_PROPERTY(ui::Node *sender READ sender CONSTANT FINAL)
 
 public:
     explicit ChatEntry(ui::Node *line);

@@ -12,7 +12,11 @@ Row {
     required property SceneNode entry
     // The row node's own component, from the model's "component" role.
     required property QtObject component
-    readonly property ChatEntry log: line.component as ChatEntry
+    // None while the chat is hidden: its lines follow no entry then (at the cap the oldest entry
+    // comes back as the newest, and a hidden list keeps the oldest lines made), and catch up
+    // when it shows.
+    readonly property ChatEntry log: line.ListView.view && line.ListView.view.visible
+                                     ? line.component as ChatEntry : null
     // Waiting in the list's pool, it shows nothing, to a screen reader either, until reused.
     property bool pooled: false
     visible: !line.pooled
@@ -37,7 +41,7 @@ Row {
         Label {
             id: channel
             anchors.centerIn: parent
-            text: line.log?.channel?.text ?? ""
+            text: line.log && line.log.channel ? line.log.channel.text : ""
             textFormat: Text.PlainText
             color: Theme.gold
             font.pixelSize: Theme.fontSmall
@@ -46,8 +50,8 @@ Row {
 
     AbstractButton {
         id: sender
-        visible: line.log?.sender?.shown ?? false
-        text: line.log?.userName?.text ?? ""
+        visible: line.log && line.log.sender ? line.log.sender.shown : false
+        text: line.log && line.log.userName ? line.log.userName.text : ""
         Accessible.role: Accessible.Button
         Accessible.name: sender.text.trim()
         onClicked: (line.log.sender as SceneButton)?.tap()
@@ -66,7 +70,7 @@ Row {
     Label {
         width: Math.max(0, line.width - badge.width - (sender.visible ? sender.width + line.spacing : 0)
                            - line.spacing)
-        text: line.log?.message?.text ?? ""
+        text: line.log && line.log.message ? line.log.message.text : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.ink

@@ -93,7 +93,7 @@ Item {
                         name: qsTr("气血")
                         bar: homePage.panel?.hpLine ?? null
                         fullWidth: homePage.panel?.barWidth ?? 0
-                        text: homePage.panel?.hpText?.text ?? ""
+                        numbers: homePage.panel?.hpText ?? null
                         color: Theme.accent
                     }
                     Label {
@@ -107,7 +107,7 @@ Item {
                         name: qsTr("内力")
                         bar: homePage.panel?.neiLine ?? null
                         fullWidth: homePage.panel?.barWidth ?? 0
-                        text: homePage.panel?.neiText?.text ?? ""
+                        numbers: homePage.panel?.neiText ?? null
                         color: Theme.indigo
                     }
                     Label {
@@ -121,7 +121,7 @@ Item {
                         name: qsTr("精神")
                         bar: homePage.panel?.jingLine ?? null
                         fullWidth: homePage.panel?.barWidth ?? 0
-                        text: homePage.panel?.jingText?.text ?? ""
+                        numbers: homePage.panel?.jingText ?? null
                         color: Theme.gold
                     }
                 }

@@ -14,9 +14,9 @@ class HomeStatusPanel : public common::StatusBars
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *statusText MEMBER statusText CONSTANT)
-    Q_PROPERTY(ui::Label *nickName MEMBER nickName CONSTANT)
-    Q_PROPERTY(ui::Label *nickTitle MEMBER nickTitle CONSTANT)
+    Q_PROPERTY(ui::Label *statusText MEMBER statusText CONSTANT FINAL)
+    Q_PROPERTY(ui::Label *nickName MEMBER nickName CONSTANT FINAL)
+    Q_PROPERTY(ui::Label *nickTitle MEMBER nickTitle CONSTANT FINAL)
 
 public:
     static constexpr float fullBarWidth = 280;

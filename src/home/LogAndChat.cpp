@@ -115,8 +115,8 @@ void LogAndChat::addGameText(const ServerMessage &message)
 {
     const QString text = message.text(Msg);
     if (!text.isEmpty()) {
-        trimLog();
-        logLines->create<ui::Label>(logLineTemplate)->setText(text);
+        // At the cap the oldest line becomes the newest, one at a time, as trimLog() would cut.
+        logLines->createWithin<ui::Label>(logLineTemplate, LogLimit)->setText(text);
     }
     if (message.has(Data))
         addTextButtons(message);
@@ -171,9 +171,9 @@ void LogAndChat::addChatLine(const ServerMessage &message)
     const QString nickName =
         system ? QString() : core::json::text(chat, QStringLiteral("nickName"));
 
-    if (chatLines->childCount() >= ChatLimit)
-        chatLines->destroyFirst(chatLines->childCount() - ChatLimit + 1);
-    auto *line = chatLines->create(chatLineTemplate)->component<ChatEntry>();
+    // At the cap the oldest line becomes the newest; its sender goes with its old text.
+    auto *line = chatLines->createWithin(chatLineTemplate, ChatLimit)->component<ChatEntry>();
+    line->senderId.clear();
     line->channel->setText(channel);
     line->message->setText(text);
     if (system) {

@@ -13,7 +13,7 @@ class RoomStatusPanel : public common::StatusBars
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *potential MEMBER potential CONSTANT)
+    Q_PROPERTY(ui::Label *potential MEMBER potential CONSTANT FINAL)
 
 public:
     static constexpr float fullBarWidth = 360;

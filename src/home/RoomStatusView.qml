@@ -27,7 +27,7 @@ Item {
             name: qsTr("气血")
             bar: roomStatus.hp?.hpLine ?? null
             fullWidth: roomStatus.hp?.barWidth ?? 0
-            text: roomStatus.hp?.hpText?.text ?? ""
+            numbers: roomStatus.hp?.hpText ?? null
             color: Theme.accent
         }
         StatBar {
@@ -36,7 +36,7 @@ Item {
             name: qsTr("内力")
             bar: roomStatus.hp?.neiLine ?? null
             fullWidth: roomStatus.hp?.barWidth ?? 0
-            text: roomStatus.hp?.neiText?.text ?? ""
+            numbers: roomStatus.hp?.neiText ?? null
             color: Theme.indigo
         }
         StatBar {
@@ -45,11 +45,12 @@ Item {
             name: qsTr("精神")
             bar: roomStatus.hp?.jingLine ?? null
             fullWidth: roomStatus.hp?.barWidth ?? 0
-            text: roomStatus.hp?.jingText?.text ?? ""
+            numbers: roomStatus.hp?.jingText ?? null
             color: Theme.gold
         }
         Label {
-            text: roomStatus.hp?.potential?.text ?? ""
+            // Plain lookups, no optional chain: the binding compiles to C++ and runs per "hp".
+            text: roomStatus.hp && roomStatus.hp.potential ? roomStatus.hp.potential.text : ""
             textFormat: Text.PlainText
             color: Theme.inkMuted
             font.pixelSize: Theme.fontSmall

@@ -11,18 +11,22 @@ Item {
     id: statBar
     required property SceneImage bar
     property real fullWidth: 0
-    // current/max as the scene's label shows it; empty draws no text.
-    property string text: ""
+    // The scene's current/max label; none, or an empty one, draws no text.
+    property SceneLabel numbers: null
     property color color: Theme.accent
     // What the bar measures, for the accessible name (e.g. "气血").
     property string name: ""
 
-    readonly property real fraction: Theme.barFill(statBar.bar?.width ?? 0, statBar.fullWidth)
+    // Typed from end to end, so these compile to C++: an "hp" costs no script value.
+    readonly property real fraction: statBar.bar && statBar.fullWidth > 0
+                                     ? Math.max(0, Math.min(1, statBar.bar.width / statBar.fullWidth))
+                                     : 0
+    readonly property bool hasNumbers: statBar.numbers !== null && statBar.numbers.text.length > 0
 
     implicitWidth: 160
     implicitHeight: Theme.scaled(16)
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: statBar.text.length > 0 ? statBar.name + " " + statBar.text : statBar.name
+    Accessible.name: statBar.hasNumbers ? statBar.name + " " + statBar.numbers.text : statBar.name
 
     Rectangle {
         id: track
@@ -44,7 +48,7 @@ Item {
     Label {
         anchors.centerIn: parent
         // Laid out only while on screen: "hp" may change it many times a second.
-        text: statBar.visible ? statBar.text : ""
+        text: statBar.visible && statBar.hasNumbers ? statBar.numbers.text : ""
         textFormat: Text.PlainText
         color: Theme.ink
         font.pixelSize: Math.max(10, Math.round(statBar.height * 0.72))

@@ -14,12 +14,12 @@ enum class ButtonLabel { Caption, None };
 
 // A tappable control. Its own action (set by the template that built it) runs first, then the
 // actions added at run time, in the order they were added.
-class Button : public Node
+class Button : public ui::Node
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneButton)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(ui::Label *label READ label CONSTANT)
+    Q_PROPERTY(ui::Label *label READ label CONSTANT FINAL)
 
 public:
     using Action = std::function<void()>;

@@ -18,7 +18,7 @@ class ChildModel : public QAbstractListModel
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneChildModel)
     QML_UNCREATABLE("Owned by a scene node")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
     // component: the row node's own component (its first), for a delegate that draws it.

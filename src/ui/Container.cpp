@@ -15,6 +15,22 @@ Node *Container::create(Template *entryTemplate)
     return addChild(entryTemplate->instantiate());
 }
 
+Node *Container::createWithin(Template *entryTemplate, int limit)
+{
+    const int excess = childCount() - qMax(limit, 1) + 1;
+    if (excess <= 0)
+        return create(entryTemplate);
+    // All but the oldest one that makes room go as before; that one may come back as the newest.
+    if (excess > 1)
+        destroyFirst(excess - 1);
+    const Node *oldest = sceneChildren().constFirst();
+    const Node *state = entryTemplate->prototype();
+    if (oldest->origin() == entryTemplate && oldest->sameShape(*state))
+        return recycleFirstChild(*state);
+    destroyFirst(1);
+    return create(entryTemplate);
+}
+
 Node *Container::entryAt(int index, Template *entryTemplate)
 {
     return index < childCount() ? child(index) : create(entryTemplate);

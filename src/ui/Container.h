@@ -9,7 +9,7 @@ namespace ui {
 class Template;
 
 // A node whose children are entries created from templates, kept in creation order.
-class Container : public Node
+class Container : public ui::Node
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneContainer)
@@ -24,6 +24,16 @@ public:
     template <class T> T *create(Template *entryTemplate)
     {
         return qobject_cast<T *>(create(entryTemplate));
+    }
+    // Creates one entry from the template as the last child, keeping at most limit children.
+    // At the limit the oldest entry, when it came from the same template and has its shape,
+    // becomes the newest with the template's state (a ring: nothing destroyed, nothing made);
+    // state its component keeps outside the nodes is the caller's to reset. Otherwise the
+    // oldest are destroyed one by one, as destroyFirst does.
+    Node *createWithin(Template *entryTemplate, int limit);
+    template <class T> T *createWithin(Template *entryTemplate, int limit)
+    {
+        return qobject_cast<T *>(createWithin(entryTemplate, limit));
     }
     // For a refill in place: the entry at index, or a new last one from the template when there
     // are no more than index entries yet.

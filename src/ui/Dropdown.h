@@ -9,13 +9,14 @@
 namespace ui {
 
 // A drop-down with option texts and the index of the current one.
-class Dropdown : public Node
+class Dropdown : public ui::Node
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneDropdown)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(QStringList options READ options NOTIFY optionsChanged)
-    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(QStringList options READ options NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(
+        int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged FINAL)
 
 public:
     explicit Dropdown(const QStringList &options = {}, int currentIndex = 0,

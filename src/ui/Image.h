@@ -8,12 +8,12 @@ namespace ui {
 
 // A bar or picture whose horizontal size the game sets. The model keeps the exact width, also
 // when it is negative or wider than the bar's track; QML clamps only what it draws.
-class Image : public Node
+class Image : public ui::Node
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneImage)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(float width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(float width READ width WRITE setWidth NOTIFY widthChanged FINAL)
 
 public:
     explicit Image(float width = 0, Visibility visibility = Visibility::Shown);

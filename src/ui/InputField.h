@@ -7,7 +7,7 @@
 namespace ui {
 
 // A text input field, two-way bound to a QML TextField; its text is the typed text.
-class InputField : public Label
+class InputField : public ui::Label
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneInputField)

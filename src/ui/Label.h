@@ -7,12 +7,12 @@
 namespace ui {
 
 // A text label. QML draws it as plain text: server text is never rich text.
-class Label : public Node
+class Label : public ui::Node
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneLabel)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
 
 public:
     explicit Label(const QString &text = {}, Visibility visibility = Visibility::Shown);

@@ -10,13 +10,13 @@ class Toggle;
 
 // A popup page whose content is one message label, and on some pages (the start-up page) a
 // toggle below it; `hide` is null where the page has none.
-class MessagePage : public PopupPage
+class MessagePage : public ui::PopupPage
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneMessagePage)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(ui::Label *message MEMBER message CONSTANT)
-    Q_PROPERTY(ui::Toggle *hide MEMBER hide CONSTANT)
+    Q_PROPERTY(ui::Label *message MEMBER message CONSTANT FINAL)
+    Q_PROPERTY(ui::Toggle *hide MEMBER hide CONSTANT FINAL)
 
 public:
     MessagePage(const QString &kind, const QString &titleText, const QString &closeCaption);

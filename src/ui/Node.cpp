@@ -83,6 +83,38 @@ void Node::destroyChildRange(int first, int count)
         m_children.at(first)->destroy();
 }
 
+Node *Node::recycleFirstChild(const Node &state)
+{
+    if (m_children.isEmpty())
+        return nullptr;
+    Node *first = m_children.constFirst();
+    // The node keeps its parent (and so its activity) throughout; only its row moves.
+    if (m_model)
+        m_model->beginRemove(0, 0);
+    m_children.removeFirst();
+    if (m_model)
+        m_model->endRemove();
+    first->copyStateFrom(state);
+    const int row = int(m_children.size());
+    if (m_model)
+        m_model->beginInsert(row);
+    m_children.append(first);
+    if (m_model)
+        m_model->endInsert();
+    return first;
+}
+
+bool Node::sameShape(const Node &other) const
+{
+    if (m_children.size() != other.m_children.size())
+        return false;
+    for (qsizetype i = 0; i < m_children.size(); ++i) {
+        if (!m_children.at(i)->sameShape(*other.m_children.at(i)))
+            return false;
+    }
+    return true;
+}
+
 Node *Node::findByKind(const QString &kind)
 {
     if (m_kind == kind)

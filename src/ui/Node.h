@@ -19,15 +19,17 @@ namespace ui {
 // Whether a node starts shown; spelled out where a node starts hidden.
 enum class Visibility { Shown, Hidden };
 
+class Template;
+
 class Node : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneNode)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
-    Q_PROPERTY(bool activeInHierarchy READ activeInHierarchy NOTIFY activeInHierarchyChanged)
-    Q_PROPERTY(QString kind READ kind CONSTANT)
-    Q_PROPERTY(ui::ChildModel *entries READ childModel CONSTANT)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(bool activeInHierarchy READ activeInHierarchy NOTIFY activeInHierarchyChanged FINAL)
+    Q_PROPERTY(QString kind READ kind CONSTANT FINAL)
+    Q_PROPERTY(ui::ChildModel *entries READ childModel CONSTANT FINAL)
 
 public:
     explicit Node(const QString &kind = {}, Visibility visibility = Visibility::Shown);
@@ -61,6 +63,15 @@ public:
     Q_INVOKABLE void destroy();
     // Destroys count children from first on (as many as there are); the count changes once.
     void destroyChildRange(int first, int count);
+    // Takes the first child out of the rows, gives it state's displayed state and appends it
+    // again as the last child: views see the oldest row go and a new one come, as when it is
+    // destroyed and another made, but no node is deleted or built. Returns it (null if none).
+    Node *recycleFirstChild(const Node &state);
+    // Whether this subtree has the same number of children at every level as other's.
+    bool sameShape(const Node &other) const;
+
+    // The template this node was made from; null for a node built directly.
+    Template *origin() const { return m_origin; }
 
     // The first direct child that is a T. Found once and remembered until a child comes or
     // goes: the dispatcher asks a page for the same component with every message.
@@ -109,7 +120,10 @@ private:
     void updateActive();
     void collectActiveChanges(ActiveChanges &changed);
 
+    friend class Template;
+
     QString m_kind;
+    Template *m_origin = nullptr;
     bool m_shown;
     bool m_active = false;
     bool m_started = false;

@@ -25,11 +25,11 @@ class Notifier : public QAbstractListModel
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneNotifier)
     QML_UNCREATABLE("Owned by the scene")
-    Q_PROPERTY(bool showing READ showing NOTIFY currentChanged)
-    Q_PROPERTY(QString title READ title NOTIFY currentChanged)
-    Q_PROPERTY(QString text READ text NOTIFY currentChanged)
+    Q_PROPERTY(bool showing READ showing NOTIFY currentChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY currentChanged FINAL)
+    Q_PROPERTY(QString text READ text NOTIFY currentChanged FINAL)
     // How many wait behind the one shown.
-    Q_PROPERTY(int waiting READ waiting NOTIFY waitingChanged)
+    Q_PROPERTY(int waiting READ waiting NOTIFY waitingChanged FINAL)
 
 public:
     enum Roles { TitleRole = Qt::UserRole + 1, TextRole };

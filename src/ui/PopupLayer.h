@@ -9,7 +9,7 @@ namespace ui {
 class Template;
 
 // The open popup pages, top last. QML draws one page per child, above everything else.
-class PopupLayer : public Node
+class PopupLayer : public ui::Node
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScenePopupLayer)

@@ -12,16 +12,16 @@ class Label;
 
 // A popup page: a title label, a content node that the page fills, and a close control, as its
 // first three scene children. Views bind to the three by name; they are fixed for the page's life.
-class PopupPage : public Node
+class PopupPage : public ui::Node
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScenePopupPage)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(ui::Label *title MEMBER title CONSTANT)
-    Q_PROPERTY(ui::Node *content MEMBER content CONSTANT)
-    Q_PROPERTY(ui::Button *closeButton MEMBER closeButton CONSTANT)
+    Q_PROPERTY(ui::Label *title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(ui::Node *content MEMBER content CONSTANT FINAL)
+    Q_PROPERTY(ui::Button *closeButton MEMBER closeButton CONSTANT FINAL)
     // The page's own component (a settings page's SettingsPanel, for example), set by its builder.
-    Q_PROPERTY(ui::Component *component MEMBER component CONSTANT)
+    Q_PROPERTY(ui::Component *component MEMBER component CONSTANT FINAL)
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/Component.h")
     Q_MOC_INCLUDE("ui/Label.h")

@@ -7,14 +7,14 @@
 namespace ui {
 
 // A vertical scroll bar; value 0 is the end at which the newest entries stand, 1 the oldest.
-class ScrollBar : public Node
+class ScrollBar : public ui::Node
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneScrollBar)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged FINAL)
     // Held, the view stays where it is even at the newest end: new entries wait below it.
-    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged)
+    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged FINAL)
 
 public:
     explicit ScrollBar(double value = 0, Visibility visibility = Visibility::Shown);

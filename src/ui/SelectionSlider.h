@@ -8,7 +8,7 @@ namespace ui {
 
 // A selection slider: a list of option texts and the index of the current one, drawn as a
 // slider that steps through the options.
-class SelectionSlider : public Dropdown
+class SelectionSlider : public ui::Dropdown
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneSelectionSlider)

@@ -26,6 +26,7 @@ Node *Template::prototype()
 Node *Template::instantiate()
 {
     Node *node = m_factory();
+    node->m_origin = this;
     if (m_prototype)
         node->copyStateFrom(*m_prototype);
     return node;

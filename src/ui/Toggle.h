@@ -12,13 +12,13 @@ namespace ui {
 enum class ToggleState { Off, On };
 
 // An on/off control, optionally one of a group in which at most one is on.
-class Toggle : public Node
+class Toggle : public ui::Node
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneToggle)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY isOnChanged)
-    Q_PROPERTY(ui::Label *label READ label CONSTANT)
+    Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY isOnChanged FINAL)
+    Q_PROPERTY(ui::Label *label READ label CONSTANT FINAL)
 
 public:
     explicit Toggle(const QString &caption = {}, ToggleState state = ToggleState::Off,

@@ -21,12 +21,12 @@ class AlertDialog : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Label *text MEMBER text CONSTANT)
-    Q_PROPERTY(ui::Node *inputGroup MEMBER inputGroup CONSTANT)
-    Q_PROPERTY(ui::Container *choiceGroup MEMBER choiceGroup CONSTANT)
-    Q_PROPERTY(ui::InputField *input MEMBER input CONSTANT)
-    Q_PROPERTY(ui::Button *confirmButton MEMBER confirmButton CONSTANT)
-    Q_PROPERTY(ui::Button *closeButton MEMBER closeButton CONSTANT)
+    Q_PROPERTY(ui::Label *text MEMBER text CONSTANT FINAL)
+    Q_PROPERTY(ui::Node *inputGroup MEMBER inputGroup CONSTANT FINAL)
+    Q_PROPERTY(ui::Container *choiceGroup MEMBER choiceGroup CONSTANT FINAL)
+    Q_PROPERTY(ui::InputField *input MEMBER input CONSTANT FINAL)
+    Q_PROPERTY(ui::Button *confirmButton MEMBER confirmButton CONSTANT FINAL)
+    Q_PROPERTY(ui::Button *closeButton MEMBER closeButton CONSTANT FINAL)
 
 public:
     explicit AlertDialog(ui::Node *page);

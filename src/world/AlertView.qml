@@ -15,9 +15,11 @@ Item {
     required property SceneNode page
 
     readonly property AlertDialog alert: view.client.screens.alert
-    readonly property bool choicesShown: (view.alert?.choiceGroup?.shown ?? false)
+    // Plain lookups rather than optional chains, so the bindings compile to C++.
+    readonly property bool choicesShown: (view.alert && view.alert.choiceGroup
+                                          ? view.alert.choiceGroup.shown : false)
                                          && choices.count > 0
-    readonly property bool inputShown: view.alert?.inputGroup?.shown ?? false
+    readonly property bool inputShown: view.alert && view.alert.inputGroup ? view.alert.inputGroup.shown : false
 
     Rectangle {
         anchors.fill: parent
@@ -95,7 +97,7 @@ Item {
                 Label {
                     id: message
                     width: textFlick.width
-                    text: view.alert?.text?.text ?? ""
+                    text: view.alert && view.alert.text ? view.alert.text.text : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: Theme.ink
@@ -116,7 +118,7 @@ Item {
                     id: input
                     Layout.fillWidth: true
                     Layout.minimumHeight: Theme.touchTarget
-                    text: view.alert?.input?.text ?? ""
+                    text: view.alert && view.alert.input ? view.alert.input.text : ""
                     onTextEdited: view.alert.input.text = input.text
                     placeholderText: qsTr("请输入")
                     font.pixelSize: Theme.fontBody
@@ -145,7 +147,7 @@ Item {
                 minimumChipWidth: Theme.scaled(88)
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("选项")
-                model: view.alert?.choiceGroup?.entries ?? null
+                model: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.entries : null
                 delegate: CommandButton {
                     id: choice
                     required property SceneNode entry

@@ -21,16 +21,16 @@ class Compass : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Container *cells MEMBER cells CONSTANT)
-    Q_PROPERTY(ui::Image *northMark MEMBER northMark CONSTANT)
-    Q_PROPERTY(ui::Image *southMark MEMBER southMark CONSTANT)
-    Q_PROPERTY(ui::Image *westMark MEMBER westMark CONSTANT)
-    Q_PROPERTY(ui::Image *eastMark MEMBER eastMark CONSTANT)
-    Q_PROPERTY(ui::Button *otherExitsButton MEMBER otherExitsButton CONSTANT)
-    Q_PROPERTY(ui::Node *otherExitsPanel MEMBER otherExitsPanel CONSTANT)
-    Q_PROPERTY(ui::Label *otherExitsTitle MEMBER otherExitsTitle CONSTANT)
-    Q_PROPERTY(ui::Container *otherExitButtons MEMBER otherExitButtons CONSTANT)
-    Q_PROPERTY(ui::Button *otherExitsCloseButton MEMBER otherExitsCloseButton CONSTANT)
+    Q_PROPERTY(ui::Container *cells MEMBER cells CONSTANT FINAL)
+    Q_PROPERTY(ui::Image *northMark MEMBER northMark CONSTANT FINAL)
+    Q_PROPERTY(ui::Image *southMark MEMBER southMark CONSTANT FINAL)
+    Q_PROPERTY(ui::Image *westMark MEMBER westMark CONSTANT FINAL)
+    Q_PROPERTY(ui::Image *eastMark MEMBER eastMark CONSTANT FINAL)
+    Q_PROPERTY(ui::Button *otherExitsButton MEMBER otherExitsButton CONSTANT FINAL)
+    Q_PROPERTY(ui::Node *otherExitsPanel MEMBER otherExitsPanel CONSTANT FINAL)
+    Q_PROPERTY(ui::Label *otherExitsTitle MEMBER otherExitsTitle CONSTANT FINAL)
+    Q_PROPERTY(ui::Container *otherExitButtons MEMBER otherExitButtons CONSTANT FINAL)
+    Q_PROPERTY(ui::Button *otherExitsCloseButton MEMBER otherExitsCloseButton CONSTANT FINAL)
 
 public:
     // The cell that holds the room name.

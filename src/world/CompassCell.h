@@ -15,7 +15,7 @@ class CompassCell : public ui::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the scene")
-    Q_PROPERTY(ui::Button *button MEMBER button CONSTANT)
+    Q_PROPERTY(ui::Button *button MEMBER button CONSTANT FINAL)
 
 public:
     CompassCell(ui::Node *cell, ui::Button *button);

@@ -36,6 +36,8 @@ ColumnLayout {
                 required property QtObject component
                 readonly property SceneButton button: (cell.component as CompassCell)?.button ?? null
                 readonly property bool centre: cell.index === 4
+                // Read once: the cell's place never changes.
+                readonly property string direction: compass.directions[cell.index]
 
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -54,7 +56,7 @@ ColumnLayout {
                     Text {
                         Accessible.ignored: true
                         anchors.centerIn: parent
-                        text: compass.directions[cell.index]
+                        text: cell.direction
                         color: Theme.inkFaint
                         font.pixelSize: Theme.fontSmall
                         opacity: 0.7
@@ -64,9 +66,10 @@ ColumnLayout {
                 RoomButton {
                     id: exit
                     anchors.fill: parent
-                    visible: !cell.centre && (exit.button?.shown ?? false)
+                    visible: !cell.centre && exit.button !== null && exit.button.shown
                     button: cell.button
-                    Accessible.name: compass.directions[cell.index] + "：" + exit.text
+                    Accessible.name: cell.direction + "："
+                                     + (cell.button && cell.button.label ? cell.button.label.text : "")
                 }
 
                 // Not while a text field has the focus: it takes the digit as typing first.
@@ -82,8 +85,8 @@ ColumnLayout {
                     id: roomName
                     anchors.fill: parent
                     visible: cell.centre
-                    text: cell.button?.label?.text ?? ""
-                    Accessible.name: roomName.text
+                    text: cell.button && cell.button.label ? cell.button.label.text : ""
+                    Accessible.name: cell.button && cell.button.label ? cell.button.label.text : ""
                     onClicked: cell.button?.tap()
                     topInset: 0
                     bottomInset: 0
@@ -114,7 +117,7 @@ ColumnLayout {
                         width: 3
                         height: 6
                         color: Theme.accent
-                        visible: compass.map?.northMark?.shown ?? false
+                        visible: compass.map && compass.map.northMark ? compass.map.northMark.shown : false
                     }
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -122,7 +125,7 @@ ColumnLayout {
                         width: 3
                         height: 6
                         color: Theme.accent
-                        visible: compass.map?.southMark?.shown ?? false
+                        visible: compass.map && compass.map.southMark ? compass.map.southMark.shown : false
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
@@ -130,7 +133,7 @@ ColumnLayout {
                         width: 6
                         height: 3
                         color: Theme.accent
-                        visible: compass.map?.westMark?.shown ?? false
+                        visible: compass.map && compass.map.westMark ? compass.map.westMark.shown : false
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
@@ -138,7 +141,7 @@ ColumnLayout {
                         width: 6
                         height: 3
                         color: Theme.accent
-                        visible: compass.map?.eastMark?.shown ?? false
+                        visible: compass.map && compass.map.eastMark ? compass.map.eastMark.shown : false
                     }
                 }
             }

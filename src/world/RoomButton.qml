@@ -13,9 +13,11 @@ Button {
     // The vermilion variant, for the control that closes or confirms.
     property bool accent: false
 
-    text: control.button?.label?.text ?? ""
-    visible: control.button?.shown ?? false
-    Accessible.name: control.text
+    // Plain lookups on the scene's own properties, so these compile to C++: no script value
+    // is made when a room changes its exits.
+    text: control.button && control.button.label ? control.button.label.text : ""
+    visible: control.button ? control.button.shown : false
+    Accessible.name: control.button && control.button.label ? control.button.label.text : ""
     onClicked: control.button?.tap()
 
     topInset: 0

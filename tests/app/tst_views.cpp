@@ -13,6 +13,9 @@
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -135,6 +138,35 @@ private slots:
         QVERIFY(m_view->itemsNamed(changed).isEmpty());
         label->setText(changed);
         QTRY_VERIFY(!m_view->itemsNamed(changed).isEmpty());
+    }
+
+    // The login screen is drawn first; the start-up notice, already in the scene, comes in the
+    // frame after.
+    void startupNoticeComesAfterTheFirstFrame()
+    {
+        ClientFixture f(1);
+        QVERIFY(f.start());
+        QVERIFY(!f.popupKinds().isEmpty());
+        QQmlApplicationEngine engine;
+        f.client->loadWindow(engine);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        // The close controls anywhere in the window's item tree.
+        const std::function<int(QQuickItem *)> closeControlsUnder = [&](QQuickItem *item) {
+            int found = qmlContext(item) &&
+                        QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+                                .read()
+                                .toString() == QStringLiteral("关闭");
+            for (QQuickItem *child : item->childItems())
+                found += closeControlsUnder(child);
+            return found;
+        };
+        const auto closeControls = [&] { return closeControlsUnder(window->contentItem()); };
+        QVERIFY(!f.client->firstFrameShown());
+        QCOMPARE(closeControls(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(f.client->firstFrameShown());
+        QTRY_VERIFY(closeControls() > 0);
     }
 
     void settingsButtonOpensTheSettingsPage()

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -219,6 +220,54 @@ private slots:
         QCOMPARE(removed.count(), 1);
         QCOMPARE(chatLine(0)->message->text(), QStringLiteral("：#1"));
         QCOMPARE(chatLine(99)->message->text(), QStringLiteral("：#100"));
+    }
+
+    // At the cap the oldest line comes back as the newest; it reads as a new line would,
+    // whatever it showed before (a player's line after a system one and the other way round).
+    void atTheCapTheOldestLineBecomesTheNewest_data()
+    {
+        QTest::addColumn<QString>("oldestId");
+        QTest::addColumn<QString>("newId");
+        QTest::newRow("player after player") << "u1"
+                                             << "u2";
+        QTest::newRow("system after player") << "u1"
+                                             << "root";
+        QTest::newRow("player after system") << "root"
+                                             << "u2";
+    }
+    void atTheCapTheOldestLineBecomesTheNewest()
+    {
+        QFETCH(QString, oldestId);
+        QFETCH(QString, newId);
+        f->feed(playerChat(QStringLiteral("最早"), oldestId));
+        for (int i = 1; i < LogAndChat::ChatLimit; ++i)
+            f->feed(playerChat(QStringLiteral("#%1").arg(i)));
+        fillLog(LogAndChat::LogLimit, 0);
+        const QPointer<ui::Node> oldestChat = lac->chatLines->child(0);
+        const QPointer<ui::Node> oldestLog = lac->logLines->child(0);
+
+        f->feed(messageInfo(QJsonObject{
+            {"id", newId}, {"changleName", "谣言"}, {"message", "最新"}, {"nickName", "李四"}}));
+        f->feed(frames::text(QStringLiteral("最新一行")));
+
+        QCOMPARE(lac->chatLines->childCount(), LogAndChat::ChatLimit);
+        QCOMPARE(lac->logLines->childCount(), LogAndChat::LogLimit);
+        QVERIFY(oldestChat);
+        QVERIFY(oldestLog);
+        QCOMPARE(lac->chatLines->child(LogAndChat::ChatLimit - 1), oldestChat.data());
+        QCOMPARE(lac->logLines->child(LogAndChat::LogLimit - 1), oldestLog.data());
+        QCOMPARE(log().constLast(), QStringLiteral("最新一行"));
+        QCOMPARE(log().constFirst(), QStringLiteral("line 1"));
+
+        ChatEntry *line = chatLine(LogAndChat::ChatLimit - 1);
+        const bool system = newId == QLatin1String("root");
+        QCOMPARE(line->channel->text(), QStringLiteral("谣言"));
+        QCOMPARE(line->senderId, system ? QString() : newId);
+        QCOMPARE(line->sender()->shown(), !system);
+        QCOMPARE(line->userName->text(), system ? QString() : QStringLiteral(" 李四 "));
+        QCOMPARE(lac->lineText(line->node()),
+                 system ? QStringLiteral("谣言 最新") : QStringLiteral("谣言 李四 ：最新"));
+        QCOMPARE(chatLine(0)->message->text(), QStringLiteral("：#1"));
     }
 
     void chatLineShowsChannelSenderAndText_data()

@@ -588,6 +588,27 @@ private slots:
         QVERIFY(view->named(QStringLiteral("切换聊天")));
     }
 
+    // Past its cap a hidden chat reuses its oldest entries for the newest; shown, its lines read
+    // as their own entries, in order, and none shows an entry that went.
+    void aHiddenChatPastItsCapShowsItsOwnLines()
+    {
+        const int lines = LogAndChat::ChatLimit + 30;
+        for (int i = 0; i < lines; ++i)
+            f->feed(chat("u42", "闲聊", "张三", QStringLiteral("第%1句").arg(i)));
+        QTest::qWait(LogAndChat::ScrollDelayMs + 100);
+        view->clickNamed(QStringLiteral("切换聊天"));
+        QQuickItem *shown = nullptr;
+        QTRY_VERIFY((shown = list(QStringLiteral("聊天内容"))));
+        const auto line = [](int i) { return QStringLiteral("：第%1句").arg(i); };
+        QQuickItem *newest = nullptr;
+        QTRY_VERIFY((newest = view->named(line(lines - 1))) && onScreen(newest, shown));
+        QQuickItem *before = view->named(line(lines - 2));
+        QVERIFY(before && onScreen(before, shown));
+        QVERIFY(before->mapToItem(shown, QPointF()).y() < newest->mapToItem(shown, QPointF()).y());
+        QCOMPARE(lac->chatLines->childCount(), LogAndChat::ChatLimit);
+        QVERIFY(view->itemsNamed(line(lines - LogAndChat::ChatLimit - 1)).isEmpty());
+    }
+
     void aHiddenListCatchesUpWhenShown_data()
     {
         QTest::addColumn<bool>("chatHidden");

@@ -36,7 +36,14 @@ bool MainWindowFixture::load(Client *client, const QVariantMap &properties)
     m_window = nullptr;
     m_engine = std::make_unique<QQmlApplicationEngine>();
     client->loadWindow(*m_engine, properties);
-    return finishLoading();
+    if (!finishLoading())
+        return false;
+    // The popup pages (the start-up notice among them) come in the frame after the first one.
+    if (!QTest::qWaitFor([client] { return client->firstFrameShown(); })) {
+        qWarning("the window never drew its first frame");
+        return false;
+    }
+    return true;
 }
 
 bool MainWindowFixture::loadData(const QByteArray &qml, Client *client,

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <limits>
@@ -183,6 +184,8 @@ private slots:
     void childModelFollowsTree();
     void containerRemovesRowByRow_data();
     void containerRemovesRowByRow();
+    void containerKeepsItsLimitAsARing_data();
+    void containerKeepsItsLimitAsARing();
     void countIsAnnouncedOncePerBatch_data();
     void countIsAnnouncedOncePerBatch();
     void componentLookupFollowsChildren();
@@ -670,6 +673,75 @@ void TestScene::containerRemovesRowByRow()
         texts << labelOf(entry)->text();
     }
     QCOMPARE(texts, left);
+}
+
+void TestScene::containerKeepsItsLimitAsARing_data()
+{
+    // Three entries "0", "1", "2"; the oldest made as "oldest" says. A new entry within the
+    // limit: the oldest of the same template and shape comes back as it, the rest are destroyed.
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("oldest");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("reused"); // the old entry that is now the newest; -1 a new node
+    QTest::addColumn<int>("deleted");
+
+    QTest::newRow("below the limit a new one")
+        << 4 << "same" << QStringList{"0", "1", "2", "default"} << -1 << 0;
+    QTest::newRow("at the limit the oldest comes back")
+        << 3 << "same" << QStringList{"1", "2", "default"} << 0 << 0;
+    QTest::newRow("over the limit the extra go")
+        << 2 << "same" << QStringList{"2", "default"} << 1 << 1;
+    QTest::newRow("another template's entry goes")
+        << 3 << "other" << QStringList{"1", "2", "default"} << -1 << 1;
+    QTest::newRow("an entry that grew goes")
+        << 3 << "grown" << QStringList{"1", "2", "default"} << -1 << 1;
+}
+
+void TestScene::containerKeepsItsLimitAsARing()
+{
+    QFETCH(int, limit);
+    QFETCH(QString, oldest);
+    QFETCH(QStringList, texts);
+    QFETCH(int, reused);
+    QFETCH(int, deleted);
+
+    Container list;
+    Template entries(makeEntry, nullptr);
+    Template others(makeEntry, nullptr);
+    labelOf(list.create(oldest == QLatin1String("other") ? &others : &entries))->setText("0");
+    if (oldest == QLatin1String("grown"))
+        list.child(0)->addChild(new Label);
+    labelOf(list.create(&entries))->setText("1");
+    labelOf(list.create(&entries))->setText("2");
+    QList<QPointer<Node>> before;
+    for (Node *entry : list.sceneChildren()) {
+        entry->child(1)->show(); // state the template's entries start without
+        before << entry;
+    }
+    ModelWatch watch(list.childModel());
+
+    Node *made = list.createWithin(&entries, limit);
+
+    QCOMPARE(made, list.child(list.childCount() - 1));
+    QCOMPARE(made->origin(), &entries);
+    QCOMPARE(int(std::count(before.cbegin(), before.cend(), nullptr)), deleted);
+    if (reused >= 0)
+        QCOMPARE(made, before.at(reused).data());
+    else
+        QVERIFY(!before.contains(made));
+    // The newest reads as a new entry does, however it was made.
+    QCOMPARE(made->childCount(), 2);
+    QVERIFY(!made->child(1)->shown());
+    QVERIFY(made->activeInHierarchy() == list.activeInHierarchy());
+    QStringList now;
+    for (Node *entry : list.sceneChildren())
+        now << labelOf(entry)->text();
+    QCOMPARE(now, texts);
+    // Views see the oldest rows go one by one and the newest come at the end, as before.
+    const QList<int> firstRows(4 - texts.size(), 0);
+    QCOMPARE(ModelWatch::rows(watch.removed), firstRows);
+    QCOMPARE(ModelWatch::rows(watch.inserted), QList<int>{int(texts.size()) - 1});
+    QCOMPARE(watch.resets.count(), 0);
 }
 
 void TestScene::countIsAnnouncedOncePerBatch_data()

@@ -11,7 +11,7 @@ import Jianghu
 Rectangle {
     id: ring
     // The window's active focus item.
-    required property Item target
+    property Item target: null
 
     // The templates' types: a styled type such as Control would match only its own instances.
     readonly property int reason: (ring.target as T.Control)?.focusReason

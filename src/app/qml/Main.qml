@@ -146,7 +146,10 @@ ApplicationWindow {
 
         Repeater {
             id: popupPages
-            model: (window.client.popups as SceneNode)?.entries ?? null
+            // From the frame after the first one on: the login screen comes first, the start-up
+            // notice over it 16 ms later.
+            model: window.client.firstFrameShown ? (window.client.popups as SceneNode)?.entries ?? null
+                                                 : null
 
             // One view per kind of page; a kind with no view of its own shows its title.
             delegate: Item {
@@ -171,13 +174,23 @@ ApplicationWindow {
                         dimmed: slot.topmost
                     }
                 }
+                // The forum and placeholder pages are loaded by file: rarely shown, they stay out
+                // of the window's start-up.
                 PageSlot {
+                    id: forumSlot
                     anchors.fill: parent
                     showing: slot.kind === "forum"
-                    ForumPage {
-                        page: slot.entry
-                        dimmed: slot.topmost
-                    }
+                    source: Qt.resolvedUrl("ForumPage.qml")
+                    properties: ({
+                            page: slot.entry,
+                            dimmed: slot.topmost
+                        })
+                }
+                Binding {
+                    target: forumSlot.item
+                    property: "dimmed"
+                    value: slot.topmost
+                    when: forumSlot.item !== null
                 }
                 PageSlot {
                     anchors.fill: parent
@@ -216,12 +229,20 @@ ApplicationWindow {
                         })
                 }
                 PageSlot {
+                    id: placeholderSlot
                     anchors.fill: parent
                     showing: !slot.known.includes(slot.kind)
-                    PlaceholderPage {
-                        page: slot.entry
-                        dimmed: slot.topmost
-                    }
+                    source: Qt.resolvedUrl("PlaceholderPage.qml")
+                    properties: ({
+                            page: slot.entry,
+                            dimmed: slot.topmost
+                        })
+                }
+                Binding {
+                    target: placeholderSlot.item
+                    property: "dimmed"
+                    value: slot.topmost
+                    when: placeholderSlot.item !== null
                 }
             }
         }
@@ -237,7 +258,17 @@ ApplicationWindow {
         notifier: window.client.notifier
     }
 
-    FocusRing {
-        target: window.activeFocusItem
+    // The focus ring is loaded by file once the first frame is out: nobody has used the keyboard
+    // before that.
+    Loader {
+        id: focusRing
+        active: window.client.firstFrameShown
+        source: Qt.resolvedUrl("FocusRing.qml")
+    }
+    Binding {
+        target: focusRing.item
+        property: "target"
+        value: window.activeFocusItem
+        when: focusRing.item !== null
     }
 }

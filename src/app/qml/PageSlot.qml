@@ -22,6 +22,9 @@ Item {
     // Read when the page is made.
     property var properties: ({})
 
+    // The page given by file, once made; null otherwise.
+    readonly property QtObject item: loader.item
+
     property bool shownOnce: false
     readonly property bool byFile: String(slot.source) !== ""
     readonly property bool made: slot.showing || (slot.keep && slot.shownOnce)
