@@ -7,6 +7,7 @@
 #include "home/Home.h"
 #include "home/HomePageScene.h"
 #include "home/LogScene.h"
+#include "home/QuickBarScene.h"
 #include "home/RoomStatusScene.h"
 #include "home/TopBarScene.h"
 #include "panels/AttScene.h"
@@ -114,6 +115,7 @@ ui::Node *build(const core::Seams &seams)
 
     home->logPage = page(interface, "log");
     LogScene::build(home->logPage, seams);
+    QuickBarScene::build(home->logPage, seams);
     home->alertPage = page(interface, "alert", ui::Visibility::Hidden);
     AlertScene::build(home->alertPage);
     home->trackPages();

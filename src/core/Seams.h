@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace core {
 
 class CredentialStore;
@@ -15,6 +17,8 @@ struct Seams
     CredentialStore *credentials = nullptr;
     HttpClient *http = nullptr;
     const DeploymentSettings *deployment = nullptr;
+    // Where the player's own files go (the app data location); empty keeps them in memory.
+    QString dataFolder;
 };
 
 } // namespace core

@@ -8,6 +8,7 @@
 #include "core/SendToServer.h"
 #include "home/ChatEntry.h"
 #include "home/Home.h"
+#include "home/QuickBar.h"
 #include "ui/Notifier.h"
 #include "ui/Template.h"
 
@@ -185,8 +186,25 @@ void LogAndChat::sendCommand()
     const QString text = commandField->text();
     if (text.isEmpty())
         return;
+    // A leading "\" sends the rest as typed; on the command channel a first word that is an
+    // alias runs the alias's commands instead.
+    const std::optional<QString> literal = AliasTable::literal(text);
+    if (!literal && channelCommand.isEmpty()) {
+        QuickBar *bar = QuickBar::of(node());
+        const QuickBar::AliasRun run = bar ? bar->runAlias(text) : QuickBar::AliasRun::NotAlias;
+        if (run == QuickBar::AliasRun::Refused)
+            return;
+        if (run == QuickBar::AliasRun::Started) {
+            remember(text);
+            commandField->setText(QString());
+            return;
+        }
+    }
+    const QString line = literal.value_or(text);
+    if (line.isEmpty())
+        return;
     sendToServer(node(),
-                 channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text);
+                 channelCommand.isEmpty() ? line : channelCommand + QLatin1Char(' ') + line);
     remember(text);
     commandField->setText(QString());
 }
