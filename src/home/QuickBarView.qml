@@ -32,7 +32,7 @@ ColumnLayout {
 
             Label {
                 id: strip
-                Layout.fillWidth: true
+                Layout.maximumWidth: parent.width - stop.width - Theme.spacing
                 text: (bar.runner?.name ?? "") + "  " + (bar.runner?.progress ?? "") + " ·"
                 textFormat: Text.PlainText
                 elide: Text.ElideLeft
@@ -47,12 +47,15 @@ ColumnLayout {
                 topInset: 0
                 bottomInset: 0
                 implicitHeight: Theme.touchTarget
-                leftPadding: Theme.spacingLarge
-                rightPadding: Theme.spacingLarge
+                leftPadding: Theme.spacing
+                rightPadding: Theme.spacing
                 font.pixelSize: Theme.fontSmall
                 font.bold: true
                 Material.foreground: Theme.accent
                 onClicked: bar.quickBar?.stopButton?.tap()
+            }
+            Item {
+                Layout.fillWidth: true
             }
         }
     }

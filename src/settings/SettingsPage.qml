@@ -70,6 +70,16 @@ PopupFrame {
             SettingsHeading {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing
+                text: qsTr("命令别名")
+            }
+            AliasSettingsView {
+                Layout.fillWidth: true
+                aliasSettings: settingsPage.settings?.aliasSettings ?? null
+            }
+
+            SettingsHeading {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing
                 text: qsTr("更多")
             }
             CommandButton {

@@ -9,6 +9,8 @@
 
 namespace settings {
 
+class AliasSettings;
+
 // The settings page: the combat layout choice and the ways to the script store, the forum and
 // the real-name page.
 class SettingsPanel : public ui::Component
@@ -20,6 +22,8 @@ class SettingsPanel : public ui::Component
     Q_PROPERTY(ui::Button *scriptsButton MEMBER scriptsButton CONSTANT)
     Q_PROPERTY(ui::Button *forumButton MEMBER forumButton CONSTANT)
     Q_PROPERTY(ui::Button *cardButton MEMBER cardButton CONSTANT)
+    Q_PROPERTY(settings::AliasSettings *aliasSettings MEMBER aliasSettings CONSTANT)
+    Q_MOC_INCLUDE("settings/AliasSettings.h")
 
 public:
     SettingsPanel(ui::Node *page, const core::Seams &seams);
@@ -30,6 +34,8 @@ public:
     ui::Button *scriptsButton = nullptr;
     ui::Button *forumButton = nullptr;
     ui::Button *cardButton = nullptr;
+    // The aliases of the command line, a component of the same page.
+    AliasSettings *aliasSettings = nullptr;
 
     Q_INVOKABLE void toggleBattlePages();
     Q_INVOKABLE void openScriptStore();

@@ -1,5 +1,6 @@
 #include "core/ClientRoot.h"
 #include "core/GameConnection.h"
+#include "core/InfoMessage.h"
 #include "home/CommandRunner.h"
 #include "home/Home.h"
 #include "home/HomeStatusPanel.h"
@@ -53,9 +54,11 @@ class TestQuickBarViews : public QObject
         return QDir(f->dir.filePath(QStringLiteral("data")))
             .filePath(home::QuickBarStore::FileName);
     }
-    void startWindow(const std::function<void()> &beforeStart = {})
+    void startWindow(const std::function<void()> &beforeStart = {}, QSize size = {})
     {
-        m_rig = std::make_unique<WindowRig>();
+        MainWindowFixture::Options options;
+        options.size = size;
+        m_rig = std::make_unique<WindowRig>(options);
         f = &m_rig->f;
         if (beforeStart)
             beforeStart();
@@ -336,6 +339,61 @@ private slots:
         QCOMPARE(bar->buttons->childCount(), 0);
         addByHand(QStringLiteral("看"), QStringLiteral("look"));
         QVERIFY(QFile::exists(storePath()));
+    }
+
+    void aliasesAreKeptFromTheSettingsPage()
+    {
+        startWindow();
+        f->client->clientRoot()->infoMessage()->openSettings();
+        QVERIFY(waitFor(QStringLiteral("添加别名")));
+        // Two words are no alias.
+        fill(QStringLiteral("别名"), QStringLiteral("g g"));
+        fill(QStringLiteral("别名指令"), QStringLiteral("go gate;look"));
+        view->clickNamed(QStringLiteral("添加别名"));
+        QCOMPARE(bar->aliases().size(), 0);
+        fill(QStringLiteral("别名"), QStringLiteral("gg"));
+        view->clickNamed(QStringLiteral("添加别名"));
+        QTRY_COMPARE(bar->aliases().size(), 1);
+        QCOMPARE(bar->aliases().constFirst().commands, QStringLiteral("go gate;look"));
+        QVERIFY(waitFor(QStringLiteral("删除别名 gg")));
+        grab(QStringLiteral("quickbar-aliases.png"));
+        // Kept in the file with the buttons of this character.
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("go gate;look"));
+        view->clickNamed(QStringLiteral("删除别名 gg"));
+        QTRY_COMPARE(bar->aliases().size(), 0);
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("sideways") << QSize(844, 390);
+        QTest::newRow("tablet") << QSize(1280, 800);
+    }
+    void screens()
+    {
+        QFETCH(QSize, size);
+        startWindow({}, size);
+        f->feed(frames::text(QStringLiteral("店小二笑眯眯地迎了上来。"),
+                             {entry("买酒", "buy jiu from xiao er"), entry("离开", "west")}));
+        for (const char *label : {"练功", "巡城", "沽酒", "回城", "打坐", "疗伤", "看看"})
+            addByHand(QString::fromUtf8(label), QStringLiteral("look ×10"));
+        view->clickNamed(QStringLiteral("练功"));
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        grab(QStringLiteral("quickbar-%1-running.png").arg(tag));
+        view->clickNamed(QStringLiteral("停止"));
+        view->clickNamed(QStringLiteral("日志菜单"));
+        view->click(waitFor(QStringLiteral("添加快捷指令")));
+        QVERIFY(waitFor(QStringLiteral("保存")));
+        grab(QStringLiteral("quickbar-%1-dialog.png").arg(tag));
+        view->clickNamed(QStringLiteral("取消"));
+        dialogGone();
+        f->client->clientRoot()->infoMessage()->openSettings();
+        QVERIFY(waitFor(QStringLiteral("添加别名")));
+        QVERIFY(bar->setAliases({{"gg", "go gate;look"}, {"dz", "dazuo 100 ×3"}}));
+        grab(QStringLiteral("quickbar-%1-aliases.png").arg(tag));
     }
 
     void aliasesRunFromTheCommandLine()
