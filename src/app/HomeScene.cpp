@@ -1,5 +1,6 @@
 #include "app/HomeScene.h"
 
+#include "core/Seams.h"
 #include "core/SendToServer.h"
 #include "fight/BattleButtonPanel.h"
 #include "fight/BattleButtonScene.h"
@@ -7,6 +8,7 @@
 #include "home/Home.h"
 #include "home/HomePageScene.h"
 #include "home/LogScene.h"
+#include "home/Mentions.h"
 #include "home/QuickBarScene.h"
 #include "home/RoomStatusScene.h"
 #include "home/TopBarScene.h"
@@ -116,6 +118,7 @@ ui::Node *build(const core::Seams &seams)
     home->logPage = page(interface, "log");
     LogScene::build(home->logPage, seams);
     QuickBarScene::build(home->logPage, seams);
+    new home::Mentions(home->logPage, seams.preferences);
     home->alertPage = page(interface, "alert", ui::Visibility::Hidden);
     AlertScene::build(home->alertPage);
     home->trackPages();

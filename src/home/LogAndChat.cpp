@@ -8,6 +8,7 @@
 #include "core/SendToServer.h"
 #include "home/ChatEntry.h"
 #include "home/Home.h"
+#include "home/Mentions.h"
 #include "home/QuickBar.h"
 #include "ui/Notifier.h"
 #include "ui/Template.h"
@@ -173,6 +174,8 @@ void LogAndChat::addChatLine(const ServerMessage &message)
     }
 
     scrollChatToEnd();
+    if (Mentions *mentions = Mentions::of(node()))
+        mentions->chatLineAdded(nickName, text);
 
     if (logPanel->shown()) {
         ++unreadCount;

@@ -26,6 +26,12 @@ Column {
         color: Theme.ink
         font.pixelSize: Theme.fontBody
         lineHeight: 1.25
+        // A line that names the player or one of their words stands out.
+        background: Rectangle {
+            visible: !line.isRow && MentionLink.matches(line.entry, (line.entry as SceneLabel)?.text ?? "")
+            color: Theme.mention
+            radius: 2
+        }
     }
 
     Flow {

@@ -3,6 +3,7 @@
 #include "common/PopupPages.h"
 #include "core/Seams.h"
 #include "settings/AliasSettings.h"
+#include "settings/MentionSettings.h"
 #include "settings/SettingsPanel.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -39,6 +40,14 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             aliases->error = content->addChild(new ui::Label(QString(), ui::Visibility::Hidden));
             aliases->addButton = content->addChild(new ui::Button(QStringLiteral("添加别名")));
             aliases->addButton->setAction([aliases] { aliases->add(); });
+
+            auto *mentions = new settings::MentionSettings(page);
+            settings->mentionSettings = mentions;
+            mentions->wordsField = content->addChild(new ui::InputField);
+            mentions->notificationsButton =
+                content->addChild(new ui::Button(QStringLiteral("关闭系统通知")));
+            mentions->notificationsButton->setAction(
+                [mentions] { mentions->toggleNotifications(); });
             return page;
         },
         owner);

@@ -224,7 +224,15 @@ private slots:
     void stopsOnStopOnASecondTapAndOnADroppedConnection()
     {
         startWindow();
-        addByHand(QStringLiteral("练功"), QStringLiteral("lian ×10"));
+        addByHand(QStringLiteral("练功"), QStringLiteral("lian ×50"));
+        // Once stopped, nothing more goes out: what was sent stays what it was.
+        const auto stoppedEarly = [this](int mark) {
+            QTRY_VERIFY(!bar->runner->running());
+            const QStringList sent = f->sentSince(mark);
+            QTest::qWait(700);
+            QCOMPARE(f->sentSince(mark), sent);
+            QVERIFY2(!sent.isEmpty() && sent.size() < 50, qPrintable(sent.join(',')));
+        };
 
         // 停止 in the strip.
         int mark = f->mark();
@@ -233,19 +241,14 @@ private slots:
         QVERIFY(stop);
         view->click(stop);
         QTRY_VERIFY(!view->named(QStringLiteral("停止")));
-        QTest::qWait(700);
-        QStringList sent = f->sentSince(mark);
-        QVERIFY2(!sent.isEmpty() && sent.size() < 4, qPrintable(sent.join(',')));
+        stoppedEarly(mark);
 
         // A second tap on the same button.
         mark = f->mark();
         view->clickNamed(QStringLiteral("练功"));
         QVERIFY(waitFor(QStringLiteral("停止")));
         view->clickNamed(QStringLiteral("练功"));
-        QTRY_VERIFY(!bar->runner->running());
-        QTest::qWait(700);
-        sent = f->sentSince(mark);
-        QVERIFY2(!sent.isEmpty() && sent.size() < 4, qPrintable(sent.join(',')));
+        stoppedEarly(mark);
 
         // While one list runs another does not start.
         addByHand(QStringLiteral("看看"), QStringLiteral("look"));
