@@ -105,7 +105,7 @@ ui::Node *build(const core::Seams &seams)
     home->skillPanel = page(interface, "skills", ui::Visibility::Hidden);
     SkillScene::build(home->skillPanel);
     home->taskPanel = page(interface, "tasks", ui::Visibility::Hidden);
-    TaskScene::build(home->taskPanel);
+    TaskScene::build(home->taskPanel, seams.preferences);
     home->sectListPanel = page(interface, "sects", ui::Visibility::Hidden);
     SectListScene::build(home->sectListPanel);
     home->sectDetailsPanel = page(interface, "sectDetails", ui::Visibility::Hidden);

@@ -70,6 +70,24 @@ PopupFrame {
             SettingsHeading {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing
+                text: qsTr("更多")
+            }
+            CommandButton {
+                Layout.fillWidth: true
+                button: settingsPage.settings?.scriptsButton ?? null
+            }
+            CommandButton {
+                Layout.fillWidth: true
+                button: settingsPage.settings?.forumButton ?? null
+            }
+            CommandButton {
+                Layout.fillWidth: true
+                button: settingsPage.settings?.cardButton ?? null
+            }
+
+            SettingsHeading {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing
                 text: qsTr("命令别名")
             }
             AliasSettingsView {
@@ -104,24 +122,6 @@ PopupFrame {
             CommandButton {
                 Layout.fillWidth: true
                 button: settingsPage.settings?.mentionSettings?.notificationsButton ?? null
-            }
-
-            SettingsHeading {
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.spacing
-                text: qsTr("更多")
-            }
-            CommandButton {
-                Layout.fillWidth: true
-                button: settingsPage.settings?.scriptsButton ?? null
-            }
-            CommandButton {
-                Layout.fillWidth: true
-                button: settingsPage.settings?.forumButton ?? null
-            }
-            CommandButton {
-                Layout.fillWidth: true
-                button: settingsPage.settings?.cardButton ?? null
             }
         }
     }

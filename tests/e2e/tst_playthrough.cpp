@@ -508,6 +508,7 @@ private slots:
         CHECKED(mapFromALogButtonAndTheFerry());
         CHECKED(scriptStore());
         CHECKED(runHereQuickBarAndAliases());
+        CHECKED(pinnedTask());
     }
 
 private:
@@ -1006,6 +1007,22 @@ private:
         CHECKED(tap(QStringLiteral("发送")));
         QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("你说道：“诸位”")).size(), 1, 5000);
         QCOMPARE(named(QStringLiteral("你说道：“来了”")).size(), 1);
+    }
+
+    // A task pinned on the task panel, named over the room; a tap there brings the panel back.
+    void pinnedTask()
+    {
+        CHECKED(tap(QStringLiteral("返回")));
+        CHECKED(nav(QStringLiteral("任务")));
+        CHECKED(tap(QStringLiteral("置顶显示 置办行头（可交）")));
+        QTRY_VERIFY(control(QStringLiteral("取消置顶 置办行头（可交）")));
+        CHECKED(panelBack());
+        CHECKED(tap(QStringLiteral("闯荡江湖")));
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((line = control(QStringLiteral("置顶任务：置办行头（可交）"))), 5000);
+        CHECKED(shot(QStringLiteral("37-pinned-task")));
+        CHECKED(tap(QStringLiteral("置顶任务：置办行头（可交）")));
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("取消置顶 置办行头（可交）")), 5000);
     }
 
     WorldText m_world;

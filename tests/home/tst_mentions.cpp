@@ -16,6 +16,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -40,7 +42,7 @@ QString chat(const QString &nick, const QString &text)
 } // namespace
 
 // A stand-in for the desktop's notification server on the session bus.
-class FakeNotificationServer : public QObject
+class FakeNotificationServer : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -59,7 +61,9 @@ public slots:
     quint32 Notify(const QString &app, quint32 replaces, const QString &, const QString &summary,
                    const QString &body, const QStringList &, const QVariantMap &, int)
     {
-        calls.append({app, replaces, summary, body});
+        // Other tests of the suite share the session bus; only this process's calls count.
+        if (message().service() == connection().baseService())
+            calls.append({app, replaces, summary, body});
         return quint32(calls.size() + 40);
     }
 };

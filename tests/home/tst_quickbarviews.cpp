@@ -58,6 +58,8 @@ class TestQuickBarViews : public QObject
     {
         MainWindowFixture::Options options;
         options.size = size;
+        // The strip moves the bar as it comes; a tap lands where the next frame draws.
+        options.clickAfterFrame = true;
         m_rig = std::make_unique<WindowRig>(options);
         f = &m_rig->f;
         if (beforeStart)
@@ -96,11 +98,37 @@ class TestQuickBarViews : public QObject
             QTest::qWait(20);
         return item;
     }
+    // Scrolls every view around item until it lies in sight, as the player swipes to it.
+    static void reveal(QQuickItem *item)
+    {
+        for (QQuickItem *flick = item ? item->parentItem() : nullptr; flick;
+             flick = flick->parentItem()) {
+            if (!flick->inherits("QQuickFlickable"))
+                continue;
+            const QRectF rect =
+                item->mapRectToItem(flick, QRectF(0, 0, item->width(), item->height()));
+            if (rect.top() >= 0 && rect.bottom() <= flick->height())
+                continue;
+            const qreal most =
+                std::max(0.0, flick->property("contentHeight").toReal() - flick->height());
+            const qreal shift = rect.top() < 0 ? rect.top() : rect.bottom() - flick->height();
+            flick->setProperty("contentY",
+                               std::clamp(flick->property("contentY").toReal() + shift, 0.0, most));
+        }
+    }
+    void press(const QString &name)
+    {
+        QQuickItem *item = waitFor(name);
+        QVERIFY2(item, qPrintable(name));
+        reveal(item);
+        view->click(item);
+    }
     // Types text into the field with that accessible name, replacing what it holds.
     void fill(const QString &name, const QString &text)
     {
         QQuickItem *field = waitFor(name);
         QVERIFY2(field, qPrintable(name));
+        reveal(field);
         view->click(field);
         QTRY_VERIFY(field->hasActiveFocus());
         QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
@@ -352,10 +380,10 @@ private slots:
         // Two words are no alias.
         fill(QStringLiteral("别名"), QStringLiteral("g g"));
         fill(QStringLiteral("别名指令"), QStringLiteral("go gate;look"));
-        view->clickNamed(QStringLiteral("添加别名"));
+        press(QStringLiteral("添加别名"));
         QCOMPARE(bar->aliases().size(), 0);
         fill(QStringLiteral("别名"), QStringLiteral("gg"));
-        view->clickNamed(QStringLiteral("添加别名"));
+        press(QStringLiteral("添加别名"));
         QTRY_COMPARE(bar->aliases().size(), 1);
         QCOMPARE(bar->aliases().constFirst().commands, QStringLiteral("go gate;look"));
         QVERIFY(waitFor(QStringLiteral("删除别名 gg")));
@@ -364,7 +392,7 @@ private slots:
         QFile file(storePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("go gate;look"));
-        view->clickNamed(QStringLiteral("删除别名 gg"));
+        press(QStringLiteral("删除别名 gg"));
         QTRY_COMPARE(bar->aliases().size(), 0);
     }
 
