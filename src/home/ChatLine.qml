@@ -72,7 +72,7 @@ Row {
         lineHeight: 1.2
         // A line that names the player or one of their words stands out.
         background: Rectangle {
-            visible: MentionLink.matches(line.entry, line.log?.message?.text ?? "")
+            visible: line.log !== null && MentionLink.matches(line.log, line.log.message?.text ?? "")
             color: Theme.mention
             radius: 2
         }

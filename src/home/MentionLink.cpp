@@ -1,6 +1,7 @@
 #include "home/MentionLink.h"
 
 #include "home/Mentions.h"
+#include "ui/Node.h"
 
 namespace home {
 
@@ -8,9 +9,12 @@ MentionLink::MentionLink(QObject *parent)
     : QObject(parent)
 {}
 
-bool MentionLink::matches(ui::Node *entry, const QString &text) const
+bool MentionLink::matches(QObject *inScene, const QString &text) const
 {
-    const Mentions *mentions = entry ? Mentions::of(entry) : nullptr;
+    auto *node = qobject_cast<ui::Node *>(inScene);
+    if (!node && inScene)
+        node = qobject_cast<ui::Node *>(inScene->parent());
+    const Mentions *mentions = node ? Mentions::of(node) : nullptr;
     return mentions && mentions->matches(text);
 }
 

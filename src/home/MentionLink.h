@@ -3,10 +3,6 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace ui {
-class Node;
-}
-
 namespace home {
 
 // How a log or chat line's view asks whether its text concerns the player: through the line's
@@ -16,12 +12,13 @@ class MentionLink : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_MOC_INCLUDE("ui/Node.h")
 
 public:
     explicit MentionLink(QObject *parent = nullptr);
 
-    Q_INVOKABLE bool matches(ui::Node *entry, const QString &text) const;
+    // inScene: the line's node or a component on it. Views pass what they hold guarded, never a
+    // model role that may outlive its node.
+    Q_INVOKABLE bool matches(QObject *inScene, const QString &text) const;
 };
 
 } // namespace home

@@ -11,13 +11,12 @@ AbstractButton {
 
     visible: line.sceneButton?.shown ?? false
     text: line.sceneButton?.label?.text ?? ""
-    implicitHeight: Math.max(Theme.touchTarget - Theme.spacing, label.implicitHeight + Theme.spacing)
+    implicitHeight: Math.max(Theme.touchTarget - Theme.spacing, line.implicitContentHeight + Theme.spacing)
     Accessible.role: Accessible.Button
     Accessible.name: line.text
     onClicked: line.sceneButton?.tap()
 
     contentItem: Label {
-        id: label
         leftPadding: Theme.spacing
         rightPadding: Theme.spacing
         text: line.text

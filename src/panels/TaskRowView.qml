@@ -48,27 +48,9 @@ ItemDelegate {
             }
         }
         // The task list's pin; the sect list's rows have none.
-        Button {
-            id: pin
-            visible: (row.item?.pinButton ?? null) !== null
-            text: row.item?.pinButton?.label?.text ?? ""
-            Accessible.name: pin.text + " " + (row.item?.taskName?.text ?? "")
-            flat: true
-            topInset: 0
-            bottomInset: 0
-            implicitHeight: Theme.touchTarget
-            leftPadding: Theme.spacing
-            rightPadding: Theme.spacing
-            font.pixelSize: Theme.fontSmall
-            onClicked: row.item?.pinButton?.tap()
-
-            contentItem: Text {
-                text: pin.text
-                textFormat: Text.PlainText
-                font: pin.font
-                color: Theme.accent
-                verticalAlignment: Text.AlignVCenter
-            }
+        TaskPinButton {
+            button: row.item?.pinButton ?? null
+            taskName: row.item?.taskName?.text ?? ""
         }
         Label {
             text: "›"

@@ -218,6 +218,29 @@ private slots:
         QCOMPARE(f.preferences->getInt(Mentions::NotificationsKey, 1), 0);
     }
 
+    void trimmedLinesLeaveTheirHighlightBehindSafely()
+    {
+        // Lines that go at the cap take their node with them while their delegate may still be
+        // drawn: the highlight must read that as "no line", never the node that was.
+        WindowRig rig;
+        QVERIFY(rig.start());
+        rig.f.enterHome();
+        rig.closePopups();
+        rig.f.client->home()->homePage->component<home::HomeStatusPanel>()->nickName->setText(
+            QStringLiteral("柳如烟"));
+        auto *lac = rig.f.client->home()->logPage->component<home::LogAndChat>();
+        lac->toggleLogAndChat();
+        for (int i = 0; i < home::LogAndChat::ChatLimit + 60; ++i) {
+            rig.f.feed(chat(QStringLiteral("张三"), QStringLiteral("柳如烟 第%1句").arg(i)));
+            rig.f.feed(frames::text(QStringLiteral("柳如烟 第%1行").arg(i)));
+            if (i % 20 == 0)
+                QVERIFY(MainWindowFixture::settle(rig.view.window(), 1));
+        }
+        QVERIFY(MainWindowFixture::settle(rig.view.window()));
+        QCOMPARE(lac->chatLines->childCount(), home::LogAndChat::ChatLimit);
+        QVERIFY_NO_QML_WARNINGS();
+    }
+
     void linesThatNameThePlayerAreHighlighted()
     {
         WindowRig rig;
