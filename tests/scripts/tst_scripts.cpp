@@ -493,6 +493,23 @@ private slots:
         QCOMPARE(rig.f.sentSince(mark), (QStringList{"north", "east", "south", "south"}));
     }
 
+    void aRowFillsTheQuickButtonDialog()
+    {
+        StoreRig rig;
+        QVERIFY(rig.open(
+            R"({"code":"200","result":{"records":[{"id":"1","name":"巡城","info":"","cmds":"north;south"}]}})"));
+        QTRY_COMPARE(rig.storePage()->allScriptList->childCount(), 1);
+        const int mark = rig.f.mark();
+        rowButton(rig.storePage()->allScriptList->child(0), QStringLiteral("加入快捷栏"))->tap();
+        auto *bar = home::QuickBar::of(rig.f.client->home()->logPage);
+        QVERIFY(bar->editor->shown());
+        QCOMPARE(bar->nameField->text(), QStringLiteral("巡城"));
+        QCOMPARE(bar->commandsField->text(), QStringLiteral("north;south"));
+        bar->saveButton->tap();
+        QCOMPARE(bar->buttons->childCount(), 1);
+        QCOMPARE(rig.f.sentSince(mark), QStringList());
+    }
+
     void aScriptWithoutCommandsRunsNothing()
     {
         StoreRig rig;
