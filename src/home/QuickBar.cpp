@@ -13,6 +13,7 @@
 #include "home/Home.h"
 #include "home/HomeStatusPanel.h"
 #include "home/QuickButton.h"
+#include "panels/TaskRow.h"
 #include "ui/Notifier.h"
 #include "ui/Template.h"
 
@@ -47,6 +48,8 @@ QString QuickBar::commandOf(const ui::Button *button)
         return npc->command.trimmed();
     if (auto *nav = button->component<common::NavButton>())
         return nav->command.trimmed();
+    if (auto *row = button->component<panels::TaskRow>())
+        return row->command.trimmed();
     return {};
 }
 
@@ -147,6 +150,8 @@ bool QuickBar::offer(ui::Button *button, QPointF position)
         return false;
     m_offeredCommand = command;
     m_offeredLabel = button->label() ? button->label()->text().trimmed() : QString();
+    if (auto *row = button->component<panels::TaskRow>())
+        m_offeredLabel = row->taskName->text().trimmed();
     emit offered(position);
     return true;
 }

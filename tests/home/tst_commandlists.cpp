@@ -1,5 +1,10 @@
+#include "common/LogButton.h"
+#include "common/NavButton.h"
+#include "common/NpcButton.h"
 #include "home/AliasTable.h"
 #include "home/CommandList.h"
+#include "home/QuickBar.h"
+#include "panels/TaskRow.h"
 
 #include <QTest>
 
@@ -83,6 +88,28 @@ private slots:
         QCOMPARE(AliasTable::literal(QStringLiteral("gg")), std::nullopt);
     }
 
+    void everyCommandButtonCanBeKept()
+    {
+        // What a long press offers to keep: the command a tap would send, of every kind of
+        // command button; a button of no kind (a page's own control) offers nothing.
+        std::unique_ptr<ui::Button> log(common::LogButton::create());
+        log->component<common::LogButton>()->command = QStringLiteral(" buy jiu ");
+        QCOMPARE(home::QuickBar::commandOf(log.get()), QStringLiteral("buy jiu"));
+        std::unique_ptr<ui::Button> npc(common::NpcButton::create());
+        npc->component<common::NpcButton>()->command = QStringLiteral("look xiao er");
+        QCOMPARE(home::QuickBar::commandOf(npc.get()), QStringLiteral("look xiao er"));
+        std::unique_ptr<ui::Button> exit(common::NavButton::create());
+        exit->component<common::NavButton>()->setCommand(QStringLiteral("north"));
+        QCOMPARE(home::QuickBar::commandOf(exit.get()), QStringLiteral("north"));
+        std::unique_ptr<ui::Button> row(panels::TaskRow::create());
+        row->component<panels::TaskRow>()->command = QStringLiteral("task 1");
+        QCOMPARE(home::QuickBar::commandOf(row.get()), QStringLiteral("task 1"));
+        ui::Button plain(QStringLiteral("关闭"));
+        QCOMPARE(home::QuickBar::commandOf(&plain), QString());
+        std::unique_ptr<ui::Button> empty(common::LogButton::create());
+        QCOMPARE(home::QuickBar::commandOf(empty.get()), QString());
+    }
+
     void aliasWordsAreOneWord_data()
     {
         QTest::addColumn<QString>("word");
@@ -102,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandLists)
+QTEST_MAIN(TestCommandLists)
 #include "tst_commandlists.moc"
