@@ -13,6 +13,9 @@
 #include "home/Home.h"
 #include "home/HomeStatusPanel.h"
 #include "home/QuickButton.h"
+#include "panels/EquipmentRow.h"
+#include "panels/ShopRow.h"
+#include "panels/SkillRow.h"
 #include "panels/TaskRow.h"
 #include "ui/Notifier.h"
 #include "ui/Template.h"
@@ -49,6 +52,12 @@ QString QuickBar::commandOf(const ui::Button *button)
     if (auto *nav = button->component<common::NavButton>())
         return nav->command.trimmed();
     if (auto *row = button->component<panels::TaskRow>())
+        return row->command.trimmed();
+    if (auto *row = button->component<panels::ShopRow>())
+        return row->command.trimmed();
+    if (auto *row = button->component<panels::SkillRow>())
+        return row->command.trimmed();
+    if (auto *row = button->component<panels::EquipmentRow>())
         return row->command.trimmed();
     return {};
 }
@@ -150,8 +159,15 @@ bool QuickBar::offer(ui::Button *button, QPointF position)
         return false;
     m_offeredCommand = command;
     m_offeredLabel = button->label() ? button->label()->text().trimmed() : QString();
+    // A panel row draws its own labels; its name is the quick button's.
     if (auto *row = button->component<panels::TaskRow>())
         m_offeredLabel = row->taskName->text().trimmed();
+    else if (auto *row = button->component<panels::ShopRow>())
+        m_offeredLabel = row->nameText->text().trimmed();
+    else if (auto *row = button->component<panels::SkillRow>())
+        m_offeredLabel = row->skillName->text().trimmed();
+    else if (auto *row = button->component<panels::EquipmentRow>())
+        m_offeredLabel = row->info->text().trimmed();
     emit offered(position);
     return true;
 }

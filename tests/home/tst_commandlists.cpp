@@ -4,6 +4,8 @@
 #include "home/AliasTable.h"
 #include "home/CommandList.h"
 #include "home/QuickBar.h"
+#include "panels/ShopRow.h"
+#include "panels/SkillRow.h"
 #include "panels/TaskRow.h"
 
 #include <QTest>
@@ -104,6 +106,12 @@ private slots:
         std::unique_ptr<ui::Button> row(panels::TaskRow::create());
         row->component<panels::TaskRow>()->command = QStringLiteral("task 1");
         QCOMPARE(home::QuickBar::commandOf(row.get()), QStringLiteral("task 1"));
+        std::unique_ptr<ui::Button> goods(panels::ShopRow::create());
+        goods->component<panels::ShopRow>()->command = QStringLiteral("buy jiu");
+        QCOMPARE(home::QuickBar::commandOf(goods.get()), QStringLiteral("buy jiu"));
+        std::unique_ptr<ui::Button> skill(panels::SkillRow::create());
+        skill->component<panels::SkillRow>()->command = QStringLiteral("skill quan");
+        QCOMPARE(home::QuickBar::commandOf(skill.get()), QStringLiteral("skill quan"));
         ui::Button plain(QStringLiteral("关闭"));
         QCOMPARE(home::QuickBar::commandOf(&plain), QString());
         std::unique_ptr<ui::Button> empty(common::LogButton::create());
