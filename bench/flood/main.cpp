@@ -59,7 +59,7 @@ int runClient(QGuiApplication &app, qint64 launchedAt)
     preferences.setInt(QStringLiteral("cardliness"), 1);
     core::MemoryCredentialStore credentials;
     core::HttpClient http;
-    Client client({&preferences, &credentials, &http, &deployment});
+    Client client({&preferences, &credentials, &http, &deployment, QString()});
 
     QQmlApplicationEngine engine;
     client.loadWindow(engine);

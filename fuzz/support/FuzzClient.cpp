@@ -79,7 +79,7 @@ FuzzClient::FuzzClient(const QString &httpBase)
     m_deployment.cardHost = httpBase;
     m_deployment.cardAppCode = QStringLiteral("0123456789abcdef0123456789abcdef");
     m_client = std::make_unique<Client>(
-        core::Seams{m_preferences.get(), &m_credentials, &m_http, &m_deployment});
+        core::Seams{m_preferences.get(), &m_credentials, &m_http, &m_deployment, QString()});
     m_client->start();
 }
 

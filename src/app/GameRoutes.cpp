@@ -14,6 +14,7 @@
 #include "home/Home.h"
 #include "home/HomeStatusPanel.h"
 #include "home/LogAndChat.h"
+#include "home/Mentions.h"
 #include "home/NavigationBar.h"
 #include "home/RoomStatusPanel.h"
 #include "panels/CharacterPanel.h"
@@ -210,6 +211,8 @@ void fightSkill(const MessageDispatcher &c, home::Home &h, const ServerMessage &
 
 void fightStart(const MessageDispatcher &c, home::Home &h, const ServerMessage &)
 {
+    if (auto *mentions = home::Mentions::of(h.node()))
+        mentions->fightStarted();
     const int plane = c.fightPlane();
     if (plane == 0)
         on<BattleButtonPanel>(h.roomView).showSkillPanel();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HomeScene.h"
 
+#include "core/Seams.h"
 #include "core/SendToServer.h"
 #include "fight/BattleButtonPanel.h"
 #include "fight/BattleButtonScene.h"
@@ -9,6 +10,8 @@
 #include "home/Home.h"
 #include "home/HomePageScene.h"
 #include "home/LogScene.h"
+#include "home/Mentions.h"
+#include "home/QuickBarScene.h"
 #include "home/RoomStatusScene.h"
 #include "home/TopBarScene.h"
 #include "panels/AttScene.h"
@@ -104,7 +107,7 @@ ui::Node *build(const core::Seams &seams)
     home->skillPanel = page(interface, "skills", ui::Visibility::Hidden);
     SkillScene::build(home->skillPanel);
     home->taskPanel = page(interface, "tasks", ui::Visibility::Hidden);
-    TaskScene::build(home->taskPanel);
+    TaskScene::build(home->taskPanel, seams.preferences);
     home->sectListPanel = page(interface, "sects", ui::Visibility::Hidden);
     SectListScene::build(home->sectListPanel);
     home->sectDetailsPanel = page(interface, "sectDetails", ui::Visibility::Hidden);
@@ -116,6 +119,8 @@ ui::Node *build(const core::Seams &seams)
 
     home->logPage = page(interface, "log");
     LogScene::build(home->logPage, seams);
+    QuickBarScene::build(home->logPage, seams);
+    new home::Mentions(home->logPage, seams.preferences);
     home->alertPage = page(interface, "alert", ui::Visibility::Hidden);
     AlertScene::build(home->alertPage);
     home->trackPages();

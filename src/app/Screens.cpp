@@ -10,6 +10,7 @@
 #include "home/HomeStatusPanel.h"
 #include "home/LogAndChat.h"
 #include "home/NavigationBar.h"
+#include "home/QuickBar.h"
 #include "home/RoomStatusPanel.h"
 #include "panels/CharacterPanel.h"
 #include "panels/SectDetailsPage.h"
@@ -40,6 +41,7 @@ Screens::Screens(const ui::Node *login, const ui::Node *creation, const home::Ho
     , navigation(on<home::NavigationBar>(home.homePage))
     , roomStatus(on<home::RoomStatusPanel>(home.roomView))
     , logAndChat(on<home::LogAndChat>(home.logPage))
+    , quickBar(on<home::QuickBar>(home.logPage))
     , room(on<world::Compass>(home.roomView))
     , occupants(on<world::OccupantList>(home.roomView))
     , roomDescription(on<world::RoomDescription>(home.roomView))

@@ -29,6 +29,7 @@ class BackAction;
 class Home;
 class LogAndChat;
 class NavigationBar;
+class QuickBar;
 class RoomStatusPanel;
 } // namespace home
 namespace world {
@@ -62,6 +63,7 @@ class Screens : public QObject
     Q_PROPERTY(home::NavigationBar *navigation MEMBER navigation CONSTANT)
     Q_PROPERTY(home::RoomStatusPanel *roomStatus MEMBER roomStatus CONSTANT)
     Q_PROPERTY(home::LogAndChat *logAndChat MEMBER logAndChat CONSTANT)
+    Q_PROPERTY(home::QuickBar *quickBar MEMBER quickBar CONSTANT)
     Q_PROPERTY(world::Compass *room MEMBER room CONSTANT)
     Q_PROPERTY(world::OccupantList *occupants MEMBER occupants CONSTANT)
     Q_PROPERTY(world::RoomDescription *roomDescription MEMBER roomDescription CONSTANT)
@@ -86,6 +88,7 @@ class Screens : public QObject
     Q_MOC_INCLUDE("home/RoomStatusPanel.h")
     Q_MOC_INCLUDE("home/LogAndChat.h")
     Q_MOC_INCLUDE("home/NavigationBar.h")
+    Q_MOC_INCLUDE("home/QuickBar.h")
     Q_MOC_INCLUDE("panels/CharacterPanel.h")
     Q_MOC_INCLUDE("panels/SectDetailsPage.h")
     Q_MOC_INCLUDE("panels/SectListPage.h")
@@ -110,6 +113,7 @@ public:
     home::NavigationBar *navigation;
     home::RoomStatusPanel *roomStatus;
     home::LogAndChat *logAndChat;
+    home::QuickBar *quickBar;
     world::Compass *room;
     world::OccupantList *occupants;
     world::RoomDescription *roomDescription;

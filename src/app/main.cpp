@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
+#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -135,7 +136,8 @@ int main(int argc, char *argv[])
     }
     core::KeychainCredentialStore credentials;
     core::HttpClient http;
-    Client client({&preferences, &credentials, &http, &deployment});
+    Client client({&preferences, &credentials, &http, &deployment,
+                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
 
     // Declared after the client, so the QML is gone before the scene it draws.
     QQmlApplicationEngine engine;

@@ -26,6 +26,15 @@ ItemDelegate {
     bottomPadding: Theme.spacing + 4
     Accessible.name: row.text
     onClicked: row.button?.tap()
+    // A long press or right click offers "加入快捷栏" with the row's command.
+    onPressAndHold: {
+        if (!QuickBarLink.offer(row.button, row.mapToItem(null, row.width / 2, row.height / 2)))
+            row.button?.tap();
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => QuickBarLink.offer(row.button, row.mapToItem(null, eventPoint.position))
+    }
 
     background: Rectangle {
         color: row.down ? Theme.cardAlt : Theme.card

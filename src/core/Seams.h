@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 namespace core {
 
 class CredentialStore;
@@ -17,6 +19,8 @@ struct Seams
     CredentialStore *credentials = nullptr;
     HttpClient *http = nullptr;
     const DeploymentSettings *deployment = nullptr;
+    // Where the player's own files go (the app data location); empty keeps them in memory.
+    QString dataFolder;
 };
 
 } // namespace core

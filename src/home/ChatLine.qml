@@ -76,5 +76,11 @@ Row {
         color: Theme.ink
         font.pixelSize: Theme.fontBody
         lineHeight: 1.2
+        // A line that names the player or one of their words stands out.
+        background: Rectangle {
+            visible: line.log !== null && MentionLink.matches(line.log, line.log.message?.text ?? "")
+            color: Theme.mention
+            radius: 2
+        }
     }
 }

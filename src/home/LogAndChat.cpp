@@ -10,6 +10,8 @@
 #include "core/SendToServer.h"
 #include "home/ChatEntry.h"
 #include "home/Home.h"
+#include "home/Mentions.h"
+#include "home/QuickBar.h"
 #include "ui/Notifier.h"
 #include "ui/Template.h"
 
@@ -185,6 +187,8 @@ void LogAndChat::addChatLine(const ServerMessage &message)
     }
 
     scrollChatToEnd();
+    if (Mentions *mentions = Mentions::of(node()))
+        mentions->chatLineAdded(nickName, text);
 
     // The player's own words, come back from the server, are no news to them.
     const bool own = !system && m_ownChat.removeOne(text);
@@ -200,12 +204,29 @@ void LogAndChat::sendCommand()
     const QString text = commandField->text();
     if (text.isEmpty())
         return;
+    // A leading "\" sends the rest as typed; on the command channel a first word that is an
+    // alias runs the alias's commands instead.
+    const std::optional<QString> literal = AliasTable::literal(text);
+    if (!literal && channelCommand.isEmpty()) {
+        QuickBar *bar = QuickBar::of(node());
+        const QuickBar::AliasRun run = bar ? bar->runAlias(text) : QuickBar::AliasRun::NotAlias;
+        if (run == QuickBar::AliasRun::Refused)
+            return;
+        if (run == QuickBar::AliasRun::Started) {
+            remember(text);
+            commandField->setText(QString());
+            return;
+        }
+    }
+    const QString line = literal.value_or(text);
+    if (line.isEmpty())
+        return;
     // Not sent (the connection is down): the text stays in the field, to be sent again.
     if (!sendToServer(node(),
-                      channelCommand.isEmpty() ? text : channelCommand + QLatin1Char(' ') + text))
+                      channelCommand.isEmpty() ? line : channelCommand + QLatin1Char(' ') + line))
         return;
     if (!channelCommand.isEmpty()) {
-        m_ownChat.append(text);
+        m_ownChat.append(line);
         if (m_ownChat.size() > OwnChatLimit)
             m_ownChat.removeFirst();
     }

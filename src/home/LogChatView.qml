@@ -110,6 +110,27 @@ Item {
                         }
                     }
                 }
+                ToolButton {
+                    id: logMenuButton
+                    text: "⋯"
+                    Accessible.name: qsTr("日志菜单")
+                    implicitWidth: Theme.touchTarget
+                    implicitHeight: Theme.touchTarget
+                    font.pixelSize: Theme.fontBody
+                    Material.foreground: Theme.accent
+                    onClicked: logMenu.popup(logMenuButton, 0, logMenuButton.height)
+
+                    Menu {
+                        id: logMenu
+                        background: MenuCard {}
+
+                        MenuItem {
+                            text: qsTr("添加快捷指令")
+                            Accessible.name: qsTr("添加快捷指令")
+                            onTriggered: view.client.screens.quickBar?.addNew()
+                        }
+                    }
+                }
                 Button {
                     id: switchButton
                     x: header.width - switchButton.width
@@ -170,6 +191,11 @@ Item {
                         onMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     }
                 }
+            }
+
+            QuickBarView {
+                Layout.fillWidth: true
+                quickBar: view.client.screens.quickBar
             }
 
             // The command line: channel, text, send.

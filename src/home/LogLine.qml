@@ -11,6 +11,9 @@ Column {
     required property SceneNode entry
     required property string kind
     readonly property bool isRow: line.kind === "logRow"
+    // The line's label, held guarded: it reads null once a trimmed entry is gone. Untyped: a
+    // cast straight into a typed property does not build on Qt 6.4.
+    readonly property var label: line.isRow ? null : line.entry
     // Waiting in the list's pool, it shows nothing, to a screen reader either, until reused.
     property bool pooled: false
     visible: !line.pooled
@@ -28,6 +31,12 @@ Column {
         color: Theme.ink
         font.pixelSize: Theme.fontBody
         lineHeight: 1.25
+        // A line that names the player or one of their words stands out.
+        background: Rectangle {
+            visible: line.label ? MentionLink.matches(line.label, line.label.text) : false
+            color: Theme.mention
+            radius: 2
+        }
     }
 
     Flow {

@@ -21,6 +21,15 @@ ItemDelegate {
     Accessible.name: row.weapon?.position?.text ?? ""
     Accessible.description: row.weapon?.info?.text ?? ""
     onClicked: row.button?.tap()
+    // A long press or right click offers "加入快捷栏" with the row's command.
+    onPressAndHold: {
+        if (!QuickBarLink.offer(row.button, row.mapToItem(null, row.width / 2, row.height / 2)))
+            row.button?.tap();
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => QuickBarLink.offer(row.button, row.mapToItem(null, eventPoint.position))
+    }
 
     contentItem: RowLayout {
         spacing: Theme.spacing

@@ -5,6 +5,7 @@
 #include "core/JsonRead.h"
 #include "home/Home.h"
 #include "panels/TaskRow.h"
+#include "panels/TaskTracker.h"
 
 namespace panels {
 
@@ -23,6 +24,7 @@ void TaskPanel::showTasks(const ServerMessage &jsonData)
     h->homePage->hide();
 
     const QJsonArray tasks = jsonData.dataArray();
+    QList<TaskRow *> shown;
     for (const QJsonValue &element : tasks) {
         const QJsonObject task = asObject(element);
         const QString name = string(task, QStringLiteral("taskName"));
@@ -32,7 +34,10 @@ void TaskPanel::showTasks(const ServerMessage &jsonData)
         row->command = cmd;
         row->taskName->setText(name);
         row->taskInfo->setText(info);
+        shown.append(row);
     }
+    if (tracker)
+        tracker->follow(shown);
 }
 
 void TaskPanel::close()

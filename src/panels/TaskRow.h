@@ -20,6 +20,7 @@ class TaskRow : public ui::Component
     QML_UNCREATABLE("Built by the scene")
     Q_PROPERTY(ui::Label *taskName MEMBER taskName CONSTANT)
     Q_PROPERTY(ui::Label *taskInfo MEMBER taskInfo CONSTANT)
+    Q_PROPERTY(ui::Button *pinButton MEMBER pinButton CONSTANT)
 
 public:
     explicit TaskRow(ui::Button *row);
@@ -30,6 +31,8 @@ public:
     ui::Label *taskName = nullptr;
     ui::Label *taskInfo = nullptr;
     QString command;
+    // The task list's "置顶显示" (absent on the sect list, which shares the row).
+    ui::Button *pinButton = nullptr;
 
     Q_INVOKABLE void activate();
 };

@@ -22,6 +22,15 @@ ItemDelegate {
     Accessible.name: row.item?.taskName?.text ?? ""
     Accessible.description: row.item?.taskInfo?.text ?? ""
     onClicked: row.button?.tap()
+    // A long press or right click offers "加入快捷栏" with the row's command.
+    onPressAndHold: {
+        if (!QuickBarLink.offer(row.button, row.mapToItem(null, row.width / 2, row.height / 2)))
+            row.button?.tap();
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => QuickBarLink.offer(row.button, row.mapToItem(null, eventPoint.position))
+    }
 
     contentItem: RowLayout {
         spacing: Theme.spacing
@@ -48,6 +57,11 @@ ItemDelegate {
                 wrapMode: Text.Wrap
                 lineHeight: 1.2
             }
+        }
+        // The task list's pin; the sect list's rows have none.
+        TaskPinButton {
+            button: row.item?.pinButton ?? null
+            taskName: row.item?.taskName?.text ?? ""
         }
         Label {
             text: "›"

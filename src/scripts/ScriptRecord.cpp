@@ -12,6 +12,11 @@ ScriptRecord ScriptRecord::fromJson(const QJsonObject &record)
     item.id = core::json::text(record, QStringLiteral("id"));
     item.name = core::json::text(record, QStringLiteral("name"));
     item.info = core::json::text(record, QStringLiteral("info"));
+    // Only what runs here needs the commands: a record without them (or with something else)
+    // stays in the list and has nothing to run.
+    const QJsonValue commands = record.value(QStringLiteral("cmds"));
+    if (commands.isString())
+        item.cmds = commands.toString();
     return item;
 }
 

@@ -7,8 +7,8 @@
 
 namespace scripts {
 
-// One stored script of the store's list answer. Only id, name and info are read (as text); the
-// other members are the server's and stay empty.
+// One stored script of the store's list answer. Only id, name and info are read (as text), and
+// cmds when it is a string; the other members are the server's and stay empty.
 struct ScriptRecord
 {
     QString id;

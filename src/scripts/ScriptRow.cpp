@@ -4,6 +4,8 @@
 
 #include "core/CredentialStore.h"
 #include "core/HttpClient.h"
+#include "home/CommandList.h"
+#include "home/QuickBar.h"
 #include "scripts/StoreRequests.h"
 
 #include <QPointer>
@@ -16,6 +18,33 @@ ScriptRow::ScriptRow(ui::Node *row, const core::Seams &seams)
     : ui::Component(row)
     , m_seams(seams)
 {}
+
+bool ScriptRow::runHere()
+{
+    home::QuickBar *bar = home::QuickBar::of(node());
+    if (!bar)
+        return false;
+    return bar->runList(this, nameLabel->text(), home::CommandList::parse(commands));
+}
+
+void ScriptRow::addToQuickBar()
+{
+    if (home::QuickBar *bar = home::QuickBar::of(node()))
+        bar->openEditor(nameLabel->text(), commands);
+}
+
+QString ScriptRow::details() const
+{
+    const QStringList list = home::CommandList::parse(commands);
+    QString text = nameLabel->text();
+    if (!infoLabel->text().isEmpty())
+        text += QStringLiteral("\n") + infoLabel->text();
+    text += QStringLiteral("\n\n");
+    text += list.isEmpty() ? QStringLiteral("（没有可在此运行的指令）")
+                           : QStringLiteral("指令（%1 条）：\n").arg(list.size()) +
+                                 list.join(QLatin1Char('\n'));
+    return text;
+}
 
 void ScriptRow::downloadScript()
 {

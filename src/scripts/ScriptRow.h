@@ -28,6 +28,8 @@ public:
     ui::Label *nameLabel = nullptr;
     ui::Label *infoLabel = nullptr;
     QString id;
+    // The script's command list, in the quick bar's format; empty when the list did not send it.
+    QString commands;
     // The row's controls, one button per operation the row offers.
     ui::Node *actions = nullptr;
 
@@ -35,6 +37,12 @@ public:
     Q_INVOKABLE void shareScript();
     Q_INVOKABLE void deleteScript();
     Q_INVOKABLE void runOffline();
+    // Runs the commands now in this session, paced like the quick bar; false when nothing ran.
+    bool runHere();
+    // The quick bar's dialog, filled with the script's name and commands.
+    void addToQuickBar();
+    // What "查看" shows before anything runs: name, description and each command.
+    QString details() const;
 
 private:
     void changeStatus(int status, const QString &success);

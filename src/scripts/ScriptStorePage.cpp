@@ -113,6 +113,7 @@ void ScriptStorePage::rebuild(const std::optional<QByteArray> &body, ui::Contain
         row->nameLabel->setText(record.name);
         row->infoLabel->setText(record.info);
         row->id = record.id;
+        row->commands = record.cmds;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/PopupPages.h"
 #include "common/TabStrip.h"
+#include "core/ClientRoot.h"
 #include "core/Seams.h"
 #include "scripts/ScriptRow.h"
 #include "scripts/ScriptStorePage.h"
@@ -11,6 +12,7 @@
 #include "ui/Container.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
+#include "ui/PopupLayer.h"
 #include "ui/PopupPage.h"
 #include "ui/Template.h"
 
@@ -29,6 +31,14 @@ struct RowOperation
     QString acceptCaption = {};
 };
 
+void runAndLeave(scripts::ScriptStorePage *ai, scripts::ScriptRow *row)
+{
+    if (!row->runHere())
+        return;
+    if (::ClientRoot *root = ClientRoot::of(ai->node()))
+        root->popupOpener()->close(ai->node());
+}
+
 // A row: name (child 0), description (child 1) and its controls (child 2).
 ui::Template *rowTemplate(scripts::ScriptStorePage *ai, const core::Seams &seams,
                           const QList<RowOperation> &operations)
@@ -40,6 +50,17 @@ ui::Template *rowTemplate(scripts::ScriptStorePage *ai, const core::Seams &seams
             item->nameLabel = row->addChild(new ui::Label);
             item->infoLabel = row->addChild(new ui::Label);
             item->actions = row->addChild(new ui::Node(QStringLiteral("actions")));
+            // Every row can be looked at, run here and put on the quick bar. 运行 leaves the
+            // store, so the strip of the run is in sight.
+            auto *view = item->actions->addChild(new ui::Button(QStringLiteral("查看")));
+            view->setAction([ai, item] {
+                ai->confirmation->ask(item, item->details(), QStringLiteral("运行"),
+                                      [ai, item] { runAndLeave(ai, item); });
+            });
+            auto *run = item->actions->addChild(new ui::Button(QStringLiteral("运行")));
+            run->setAction([ai, item] { runAndLeave(ai, item); });
+            auto *keep = item->actions->addChild(new ui::Button(QStringLiteral("加入快捷栏")));
+            keep->setAction([item] { item->addToQuickBar(); });
             for (const RowOperation &operation : operations) {
                 auto *button = item->actions->addChild(new ui::Button(operation.caption));
                 button->setAction([ai, item, operation] {

@@ -86,6 +86,45 @@ PopupFrame {
                 Layout.fillWidth: true
                 button: settingsPage.settings?.cardButton ?? null
             }
+
+            SettingsHeading {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing
+                text: qsTr("命令别名")
+            }
+            AliasSettingsView {
+                Layout.fillWidth: true
+                aliasSettings: settingsPage.settings?.aliasSettings ?? null
+            }
+
+            SettingsHeading {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing
+                text: qsTr("提醒")
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("含角色名或下列提醒词的聊天与日志会醒目显示；窗口不在前台时，提到你的聊天、新的战斗和断线会发系统通知（同类每 10 秒至多一条）。")
+                wrapMode: Text.Wrap
+                color: Theme.inkMuted
+                font.pixelSize: Theme.fontSmall
+            }
+            TextField {
+                id: mentionWords
+                readonly property SceneInputField field: settingsPage.settings?.mentionSettings?.wordsField ?? null
+                Layout.fillWidth: true
+                Layout.minimumHeight: Theme.touchTarget
+                text: mentionWords.field?.text ?? ""
+                onTextEdited: mentionWords.field.text = mentionWords.text
+                onEditingFinished: settingsPage.settings?.mentionSettings?.applyWords()
+                placeholderText: qsTr("提醒词，用空格分隔")
+                font.pixelSize: Theme.fontBody
+                Accessible.name: qsTr("提醒词")
+            }
+            CommandButton {
+                Layout.fillWidth: true
+                button: settingsPage.settings?.mentionSettings?.notificationsButton ?? null
+            }
         }
     }
 }

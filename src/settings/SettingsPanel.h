@@ -11,6 +11,9 @@
 
 namespace settings {
 
+class AliasSettings;
+class MentionSettings;
+
 // The settings page: the combat layout choice and the ways to the script store, the forum and
 // the real-name page.
 class SettingsPanel : public ui::Component
@@ -22,6 +25,10 @@ class SettingsPanel : public ui::Component
     Q_PROPERTY(ui::Button *scriptsButton MEMBER scriptsButton CONSTANT)
     Q_PROPERTY(ui::Button *forumButton MEMBER forumButton CONSTANT)
     Q_PROPERTY(ui::Button *cardButton MEMBER cardButton CONSTANT)
+    Q_PROPERTY(settings::AliasSettings *aliasSettings MEMBER aliasSettings CONSTANT)
+    Q_PROPERTY(settings::MentionSettings *mentionSettings MEMBER mentionSettings CONSTANT)
+    Q_MOC_INCLUDE("settings/AliasSettings.h")
+    Q_MOC_INCLUDE("settings/MentionSettings.h")
 
 public:
     SettingsPanel(ui::Node *page, const core::Seams &seams);
@@ -32,6 +39,10 @@ public:
     ui::Button *scriptsButton = nullptr;
     ui::Button *forumButton = nullptr;
     ui::Button *cardButton = nullptr;
+    // The aliases of the command line, a component of the same page.
+    AliasSettings *aliasSettings = nullptr;
+    // The player's words and the switch of system notifications.
+    MentionSettings *mentionSettings = nullptr;
 
     Q_INVOKABLE void toggleBattlePages();
     Q_INVOKABLE void openScriptStore();

@@ -4,8 +4,12 @@
 
 #include "common/PopupPages.h"
 #include "core/Seams.h"
+#include "settings/AliasSettings.h"
+#include "settings/MentionSettings.h"
 #include "settings/SettingsPanel.h"
 #include "ui/Button.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
 #include "ui/PopupPage.h"
 #include "ui/Template.h"
 
@@ -30,6 +34,22 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             settings->forumButton->setAction([settings] { settings->openForum(); });
             settings->cardButton = content->addChild(new ui::Button(QStringLiteral("实名认证")));
             settings->cardButton->setAction([settings] { settings->openCard(); });
+
+            auto *aliases = new settings::AliasSettings(page);
+            settings->aliasSettings = aliases;
+            aliases->wordField = content->addChild(new ui::InputField);
+            aliases->commandsField = content->addChild(new ui::InputField);
+            aliases->error = content->addChild(new ui::Label(QString(), ui::Visibility::Hidden));
+            aliases->addButton = content->addChild(new ui::Button(QStringLiteral("添加别名")));
+            aliases->addButton->setAction([aliases] { aliases->add(); });
+
+            auto *mentions = new settings::MentionSettings(page);
+            settings->mentionSettings = mentions;
+            mentions->wordsField = content->addChild(new ui::InputField);
+            mentions->notificationsButton =
+                content->addChild(new ui::Button(QStringLiteral("关闭系统通知")));
+            mentions->notificationsButton->setAction(
+                [mentions] { mentions->toggleNotifications(); });
             return page;
         },
         owner);

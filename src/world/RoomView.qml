@@ -38,14 +38,23 @@ Rectangle {
         enabled: !(view.map?.otherExitsPanel?.shown ?? false)
         visible: !(view.map?.otherExitsPanel?.shown ?? false) || !AssistiveTech.active
 
-        RoomStatusView {
+        Column {
             Layout.row: 0
             Layout.column: 0
             Layout.columnSpan: grid.columns
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            client: view.client
-            page: view.page
+            spacing: Theme.spacingSmall
+
+            RoomStatusView {
+                width: parent.width
+                client: view.client
+                page: view.page
+            }
+            PinnedTaskLine {
+                width: parent.width
+                tracker: view.client.screens.tasks?.tracker ?? null
+            }
         }
 
         BattleButtonsView {

@@ -548,6 +548,8 @@ private slots:
         CHECKED(joinLearnAndLeaveASect());
         CHECKED(mapFromALogButtonAndTheFerry());
         CHECKED(scriptStore());
+        CHECKED(runHereQuickBarAndAliases());
+        CHECKED(pinnedTask());
     }
 
 private:
@@ -1006,12 +1008,82 @@ private:
         CHECKED(type(field(QStringLiteral("说明")), QStringLiteral("每天清早练一趟拳")));
         QQuickItem *commands = control(QStringLiteral("指令"), "QQuickTextEdit");
         QVERIFY(commands);
-        CHECKED(type(commands, QStringLiteral("lian quan")));
+        CHECKED(type(commands, QStringLiteral("say 闻鸡起舞;say 练拳一趟 ×3")));
         CHECKED(shot(QStringLiteral("31-script-add")));
         CHECKED(tap(QStringLiteral("添加")));
         CHECKED(tap(QStringLiteral("我的脚本")));
         QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("每天清早练一趟拳")), 5000);
         CHECKED(shot(QStringLiteral("32-my-scripts")));
+    }
+
+    // The own script run here, a quick button added and run, and an alias from the settings.
+    void runHereQuickBarAndAliases()
+    {
+        // 运行 leaves the store; the strip counts the commands as they go out.
+        CHECKED(tap(QStringLiteral("运行")));
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("停止")), 5000);
+        CHECKED(shot(QStringLiteral("33-script-running")));
+        QTRY_VERIFY_WITH_TIMEOUT(!control(QStringLiteral("停止")), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("你说道：“练拳一趟”")).size(), 3, 5000);
+        QCOMPARE(named(QStringLiteral("你说道：“闻鸡起舞”")).size(), 1);
+
+        // A quick button by hand, from the log's menu.
+        CHECKED(tap(QStringLiteral("日志菜单")));
+        CHECKED(tap(QStringLiteral("添加快捷指令")));
+        QQuickItem *name = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("名称"))) != nullptr, 5000);
+        CHECKED(type(name, QStringLiteral("问候")));
+        CHECKED(type(field(QStringLiteral("指令")), QStringLiteral("say 各位好;say 幸会")));
+        CHECKED(shot(QStringLiteral("34-quick-button")));
+        CHECKED(tap(QStringLiteral("保存")));
+        QTRY_VERIFY(!field(QStringLiteral("名称")));
+        // The dialog's shade takes taps until it has faded.
+        QTest::qWait(300);
+        CHECKED(tap(QStringLiteral("问候")));
+        QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("你说道：“幸会”")).size(), 1, 5000);
+        QCOMPARE(named(QStringLiteral("你说道：“各位好”")).size(), 1);
+        CHECKED(shot(QStringLiteral("35-quick-bar")));
+
+        // An alias on the settings page, then typed on the command channel with a word after it.
+        CHECKED(tap(QStringLiteral("设置")));
+        QQuickItem *word = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((word = field(QStringLiteral("别名"))) != nullptr, 5000);
+        CHECKED(type(word, QStringLiteral("hi")));
+        CHECKED(type(field(QStringLiteral("别名指令")), QStringLiteral("say 来了;say")));
+        CHECKED(tap(QStringLiteral("添加别名")));
+        QTRY_VERIFY(control(QStringLiteral("删除别名 hi")));
+        CHECKED(shot(QStringLiteral("36-aliases")));
+        CHECKED(tap(QStringLiteral("关闭")));
+        QTRY_VERIFY(!control(QStringLiteral("删除别名 hi")));
+        QTest::qWait(300);
+        QQuickItem *channel = control(QStringLiteral("频道"), "QQuickComboBox");
+        QVERIFY(channel);
+        CHECKED(click(channel));
+        CHECKED(tap(QStringLiteral("指令")));
+        QTRY_COMPARE(channel->property("displayText").toString(), QStringLiteral("指令"));
+        QQuickItem *command = field(QStringLiteral("命令"));
+        QVERIFY(command);
+        CHECKED(type(command, QStringLiteral("hi 诸位")));
+        CHECKED(tap(QStringLiteral("发送")));
+        QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("你说道：“诸位”")).size(), 1, 5000);
+        QCOMPARE(named(QStringLiteral("你说道：“来了”")).size(), 1);
+    }
+
+    // A task pinned on the task panel, named over the room; a tap there brings the panel back.
+    void pinnedTask()
+    {
+        CHECKED(tap(QStringLiteral("返回")));
+        CHECKED(nav(QStringLiteral("任务")));
+        CHECKED(tap(QStringLiteral("置顶显示 置办行头（可交）")));
+        QTRY_VERIFY(control(QStringLiteral("取消置顶 置办行头（可交）")));
+        CHECKED(panelBack());
+        CHECKED(tap(QStringLiteral("闯荡江湖")));
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((line = control(QStringLiteral("置顶任务：置办行头（可交）"))),
+                                 5000);
+        CHECKED(shot(QStringLiteral("37-pinned-task")));
+        CHECKED(tap(QStringLiteral("置顶任务：置办行头（可交）")));
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("取消置顶 置办行头（可交）")), 5000);
     }
 
     WorldText m_world;

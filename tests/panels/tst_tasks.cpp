@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Jianghu contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Client.h"
 #include "home/Home.h"
 #include "panels/PanelFrames.h"
 #include "panels/TaskPanel.h"
 #include "panels/TaskRow.h"
+#include "panels/TaskTracker.h"
 #include "support/Frames.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Notifier.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -61,6 +65,80 @@ private slots:
         const int from = panels::mark(p.f);
         qobject_cast<ui::Button *>(p.panel->rows->child(1))->tap();
         QCOMPARE(panels::sentSince(p.f, from), QStringList{QStringLiteral("ask wang about 除害")});
+    }
+
+    void aPinnedTaskFollowsEveryListAndSaysWhenReady()
+    {
+        Panel p;
+        QVERIFY(p.start());
+        panels::TaskTracker *tracker = p.panel->tracker;
+        QVERIFY(tracker);
+        QVERIFY(!tracker->line->shown());
+        p.f.feed(frame(QStringLiteral("new_task"), json(twoTasks)));
+        QCOMPARE(p.row(0)->pinButton->label()->text(), QStringLiteral("置顶显示"));
+        // Pinning sends nothing and names the task over the room.
+        const int from = panels::mark(p.f);
+        p.row(0)->pinButton->tap();
+        QCOMPARE(panels::sentSince(p.f, from), QStringList());
+        QVERIFY(tracker->line->shown());
+        QCOMPARE(tracker->line->label()->text(), QStringLiteral("置顶任务：送信"));
+        QCOMPARE(p.row(0)->pinButton->label()->text(), QStringLiteral("取消置顶"));
+        QCOMPARE(p.row(1)->pinButton->label()->text(), QStringLiteral("置顶显示"));
+        QCOMPARE(p.f.preferences->getString(panels::TaskTracker::CommandKey),
+                 QStringLiteral("task 1"));
+
+        // The next list renames it by its command, wherever it stands; 可交 is announced once.
+        const auto &launched = p.f.client->notifier()->launched();
+        const qsizetype before = launched.size();
+        const char *ready = "[{'taskName':'除害','taskInfo':'','cmd':'ask wang about 除害'},"
+                            "{'taskName':'送信（可交）','taskInfo':'','cmd':'task 1'}]";
+        p.f.feed(frame(QStringLiteral("new_task"), json(ready)));
+        QCOMPARE(tracker->line->label()->text(), QStringLiteral("置顶任务：送信（可交）"));
+        QCOMPARE(launched.size(), before + 1);
+        QCOMPARE(launched.constLast().text, QStringLiteral("任务可交：送信（可交）"));
+        QCOMPARE(p.row(1)->pinButton->label()->text(), QStringLiteral("取消置顶"));
+        p.f.feed(frame(QStringLiteral("new_task"), json(ready)));
+        QCOMPARE(launched.size(), before + 1);
+
+        // A tap on the line brings the task panel back in front.
+        p.home->returnFrom(p.home->taskPanel);
+        QVERIFY(!p.home->taskPanel->shown());
+        tracker->line->tap();
+        QCOMPARE(p.home->front(), p.home->taskPanel);
+
+        // Unpinned, the line goes.
+        p.row(1)->pinButton->tap();
+        QVERIFY(!tracker->line->shown());
+        QCOMPARE(p.row(1)->pinButton->label()->text(), QStringLiteral("置顶显示"));
+        QCOMPARE(p.f.preferences->getString(panels::TaskTracker::CommandKey), QString());
+    }
+
+    void aPinnedTaskIsKeptForTheNextStart()
+    {
+        Panel p;
+        p.f.preferences->setString(panels::TaskTracker::CommandKey, QStringLiteral("task 1"));
+        p.f.preferences->setString(panels::TaskTracker::NameKey, QStringLiteral("送信"));
+        QVERIFY(p.start());
+        QVERIFY(p.panel->tracker->line->shown());
+        QCOMPARE(p.panel->tracker->line->label()->text(), QStringLiteral("置顶任务：送信"));
+    }
+
+    void theSectListHasNoPin()
+    {
+        PanelRig<panels::TaskPanel> p("taskPanel");
+        QVERIFY(p.start());
+        auto *sects = p.home->sectListPanel;
+        QVERIFY(sects);
+        p.f.feed(frame(QStringLiteral("new_martialArt"),
+                       json("[{'name':'少林','info':'','cmd':'sect 1'}]")));
+        int rows = 0;
+        for (ui::Node *row : sects->findChildren<ui::Node *>()) {
+            if (auto *item = row->component<panels::TaskRow>()) {
+                QVERIFY(!item->pinButton);
+                ++rows;
+            }
+        }
+        QCOMPARE(rows, 1);
     }
 
     void secondListReplacesTheRows()

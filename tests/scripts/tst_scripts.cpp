@@ -3,6 +3,9 @@
 #include "account/Login.h"
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
+#include "home/CommandRunner.h"
+#include "home/Home.h"
+#include "home/QuickBar.h"
 #include "scripts/Confirmation.h"
 #include "scripts/ScriptRow.h"
 #include "scripts/ScriptStorePage.h"
@@ -445,6 +448,81 @@ private slots:
         QCOMPARE(rig.launched(), notices(shown));
         QCOMPARE(!row.isNull(), rowStays);
         QCOMPARE(rows->childCount(), rowStays ? 1 : 0);
+    }
+
+    void runsHereAndIsLookedAtFirst_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<bool>("lookFirst");
+        QTest::newRow("shared, run") << false << false;
+        QTest::newRow("own, run") << true << false;
+        QTest::newRow("shared, looked at, then run") << false << true;
+        QTest::newRow("own, looked at, then run") << true << true;
+    }
+    void runsHereAndIsLookedAtFirst()
+    {
+        QFETCH(bool, own);
+        QFETCH(bool, lookFirst);
+        StoreRig rig;
+        QVERIFY(rig.open(
+            R"({"code":"200","result":{"records":[{"id":"1","name":"巡城","info":"绕城一周","cmds":" north;east ; ;south×2"}]}})"));
+        if (own)
+            rig.storePage()->toggles.at(1)->tap();
+        ui::Container *rows = own ? rig.storePage()->myScriptList : rig.storePage()->allScriptList;
+        QTRY_COMPARE(rows->childCount(), 1);
+        const int mark = rig.f.mark();
+        scripts::Confirmation *confirmation = rig.storePage()->confirmation;
+        if (lookFirst) {
+            rowButton(rows->child(0), QStringLiteral("查看"))->tap();
+            QVERIFY(confirmation->pending());
+            QCOMPARE(confirmation->question(),
+                     QStringLiteral("巡城\n绕城一周\n\n指令（4 条）：\nnorth\neast\nsouth\nsouth"));
+            QCOMPARE(confirmation->acceptCaption(), QStringLiteral("运行"));
+            // Looking sends nothing.
+            QTest::qWait(400);
+            QCOMPARE(rig.f.sentSince(mark), QStringList());
+            confirmation->accept();
+        } else {
+            rowButton(rows->child(0), QStringLiteral("运行"))->tap();
+        }
+        // The store makes way for the strip of the run.
+        QTRY_VERIFY(rig.page.isNull());
+        auto *bar = home::QuickBar::of(rig.f.client->home()->logPage);
+        QVERIFY(bar->runner->running());
+        QCOMPARE(bar->runner->name(), QStringLiteral("巡城"));
+        QTRY_VERIFY(!bar->runner->running());
+        QCOMPARE(rig.f.sentSince(mark), (QStringList{"north", "east", "south", "south"}));
+    }
+
+    void aRowFillsTheQuickButtonDialog()
+    {
+        StoreRig rig;
+        QVERIFY(rig.open(
+            R"({"code":"200","result":{"records":[{"id":"1","name":"巡城","info":"","cmds":"north;south"}]}})"));
+        QTRY_COMPARE(rig.storePage()->allScriptList->childCount(), 1);
+        const int mark = rig.f.mark();
+        rowButton(rig.storePage()->allScriptList->child(0), QStringLiteral("加入快捷栏"))->tap();
+        auto *bar = home::QuickBar::of(rig.f.client->home()->logPage);
+        QVERIFY(bar->editor->shown());
+        QCOMPARE(bar->nameField->text(), QStringLiteral("巡城"));
+        QCOMPARE(bar->commandsField->text(), QStringLiteral("north;south"));
+        bar->saveButton->tap();
+        QCOMPARE(bar->buttons->childCount(), 1);
+        QCOMPARE(rig.f.sentSince(mark), QStringList());
+    }
+
+    void aScriptWithoutCommandsRunsNothing()
+    {
+        StoreRig rig;
+        QVERIFY(rig.open(
+            R"({"code":"200","result":{"records":[{"id":"1","name":"空","info":"","cmds":null}]}})"));
+        QTRY_COMPARE(rig.storePage()->allScriptList->childCount(), 1);
+        const int mark = rig.f.mark();
+        rowButton(rig.storePage()->allScriptList->child(0), QStringLiteral("运行"))->tap();
+        QVERIFY(!rig.page.isNull());
+        QTRY_VERIFY(!rig.launched().isEmpty());
+        QCOMPARE(rig.launched().constLast().text, QStringLiteral("「空」没有可发送的命令"));
+        QCOMPARE(rig.f.sentSince(mark), QStringList());
     }
 
     void onlyAnAcceptedQuestionActs_data()

@@ -32,7 +32,8 @@ ClientFixture::~ClientFixture()
 
 core::Seams ClientFixture::seams()
 {
-    return {preferences.get(), &credentials, &http, &deployment};
+    return {preferences.get(), &credentials, &http, &deployment,
+            dir.filePath(QStringLiteral("data"))};
 }
 
 bool ClientFixture::start()

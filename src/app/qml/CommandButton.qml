@@ -18,6 +18,16 @@ Button {
     bottomInset: Theme.spacingSmall
     Accessible.name: control.text
     onClicked: control.button?.tap()
+    // A long press or right click offers "加入快捷栏" for a button with a command to keep; a
+    // button without one takes the long press as a tap.
+    onPressAndHold: {
+        if (!QuickBarLink.offer(control.button, control.mapToItem(null, control.width / 2, control.height / 2)))
+            control.button?.tap();
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => QuickBarLink.offer(control.button, control.mapToItem(null, eventPoint.position))
+    }
 
     // Server labels are shown exactly as sent: no rich text, no "&" mnemonics.
     contentItem: Text {

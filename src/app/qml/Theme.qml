@@ -25,6 +25,8 @@ QtObject {
     readonly property color ink: theme.dark ? "#ede5d8" : "#1f1a16"
     readonly property color inkMuted: theme.dark ? "#c4b8a8" : "#584e45"
     readonly property color inkFaint: theme.dark ? "#a89b8b" : "#6d6256"
+    // Behind a log or chat line that names the player or one of their words.
+    readonly property color mention: theme.dark ? "#3e3320" : "#f5e5bd"
     readonly property color line: theme.dark ? "#4a4038" : "#d9cdb9"
     readonly property color accent: theme.dark ? "#e8806c" : "#a8342a"
     // The accent pressed: deeper on paper, brighter at night.
