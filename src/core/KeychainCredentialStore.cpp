@@ -28,6 +28,24 @@ CredentialStore::Status statusOf(const QKeychain::Job *job)
     }
 }
 
+// What a write or a removal reports: nothing once the caller's context is gone, Unavailable
+// when no job ran (it timed out), otherwise what answer makes of the job's status.
+std::function<void(QKeychain::Job *)> reportTo(
+    QObject *context, CredentialStore::WriteCallback done,
+    std::function<CredentialStore::Status(const QKeychain::Job *, CredentialStore::Status)> answer)
+{
+    const bool hasContext = context != nullptr;
+    return [hasContext, guard = QPointer<QObject>(context), done, answer](QKeychain::Job *j) {
+        if ((hasContext && !guard) || !done)
+            return;
+        if (!j) {
+            done(CredentialStore::Status::Unavailable);
+            return;
+        }
+        done(answer(j, statusOf(j)));
+    };
+}
+
 } // namespace
 
 KeychainCredentialStore::KeychainCredentialStore(int timeoutMs, QObject *parent)
@@ -68,42 +86,24 @@ void KeychainCredentialStore::write(const QString &key, const QString &value, QO
     auto *job = new QKeychain::WritePasswordJob(serviceName());
     job->setKey(key);
     job->setTextData(value);
-    const bool hasContext = context != nullptr;
-    run(job, "write",
-        [key, hasContext, guard = QPointer<QObject>(context), done](QKeychain::Job *j) {
-            if ((hasContext && !guard) || !done)
-                return;
-            if (!j) {
-                done(Status::Unavailable);
-                return;
-            }
-            const Status status = statusOf(j);
+    run(job, "write", reportTo(context, done, [key](const QKeychain::Job *j, Status status) {
             if (status != Status::Ok)
                 qCWarning(lcStore) << "keychain write of" << key << "failed:" << j->errorString();
             // Writing never answers NotFound to the caller.
-            done(status == Status::Ok ? Status::Ok : Status::Unavailable);
-        });
+            return status == Status::Ok ? Status::Ok : Status::Unavailable;
+        }));
 }
 
 void KeychainCredentialStore::remove(const QString &key, QObject *context, WriteCallback done)
 {
     auto *job = new QKeychain::DeletePasswordJob(serviceName());
     job->setKey(key);
-    const bool hasContext = context != nullptr;
-    run(job, "remove",
-        [key, hasContext, guard = QPointer<QObject>(context), done](QKeychain::Job *j) {
-            if ((hasContext && !guard) || !done)
-                return;
-            if (!j) {
-                done(Status::Unavailable);
-                return;
-            }
-            const Status status = statusOf(j);
+    run(job, "remove", reportTo(context, done, [key](const QKeychain::Job *j, Status status) {
             if (status == Status::Unavailable)
                 qCWarning(lcStore) << "keychain removal of" << key << "failed:" << j->errorString();
             // Nothing to remove is what the caller wanted.
-            done(status == Status::Unavailable ? Status::Unavailable : Status::Ok);
-        });
+            return status == Status::Unavailable ? Status::Unavailable : Status::Ok;
+        }));
 }
 
 void KeychainCredentialStore::run(QKeychain::Job *job, const char *what, Finish finish)
