@@ -111,8 +111,11 @@ void BattlePage::showSkills(const ServerMessage &message)
 void BattlePage::addGameText(const ServerMessage &message)
 {
     const QString text = message.string(QStringLiteral("msg"));
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         logLines->create<ui::Label>(logLineTemplate)->setText(text);
+        if (logLines->childCount() > MaxLogLines)
+            logLines->destroyFirst(logLines->childCount() - MaxLogLines);
+    }
     scrollLogToEnd();
 }
 

@@ -52,6 +52,8 @@ public:
     void addGameText(const ServerMessage &message);
     void scrollLogToEnd();
 
+    // Lines the fight's log keeps; older ones go.
+    static constexpr int MaxLogLines = 500;
     // The wait before the log scrolls to its newest line, in milliseconds.
     static constexpr int scrollDelay = 200;
 

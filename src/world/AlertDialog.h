@@ -27,6 +27,9 @@ class AlertDialog : public ui::Component
     Q_PROPERTY(ui::Button *closeButton MEMBER closeButton CONSTANT)
 
 public:
+    // Choices shown for one alert; an alert with more says how many are left out.
+    static constexpr int MaxChoices = 50;
+
     explicit AlertDialog(ui::Node *page);
 
     ui::Label *text = nullptr;
