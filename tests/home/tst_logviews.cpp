@@ -231,9 +231,9 @@ private slots:
         QQuickItem *last = nullptr;
         QTRY_VERIFY((last = view->named(QStringLiteral("余波19"))) && onScreen(last, log));
         QTRY_VERIFY(log->property("atYEnd").toBool());
-        QTest::qWait(LogAndChat::ScrollDelayMs + 100);
+        // Waits for the follow itself, however slow the machine, not for a fixed time.
+        QTRY_COMPARE(lac->logScrollBar->value(), 0.0);
         QVERIFY(!view->named(QStringLiteral("新消息")));
-        QCOMPARE(lac->logScrollBar->value(), 0.0);
         QCOMPARE(log->property("count").toInt(), LogAndChat::LogLimit);
     }
 

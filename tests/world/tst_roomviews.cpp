@@ -4,6 +4,7 @@
 #include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
 #include "world/Compass.h"
+#include "world/OccupantList.h"
 #include "world/RoomRig.h"
 
 #include <QElapsedTimer>
@@ -201,10 +202,12 @@ private slots:
 
         QQuickItem *area = only(QStringLiteral("在场"));
         QVERIFY(area);
-        QMetaObject::invokeMethod(area, "positionViewAtEnd");
-        QQuickItem *last = only(QStringLiteral("路人%1").arg(count - 1));
-        QCOMPARE(m_rig->sentBy([&] { click(last); }),
-                 QStringList{QStringLiteral("look p%1").arg(count - 1)});
+        // The room keeps a bounded number of occupants and counts the rest.
+        const auto *occupants = m_rig->component<world::OccupantList>();
+        QCOMPARE(occupants->container->childCount(), world::OccupantList::MaxOccupants);
+        // The rig's room has a few occupants of its own before these.
+        QVERIFY(occupants->container->hiddenCount() >= count - world::OccupantList::MaxOccupants);
+        QVERIFY(occupants->container->hiddenCount() < count);
 
         clock.restart();
         m_rig->feed(QStringLiteral("mapName"), QStringLiteral("空巷"));

@@ -14,8 +14,6 @@ GridView {
     property int minimumChipWidth: Theme.scaled(104)
     property int chipHeight: Theme.touchTarget
     property real maxRows: 2.5
-    // Shown after the last chip, e.g. how many entries were left out.
-    property string note: ""
     readonly property int spacing: Theme.spacing
     readonly property int columns: Math.max(1, Math.floor(grid.width / (grid.minimumChipWidth + grid.spacing)))
     readonly property int rows: Math.ceil(grid.count / grid.columns)
@@ -28,14 +26,4 @@ GridView {
     clip: true
     reuseItems: true
     ScrollBar.vertical: ScrollBar {}
-    footer: Label {
-        width: grid.width
-        height: visible ? implicitHeight + grid.spacing : 0
-        visible: grid.note.length > 0
-        text: grid.note
-        textFormat: Text.PlainText
-        verticalAlignment: Text.AlignVCenter
-        color: Theme.inkFaint
-        font.pixelSize: Theme.fontSmall
-    }
 }
