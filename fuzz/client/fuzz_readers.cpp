@@ -2,8 +2,9 @@
 // in the room view once with the fast reader and once with QJsonDocument alone. The scene (every
 // node and component with its properties) and what was sent must come out the same; any difference
 // aborts and prints both.
-#include "core/ConstantConfiguration.h"
+#include "core/ClientRoot.h"
 #include "core/FastJson.h"
+#include "core/GameConnection.h"
 #include "core/SendToServer.h"
 #include "support/ClientFixture.h"
 #include "support/FuzzClient.h"
@@ -21,8 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-
-using GameMain::Config::ConstantConfiguration;
 
 namespace {
 
@@ -81,7 +80,7 @@ bool waitUntil(const std::function<bool()> &done)
 QStringList sentAfter(ClientFixture &f, const QString &marker)
 {
     const QString end = marker + QStringLiteral(" end");
-    sendToServer(end);
+    sendToServer(f.client->root(), end);
     if (!waitUntil([&] { return f.sent().contains(end); }))
         return {QStringLiteral("<no sync>")};
     const QStringList all = f.sent();
@@ -100,8 +99,8 @@ Outcome run(const QStringList &frames, bool fast)
     f.client = std::make_unique<Client>(f.seams());
     f.client->start();
     if (!waitUntil([&f] {
-            return ConstantConfiguration::WebSocket &&
-                   ConstantConfiguration::WebSocket->state() == QAbstractSocket::ConnectedState &&
+            const QWebSocket *socket = f.client->clientRoot()->connection()->openSocket();
+            return socket && socket->state() == QAbstractSocket::ConnectedState &&
                    f.server.connectionCount() > 0;
         })) {
         fprintf(stderr, "fuzz_readers: the client did not connect\n");
@@ -117,7 +116,7 @@ Outcome run(const QStringList &frames, bool fast)
     f.feed(QStringLiteral(R"({"code":"mapDataNpc","data":"[{\"name\":\"店小二\",\"id\":\"a\"},)"
                           R"({\"name\":\"醉汉\",\"id\":\"\\ufeffa\"}]"})"));
     const QString marker = QStringLiteral("#sync input");
-    sendToServer(marker);
+    sendToServer(f.client->root(), marker);
     for (const QString &frame : frames)
         f.feed(frame);
     outcome.sent = sentAfter(f, marker);

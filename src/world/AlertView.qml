@@ -144,6 +144,7 @@ Item {
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("选项")
                 model: view.alert?.choiceGroup?.entries ?? null
+                note: view.alert?.choiceGroup?.hiddenNote ?? ""
                 delegate: CommandButton {
                     id: choice
                     required property SceneNode entry

@@ -208,6 +208,9 @@ private slots:
         // The rig's room has a few occupants of its own before these.
         QVERIFY(occupants->container->hiddenCount() >= count - world::OccupantList::MaxOccupants);
         QVERIFY(occupants->container->hiddenCount() < count);
+        // At the end of the area the view says how many it left out.
+        QMetaObject::invokeMethod(area, "positionViewAtEnd");
+        QTRY_VERIFY(only(occupants->container->hiddenNote()));
 
         clock.restart();
         m_rig->feed(QStringLiteral("mapName"), QStringLiteral("空巷"));
