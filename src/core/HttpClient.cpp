@@ -157,8 +157,6 @@ void HttpClient::send(QNetworkReply *reply, QObject *context, Done done, Wait wa
     // Why a reply was cut short by the client itself, if it was.
     enum class Cut { None, Cancelled, Redirect, TooLarge, Deadline };
     auto cut = std::make_shared<Cut>(Cut::None);
-    // The body as it arrives, taken over from Qt's small read buffer and counted against the cap.
-    auto body = std::make_shared<QByteArray>();
     const bool hasContext = context != nullptr;
     const QPointer<QObject> guard(context);
     if (hasContext) {
@@ -169,17 +167,22 @@ void HttpClient::send(QNetworkReply *reply, QObject *context, Done done, Wait wa
     }
 
     const QUrl origin = reply->url();
-    connect(reply, &QNetworkReply::redirected, reply, [reply, origin, cut](const QUrl &target) {
-        if (sameOrigin(origin, target)) {
-            emit reply->redirectAllowed();
-            return;
-        }
-        qCDebug(lcHttp) << "refused a redirect to another origin:"
-                        << target.toString(QUrl::RemovePath | QUrl::RemoveQuery |
-                                           QUrl::RemoveUserInfo);
-        *cut = Cut::Redirect;
-        reply->abort();
-    });
+    // The body as it arrives, taken over from Qt's small read buffer and counted against the cap.
+    auto body = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::redirected, reply,
+            [reply, origin, cut, body](const QUrl &target) {
+                if (sameOrigin(origin, target)) {
+                    // Whatever the redirect itself carried is no part of the answer.
+                    body->clear();
+                    emit reply->redirectAllowed();
+                    return;
+                }
+                qCDebug(lcHttp) << "refused a redirect to another origin:"
+                                << target.toString(QUrl::RemovePath | QUrl::RemoveQuery |
+                                                   QUrl::RemoveUserInfo);
+                *cut = Cut::Redirect;
+                reply->abort();
+            });
     if (wait == Wait::Limited) {
         auto *deadline = new QTimer(reply);
         deadline->setSingleShot(true);

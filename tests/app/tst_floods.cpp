@@ -126,6 +126,11 @@ private slots:
 private:
     void checkMemory()
     {
+#ifdef JIANGHU_SANITIZE
+        // AddressSanitizer keeps freed memory in quarantine and pads every allocation, so the
+        // resident size says nothing about the client here; the counts above still hold.
+        return;
+#endif
         const qint64 grown = residentBytes() - m_before;
         QVERIFY2(grown < MemoryBound, qPrintable(QStringLiteral("grew by ") + megabytes(grown)));
     }
