@@ -64,8 +64,16 @@ BattlePage::BattlePage(ui::Node *page)
 void BattlePage::updateFighters(const ServerMessage &message)
 {
     const QJsonArray fighters = message.dataArray();
+    enemyRows->setCapacity(MaxFightersPerSide);
+    allyRows->setCapacity(MaxFightersPerSide);
+    int enemiesLeftOut = 0;
+    int alliesLeftOut = 0;
     for (const QJsonValue &entry : fighters) {
         const Fighter f = readFighter(entry);
+        if (!fightersById.value(f.id) && (f.status == 1 ? enemyRows : allyRows)->full()) {
+            ++(f.status == 1 ? enemiesLeftOut : alliesLeftOut);
+            continue;
+        }
         // A fight's first message lists every fighter once and later ones list fighters already
         // shown, a newcomer first: "fewer rows than entries" then marks exactly the ids without a
         // row. Deciding by the row itself gives the same for such input, and for any other input
@@ -78,6 +86,8 @@ void BattlePage::updateFighters(const ServerMessage &message)
                        f.infoSpirit, f.maxSpirit, f.status, f.id);
         }
     }
+    enemyRows->setLeftOut(enemiesLeftOut);
+    allyRows->setLeftOut(alliesLeftOut);
 }
 
 void BattlePage::addFighter(const QString &enemyName, int info1, int maxHp1, int info2, int maxHp2,

@@ -41,6 +41,8 @@ public:
     void setCapacity(int capacity) { m_capacity = capacity; }
     bool full() const { return m_capacity > 0 && childCount() >= m_capacity; }
     void leaveOut(int count = 1);
+    // For lists the server sends whole each time: the entries its latest one left out.
+    void setLeftOut(int count) { setHiddenCount(qMax(0, count)); }
     // Entries left out since the container was last emptied, and the note that says so.
     int hiddenCount() const { return m_hiddenCount; }
     QString hiddenNote() const;

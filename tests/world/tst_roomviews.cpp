@@ -1,8 +1,10 @@
 #include "fight/BattleButtonPanel.h"
+#include "fight/BattlePage.h"
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
+#include "world/AlertDialog.h"
 #include "world/Compass.h"
 #include "world/OccupantList.h"
 #include "world/RoomRig.h"
@@ -279,6 +281,15 @@ private slots:
         qInfo("%d entries drawn: %lld ms", count, clock.elapsed());
         QVERIFY2(clock.elapsed() < 4 * budgetMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(m_view->itemsNamed(QStringLiteral("第%1").arg(count - 1)).isEmpty());
+        // The lists that keep a bounded number of entries say how many they left out.
+        int leftOut = 0;
+        if (code == QLatin1String("fight_object"))
+            leftOut = count / 2 - fight::BattlePage::MaxFightersPerSide;
+        else if (code == QLatin1String("alert"))
+            leftOut = count - world::AlertDialog::MaxChoices;
+        if (leftOut > 0)
+            QTRY_VERIFY(
+                !m_view->itemsNamed(QStringLiteral("还有 %1 项未显示").arg(leftOut)).isEmpty());
         grab(QStringLiteral("/tmp/room-long-%1.png")
                  .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
     }
