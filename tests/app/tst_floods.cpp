@@ -55,7 +55,11 @@ private slots:
         m_before = residentBytes();
         QVERIFY(m_before > 0);
     }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup()
+    {
+        qInfo("resident size grew by %s", qPrintable(megabytes(residentBytes() - m_before)));
+        m_fixture.reset();
+    }
 
     void occupants()
     {
@@ -72,6 +76,8 @@ private slots:
             m_fixture->feed(frames::game(QStringLiteral("mapDataNpc"), occupants));
             QVERIFY(m_fixture->sync());
             checkMemory();
+            if (QTest::currentTestFailed())
+                return;
         }
         ui::Container *area =
             m_fixture->client->home()->roomView->component<world::OccupantList>()->container;
@@ -99,6 +105,8 @@ private slots:
                                                  {QStringLiteral("buttonData"), choices}}));
         QVERIFY(m_fixture->sync());
         checkMemory();
+        if (QTest::currentTestFailed())
+            return;
         ui::Container *group =
             m_fixture->client->home()->alertPage->component<world::AlertDialog>()->choiceGroup;
         QCOMPARE(group->childCount(), world::AlertDialog::MaxChoices);
@@ -116,6 +124,10 @@ private slots:
             if (i % 100 == 99) {
                 QVERIFY(m_fixture->sync());
                 checkMemory();
+                if (QTest::currentTestFailed())
+                    return;
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
         QVERIFY(m_fixture->sync());
