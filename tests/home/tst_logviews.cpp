@@ -1,3 +1,4 @@
+#include "core/DelayQueue.h"
 #include "home/Home.h"
 #include "home/LogAndChat.h"
 #include "support/ClientFixture.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
@@ -231,9 +234,14 @@ private slots:
         QQuickItem *last = nullptr;
         QTRY_VERIFY((last = view->named(QStringLiteral("余波19"))) && onScreen(last, log));
         QTRY_VERIFY(log->property("atYEnd").toBool());
-        // Waits for the follow itself, however slow the machine, not for a fixed time.
-        QTRY_COMPARE(lac->logScrollBar->value(), 0.0);
+        // Waits until every scroll asked for has run, however slow the machine, not for a time.
+        QTRY_VERIFY([this] {
+            const auto queues = lac->findChildren<core::DelayQueue *>();
+            return !queues.isEmpty() && std::all_of(queues.begin(), queues.end(),
+                                                    [](auto *q) { return q->pending() == 0; });
+        }());
         QVERIFY(!view->named(QStringLiteral("新消息")));
+        QCOMPARE(lac->logScrollBar->value(), 0.0);
         QCOMPARE(log->property("count").toInt(), LogAndChat::LogLimit);
     }
 
