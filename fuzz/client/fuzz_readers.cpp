@@ -101,7 +101,7 @@ Outcome run(const QStringList &frames, bool fast)
     f.client = std::make_unique<Client>(f.seams());
     f.client->start();
     if (!waitUntil([&f] {
-            QWebSocket *socket = f.client->clientRoot()->connection()->openSocket();
+            const QWebSocket *socket = f.client->clientRoot()->connection()->openSocket();
             return socket && socket->state() == QAbstractSocket::ConnectedState &&
                    f.server.connectionCount() > 0;
         })) {

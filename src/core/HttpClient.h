@@ -17,7 +17,8 @@ namespace core {
 
 // Requests to the game server and the identity service. Form bodies and query values are
 // percent-encoded as UTF-8 (a "+" in a value arrives as "+", not as a blank). Answers are handled
-// on the main thread; the client never retries.
+// on the main thread; the client never retries, and neither does Qt's HTTP layer: a request whose
+// answer is cut short fails, it is not sent again.
 //
 // Every request carries the protocol's own "contentType" header (contentTypeHeader()); the client
 // adds it itself, so callers pass only their extra headers. A caller's header of the same name
@@ -25,7 +26,8 @@ namespace core {
 //
 // Redirects are followed only within the origin of the request (scheme, host and port): a form
 // that carries a password or a header that carries a key never travels to another host. An
-// answer larger than MaxAnswerBytes is dropped unread.
+// answer that announces more than MaxAnswerBytes is refused before its body is read, and one that
+// grows past it is dropped as soon as it does.
 class HttpClient : public QObject
 {
     Q_OBJECT
@@ -35,12 +37,12 @@ public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
     // The body of the server's answer whenever it answered with an HTTP status (4xx and 5xx
     // too), or nullopt when no usable answer came: no connection, a failed TLS handshake, a
-    // redirect to another origin, an answer over the size cap, or the time-out of a Limited
-    // request.
+    // redirect to another origin, an answer over the size cap, an answer cut short by the
+    // connection, or the deadline of a Limited request.
     using Done = std::function<void(const std::optional<QByteArray> &body)>;
 
-    // Limited requests give up after answerTimeout() without an answer; the others wait as long
-    // as the server needs.
+    // Limited requests give up answerTimeout() after they were made, however the answer trickles
+    // in; the others wait as long as the server needs.
     enum class Wait { Unlimited, Limited };
 
     // Large enough for any answer the protocol knows (a full script list is a few kilobytes).
@@ -75,8 +77,10 @@ signals:
     void requestSent(const QUrl &url);
 
 private:
-    QNetworkRequest request(const QUrl &url, const Headers &headers, Wait wait) const;
-    void send(QNetworkReply *reply, QObject *context, Done done);
+    QNetworkRequest request(const QUrl &url, const Headers &headers) const;
+    QNetworkReply *post(QNetworkRequest req, const QByteArray &body);
+    QNetworkReply *sendOnce(QNetworkRequest req, const QByteArray &verb, const QByteArray &body);
+    void send(QNetworkReply *reply, QObject *context, Done done, Wait wait);
 
     QNetworkAccessManager m_manager;
     int m_answerTimeoutMs = DefaultAnswerTimeoutMs;

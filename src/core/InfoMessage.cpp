@@ -52,8 +52,14 @@ void InfoMessage::openSettings()
 
 void InfoMessage::openBattlePage()
 {
-    // An earlier battle page is not closed; the reference simply moves on.
-    emit battlePageOpened(open(battle));
+    // An earlier battle page is not closed; the reference simply moves on. A server that starts
+    // fight after fight cannot pile up pages, though: beyond a few the oldest ones close.
+    m_battlePages.removeAll(nullptr);
+    while (m_battlePages.size() >= MaxBattlePages)
+        ClientRoot::of(node())->popupOpener()->close(m_battlePages.takeFirst());
+    ui::Node *page = open(battle);
+    m_battlePages.append(page);
+    emit battlePageOpened(page);
 }
 
 void InfoMessage::openForum()

@@ -4,6 +4,8 @@
 
 #include "ui/Component.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -42,6 +44,8 @@ public:
     Q_INVOKABLE void openStartupPage(const QString &message);
     Q_INVOKABLE void openScriptStore();
     Q_INVOKABLE void openSettings();
+    // Battle pages alive at once: opening one more closes the oldest.
+    static constexpr int MaxBattlePages = 3;
     Q_INVOKABLE void openBattlePage();
     Q_INVOKABLE void openForum();
 
@@ -51,6 +55,8 @@ signals:
 
 private:
     ui::Node *open(ui::Template *pageTemplate);
+
+    QList<QPointer<ui::Node>> m_battlePages;
     // Writes message into the template's label (its content's first child), then opens it.
     void openWithMessage(ui::Template *pageTemplate, const QString &message);
 };

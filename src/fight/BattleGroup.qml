@@ -56,6 +56,14 @@ ColumnLayout {
     }
     Label {
         Layout.fillWidth: true
+        visible: (battleGroup.group?.hiddenCount ?? 0) > 0
+        text: battleGroup.group?.hiddenNote ?? ""
+        textFormat: Text.PlainText
+        color: Theme.inkFaint
+        font.pixelSize: Theme.fontSmall
+    }
+    Label {
+        Layout.fillWidth: true
         visible: rows.count === 0
         text: qsTr("等待对阵……")
         color: Theme.inkFaint

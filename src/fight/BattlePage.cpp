@@ -66,8 +66,16 @@ BattlePage::BattlePage(ui::Node *page)
 void BattlePage::updateFighters(const ServerMessage &message)
 {
     const QJsonArray fighters = message.dataArray();
+    enemyRows->setCapacity(MaxFightersPerSide);
+    allyRows->setCapacity(MaxFightersPerSide);
+    int enemiesLeftOut = 0;
+    int alliesLeftOut = 0;
     for (const QJsonValue &entry : fighters) {
         const Fighter f = readFighter(entry);
+        if (!fightersById.value(f.id) && (f.status == 1 ? enemyRows : allyRows)->full()) {
+            ++(f.status == 1 ? enemiesLeftOut : alliesLeftOut);
+            continue;
+        }
         // A fight's first message lists every fighter once and later ones list fighters already
         // shown, a newcomer first: "fewer rows than entries" then marks exactly the ids without a
         // row. Deciding by the row itself gives the same for such input, and for any other input
@@ -80,6 +88,8 @@ void BattlePage::updateFighters(const ServerMessage &message)
                        f.infoSpirit, f.maxSpirit, f.status, f.id);
         }
     }
+    enemyRows->setLeftOut(enemiesLeftOut);
+    allyRows->setLeftOut(alliesLeftOut);
 }
 
 void BattlePage::addFighter(const QString &enemyName, int info1, int maxHp1, int info2, int maxHp2,
@@ -113,8 +123,11 @@ void BattlePage::showSkills(const ServerMessage &message)
 void BattlePage::addGameText(const ServerMessage &message)
 {
     const QString text = message.string(QStringLiteral("msg"));
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         logLines->create<ui::Label>(logLineTemplate)->setText(text);
+        if (logLines->childCount() > MaxLogLines)
+            logLines->destroyFirst(logLines->childCount() - MaxLogLines);
+    }
     scrollLogToEnd();
 }
 

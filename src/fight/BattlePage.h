@@ -54,6 +54,10 @@ public:
     void addGameText(const ServerMessage &message);
     void scrollLogToEnd();
 
+    // Fighter rows kept on each side; a side with more says how many are left out.
+    static constexpr int MaxFightersPerSide = 100;
+    // Lines the fight's log keeps; older ones go.
+    static constexpr int MaxLogLines = 500;
     // The wait before the log scrolls to its newest line, in milliseconds.
     static constexpr int scrollDelay = 200;
 

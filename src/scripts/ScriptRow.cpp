@@ -59,14 +59,16 @@ void ScriptRow::shareScript()
 void ScriptRow::changeStatus(int status, const QString &success)
 {
     ui::Node *client = Store::clientOf(node());
-    m_seams.http->postForm(Store::url(client, QStringLiteral("/tavo/tavoAi/veskStatus")),
-                           {{QStringLiteral("status"), QString::number(status)},
-                            {QStringLiteral("id"), id},
-                            {QStringLiteral("userName"), Store::userName(m_seams)}},
-                           Store::authorization(client), Store::answerContext(client),
-                           [client, success](const std::optional<QByteArray> &body) {
-                               Store::report(client, body, success);
-                           });
+    m_seams.http->postForm(
+        Store::url(client, QStringLiteral("/tavo/tavoAi/veskStatus")),
+        {{QStringLiteral("status"), QString::number(status)},
+         {QStringLiteral("id"), id},
+         {QStringLiteral("userName"), Store::userName(m_seams)}},
+        Store::authorization(client), Store::answerContext(client),
+        [client, success](const std::optional<QByteArray> &body) {
+            Store::report(client, body, success);
+        },
+        core::HttpClient::Wait::Limited);
 }
 
 void ScriptRow::deleteScript()
@@ -78,11 +80,13 @@ void ScriptRow::deleteScript()
             .toString(QUrl::FullyEncoded),
         {{QStringLiteral("id"), id}, {QStringLiteral("userName"), Store::userName(m_seams)}});
     QPointer<ScriptRow> self(this);
-    m_seams.http->get(url, Store::authorization(client), Store::answerContext(client),
-                      [self, client](const std::optional<QByteArray> &body) {
-                          if (Store::report(client, body, QStringLiteral("删除成功！")) && self)
-                              self->node()->destroy();
-                      });
+    m_seams.http->get(
+        url, Store::authorization(client), Store::answerContext(client),
+        [self, client](const std::optional<QByteArray> &body) {
+            if (Store::report(client, body, QStringLiteral("删除成功！")) && self)
+                self->node()->destroy();
+        },
+        core::HttpClient::Wait::Limited);
 }
 
 void ScriptRow::runOffline()
@@ -100,14 +104,16 @@ void ScriptRow::runOffline()
                 Store::notifyLocal(client, QStringLiteral("没有保存的密码，请重新登录后再试！"));
                 return;
             }
-            seams.http->postForm(Store::url(client, QStringLiteral("/tavo/tavoAi/startVesk")),
-                                 {{QStringLiteral("userName"), user},
-                                  {QStringLiteral("passWord"), password},
-                                  {QStringLiteral("id"), scriptId}},
-                                 Store::authorization(client), Store::answerContext(client),
-                                 [client](const std::optional<QByteArray> &body) {
-                                     Store::report(client, body, QStringLiteral("离线挂机成功！"));
-                                 });
+            seams.http->postForm(
+                Store::url(client, QStringLiteral("/tavo/tavoAi/startVesk")),
+                {{QStringLiteral("userName"), user},
+                 {QStringLiteral("passWord"), password},
+                 {QStringLiteral("id"), scriptId}},
+                Store::authorization(client), Store::answerContext(client),
+                [client](const std::optional<QByteArray> &body) {
+                    Store::report(client, body, QStringLiteral("离线挂机成功！"));
+                },
+                core::HttpClient::Wait::Limited);
         });
 }
 

@@ -35,20 +35,24 @@ void ScriptStorePage::start()
 
 void ScriptStorePage::fetchAllScripts()
 {
-    m_seams.http->get(Store::listUrl(node(), searchField->text(), Store::Shared, std::nullopt),
-                      Store::authorization(node()), this,
-                      [this](const std::optional<QByteArray> &body) {
-                          rebuild(body, allScriptList, allRowTemplate);
-                      });
+    m_seams.http->get(
+        Store::listUrl(node(), searchField->text(), Store::Shared, std::nullopt),
+        Store::authorization(node()), this,
+        [this](const std::optional<QByteArray> &body) {
+            rebuild(body, allScriptList, allRowTemplate);
+        },
+        core::HttpClient::Wait::Limited);
 }
 
 void ScriptStorePage::fetchMyScripts()
 {
     m_seams.http->get(
         Store::listUrl(node(), mySearchField->text(), Store::Private, Store::userName(m_seams)),
-        Store::authorization(node()), this, [this](const std::optional<QByteArray> &body) {
+        Store::authorization(node()), this,
+        [this](const std::optional<QByteArray> &body) {
             rebuild(body, myScriptList, myRowTemplate);
-        });
+        },
+        core::HttpClient::Wait::Limited);
 }
 
 void ScriptStorePage::addScript()
@@ -66,7 +70,8 @@ void ScriptStorePage::addScript()
             // Cleared only once the store has it, so a refusal loses nothing.
             if (Store::report(client, body, QStringLiteral("添加成功！")) && self)
                 self->clearAddForm();
-        });
+        },
+        core::HttpClient::Wait::Limited);
 }
 
 void ScriptStorePage::clearAddForm()
@@ -91,7 +96,7 @@ void ScriptStorePage::onTabToggled(bool value, int i)
 void ScriptStorePage::rebuild(const std::optional<QByteArray> &body, ui::Container *list,
                               ui::Template *rowTemplate)
 {
-    const std::optional<Store::Answer> answer = Store::read(body);
+    const std::optional<Store::Answer> answer = Store::read(node(), body);
     if (!answer)
         return;
     if (!answer->ok()) {
@@ -105,6 +110,7 @@ void ScriptStorePage::rebuild(const std::optional<QByteArray> &body, ui::Contain
     } catch (const core::MalformedMessage &fault) {
         // A broken list changes nothing: the rows shown stay.
         qCDebug(lcHttp) << "script list dropped:" << fault.reason();
+        Store::notify(node(), Store::unreadableNotice);
         return;
     }
     list->destroyChildren();

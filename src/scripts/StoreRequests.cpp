@@ -81,10 +81,12 @@ void notifyLocal(const ui::Node *from, const QString &text)
         root->infoMessage()->showNotification(InfoMessage::noticeTitle, text);
 }
 
-std::optional<Answer> read(const std::optional<QByteArray> &body)
+std::optional<Answer> read(const ui::Node *from, const std::optional<QByteArray> &body)
 {
-    if (!body)
+    if (!body) {
+        notify(from, unreachableNotice);
         return std::nullopt;
+    }
     try {
         Answer answer;
         answer.object = core::json::parseObject(QString::fromUtf8(*body));
@@ -92,13 +94,14 @@ std::optional<Answer> read(const std::optional<QByteArray> &body)
         return answer;
     } catch (const core::MalformedMessage &fault) {
         qCDebug(lcHttp) << "script store answer dropped:" << fault.reason();
+        notify(from, unreadableNotice);
         return std::nullopt;
     }
 }
 
 bool report(const ui::Node *from, const std::optional<QByteArray> &body, const QString &success)
 {
-    const std::optional<Answer> answer = read(body);
+    const std::optional<Answer> answer = read(from, body);
     if (!answer)
         return false;
     if (answer->ok()) {
@@ -109,6 +112,7 @@ bool report(const ui::Node *from, const std::optional<QByteArray> &body, const Q
         notify(from, core::json::text(answer->object, QStringLiteral("message")));
     } catch (const core::MalformedMessage &fault) {
         qCDebug(lcHttp) << "script store failure without message:" << fault.reason();
+        notify(from, unreadableNotice);
     }
     return false;
 }

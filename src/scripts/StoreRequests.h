@@ -18,7 +18,8 @@ class Node;
 }
 
 // What the script store's requests share: addresses, the user name, reading and reporting the
-// answers. Every outcome the player sees is a notification titled "通知：".
+// answers. Every outcome the player sees is a notification titled "通知：". Every request is
+// limited to the client's answer deadline, as the login is.
 namespace scripts::StoreRequests {
 
 // The script status the server keeps: shared with everybody, or private to its owner.
@@ -58,8 +59,14 @@ struct Answer
     QJsonObject object;
     bool ok() const { return code == QLatin1String("200"); }
 };
-// The answer when it is a JSON object with a "code"; nullopt when none came or it is malformed.
-std::optional<Answer> read(const std::optional<QByteArray> &body);
+// The notices of a request that got no usable answer, the same as the login's.
+inline const QString unreachableNotice = QStringLiteral("无法连接服务器，请检查网络后重试。");
+inline const QString unreadableNotice = QStringLiteral("服务器的回答无法识别，请稍后再试。");
+
+// The answer when it is a JSON object with a "code"; nullopt when none came (no connection, a
+// refused redirect, an answer over the cap, the deadline) or it is malformed, each of which is
+// shown to the player through from's client.
+std::optional<Answer> read(const ui::Node *from, const std::optional<QByteArray> &body);
 // Shows success on "200" and the server's "message" otherwise; true on success.
 bool report(const ui::Node *from, const std::optional<QByteArray> &body, const QString &success);
 

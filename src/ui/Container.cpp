@@ -4,6 +4,8 @@
 
 #include "ui/Template.h"
 
+#include <climits>
+
 namespace ui {
 
 Container::Container(const QString &kind, Visibility visibility)
@@ -39,6 +41,7 @@ Node *Container::entryAt(int index, Template *entryTemplate)
 void Container::destroyChildren()
 {
     Node::destroyChildRange(0, childCount());
+    setHiddenCount(0);
 }
 
 void Container::destroyFirst(int count)
@@ -49,6 +52,25 @@ void Container::destroyFirst(int count)
 void Container::keepFirst(int count)
 {
     Node::destroyChildRange(count, childCount());
+}
+
+void Container::leaveOut(int count)
+{
+    if (count > 0)
+        setHiddenCount(int(qMin<qint64>(qint64(m_hiddenCount) + count, INT_MAX)));
+}
+
+QString Container::hiddenNote() const
+{
+    return m_hiddenCount > 0 ? QStringLiteral("还有 %1 项未显示").arg(m_hiddenCount) : QString();
+}
+
+void Container::setHiddenCount(int count)
+{
+    if (count == m_hiddenCount)
+        return;
+    m_hiddenCount = count;
+    emit hiddenCountChanged();
 }
 
 } // namespace ui

@@ -14,6 +14,8 @@ class Container : public ui::Node
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneContainer)
     QML_UNCREATABLE("Scene nodes are built in C++")
+    Q_PROPERTY(int hiddenCount READ hiddenCount NOTIFY hiddenCountChanged)
+    Q_PROPERTY(QString hiddenNote READ hiddenNote NOTIFY hiddenCountChanged)
 
 public:
     explicit Container(const QString &kind = QStringLiteral("container"),
@@ -44,6 +46,27 @@ public:
     void destroyFirst(int count);
     // Removes every child after the first count.
     void keepFirst(int count);
+
+    // A bound on the entries a server can make this container hold (0: none). Callers that fill
+    // it from server data check full() and count what they leave out with leaveOut().
+    int capacity() const { return m_capacity; }
+    void setCapacity(int capacity) { m_capacity = capacity; }
+    bool full() const { return m_capacity > 0 && childCount() >= m_capacity; }
+    void leaveOut(int count = 1);
+    // For lists the server sends whole each time: the entries its latest one left out.
+    void setLeftOut(int count) { setHiddenCount(qMax(0, count)); }
+    // Entries left out since the container was last emptied, and the note that says so.
+    int hiddenCount() const { return m_hiddenCount; }
+    QString hiddenNote() const;
+
+signals:
+    void hiddenCountChanged();
+
+private:
+    void setHiddenCount(int count);
+
+    int m_capacity = 0;
+    int m_hiddenCount = 0;
 };
 
 } // namespace ui

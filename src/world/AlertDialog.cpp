@@ -8,6 +8,8 @@
 #include "home/Home.h"
 #include "panels/CharacterPanel.h"
 
+#include <climits>
+
 namespace world {
 
 namespace {
@@ -53,7 +55,13 @@ void AlertDialog::showAlert(const ServerMessage &message)
 void AlertDialog::addChoices(const QJsonObject &alert)
 {
     const QJsonArray choices = core::json::array(alert, QStringLiteral("buttonData"));
-    for (const QJsonValue &value : choices) {
+    choiceGroup->setCapacity(MaxChoices);
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        if (choiceGroup->full()) {
+            choiceGroup->leaveOut(int(qMin<qsizetype>(choices.size() - i, INT_MAX)));
+            break;
+        }
+        const QJsonValue value = choices.at(i);
         const QJsonObject choice = core::json::asObject(value);
         // Both members are read before the button exists, so a faulty choice leaves no button.
         const QString label = member(choice, "text");

@@ -29,6 +29,9 @@ class AlertDialog : public ui::Component
     Q_PROPERTY(ui::Button *closeButton MEMBER closeButton CONSTANT FINAL)
 
 public:
+    // Choices shown for one alert; an alert with more says how many are left out.
+    static constexpr int MaxChoices = 50;
+
     explicit AlertDialog(ui::Node *page);
 
     ui::Label *text = nullptr;

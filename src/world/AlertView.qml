@@ -148,6 +148,7 @@ Item {
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("选项")
                 model: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.entries : null
+                note: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.hiddenNote : ""
                 delegate: CommandButton {
                     id: choice
                     required property SceneNode entry

@@ -6,6 +6,8 @@
 #include "core/JsonRead.h"
 #include "core/Logging.h"
 
+#include <climits>
+
 namespace world {
 
 OccupantList::OccupantList(ui::Node *page)
@@ -20,7 +22,13 @@ OccupantList::OccupantList(ui::Node *page)
 void OccupantList::addOccupants(const ServerMessage &message)
 {
     const QJsonArray occupants = message.dataArray();
-    for (const QJsonValue &value : occupants) {
+    container->setCapacity(MaxOccupants);
+    for (qsizetype i = 0; i < occupants.size(); ++i) {
+        if (container->full()) {
+            container->leaveOut(int(qMin<qsizetype>(occupants.size() - i, INT_MAX)));
+            break;
+        }
+        const QJsonValue value = occupants.at(i);
         const QJsonObject occupant = core::json::asObject(value);
         const QString name = core::json::string(occupant, QStringLiteral("name"));
         const QString id = core::json::string(occupant, QStringLiteral("id"));

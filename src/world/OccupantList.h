@@ -27,6 +27,8 @@ class OccupantList : public ui::Component
 public:
     // The full width of an occupant's bar, in layout units.
     static constexpr float FullBarWidth = 247;
+    // Occupants kept and shown at once; a room with more says how many are left out.
+    static constexpr int MaxOccupants = 200;
 
     explicit OccupantList(ui::Node *page);
 

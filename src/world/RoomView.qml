@@ -137,6 +137,7 @@ Rectangle {
             Accessible.role: Accessible.List
             Accessible.name: qsTr("在场")
             model: view.npc?.container?.entries ?? null
+            note: view.npc?.container?.hiddenNote ?? ""
             delegate: OccupantButton {
                 id: occupant
                 // Every occupant row is a button.

@@ -6,6 +6,7 @@
 #include "core/GameConnection.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
+#include "support/HostileHttpServer.h"
 #include "support/SilentServer.h"
 #include "support/TestHttpServer.h"
 #include "ui/Button.h"
@@ -27,7 +28,7 @@ const QString unreadable = QStringLiteral("服务器的回答无法识别，请�
 const QString unreachable = QStringLiteral("无法连接服务器，请检查网络后重试。");
 
 // Where the login request goes.
-enum class Target { Server, Refused, TlsToPlainServer, Silent };
+enum class Target { Server, Refused, TlsToPlainServer, Silent, Trickle, Dropped };
 
 QString userPath(const QString &user)
 {
@@ -58,8 +59,20 @@ struct LoginRig
             f.deployment.ip = silent.base();
             f.http.setAnswerTimeout(300);
             break;
+        case Target::Trickle:
+            // A byte every 100 ms: the deadline of 300 ms still holds.
+            hostile = std::make_unique<HostileHttpServer>(HostileHttpServer::Behaviour::Trickle);
+            f.deployment.ip = hostile->base();
+            f.http.setAnswerTimeout(300);
+            break;
+        case Target::Dropped:
+            hostile =
+                std::make_unique<HostileHttpServer>(HostileHttpServer::Behaviour::DropMidHead);
+            f.deployment.ip = hostile->base();
+            break;
         }
     }
+    std::unique_ptr<HostileHttpServer> hostile;
     account::Login *login() const
     {
         return f.client->clientRoot()->loginInterface()->component<account::Login>();
@@ -234,6 +247,10 @@ private slots:
         QTest::newRow("failed TLS handshake")
             << QByteArray(R"({"code":"200"})") << 200 << Target::TlsToPlainServer << unreachable;
         QTest::newRow("no answer in time") << QByteArray() << 200 << Target::Silent << unreachable;
+        QTest::newRow("answer trickling in")
+            << QByteArray() << 200 << Target::Trickle << unreachable;
+        QTest::newRow("connection dropped in the answer")
+            << QByteArray() << 200 << Target::Dropped << unreachable;
     }
     void refusedOrUnreadableAnswers()
     {
@@ -257,6 +274,9 @@ private slots:
         QVERIFY(!rig.f.preferences->hasKey(QStringLiteral("userName")));
         QCOMPARE(rig.f.credentials.writeCount(), 0);
         QCOMPARE(rig.login()->passwordField->text(), QStringLiteral("secret"));
+        // The password went out once, however the answer failed.
+        if (rig.hostile)
+            QCOMPARE(rig.hostile->requestCount(), 1);
     }
 
     void redirectToAnotherHostIsRefused_data()

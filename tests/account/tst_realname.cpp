@@ -5,6 +5,7 @@
 #include "core/InfoMessage.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
+#include "support/HostileHttpServer.h"
 #include "support/SilentServer.h"
 #include "support/TestHttpServer.h"
 #include "ui/Button.h"
@@ -228,6 +229,30 @@ private slots:
         const QList<ui::Notification> expected{{QStringLiteral("通知："), unreachable}};
         QCOMPARE(rig.f.client->notifier()->launched(), expected);
         QVERIFY(rig.page());
+        QVERIFY(!rig.f.preferences->hasKey(QStringLiteral("cardliness")));
+    }
+
+    // A trickled answer ends at the deadline; a dropped one carries the APPCODE out once only.
+    void failedAnswerEndsAtTheDeadlineAndIsNotResent_data()
+    {
+        QTest::addColumn<HostileHttpServer::Behaviour>("behaviour");
+        QTest::newRow("trickling in") << HostileHttpServer::Behaviour::Trickle;
+        QTest::newRow("dropped in the head") << HostileHttpServer::Behaviour::DropMidHead;
+        QTest::newRow("dropped in the body") << HostileHttpServer::Behaviour::DropMidAnswer;
+    }
+    void failedAnswerEndsAtTheDeadlineAndIsNotResent()
+    {
+        QFETCH(HostileHttpServer::Behaviour, behaviour);
+        HostileHttpServer hostile(behaviour);
+        CardRig rig;
+        rig.f.deployment.cardHost = hostile.base();
+        rig.f.http.setAnswerTimeout(300);
+        QVERIFY(rig.f.start());
+        rig.check(QStringLiteral("张三"), QStringLiteral("11010519491231002X"));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.card()->busy(), 3000);
+        const QList<ui::Notification> expected{{QStringLiteral("通知："), unreachable}};
+        QCOMPARE(rig.f.client->notifier()->launched(), expected);
+        QCOMPARE(hostile.requestCount(), 1);
         QVERIFY(!rig.f.preferences->hasKey(QStringLiteral("cardliness")));
     }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/HttpClient.h"
 #include "support/FormParser.h"
+#include "support/HostileHttpServer.h"
 #include "support/SilentServer.h"
 #include "support/TestHttpServer.h"
 
@@ -102,6 +103,11 @@ private slots:
     void oversizedAnswerIsDropped();
     void limitedRequestGivesUpWithoutAnswer();
     void failedTlsHandshakeYieldsNoAnswer();
+    void droppedAnswerIsNeverResent_data();
+    void droppedAnswerIsNeverResent();
+    void deadlineHoldsAgainstATrickle();
+    void announcedOversizeIsRefusedBeforeReading();
+    void endlessAnswerStopsAtTheCap();
 
 private:
     QUrl url(const QString &path) const
@@ -507,6 +513,90 @@ void TestHttp::failedTlsHandshakeYieldsNoAnswer()
                   {}, {}, this, answer.callback(), HttpClient::Wait::Limited);
     QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, 5000);
     QVERIFY(!answer.body.has_value());
+}
+
+void TestHttp::droppedAnswerIsNeverResent_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<HostileHttpServer::Behaviour>("behaviour");
+    const std::pair<const char *, HostileHttpServer::Behaviour> drops[] = {
+        {"before the answer", HostileHttpServer::Behaviour::DropBeforeAnswer},
+        {"in the head", HostileHttpServer::Behaviour::DropMidHead},
+        {"in the body", HostileHttpServer::Behaviour::DropMidAnswer}};
+    for (const auto &[when, behaviour] : drops) {
+        for (const char *method : {"form", "empty", "get"})
+            QTest::addRow("%s, dropped %s", method, when)
+                << QString::fromLatin1(method) << behaviour;
+    }
+}
+
+void TestHttp::droppedAnswerIsNeverResent()
+{
+    QFETCH(QString, method);
+    QFETCH(HostileHttpServer::Behaviour, behaviour);
+    HostileHttpServer server(behaviour);
+    HttpClient http;
+    Answer answer;
+    const QUrl url(server.base() + QStringLiteral("/tavo/login/login"));
+    const HttpClient::Headers key{{"Authorization", "APPCODE 0123456789abcdef"}};
+    if (method == QLatin1String("form"))
+        http.postForm(url, {{QStringLiteral("passWord"), QStringLiteral("secret")}}, {}, this,
+                      answer.callback(), HttpClient::Wait::Limited);
+    else if (method == QLatin1String("empty"))
+        http.postEmpty(url, key, this, answer.callback(), HttpClient::Wait::Limited);
+    else
+        http.get(url, key, this, answer.callback(), HttpClient::Wait::Limited);
+    QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, 5000);
+    // A cut answer is no answer, and the request went out once only.
+    QVERIFY(!answer.body.has_value());
+    QTest::qWait(300);
+    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(answer.calls, 1);
+}
+
+void TestHttp::deadlineHoldsAgainstATrickle()
+{
+    // One byte every 100 ms would keep a per-byte time-out of 300 ms alive for 6 s.
+    HostileHttpServer server(HostileHttpServer::Behaviour::Trickle, 100);
+    HttpClient http;
+    http.setAnswerTimeout(300);
+    Answer answer;
+    QElapsedTimer clock;
+    clock.start();
+    http.postForm(QUrl(server.base() + QStringLiteral("/tavo/login/login")), {}, {}, this,
+                  answer.callback(), HttpClient::Wait::Limited);
+    QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, 5000);
+    QVERIFY(!answer.body.has_value());
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(clock.elapsed() >= 250);
+}
+
+void TestHttp::announcedOversizeIsRefusedBeforeReading()
+{
+    // The head alone says the answer is too large: no byte of the body is waited for.
+    HostileHttpServer server(HostileHttpServer::Behaviour::AnnounceHuge);
+    HttpClient http;
+    Answer answer;
+    http.get(QUrl(server.base() + QStringLiteral("/tavo/tavoAi/list")), {}, this,
+             answer.callback());
+    QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, 3000);
+    QVERIFY(!answer.body.has_value());
+    QTRY_VERIFY(server.allClosed());
+}
+
+void TestHttp::endlessAnswerStopsAtTheCap()
+{
+    HostileHttpServer server(HostileHttpServer::Behaviour::Endless);
+    HttpClient http;
+    Answer answer;
+    http.get(QUrl(server.base() + QStringLiteral("/tavo/tavoAi/list")), {}, this,
+             answer.callback());
+    QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, 10000);
+    QVERIFY(!answer.body.has_value());
+    // What the client let in: the cap, its own small read buffer and the kernel's socket buffers.
+    const qint64 bound = HttpClient::MaxAnswerBytes + 16 * 1024 * 1024;
+    QVERIFY2(server.answerBytesSent() < bound,
+             qPrintable(QString::number(server.answerBytesSent())));
 }
 
 QTEST_GUILESS_MAIN(TestHttp)

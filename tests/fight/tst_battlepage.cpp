@@ -395,6 +395,35 @@ private slots:
         QVERIFY(!f->popupKinds().contains(QStringLiteral("battle")));
     }
 
+    // However many fighters a server names, each side keeps a bounded number of rows and says
+    // how many of the latest list it left out; a repeated list does not count them twice.
+    void eachSideKeepsABoundedNumberOfRows()
+    {
+        const int sent = fight::BattlePage::MaxFightersPerSide + 5;
+        QJsonArray many;
+        for (int i = 0; i < sent; ++i)
+            many.append(fighter(1, QStringLiteral("e%1").arg(i), QStringLiteral("山贼"), 80, 120));
+        many.append(fighter(0, QStringLiteral("me"), QStringLiteral("你"), 90, 100));
+        for (int round = 0; round < 2; ++round) {
+            f->feed(fightObject(many));
+            QCOMPARE(fight()->enemyRows->childCount(), fight::BattlePage::MaxFightersPerSide);
+            QCOMPARE(fight()->enemyRows->hiddenNote(), QStringLiteral("还有 5 项未显示"));
+            QCOMPARE(fight()->allyRows->childCount(), 1);
+            QCOMPARE(fight()->allyRows->hiddenCount(), 0);
+        }
+    }
+
+    void theLogKeepsItsNewestLines()
+    {
+        const int sent = fight::BattlePage::MaxLogLines + 20;
+        for (int i = 0; i < sent; ++i)
+            f->feed(frames::text(QStringLiteral("第%1招").arg(i)));
+        const QStringList shown = lines(fight()->logLines);
+        QCOMPARE(shown.size(), fight::BattlePage::MaxLogLines);
+        QCOMPARE(shown.first(), QStringLiteral("第20招"));
+        QCOMPARE(shown.last(), QStringLiteral("第%1招").arg(sent - 1));
+    }
+
     void gameTextIsNotKeptForALaterPage()
     {
         f->feed(fightEnd);

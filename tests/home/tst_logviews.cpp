@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Jianghu contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/DelayQueue.h"
 #include "home/Home.h"
 #include "home/LogAndChat.h"
 #include "support/ClientFixture.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
@@ -310,7 +313,12 @@ private slots:
         QQuickItem *last = nullptr;
         QTRY_VERIFY((last = view->named(QStringLiteral("余波19"))) && onScreen(last, log));
         QTRY_VERIFY(log->property("atYEnd").toBool());
-        QTest::qWait(LogAndChat::ScrollDelayMs + 100);
+        // Waits until every scroll asked for has run, however slow the machine, not for a time.
+        QTRY_VERIFY([this] {
+            const auto queues = lac->findChildren<core::DelayQueue *>();
+            return !queues.isEmpty() && std::all_of(queues.begin(), queues.end(),
+                                                    [](auto *q) { return q->pending() == 0; });
+        }());
         QVERIFY(!view->named(QStringLiteral("新消息")));
         QCOMPARE(lac->logScrollBar->value(), 0.0);
         QCOMPARE(log->property("count").toInt(), LogAndChat::LogLimit);

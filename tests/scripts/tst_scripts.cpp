@@ -11,6 +11,7 @@
 #include "scripts/ScriptStorePage.h"
 #include "support/ClientFixture.h"
 #include "support/FormParser.h"
+#include "support/SilentServer.h"
 #include "support/TestHttpServer.h"
 #include "ui/Button.h"
 #include "ui/Container.h"
@@ -300,15 +301,20 @@ private slots:
                                  << QStringLiteral("数据请求错误！");
         QTest::newRow("refused without message")
             << QByteArray(R"({"code":"400"})") << old << QStringLiteral("数据请求错误！");
-        QTest::newRow("not JSON") << QByteArray("<html>502</html>") << old << QString();
-        QTest::newRow("no code") << QByteArray(R"({"result":{"records":[]}})") << old << QString();
-        QTest::newRow("no result") << QByteArray(R"({"code":"200"})") << old << QString();
+        // An answer the client cannot use is shown as the login shows it; the rows stay.
+        const QString unreadable = QStringLiteral("服务器的回答无法识别，请稍后再试。");
+        QTest::newRow("not JSON") << QByteArray("<html>502</html>") << old << unreadable;
+        QTest::newRow("no code") << QByteArray(R"({"result":{"records":[]}})") << old << unreadable;
+        QTest::newRow("no result") << QByteArray(R"({"code":"200"})") << old << unreadable;
         QTest::newRow("records not a list")
-            << QByteArray(R"({"code":"200","result":{"records":{}}})") << old << QString();
+            << QByteArray(R"({"code":"200","result":{"records":{}}})") << old << unreadable;
         QTest::newRow("record without id")
             << QByteArray(
                    R"({"code":"200","result":{"records":[{"id":"1","name":"丙","info":""},{"name":"丁","info":""}]}})")
-            << old << QString();
+            << old << unreadable;
+        QTest::newRow("over the size cap")
+            << QByteArray(core::HttpClient::MaxAnswerBytes + 1, ' ') << old
+            << QStringLiteral("无法连接服务器，请检查网络后重试。");
     }
     void listAnswers()
     {
@@ -330,6 +336,37 @@ private slots:
         QCOMPARE(rig.launched(), notices(shown));
         if (QTest::currentDataTag() == QByteArray("code as number"))
             QCOMPARE(list->child(0)->component<scripts::ScriptRow>()->id, QStringLiteral("7"));
+    }
+
+    void storeWithoutAnswerSaysSo_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("redirect to another origin") << false;
+        QTest::newRow("silent server") << true;
+    }
+    void storeWithoutAnswerSaysSo()
+    {
+        QFETCH(bool, silent);
+        StoreRig rig;
+        QVERIFY(rig.open(listAnswer({QStringLiteral("甲")})));
+        QTRY_COMPARE(rowNames(rig.storePage()->allScriptList), QStringList{QStringLiteral("甲")});
+        TestHttpServer elsewhere;
+        SilentServer silentServer;
+        rig.f.http.setAnswerTimeout(300);
+        if (silent)
+            rig.f.useServer(silentServer.base(), rig.f.server.wsBase());
+        else
+            rig.store.setRedirect(listPath, elsewhere.base() + listPath, 302);
+        QElapsedTimer clock;
+        clock.start();
+        rig.storePage()->searchButton->tap();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rig.launched(), notices(QStringLiteral("无法连接服务器，请检查网络后重试。")), 3000);
+        if (silent)
+            QVERIFY(clock.elapsed() >= 250);
+        else
+            QVERIFY(elsewhere.requests().isEmpty());
+        QCOMPARE(rowNames(rig.storePage()->allScriptList), QStringList{QStringLiteral("甲")});
     }
 
     void eachListKeepsItsOwnRows()
@@ -389,9 +426,10 @@ private slots:
         QTest::newRow("delete refused") << true << "删除"
                                         << "/tavo/tavoAi/veskDeleteById" << false << remove
                                         << refused << "不是你的脚本" << true << deleteQuestion;
-        QTest::newRow("delete not JSON") << true << "删除"
-                                         << "/tavo/tavoAi/veskDeleteById" << false << remove
-                                         << QByteArray("OK") << QString() << true << deleteQuestion;
+        QTest::newRow("delete not JSON")
+            << true << "删除"
+            << "/tavo/tavoAi/veskDeleteById" << false << remove << QByteArray("OK")
+            << QStringLiteral("服务器的回答无法识别，请稍后再试。") << true << deleteQuestion;
         QTest::newRow("run off line") << true << "离线挂机"
                                       << "/tavo/tavoAi/startVesk" << true << run << ok
                                       << "离线挂机成功！" << true << runQuestion;
@@ -615,9 +653,10 @@ private slots:
                                  << "dazuo"
                                  << QByteArray(R"({"code":"409","message":"名称已被占用"})")
                                  << "名称已被占用";
-        QTest::newRow("no answer") << "练功"
-                                   << "每天"
-                                   << "dazuo" << QByteArray("<html>502</html>") << QString();
+        QTest::newRow("not JSON") << "练功"
+                                  << "每天"
+                                  << "dazuo" << QByteArray("<html>502</html>")
+                                  << "服务器的回答无法识别，请稍后再试。";
     }
     void addPostsTheFieldsAsTyped()
     {

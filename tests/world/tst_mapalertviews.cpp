@@ -404,6 +404,26 @@ private slots:
         }
     }
 
+    // An alert with more choices than it keeps says how many it left out, on screen.
+    void alertBeyondItsChoiceCapSaysSo()
+    {
+        QJsonArray choices;
+        const int sent = world::AlertDialog::MaxChoices + 10;
+        for (int i = 0; i < sent; ++i)
+            choices.append(QJsonObject{{"text", QStringLiteral("选项%1").arg(i)},
+                                       {"cmds", QStringLiteral("pick %1").arg(i)}});
+        m_fixture->feed(
+            frames::game(QStringLiteral("alert"),
+                         frames::compact(QJsonObject{
+                             {"type", "2"}, {"title", "选吧"}, {"buttonData", choices}})));
+        QTRY_VERIFY(m_view->named(QStringLiteral("还有 10 项未显示")));
+        QCOMPARE(alert()->choiceGroup->childCount(), world::AlertDialog::MaxChoices);
+        QQuickItem *note = m_view->named(QStringLiteral("还有 10 项未显示"));
+        const QRectF box = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+        QVERIFY(QRectF(0, 0, m_window->width(), m_window->height()).contains(box));
+        QVERIFY(note->isVisible() && box.height() > 10);
+    }
+
     void textOnlyAlertClosesByItsControl()
     {
         m_fixture->feed(

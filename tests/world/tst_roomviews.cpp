@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Jianghu contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fight/BattleButtonPanel.h"
+#include "fight/BattlePage.h"
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/PopupLayer.h"
+#include "world/AlertDialog.h"
 #include "world/Compass.h"
+#include "world/OccupantList.h"
 #include "world/RoomRig.h"
 
 #include <QElapsedTimer>
@@ -203,10 +206,15 @@ private slots:
 
         QQuickItem *area = only(QStringLiteral("在场"));
         QVERIFY(area);
+        // The room keeps a bounded number of occupants and counts the rest.
+        const auto *occupants = m_rig->component<world::OccupantList>();
+        QCOMPARE(occupants->container->childCount(), world::OccupantList::MaxOccupants);
+        // The rig's room has a few occupants of its own before these.
+        QVERIFY(occupants->container->hiddenCount() >= count - world::OccupantList::MaxOccupants);
+        QVERIFY(occupants->container->hiddenCount() < count);
+        // At the end of the area the view says how many it left out.
         QMetaObject::invokeMethod(area, "positionViewAtEnd");
-        QQuickItem *last = only(QStringLiteral("路人%1").arg(count - 1));
-        QCOMPARE(m_rig->sentBy([&] { click(last); }),
-                 QStringList{QStringLiteral("look p%1").arg(count - 1)});
+        QTRY_VERIFY(only(occupants->container->hiddenNote()));
 
         clock.restart();
         m_rig->feed(QStringLiteral("mapName"), QStringLiteral("空巷"));
@@ -275,6 +283,15 @@ private slots:
         qInfo("%d entries drawn: %lld ms", count, clock.elapsed());
         QVERIFY2(clock.elapsed() < 4 * budgetMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(m_view->itemsNamed(QStringLiteral("第%1").arg(count - 1)).isEmpty());
+        // The lists that keep a bounded number of entries say how many they left out.
+        int leftOut = 0;
+        if (code == QLatin1String("fight_object"))
+            leftOut = count / 2 - fight::BattlePage::MaxFightersPerSide;
+        else if (code == QLatin1String("alert"))
+            leftOut = count - world::AlertDialog::MaxChoices;
+        if (leftOut > 0)
+            QTRY_VERIFY(
+                !m_view->itemsNamed(QStringLiteral("还有 %1 项未显示").arg(leftOut)).isEmpty());
         grab(QStringLiteral("/tmp/room-long-%1.png")
                  .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
     }

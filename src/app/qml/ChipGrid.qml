@@ -16,6 +16,8 @@ GridView {
     property int minimumChipWidth: Theme.scaled(104)
     property int chipHeight: Theme.touchTarget
     property real maxRows: 2.5
+    // Shown after the last chip, e.g. how many entries were left out.
+    property string note: ""
     readonly property int spacing: Theme.spacing
     readonly property int columns: Math.max(1, Math.floor(grid.width / (grid.minimumChipWidth + grid.spacing)))
     readonly property int rows: Math.ceil(grid.count / grid.columns)
@@ -23,9 +25,32 @@ GridView {
 
     cellWidth: Math.floor(grid.width / grid.columns)
     cellHeight: grid.chipHeight + grid.spacing
-    implicitHeight: Math.max(0, Math.min(grid.rows, grid.maxRows) * grid.cellHeight - grid.spacing)
+    implicitHeight: Math.max(0, Math.min(grid.rows, grid.maxRows) * grid.cellHeight - grid.spacing) + grid.bottomMargin
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     reuseItems: true
     ScrollBar.vertical: ScrollBar {}
+    // The note stays at the bottom of the grid, in a margin after the last row, so it is seen
+    // however far the grid is scrolled. (A footer would be a bound component the view cannot
+    // create.)
+    bottomMargin: noteLabel.visible ? noteLabel.height : 0
+
+    Label {
+        id: noteLabel
+        parent: grid
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: implicitHeight + grid.spacing
+        visible: grid.note.length > 0
+        z: 1
+        text: grid.note
+        textFormat: Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.inkFaint
+        font.pixelSize: Theme.fontSmall
+        background: Rectangle {
+            color: Theme.paper
+        }
+    }
 }
