@@ -70,5 +70,30 @@ FullPage {
             Layout.maximumHeight: battlePage.height * 0.25
             buttons: battlePage.fight?.buttonGroup ?? null
         }
+
+        // Once the fight is over: its end, over the last lines, and the way out.
+        RowLayout {
+            id: ended
+            Layout.fillWidth: true
+            visible: battlePage.fight?.endTitle?.shown ?? false
+            spacing: Theme.spacing
+
+            Label {
+                Layout.fillWidth: true
+                text: battlePage.fight?.endTitle?.text ?? ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.ink
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            CommandButton {
+                button: battlePage.fight?.leaveButton ?? null
+                highlighted: true
+                Layout.preferredHeight: Theme.touchTarget
+            }
+        }
     }
 }
