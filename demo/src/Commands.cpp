@@ -230,13 +230,13 @@ bool Commands::move(Session &p, const QString &cmd)
     }
     const QString dir = RoomView::directionName(cmd);
     const QString name = p.character.name;
-    // Walking about restores a little.
-    p.hp = qMin(p.character.maxHp(), p.hp + p.character.maxHp() / 20);
-    p.nei = qMin(p.character.maxNei(), p.nei + p.character.maxNei() / 20);
-    p.jing = qMin(p.character.maxJing(), p.jing + p.character.maxJing() / 20);
+    // Walking about restores a little; the player's bars follow.
+    const bool recovered = p.recover();
     m_game.moveTo(&p, exit->to,
                   dir.isEmpty() ? QString() : QStringLiteral("%1往%2离开了。").arg(name, dir),
                   RoomView::leaveText(cmd), Game::Way::Walk);
+    if (recovered)
+        p.send(Panels::hp(p));
     return true;
 }
 

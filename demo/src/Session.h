@@ -47,6 +47,9 @@ public:
     void setState(State state) { m_state = state; }
 
     void send(const QString &message);
+    // Restores a twentieth of each pool (at least one point), up to its maximum; whether any
+    // pool changed.
+    bool recover();
     void close();
     // Drops the connection without a closing handshake.
     void abort();
