@@ -62,6 +62,9 @@ public:
     int jing = 0;
     // Between the client's "enterMap" and "returnHome": the room view is in front.
     bool inWorld = false;
+    // Just walked through an exit of the other-exits panel: the client follows that with "look",
+    // which the room already shown answers.
+    bool roomShownForLook = false;
     // The guarded exit whose password the player is being asked for.
     QString guardedExit;
     QPointer<Sparring> fight;
