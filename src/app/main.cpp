@@ -10,9 +10,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -135,7 +137,8 @@ int main(int argc, char *argv[])
     }
     core::KeychainCredentialStore credentials;
     core::HttpClient http;
-    Client client({&preferences, &credentials, &http, &deployment});
+    Client client({&preferences, &credentials, &http, &deployment,
+                   [](const QUrl &url) { return QDesktopServices::openUrl(url); }});
 
     // Declared after the client, so the QML is gone before the scene it draws.
     QQmlApplicationEngine engine;

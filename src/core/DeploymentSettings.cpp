@@ -59,6 +59,7 @@ DeploymentSettings DeploymentSettings::load(const QStringList &args, const QProc
         take(s.cardHost, conf.value(QStringLiteral("cardHost")).toString());
         take(s.cardAppCode, conf.value(QStringLiteral("cardAppcode")).toString());
         take(s.registrationMail, conf.value(QStringLiteral("registrationMail")).toString());
+        take(s.forumUrl, conf.value(QStringLiteral("forumUrl")).toString());
         break;
     }
 
@@ -67,6 +68,7 @@ DeploymentSettings DeploymentSettings::load(const QStringList &args, const QProc
     take(s.cardHost, env.value(QStringLiteral("JIANGHU_CARD_HOST")));
     take(s.cardAppCode, env.value(QStringLiteral("JIANGHU_CARD_APPCODE")));
     take(s.registrationMail, env.value(QStringLiteral("JIANGHU_REGISTRATION_MAIL")));
+    take(s.forumUrl, env.value(QStringLiteral("JIANGHU_FORUM_URL")));
 
     QCommandLineParser parser;
     const QCommandLineOption ip(QStringLiteral("ip"), {}, QStringLiteral("url"));

@@ -18,6 +18,7 @@ struct DeploymentSettings
     QString cardHost;         // identity service base (scheme and host)
     QString cardAppCode;      // identity service application code (a secret; no default)
     QString registrationMail; // e-mail address sent at character creation
+    QString forumUrl;         // the players' forum (http or https); empty: no forum entry
 
     static DeploymentSettings defaults();
     // args: the program's arguments (argv[0] first); configFiles: INI files tried in order, the

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
+class QUrl;
+
 namespace core {
 
 class CredentialStore;
@@ -17,6 +21,8 @@ struct Seams
     CredentialStore *credentials = nullptr;
     HttpClient *http = nullptr;
     const DeploymentSettings *deployment = nullptr;
+    // Opens an address in the system browser; whether it could. Empty: nothing can be opened.
+    std::function<bool(const QUrl &)> openUrl = {};
 };
 
 } // namespace core

@@ -22,6 +22,8 @@ class SettingsPanel : public ui::Component
     Q_PROPERTY(ui::Button *scriptsButton MEMBER scriptsButton CONSTANT)
     Q_PROPERTY(ui::Button *forumButton MEMBER forumButton CONSTANT)
     Q_PROPERTY(ui::Button *cardButton MEMBER cardButton CONSTANT)
+    Q_PROPERTY(ui::Label *cardStatus MEMBER cardStatus CONSTANT)
+    Q_MOC_INCLUDE("ui/Label.h")
 
 public:
     SettingsPanel(ui::Node *page, const core::Seams &seams);
@@ -32,6 +34,8 @@ public:
     ui::Button *scriptsButton = nullptr;
     ui::Button *forumButton = nullptr;
     ui::Button *cardButton = nullptr;
+    // Shown once the real-name check has been passed.
+    ui::Label *cardStatus = nullptr;
 
     Q_INVOKABLE void toggleBattlePages();
     Q_INVOKABLE void openScriptStore();

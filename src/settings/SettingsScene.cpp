@@ -6,6 +6,7 @@
 #include "core/Seams.h"
 #include "settings/SettingsPanel.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/PopupPage.h"
 #include "ui/Template.h"
 
@@ -30,6 +31,8 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
             settings->forumButton->setAction([settings] { settings->openForum(); });
             settings->cardButton = content->addChild(new ui::Button(QStringLiteral("实名认证")));
             settings->cardButton->setAction([settings] { settings->openCard(); });
+            settings->cardStatus = content->addChild(
+                new ui::Label(QStringLiteral("已通过实名认证"), ui::Visibility::Hidden));
             return page;
         },
         owner);

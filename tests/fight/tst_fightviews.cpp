@@ -160,6 +160,7 @@ private slots:
 
     void settingsPageSwitchesTheLayoutAndLeads()
     {
+        m_fixture->deployment.forumUrl = QStringLiteral("https://bbs.example.org/");
         m_fixture->client->clientRoot()->infoMessage()->openSettings();
         QQuickItem *root = m_window->contentItem();
         QList<QQuickItem *> layout;

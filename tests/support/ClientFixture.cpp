@@ -31,7 +31,10 @@ ClientFixture::~ClientFixture()
 
 core::Seams ClientFixture::seams()
 {
-    return {preferences.get(), &credentials, &http, &deployment};
+    return {preferences.get(), &credentials, &http, &deployment, [this](const QUrl &url) {
+                openedUrls.append(url);
+                return true;
+            }};
 }
 
 bool ClientFixture::start()
