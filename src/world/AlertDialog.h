@@ -27,6 +27,8 @@ class AlertDialog : public ui::Component
     Q_PROPERTY(ui::InputField *input MEMBER input CONSTANT)
     Q_PROPERTY(ui::Button *confirmButton MEMBER confirmButton CONSTANT)
     Q_PROPERTY(ui::Button *closeButton MEMBER closeButton CONSTANT)
+    // The input takes digits only: the alert said "input": "digits" (a count of nights, say).
+    Q_PROPERTY(bool digitsOnly READ digitsOnly NOTIFY digitsOnlyChanged)
 
 public:
     explicit AlertDialog(ui::Node *page);
@@ -44,12 +46,22 @@ public:
     ui::Button *closeButton = nullptr;
 
     void showAlert(const ServerMessage &message);
-    // Sends the input command with the typed text, then closes.
+    bool digitsOnly() const { return m_digitsOnly; }
+    // Sends the input command with the typed text, then closes; a digits-only input holding
+    // anything but digits sends nothing and stays.
     Q_INVOKABLE void confirm();
     Q_INVOKABLE void close();
 
+signals:
+    void digitsOnlyChanged();
+    // An alert with an input has just been shown: the view puts the focus there.
+    void inputShown();
+
 private:
     void addChoices(const QJsonObject &alert);
+    void setDigitsOnly(bool digits);
+
+    bool m_digitsOnly = false;
     bool bagTabShown() const;
 };
 

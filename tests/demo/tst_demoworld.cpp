@@ -575,6 +575,8 @@ void TestDemoWorld::dialogsOfAllFourKinds()
     const QJsonObject inn = dialog(QStringLiteral("inn"));
     QCOMPARE(inn[QLatin1String("type")].toString(), QStringLiteral("1"));
     QCOMPARE(inn[QLatin1String("cmds")].toString(), QStringLiteral("inn $text"));
+    // A count of nights: the client's field takes digits only.
+    QCOMPARE(inn[QLatin1String("input")].toString(), QStringLiteral("digits"));
     QVERIFY(!inn.contains(QLatin1String("buttonData")));
     QVERIFY(Player::text(p->run(QStringLiteral("inn 两"))).contains(QStringLiteral("几晚")));
     QVERIFY(Player::text(p->run(QStringLiteral("inn 2"))).contains(QStringLiteral("20两")));
