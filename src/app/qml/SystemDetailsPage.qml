@@ -14,6 +14,8 @@ PopupFrame {
     readonly property bool hasHide: detailsPage.hideToggle !== null
 
     contentHeight: message.implicitHeight + (detailsPage.hasHide ? hide.height : 0)
+    // An explanation closes on a tap beside it; the start-up notice, with its choice, does not.
+    closesOnOutsideTap: !detailsPage.hasHide
 
     Flickable {
         id: flick
