@@ -52,10 +52,12 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: view.shop?.rows?.entries ?? null
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ContentScrollBar {
+                id: goodsBar
+            }
 
             delegate: ShopRowView {
-                width: ListView.view.width
+                width: ListView.view.width - goodsBar.gutter
             }
 
             Label {

@@ -23,15 +23,17 @@ PopupFrame {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: detailsPage.hasHide ? hide.top : parent.bottom
-        contentWidth: width
+        contentWidth: width - messageBar.gutter
         contentHeight: message.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ContentScrollBar {
+            id: messageBar
+        }
 
         Label {
             id: message
-            width: flick.width
+            width: flick.width - messageBar.gutter
             text: detailsPage.messagePage?.message?.text ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
