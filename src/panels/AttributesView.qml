@@ -109,7 +109,7 @@ Rectangle {
                 Layout.fillHeight: true
                 Layout.leftMargin: Theme.margin
                 Layout.rightMargin: Theme.margin
-                contentWidth: width - bagBar.gutter
+                contentWidth: width
                 contentHeight: items.implicitHeight + Theme.margin
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -118,7 +118,7 @@ Rectangle {
                 }
                 Flow {
                     id: items
-                    width: bag.width - bagBar.gutter
+                    width: bag.width - bagBar.width
                     spacing: Theme.spacing
                     Repeater {
                         id: bagItems

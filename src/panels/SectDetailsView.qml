@@ -41,7 +41,7 @@ Rectangle {
                 id: body
                 x: Theme.margin
                 y: Theme.margin
-                width: flick.width - 2 * Theme.margin - flickBar.gutter
+                width: flick.width - 2 * Theme.margin - flickBar.width
                 spacing: Theme.spacingLarge
 
                 Label {

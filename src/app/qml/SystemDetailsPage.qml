@@ -23,7 +23,7 @@ PopupFrame {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: detailsPage.hasHide ? hide.top : parent.bottom
-        contentWidth: width - messageBar.gutter
+        contentWidth: width
         contentHeight: message.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -33,7 +33,7 @@ PopupFrame {
 
         Label {
             id: message
-            width: flick.width - messageBar.gutter
+            width: flick.width - messageBar.width
             text: detailsPage.messagePage?.message?.text ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
