@@ -9,6 +9,7 @@
 #include "support/WindowRig.h"
 
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,7 +17,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStyleHints>
-#include <QFont>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
