@@ -152,8 +152,8 @@ QString Character::title() const
 
 QString Character::xinggeName() const
 {
-    static const char16_t *const names[] = {u"光明磊落", u"狡黠多变", u"心狠手辣",
-                                            u"阴险奸诈", u"温和善良", u"豪爽侠义"};
+    // The client's choices, in the order of the values it sends (1 to 6).
+    static const char16_t *const names[] = {u"胆识", u"定力", u"容貌", u"灵性", u"耐力", u"随缘"};
     return QString::fromUtf16(names[qBound(1, xingge, 6) - 1]);
 }
 

@@ -19,6 +19,8 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 
+#include <utility>
+
 namespace demo {
 
 namespace {
@@ -134,6 +136,10 @@ void Commands::run(Session *p, const QString &frame)
     const QString verb = blank < 0 ? line : line.left(blank);
     const QString arg = blank < 0 ? QString() : line.mid(blank + 1).trimmed();
 
+    // One room block per arrival: the "look" right after an other-exit step is answered already.
+    if (std::exchange(p->roomShownForLook, false) && line == QLatin1String("look"))
+        return;
+
     const auto handler = m_handlers.constFind(verb);
     if (handler != m_handlers.constEnd()) {
         (*handler)(*p, arg);
@@ -182,7 +188,7 @@ void Commands::look(Session &p, const QString &target)
             c.sex == QLatin1String("f") ? QStringLiteral("她") : QStringLiteral("他");
         const World::Sect *sect = world.sect(c.sect);
         p.send(Messages::text(
-            QStringLiteral("【%1】%2\n%3看起来%4，%5，切磋胜过%6场。%7")
+            QStringLiteral("【%1】%2\n%3性格重%4，%5，切磋胜过%6场。%7")
                 .arg(c.title(), c.name, who, c.xinggeName(),
                      sect ? sect->name + QStringLiteral("弟子") : QStringLiteral("无门无派"))
                 .arg(c.wins)
@@ -230,13 +236,14 @@ bool Commands::move(Session &p, const QString &cmd)
     }
     const QString dir = RoomView::directionName(cmd);
     const QString name = p.character.name;
-    // Walking about restores a little.
-    p.hp = qMin(p.character.maxHp(), p.hp + p.character.maxHp() / 20);
-    p.nei = qMin(p.character.maxNei(), p.nei + p.character.maxNei() / 20);
-    p.jing = qMin(p.character.maxJing(), p.jing + p.character.maxJing() / 20);
+    // Walking about restores a little; the player's bars follow.
+    const bool recovered = p.recover();
     m_game.moveTo(&p, exit->to,
                   dir.isEmpty() ? QString() : QStringLiteral("%1往%2离开了。").arg(name, dir),
                   RoomView::leaveText(cmd), Game::Way::Walk);
+    if (recovered)
+        p.send(Panels::hp(p));
+    p.roomShownForLook = !World::isCompass(cmd);
     return true;
 }
 

@@ -64,7 +64,27 @@ Game::Game(World world, AccountStore *accounts, QObject *parent)
     , m_world(std::move(world))
     , m_accounts(accounts)
     , m_commands(*this)
-{}
+    , m_recovery(new QTimer(this))
+{
+    connect(m_recovery, &QTimer::timeout, this, &Game::recover);
+    m_recovery->start(DefaultRecoveryMs);
+}
+
+void Game::setRecoveryMs(int ms)
+{
+    m_recovery->start(ms);
+}
+
+void Game::recover()
+{
+    for (Session *s : std::as_const(m_sessions)) {
+        // A fight sends the bars itself, round by round.
+        if (s->state() != Session::State::Playing || s->fight)
+            continue;
+        if (s->recover())
+            s->send(Panels::hp(*s));
+    }
+}
 
 Game::~Game()
 {

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <memory>
@@ -30,6 +31,8 @@ public:
     // The login frame follows 0.2 s after the connection opens; the client itself waits 15 s.
     static constexpr int DefaultLoginDeadlineMs = 15 * 1000;
     static constexpr int DefaultMaxUnauthenticatedPerAddress = 8;
+    // How often a player out of a fight recovers a little of each pool.
+    static constexpr int DefaultRecoveryMs = 10 * 1000;
 
     Game(World world, AccountStore *accounts, QObject *parent = nullptr);
     ~Game() override;
@@ -41,6 +44,7 @@ public:
     void setMaxUnauthenticatedPerAddress(int count) { m_maxUnauthenticatedPerAddress = count; }
     void setFightRoundMs(int ms) { m_fightRoundMs = ms; }
     int fightRoundMs() const { return m_fightRoundMs; }
+    void setRecoveryMs(int ms);
 
     const World &world() const { return m_world; }
     QList<Session *> players() const;
@@ -67,12 +71,15 @@ private:
     void startPlay(Session *session);
     void drop(Session *session);
     void evict(Session *session);
+    // One recovery tick: each player out of a fight recovers, and is sent "hp" when a pool moved.
+    void recover();
 
     World m_world;
     AccountStore *m_accounts;
     QList<Session *> m_sessions;
     Commands m_commands;
     int m_fightRoundMs = 1200;
+    QTimer *m_recovery;
     int m_watchingDeadlineMs = DefaultWatchingDeadlineMs;
     int m_loginDeadlineMs = DefaultLoginDeadlineMs;
     int m_maxUnauthenticatedPerAddress = DefaultMaxUnauthenticatedPerAddress;

@@ -62,9 +62,11 @@ QString Messages::infoButton(const QJsonArray &buttons)
 }
 
 QString Messages::alert(const QString &type, const QString &title, const QString &cmds,
-                        const QJsonArray &choices)
+                        const QJsonArray &choices, Input input)
 {
     QJsonObject o{{QLatin1String("type"), type}, {QLatin1String("title"), title}};
+    if (input == Input::Digits)
+        o.insert(QLatin1String("input"), QLatin1String("digits"));
     if (type == QLatin1String("1") || type == QLatin1String("3"))
         o.insert(QLatin1String("cmds"), cmds);
     // The choices are a nested array inside the payload, not a string.

@@ -26,9 +26,11 @@ public:
     // A row of log buttons on its own, under the line before it.
     static QString infoButton(const QJsonArray &buttons);
     // A dialog: type "1" input, "2" choices, "3" both, "4" text only. Choices are
-    // {"text","cmds"}; "$text" in cmds stands for what the player types.
+    // {"text","cmds"}; "$text" in cmds stands for what the player types. Input kind
+    // Digits asks the client for a field that takes digits only.
+    enum class Input { Text, Digits };
     static QString alert(const QString &type, const QString &title, const QString &cmds = {},
-                         const QJsonArray &choices = {});
+                         const QJsonArray &choices = {}, Input input = Input::Text);
     static QJsonObject choice(const QString &text, const QString &cmds);
 };
 

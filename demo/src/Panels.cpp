@@ -63,7 +63,7 @@ QString Panels::hp(const Session &p)
                     {QLatin1String("nei"), pool(p.nei, c.maxNei())},
                     {QLatin1String("jing"), pool(p.jing, c.maxJing())},
                     {QLatin1String("pot"), c.pot},
-                    {QLatin1String("text"), c.xinggeName() + QStringLiteral("的") + who},
+                    {QLatin1String("text"), QStringLiteral("重%1的%2").arg(c.xinggeName(), who)},
                     {QLatin1String("title"), c.title()},
                     {QLatin1String("name"), c.name}});
 }

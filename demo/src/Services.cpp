@@ -53,7 +53,7 @@ void Services::inn(Game &game, Session &p, const QString &answer)
                                    .arg(host->name)
                                    .arg(host->inn)
                                    .arg(MaxNights),
-                               QStringLiteral("inn $text")));
+                               QStringLiteral("inn $text"), {}, Messages::Input::Digits));
         return;
     }
     const auto count = nights(answer);

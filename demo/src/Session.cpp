@@ -64,6 +64,20 @@ bool Session::admit()
     return false;
 }
 
+bool Session::recover()
+{
+    const auto raise = [](int &pool, int max) {
+        const int before = pool;
+        pool = qMin(max, pool + qMax(1, max / 20));
+        return pool != before;
+    };
+    // Every pool, not just the first that changes.
+    const bool hpRaised = raise(hp, character.maxHp());
+    const bool neiRaised = raise(nei, character.maxNei());
+    const bool jingRaised = raise(jing, character.maxJing());
+    return hpRaised || neiRaised || jingRaised;
+}
+
 void Session::send(const QString &message)
 {
     if (m_state != State::Closed)

@@ -47,6 +47,9 @@ public:
     void setState(State state) { m_state = state; }
 
     void send(const QString &message);
+    // Restores a twentieth of each pool (at least one point), up to its maximum; whether any
+    // pool changed.
+    bool recover();
     void close();
     // Drops the connection without a closing handshake.
     void abort();
@@ -59,6 +62,9 @@ public:
     int jing = 0;
     // Between the client's "enterMap" and "returnHome": the room view is in front.
     bool inWorld = false;
+    // Just walked through an exit of the other-exits panel: the client follows that with "look",
+    // which the room already shown answers.
+    bool roomShownForLook = false;
     // The guarded exit whose password the player is being asked for.
     QString guardedExit;
     QPointer<Sparring> fight;

@@ -35,7 +35,12 @@ QString Shops::listing(Game &game, const Session &p, const QString &shop)
              g->price == 0 ? QStringLiteral("免费") : QString::number(g->price)},
             {QLatin1String("info"), g->info}});
     }
-    return Messages::json(QStringLiteral("new_shop"), QJsonObject{{QLatin1String("items"), items}});
+    // The shop and the player's silver too, so the page can light its tab and show the purse.
+    return Messages::json(
+        QStringLiteral("new_shop"),
+        QJsonObject{{QLatin1String("items"), items},
+                    {QLatin1String("shop"), shop},
+                    {QLatin1String("money"), QString::number(p.character.money)}});
 }
 
 void Shops::list(Game &game, Session &p, const QString &shop)

@@ -8,7 +8,6 @@
 #include "account/LoginSession.h"
 #include "account/StartupScene.h"
 #include "app/ControlActivation.h"
-#include "app/Forum.h"
 #include "app/GameRoutes.h"
 #include "app/HomeScene.h"
 #include "app/Screens.h"
@@ -23,6 +22,7 @@
 #include "home/Home.h"
 #include "scripts/ScriptStoreScene.h"
 #include "settings/Appearance.h"
+#include "settings/Forum.h"
 #include "settings/SettingsScene.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
@@ -81,7 +81,7 @@ Client::Client(const core::Seams &seams, QObject *parent)
     m_notifier = new ui::Notifier(m_root);
 
     info->systemDetails = PopupPages::systemDetails(m_root);
-    info->forum = Forum::make(m_root);
+    info->forum = settings::Forum::make(seams, m_root);
     info->battle = BattlePageScene::make(m_root);
     info->card = CardScene::make(seams, m_root);
     info->startup = StartupScene::make(seams, m_root);

@@ -127,6 +127,7 @@ void alert(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 void attributes(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
     on<panels::CharacterPanel>(h.characterPanel).showAttributes(m);
+    on<panels::ShopPanel>(h.shopPanel).noteScore(m);
 }
 
 void equipment(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
@@ -137,6 +138,7 @@ void equipment(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 void bag(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
 {
     on<panels::CharacterPanel>(h.characterPanel).updateBag(m);
+    on<panels::ShopPanel>(h.shopPanel).noteBag(m);
 }
 
 void skills(const MessageDispatcher &, home::Home &h, const ServerMessage &m)
@@ -216,8 +218,12 @@ void fightStart(const MessageDispatcher &c, home::Home &h, const ServerMessage &
     const int plane = c.fightPlane();
     if (plane == 0)
         on<BattleButtonPanel>(h.roomView).showSkillPanel();
-    else if (plane == 1)
+    else if (plane == 1) {
+        // A page still showing the last fight's end goes at the next fight.
+        if (h.endedBattlePage)
+            on<BattlePage>(h.endedBattlePage).leave();
         ClientRoot::of(h.node())->infoMessage()->openBattlePage();
+    }
 }
 
 void fightObject(const MessageDispatcher &c, home::Home &h, const ServerMessage &m)
@@ -236,7 +242,9 @@ void fightEnd(const MessageDispatcher &c, home::Home &h, const ServerMessage &)
         sendToServer(h.node(), QStringLiteral("look"));
         on<BattleButtonPanel>(h.roomView).showMovementPanel();
     } else if (plane == 1 && h.battlePageOpen()) {
-        ClientRoot::of(h.node())->popupOpener()->close(h.battlePage);
+        // The page stays a moment with its last lines; it no longer takes the fight's messages.
+        on<BattlePage>(h.battlePage).finish();
+        h.endedBattlePage = h.battlePage;
         h.battlePage = nullptr;
     }
 }

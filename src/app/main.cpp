@@ -10,10 +10,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -137,7 +139,8 @@ int main(int argc, char *argv[])
     core::KeychainCredentialStore credentials;
     core::HttpClient http;
     Client client({&preferences, &credentials, &http, &deployment,
-                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
+                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                   [](const QUrl &url) { return QDesktopServices::openUrl(url); }});
 
     // Declared after the client, so the QML is gone before the scene it draws.
     QQmlApplicationEngine engine;

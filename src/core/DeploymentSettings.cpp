@@ -104,6 +104,7 @@ DeploymentSettings DeploymentSettings::load(const QStringList &args, const QProc
         take(s.cardAppCode, conf.value(QStringLiteral("cardAppcode")).toString());
         take(s.registrationMail, conf.value(QStringLiteral("registrationMail")).toString());
         readPresetServers(conf, s.presetServers);
+        take(s.forumUrl, conf.value(QStringLiteral("forumUrl")).toString());
         break;
     }
 
@@ -112,6 +113,7 @@ DeploymentSettings DeploymentSettings::load(const QStringList &args, const QProc
     take(s.cardHost, env.value(QStringLiteral("JIANGHU_CARD_HOST")));
     take(s.cardAppCode, env.value(QStringLiteral("JIANGHU_CARD_APPCODE")));
     take(s.registrationMail, env.value(QStringLiteral("JIANGHU_REGISTRATION_MAIL")));
+    take(s.forumUrl, env.value(QStringLiteral("JIANGHU_FORUM_URL")));
 
     QCommandLineParser parser;
     const QCommandLineOption ip(QStringLiteral("ip"), {}, QStringLiteral("url"));

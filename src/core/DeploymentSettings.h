@@ -23,6 +23,7 @@ struct DeploymentSettings
     // Servers the deployment offers beside the built-in one: jianghu.conf's [servers] group,
     // name=address, in the file's order; addresses already checked.
     QList<QPair<QString, QString>> presetServers;
+    QString forumUrl; // the players' forum (http or https); empty: no forum entry
 
     static DeploymentSettings defaults();
     // args: the program's arguments (argv[0] first); configFiles: INI files tried in order, the

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+class QUrl;
 
 namespace core {
 
@@ -21,6 +24,8 @@ struct Seams
     const DeploymentSettings *deployment = nullptr;
     // Where the player's own files go (the app data location); empty keeps them in memory.
     QString dataFolder;
+    // Opens an address in the system browser; whether it could. Empty: nothing can be opened.
+    std::function<bool(const QUrl &)> openUrl = {};
 };
 
 } // namespace core

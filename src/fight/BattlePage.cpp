@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fight/BattlePage.h"
 
+#include "core/ClientRoot.h"
 #include "core/DelayQueue.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "fight/SkillButtons.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/PopupLayer.h"
+
+#include <QTimer>
 
 namespace fight {
 
@@ -61,7 +67,12 @@ BattlePage::BattlePage(ui::Node *page)
     // Tied to this component, so pending scrolls go with the page.
     , m_scroll(new core::DelayQueue(
           std::chrono::milliseconds(scrollDelay), [this] { logScrollBar->setValue(0); }, this))
-{}
+    , m_close(new QTimer(this))
+{
+    m_close->setSingleShot(true);
+    m_close->setInterval(closeDelay);
+    connect(m_close, &QTimer::timeout, this, &BattlePage::leave);
+}
 
 void BattlePage::updateFighters(const ServerMessage &message)
 {
@@ -134,6 +145,29 @@ void BattlePage::addGameText(const ServerMessage &message)
 void BattlePage::scrollLogToEnd()
 {
     m_scroll->request();
+}
+
+void BattlePage::finish()
+{
+    if (finished())
+        return;
+    buttonGroup->destroyChildren();
+    buttonGroup->hide();
+    endTitle->show();
+    leaveButton->show();
+    m_close->start();
+}
+
+bool BattlePage::finished() const
+{
+    return endTitle->shown();
+}
+
+void BattlePage::leave()
+{
+    m_close->stop();
+    if (ClientRoot *root = ClientRoot::of(node()))
+        root->popupOpener()->close(node());
 }
 
 } // namespace fight

@@ -17,10 +17,18 @@ namespace core {
 class DelayQueue;
 }
 
+namespace ui {
+class Button;
+class Label;
+} // namespace ui
+
+class QTimer;
+
 namespace fight {
 
 // The battle page of one fight: the fighter rows of both sides, the skill buttons and the fight's
-// log. It lives from the start of the fight to its end.
+// log. It lives from the start of the fight until a little after its end: an ended page shows
+// "战斗结束" over its last lines with a 离开 button, and closes by itself after closeDelay.
 class BattlePage : public ui::Component
 {
     Q_OBJECT
@@ -31,6 +39,10 @@ class BattlePage : public ui::Component
     Q_PROPERTY(ui::Container *buttonGroup MEMBER buttonGroup CONSTANT)
     Q_PROPERTY(ui::Container *enemyRows MEMBER enemyRows CONSTANT)
     Q_PROPERTY(ui::Container *allyRows MEMBER allyRows CONSTANT)
+    Q_PROPERTY(ui::Label *endTitle MEMBER endTitle CONSTANT)
+    Q_PROPERTY(ui::Button *leaveButton MEMBER leaveButton CONSTANT)
+    Q_MOC_INCLUDE("ui/Button.h")
+    Q_MOC_INCLUDE("ui/Label.h")
 
 public:
     explicit BattlePage(ui::Node *page);
@@ -44,6 +56,9 @@ public:
     ui::Container *allyRows = nullptr;
     ui::Template *enemyRowTemplate = nullptr;
     ui::Template *allyRowTemplate = nullptr;
+    // Hidden while the fight runs.
+    ui::Label *endTitle = nullptr;
+    ui::Button *leaveButton = nullptr;
     // Fighter id to its row; empty with every new page.
     QHash<QString, QPointer<FighterRow>> fightersById;
 
@@ -53,6 +68,12 @@ public:
     void showSkills(const ServerMessage &message);
     void addGameText(const ServerMessage &message);
     void scrollLogToEnd();
+    // The fight is over: the skills go, the end title and 离开 show, and the page closes by
+    // itself after closeDelay.
+    void finish();
+    bool finished() const;
+    // Closes the page now.
+    void leave();
 
     // Fighter rows kept on each side; a side with more says how many are left out.
     static constexpr int MaxFightersPerSide = 100;
@@ -60,9 +81,12 @@ public:
     static constexpr int MaxLogLines = 500;
     // The wait before the log scrolls to its newest line, in milliseconds.
     static constexpr int scrollDelay = 200;
+    // How long an ended page stays, in milliseconds.
+    static constexpr int closeDelay = 5000;
 
 private:
     core::DelayQueue *m_scroll = nullptr;
+    QTimer *m_close = nullptr;
 
     static void update(FighterRow &row, int info1, int maxHp1, int info2, int maxHp2, int info3,
                        int maxHp3);

@@ -6,6 +6,7 @@
 #include "common/PopupPages.h"
 #include "fight/BattlePage.h"
 #include "fight/FighterRow.h"
+#include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/Label.h"
 #include "ui/PopupPage.h"
@@ -28,6 +29,11 @@ ui::Template *make(QObject *owner)
             fight->logLines = content->addChild(new ui::Container(QStringLiteral("log")));
             fight->logScrollBar = content->addChild(new ui::ScrollBar(0));
             fight->buttonGroup = content->addChild(new ui::Container(QStringLiteral("skills")));
+            fight->endTitle = content->addChild(
+                new ui::Label(QStringLiteral("战斗结束"), ui::Visibility::Hidden));
+            fight->leaveButton =
+                content->addChild(new ui::Button(QStringLiteral("离开"), ui::Visibility::Hidden));
+            fight->leaveButton->setAction([fight] { fight->leave(); });
             fight->enemyRowTemplate = new ui::Template(
                 [] { return fight::FighterRow::create(QStringLiteral("killItem")); }, fight);
             fight->allyRowTemplate = new ui::Template(

@@ -52,6 +52,8 @@ public:
     ui::Node *worldMapPage = nullptr;
     // The battle page while one is open; a closed page reads empty.
     QPointer<ui::Node> battlePage;
+    // The last fight's page while it still shows the fight's end.
+    QPointer<ui::Node> endedBattlePage;
 
     // The Home component of the home interface of the client that node belongs to; null outside
     // a live scene. Callers check the result.

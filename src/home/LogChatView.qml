@@ -229,6 +229,13 @@ Item {
                         Accessible.name: option.modelData
                         highlighted: channel.highlightedIndex === option.index
                         font.pixelSize: Theme.fontBody
+                        // The channel now in force stands out.
+                        readonly property bool current: option.index === channel.currentIndex
+                        font.bold: option.current
+                        Accessible.selected: option.current
+                        CurrentMark {
+                            visible: option.current
+                        }
                     }
                 }
                 TextField {

@@ -113,10 +113,12 @@ Rectangle {
                 contentHeight: items.implicitHeight + Theme.margin
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ContentScrollBar {
+                    id: bagBar
+                }
                 Flow {
                     id: items
-                    width: bag.width
+                    width: bag.width - bagBar.width
                     spacing: Theme.spacing
                     Repeater {
                         id: bagItems
@@ -164,9 +166,11 @@ Rectangle {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: view.characterPanel?.equipmentList?.entries ?? null
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ContentScrollBar {
+                    id: equipmentBar
+                }
                 delegate: EquipmentRowView {
-                    width: equipment.width
+                    width: equipment.width - equipmentBar.gutter
                 }
                 EmptyNote {
                     anchors.left: parent.left

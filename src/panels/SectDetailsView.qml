@@ -33,13 +33,15 @@ Rectangle {
             contentHeight: body.implicitHeight + 2 * Theme.margin
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ContentScrollBar {
+                id: flickBar
+            }
 
             ColumnLayout {
                 id: body
                 x: Theme.margin
                 y: Theme.margin
-                width: flick.width - 2 * Theme.margin
+                width: flick.width - 2 * Theme.margin - flickBar.width
                 spacing: Theme.spacingLarge
 
                 Label {

@@ -5,6 +5,7 @@
 #include "panels/ShopPanel.h"
 #include "panels/ShopRow.h"
 #include "ui/Container.h"
+#include "ui/Label.h"
 #include "ui/Node.h"
 #include "ui/Template.h"
 #include "ui/Toggle.h"
@@ -22,6 +23,7 @@ void build(ui::Node *page)
                                   QStringLiteral("药铺"), QStringLiteral("杂货铺")};
     for (const QString &caption : captions)
         shop->tabs->addChild(new ui::Toggle(caption))->setGroup(group);
+    shop->silver = page->addChild(new ui::Label(QString(), ui::Visibility::Hidden));
     shop->rows = page->addChild(new ui::Container(QStringLiteral("goods")));
     shop->rowTemplate = new ui::Template([] { return panels::ShopRow::create(); }, shop);
 }

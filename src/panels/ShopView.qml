@@ -28,6 +28,22 @@ Rectangle {
             Layout.fillWidth: true
             tabs: view.shop?.tabs ?? null
         }
+        // What the player has to spend, as the server last told it.
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.spacing
+            Layout.rightMargin: Theme.spacing
+            Layout.topMargin: Theme.spacingSmall
+            visible: view.shop?.silver?.shown ?? false
+            text: view.shop?.silver?.text ?? ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            color: Theme.ink
+            font.pixelSize: Theme.fontBody
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
 
         ListView {
             id: goods
@@ -36,10 +52,12 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: view.shop?.rows?.entries ?? null
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ContentScrollBar {
+                id: goodsBar
+            }
 
             delegate: ShopRowView {
-                width: ListView.view.width
+                width: ListView.view.width - goodsBar.gutter
             }
 
             Label {

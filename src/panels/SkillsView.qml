@@ -38,10 +38,12 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: view.skills?.skillRows?.entries ?? null
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ContentScrollBar {
+                id: rowsBar
+            }
 
             delegate: SkillRowView {
-                width: ListView.view.width
+                width: ListView.view.width - rowsBar.gutter
             }
 
             Label {

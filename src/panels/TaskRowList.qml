@@ -31,9 +31,11 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: panel.rows?.entries ?? null
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ContentScrollBar {
+                id: listBar
+            }
             delegate: TaskRowView {
-                width: list.width
+                width: list.width - listBar.gutter
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter

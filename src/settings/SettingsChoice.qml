@@ -46,12 +46,21 @@ RowLayout {
             required property string modelData
             required property int index
 
+            // The option now in force stands out from the one under the finger.
+            readonly property bool current: option.index === box.currentIndex
+
             width: ListView.view.width
             height: Theme.touchTarget
             text: option.modelData
             font.pixelSize: Theme.fontBody
+            font.bold: option.current
             highlighted: box.highlightedIndex === option.index
             Accessible.name: option.modelData
+            Accessible.selected: option.current
+
+            CurrentMark {
+                visible: option.current
+            }
         }
     }
 }

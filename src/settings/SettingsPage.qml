@@ -86,6 +86,17 @@ PopupFrame {
                 Layout.fillWidth: true
                 button: settingsPage.settings?.cardButton ?? null
             }
+            Label {
+                Layout.fillWidth: true
+                visible: settingsPage.settings?.cardStatus?.shown ?? false
+                text: settingsPage.settings?.cardStatus?.text ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.inkMuted
+                font.pixelSize: Theme.fontSmall
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
 
             SettingsHeading {
                 Layout.fillWidth: true

@@ -5,6 +5,7 @@
 #include "core/ClientRoot.h"
 #include "core/InfoMessage.h"
 #include "core/Preferences.h"
+#include "settings/Forum.h"
 #include "ui/Label.h"
 #include "ui/PopupLayer.h"
 
@@ -26,6 +27,9 @@ SettingsPanel::SettingsPanel(ui::Node *page, const core::Seams &seams)
 void SettingsPanel::start()
 {
     core::Preferences &prefs = *m_seams.preferences;
+    // No forum configured: no entry that would do nothing.
+    forumButton->setShown(!Forum::address(m_seams).isEmpty());
+    cardStatus->setShown(prefs.getInt(QStringLiteral("cardliness"), 0) == 1);
     if (!prefs.hasKey(fightPlane))
         prefs.setInt(fightPlane, 0);
     const int plane = prefs.getInt(fightPlane, 0);

@@ -29,6 +29,8 @@ class SettingsPanel : public ui::Component
     Q_PROPERTY(settings::MentionSettings *mentionSettings MEMBER mentionSettings CONSTANT)
     Q_MOC_INCLUDE("settings/AliasSettings.h")
     Q_MOC_INCLUDE("settings/MentionSettings.h")
+    Q_PROPERTY(ui::Label *cardStatus MEMBER cardStatus CONSTANT)
+    Q_MOC_INCLUDE("ui/Label.h")
 
 public:
     SettingsPanel(ui::Node *page, const core::Seams &seams);
@@ -43,6 +45,8 @@ public:
     AliasSettings *aliasSettings = nullptr;
     // The player's words and the switch of system notifications.
     MentionSettings *mentionSettings = nullptr;
+    // Shown once the real-name check has been passed.
+    ui::Label *cardStatus = nullptr;
 
     Q_INVOKABLE void toggleBattlePages();
     Q_INVOKABLE void openScriptStore();

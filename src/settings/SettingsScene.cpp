@@ -50,6 +50,8 @@ ui::Template *make(const core::Seams &seams, QObject *owner)
                 content->addChild(new ui::Button(QStringLiteral("关闭系统通知")));
             mentions->notificationsButton->setAction(
                 [mentions] { mentions->toggleNotifications(); });
+            settings->cardStatus = content->addChild(
+                new ui::Label(QStringLiteral("已通过实名认证"), ui::Visibility::Hidden));
             return page;
         },
         owner);

@@ -8,6 +8,7 @@
 #include "home/Home.h"
 #include "panels/CharacterPanel.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace world {
@@ -50,6 +51,18 @@ void AlertDialog::showAlert(const ServerMessage &message)
         inputCommand = member(alert, "cmds");
         addChoices(alert);
     }
+    setDigitsOnly(inputGroup->shown() &&
+                  alert.value(QStringLiteral("input")) == QLatin1String("digits"));
+    if (inputGroup->shown())
+        emit inputShown();
+}
+
+void AlertDialog::setDigitsOnly(bool digits)
+{
+    if (digits == m_digitsOnly)
+        return;
+    m_digitsOnly = digits;
+    emit digitsOnlyChanged();
 }
 
 void AlertDialog::addChoices(const QJsonObject &alert)
@@ -76,6 +89,12 @@ void AlertDialog::addChoices(const QJsonObject &alert)
 
 void AlertDialog::confirm()
 {
+    if (m_digitsOnly) {
+        const QString typed = input->text();
+        if (typed.isEmpty() || !std::all_of(typed.cbegin(), typed.cend(),
+                                            [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return;
+    }
     QString command = inputCommand;
     command.replace(QLatin1String("$text"), input->text());
     sendToServer(node(), command);

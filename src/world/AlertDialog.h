@@ -27,6 +27,8 @@ class AlertDialog : public ui::Component
     Q_PROPERTY(ui::InputField *input MEMBER input CONSTANT FINAL)
     Q_PROPERTY(ui::Button *confirmButton MEMBER confirmButton CONSTANT FINAL)
     Q_PROPERTY(ui::Button *closeButton MEMBER closeButton CONSTANT FINAL)
+    // The input takes digits only: the alert said "input": "digits" (a count of nights, say).
+    Q_PROPERTY(bool digitsOnly READ digitsOnly NOTIFY digitsOnlyChanged FINAL)
 
 public:
     // Choices shown for one alert; an alert with more says how many are left out.
@@ -47,12 +49,22 @@ public:
     ui::Button *closeButton = nullptr;
 
     void showAlert(const ServerMessage &message);
-    // Sends the input command with the typed text, then closes.
+    bool digitsOnly() const { return m_digitsOnly; }
+    // Sends the input command with the typed text, then closes; a digits-only input holding
+    // anything but digits sends nothing and stays.
     Q_INVOKABLE void confirm();
     Q_INVOKABLE void close();
 
+signals:
+    void digitsOnlyChanged();
+    // An alert with an input has just been shown: the view puts the focus there.
+    void inputShown();
+
 private:
     void addChoices(const QJsonObject &alert);
+    void setDigitsOnly(bool digits);
+
+    bool m_digitsOnly = false;
     bool bagTabShown() const;
 };
 

@@ -21,6 +21,11 @@ Item {
                                          && choices.count > 0
     readonly property bool inputShown: view.alert && view.alert.inputGroup ? view.alert.inputGroup.shown : false
 
+    RegularExpressionValidator {
+        id: digits
+        regularExpression: /[0-9]*/
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.backdrop
@@ -120,10 +125,20 @@ Item {
                     Layout.minimumHeight: Theme.touchTarget
                     text: view.alert && view.alert.input ? view.alert.input.text : ""
                     onTextEdited: view.alert.input.text = input.text
-                    placeholderText: qsTr("请输入")
+                    placeholderText: (view.alert?.digitsOnly ?? false) ? qsTr("请输入数字") : qsTr("请输入")
                     font.pixelSize: Theme.fontBody
                     Accessible.name: qsTr("输入")
                     onAccepted: view.alert?.confirmButton?.tap()
+                    // A count takes digits only, with the digit keyboard.
+                    inputMethodHints: (view.alert?.digitsOnly ?? false) ? Qt.ImhDigitsOnly : Qt.ImhNone
+                    // No validator for text: it would get in the way of an input method's composing.
+                    validator: (view.alert?.digitsOnly ?? false) ? digits : null
+                    // The player came to type: the field takes the focus when the alert shows.
+                    Component.onCompleted: if (view.inputShown) input.forceActiveFocus()
+                    Connections {
+                        target: view.alert
+                        function onInputShown() { input.forceActiveFocus() }
+                    }
                 }
                 CommandButton {
                     button: view.alert?.confirmButton ?? null

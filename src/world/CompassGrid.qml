@@ -95,6 +95,10 @@ ColumnLayout {
                         Accessible.ignored: true
                         text: roomName.text
                         textFormat: Text.PlainText
+                        // A long name first shrinks a little to fit whole; only then is it elided (the full name
+                        // is the control's accessible name).
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.fontSmall - 1
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

@@ -44,6 +44,10 @@ Button {
         Accessible.ignored: true
         text: control.text
         textFormat: Text.PlainText
+        // A long name first shrinks a little to fit whole; only then is it elided (the full
+        // name is the control's accessible name).
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall - 1
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -19,6 +19,7 @@ private slots:
     void precedence_data();
     void precedence();
     void firstExistingConfigFileWins();
+    void forumAddressFromFileOrEnvironment();
     void defaultConfigFiles();
 
 private:
@@ -151,6 +152,20 @@ void TestDeployment::precedence()
     QCOMPARE(s.cardHost, expected[2]);
     QCOMPARE(s.cardAppCode, expected[3]);
     QCOMPARE(s.registrationMail, expected[4]);
+}
+
+void TestDeployment::forumAddressFromFileOrEnvironment()
+{
+    const QStringList args{QStringLiteral("jianghu")};
+    QCOMPARE(DeploymentSettings::load(args, QProcessEnvironment(), {}).forumUrl, QString());
+    const QStringList conf{
+        writeConf(QStringLiteral("forum.conf"), "forumUrl=https://bbs.conf/jianghu\n")};
+    QCOMPARE(DeploymentSettings::load(args, QProcessEnvironment(), conf).forumUrl,
+             QStringLiteral("https://bbs.conf/jianghu"));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("JIANGHU_FORUM_URL"), QStringLiteral("https://bbs.env/"));
+    QCOMPARE(DeploymentSettings::load(args, env, conf).forumUrl,
+             QStringLiteral("https://bbs.env/"));
 }
 
 void TestDeployment::firstExistingConfigFileWins()

@@ -173,9 +173,15 @@ private slots:
         QCOMPARE(f.client->popups()->childCount(), before + 2);
 
         f.feed(QStringLiteral(R"({"code":"fight_end"})"));
-        QVERIFY(second.isNull());
+        // The ended page stays with its last lines until the next fight (or 离开, or a while).
+        QVERIFY(second);
         QVERIFY(home->battlePage.isNull());
+        QVERIFY(home->endedBattlePage == second);
         QVERIFY(first);
+        f.feed(QStringLiteral(R"({"code":"fight_start"})"));
+        QVERIFY(second.isNull());
+        QVERIFY(first);
+        QCOMPARE(f.client->popups()->childCount(), before + 2);
         QTest::qWait(50);
         QVERIFY(gameFrames(f).isEmpty());
     }

@@ -141,6 +141,7 @@ private slots:
     void guardAsksThePasswordTheDrunkTells();
     void mapCoversTheWorldAndTravelsToKnownPlaces();
     void fightsUpdateThePlayersOwnBars();
+    void recoveryIsSentAsItHappens();
     void progressSurvivesAReconnect();
     void aReconnectIsNeitherGreetedNorAnnouncedToThePlayer();
     void hostileArgumentsChangeNothing_data();
@@ -333,8 +334,12 @@ void TestDemoWorld::everyShopTabAnswers()
     QVERIFY(p);
     const int at = p->command(QStringLiteral("new_shop type ") + shop, QStringLiteral("new_shop"));
     QVERIFY(at >= 0);
-    const QJsonArray items = Player::payload(p->received.at(at))[QLatin1String("items")].toArray();
+    const QJsonValue answer = Player::payload(p->received.at(at));
+    const QJsonArray items = answer[QLatin1String("items")].toArray();
     QVERIFY(names(items).contains(goods));
+    // The answer names its shop and the player's silver.
+    QCOMPARE(answer[QLatin1String("shop")].toString(), shop);
+    QCOMPARE(answer[QLatin1String("money")].toString(), QStringLiteral("30"));
     for (const QJsonValue &item : items) {
         QVERIFY(item[QLatin1String("cmd")].toString().startsWith(QLatin1String("buy ")));
         QVERIFY(!item[QLatin1String("money")].toString().isEmpty());
@@ -570,6 +575,8 @@ void TestDemoWorld::dialogsOfAllFourKinds()
     const QJsonObject inn = dialog(QStringLiteral("inn"));
     QCOMPARE(inn[QLatin1String("type")].toString(), QStringLiteral("1"));
     QCOMPARE(inn[QLatin1String("cmds")].toString(), QStringLiteral("inn $text"));
+    // A count of nights: the client's field takes digits only.
+    QCOMPARE(inn[QLatin1String("input")].toString(), QStringLiteral("digits"));
     QVERIFY(!inn.contains(QLatin1String("buttonData")));
     QVERIFY(Player::text(p->run(QStringLiteral("inn 两"))).contains(QStringLiteral("几晚")));
     QVERIFY(Player::text(p->run(QStringLiteral("inn 2"))).contains(QStringLiteral("20两")));
@@ -682,6 +689,58 @@ void TestDemoWorld::fightsUpdateThePlayersOwnBars()
     QCOMPARE(bars[QLatin1String("hp")][QLatin1String("current")].toInt(),
              fighters.at(1)[QLatin1String("infoHp")].toInt());
     QVERIFY(Player::text(fight).contains(QStringLiteral("太祖长拳")));
+}
+
+// "current" of each pool in an "hp" message.
+static QList<int> pools(const QJsonObject &hp)
+{
+    const QJsonObject bars = Player::payload(hp).toObject();
+    QList<int> out;
+    for (const char *pool : {"hp", "nei", "jing"})
+        out << bars[QLatin1String(pool)][QLatin1String("current")].toInt();
+    return out;
+}
+
+static bool full(const QJsonObject &hp)
+{
+    const QJsonObject bars = Player::payload(hp).toObject();
+    for (const char *pool : {"hp", "nei", "jing"}) {
+        const QJsonObject bar = bars[QLatin1String(pool)].toObject();
+        if (bar[QLatin1String("current")].toInt() < bar[QLatin1String("max")].toInt())
+            return false;
+    }
+    return true;
+}
+
+void TestDemoWorld::recoveryIsSentAsItHappens()
+{
+    auto p = enter(QStringLiteral("mender"), QStringLiteral("伤者"));
+    QVERIFY(p);
+    QVERIFY(p->walk({"east", "enter", "north"}));
+    qsizetype from = p->received.size();
+    p->socket.sendTextMessage(QStringLiteral("fight peilian"));
+    const int end = p->waitFor(QStringLiteral("fight_end"), from, 10000);
+    QVERIFY(end >= 0);
+    // The end of the fight itself is told.
+    QVERIFY(p->waitFor(QStringLiteral("hp"), end) > end);
+    const QJsonObject hurt = p->last(QStringLiteral("hp"));
+    QVERIFY(!full(hurt));
+
+    // A step restores a little, and the bars say so.
+    from = p->received.size();
+    QVERIFY(p->walk({"south"}));
+    const int walked = p->waitFor(QStringLiteral("hp"), from);
+    QVERIFY(walked >= 0);
+    QVERIFY(pools(p->received.at(walked)) != pools(hurt));
+
+    // Standing still, the ticks bring every pool back, each tick told, and then stop.
+    const int beforeTicks = p->count(QStringLiteral("hp"));
+    m_server->game()->setRecoveryMs(20);
+    QTRY_VERIFY_WITH_TIMEOUT(full(p->last(QStringLiteral("hp"))), 10000);
+    const int told = p->count(QStringLiteral("hp"));
+    QVERIFY(told > beforeTicks);
+    QTest::qWait(200);
+    QCOMPARE(p->count(QStringLiteral("hp")), told);
 }
 
 void TestDemoWorld::progressSurvivesAReconnect()

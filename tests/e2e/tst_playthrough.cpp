@@ -886,7 +886,11 @@ private:
         CHECKED(tapNewest(QStringLiteral("太祖长拳")));
         QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你暗自凝神")), 5000);
         CHECKED(shot(QStringLiteral("25-battle-page")));
-        QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("战斗")).isEmpty(), 15000);
+        // The ended fight stays readable until the player leaves it.
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("离开")), 15000);
+        QVERIFY(!named(QStringLiteral("战斗结束")).isEmpty());
+        CHECKED(tap(QStringLiteral("离开")));
+        QTRY_VERIFY(named(QStringLiteral("战斗")).isEmpty());
     }
 
     void handInTasksAndPractise()

@@ -389,8 +389,9 @@ private slots:
         QPointer<ui::Node> page = f->client->home()->battlePage;
         f->feed(frames::text(QStringLiteral("山贼倒下了。")));
         f->feed(fightEnd);
+        QVERIFY(page);
+        page->component<fight::BattlePage>()->leaveButton->tap();
         QVERIFY(page.isNull());
-        QVERIFY(f->client->home()->battlePage.isNull());
         QTest::qWait(fight::BattlePage::scrollDelay * 2);
         QVERIFY(!f->popupKinds().contains(QStringLiteral("battle")));
     }
@@ -422,6 +423,53 @@ private slots:
         QCOMPARE(shown.size(), fight::BattlePage::MaxLogLines);
         QCOMPARE(shown.first(), QStringLiteral("第20招"));
         QCOMPARE(shown.last(), QStringLiteral("第%1招").arg(sent - 1));
+    }
+
+    void endedPageKeepsItsLastLinesAndOffersLeave()
+    {
+        startWithThreeFighters();
+        f->feed(fightSkill({skill(QStringLiteral("罗汉拳"), QStringLiteral("perform a"))}));
+        fight::BattlePage *page = fight();
+        QVERIFY(!page->endTitle->shown());
+        QVERIFY(!page->leaveButton->shown());
+        f->feed(frames::text(QStringLiteral("你一拳打在山贼的胸口。")));
+        f->feed(frames::text(QStringLiteral("山贼倒下了。")));
+        f->feed(fightEnd);
+        // The page is still there, no longer the running fight's.
+        QVERIFY(f->client->home()->battlePage.isNull());
+        QCOMPARE(f->popupKinds().count(QStringLiteral("battle")), 1);
+        QVERIFY(page->finished());
+        QVERIFY(page->endTitle->shown());
+        QCOMPARE(page->endTitle->text(), QStringLiteral("战斗结束"));
+        QVERIFY(page->leaveButton->shown());
+        QCOMPARE(page->leaveButton->label()->text(), QStringLiteral("离开"));
+        QCOMPARE(lines(page->logLines), (QStringList{QStringLiteral("你一拳打在山贼的胸口。"),
+                                                     QStringLiteral("山贼倒下了。")}));
+        QCOMPARE(rows(page->enemyRows).size(), 2);
+        // No move is offered once the fight is over.
+        QCOMPARE(page->buttonGroup->childCount(), 0);
+        QVERIFY(!page->buttonGroup->shown());
+    }
+
+    void endedPageClosesByItself()
+    {
+        QPointer<ui::Node> page = f->client->home()->battlePage;
+        f->feed(fightEnd);
+        QTest::qWait(fight::BattlePage::closeDelay / 2);
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), fight::BattlePage::closeDelay * 2);
+        QVERIFY(!f->popupKinds().contains(QStringLiteral("battle")));
+    }
+
+    void nextFightClosesTheEndedPage()
+    {
+        QPointer<ui::Node> ended = f->client->home()->battlePage;
+        f->feed(fightEnd);
+        QVERIFY(ended);
+        f->feed(fightStart);
+        QVERIFY(ended.isNull());
+        QVERIFY(fight() && !fight()->finished());
+        QCOMPARE(f->popupKinds().count(QStringLiteral("battle")), 1);
     }
 
     void gameTextIsNotKeptForALaterPage()

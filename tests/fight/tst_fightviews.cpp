@@ -122,8 +122,81 @@ private slots:
         QTRY_VERIFY(m_fixture->client->home()->battlePage.isNull());
     }
 
+    // Sideways the log stands beside the two sides: the player's own bars are all in view.
+    void sidewaysLogCoversNoFighter()
+    {
+        m_window->resize(844, 390);
+        m_fixture->preferences->setInt(QStringLiteral("fight_plane"), 1);
+        m_fixture->feed(frames::game(QStringLiteral("fight_start")));
+        m_fixture->feed(frames::game(
+            QStringLiteral("fight_object"),
+            QJsonArray{
+                fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 85, 120, 20, 60, 30, 80),
+                fighter(0, QStringLiteral("me"), QStringLiteral("你"), 96, 120, 45, 60, 64, 80)}));
+        m_fixture->feed(frames::game(
+            QStringLiteral("fight_skill"),
+            QJsonArray{skill(QStringLiteral("罗汉拳"), QStringLiteral("perform luohan"))}));
+        for (int i = 1; i <= 12; ++i)
+            m_fixture->feed(
+                frames::text(QStringLiteral("第%1回合：你一拳打在山贼的胸口。").arg(i)));
+        QQuickItem *root = m_window->contentItem();
+        QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("精神 64/80"), root).size(), 1);
+        QVERIFY(MainWindowFixture::settle(m_window));
+        QQuickItem *log = m_view->itemsNamed(QStringLiteral("战斗记录"), root).value(0);
+        QVERIFY(log);
+        const QRectF logBox = log->mapRectToScene(QRectF(0, 0, log->width(), log->height()));
+        const QRectF window(0, 0, m_window->width(), m_window->height());
+        for (const char *bar : {"气血 96/120", "内力 45/60", "精神 64/80"}) {
+            QQuickItem *item = m_view->itemsNamed(QString::fromUtf8(bar), root).value(0);
+            QVERIFY2(item, bar);
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(window.contains(box), bar);
+            QVERIFY2(!box.intersects(logBox), bar);
+        }
+        QSharedPointer<QQuickItemGrabResult> shot = root->grabToImage();
+        QTRY_VERIFY(!shot->image().isNull());
+        shot->saveToFile(QStringLiteral("/tmp/battle-sideways.png"));
+    }
+
+    void endedFightShowsItsEndAndLeave()
+    {
+        m_fixture->preferences->setInt(QStringLiteral("fight_plane"), 1);
+        m_fixture->feed(frames::game(QStringLiteral("fight_start")));
+        m_fixture->feed(frames::game(
+            QStringLiteral("fight_object"),
+            QJsonArray{
+                fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 0, 120, 20, 60, 30, 80),
+                fighter(0, QStringLiteral("me"), QStringLiteral("你"), 96, 120, 45, 60, 64, 80)}));
+        m_fixture->feed(frames::game(
+            QStringLiteral("fight_skill"),
+            QJsonArray{skill(QStringLiteral("罗汉拳"), QStringLiteral("perform luohan"))}));
+        m_fixture->feed(frames::text(QStringLiteral("山贼倒在地上，一动不动了。")));
+        m_fixture->feed(frames::game(QStringLiteral("fight_end")));
+
+        QQuickItem *root = m_window->contentItem();
+        QList<QQuickItem *> leave;
+        QTRY_COMPARE((leave = m_view->itemsNamed(QStringLiteral("离开"), root)).size(), 1);
+        QCOMPARE(m_view->itemsNamed(QStringLiteral("战斗结束"), root).size(), 1);
+        // The last lines stay readable on the page itself.
+        QQuickItem *log = m_view->itemsNamed(QStringLiteral("战斗记录"), root).value(0);
+        QVERIFY(log);
+        QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("山贼倒在地上，一动不动了。"), log).size(),
+                     1);
+        // The moves are gone with the fight.
+        QCOMPARE(m_view->itemsNamed(QStringLiteral("罗汉拳"), root).size(), 0);
+        QVERIFY(MainWindowFixture::settle(m_window));
+        QSharedPointer<QQuickItemGrabResult> shot = root->grabToImage();
+        QTRY_VERIFY(!shot->image().isNull());
+        shot->saveToFile(QStringLiteral("/tmp/battle-end.png"));
+
+        m_view->click(leave.first());
+        QTRY_VERIFY(m_fixture->client->home()->endedBattlePage.isNull());
+        QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("战斗结束"), root).size(), 0);
+    }
+
     void settingsPageSwitchesTheLayoutAndLeads()
     {
+        m_fixture->deployment.forumUrl = QStringLiteral("https://bbs.example.org/");
         m_fixture->client->clientRoot()->infoMessage()->openSettings();
         QQuickItem *root = m_window->contentItem();
         QList<QQuickItem *> layout;

@@ -10,6 +10,7 @@
 #include "support/WindowRig.h"
 
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -491,6 +492,14 @@ private slots:
         QTRY_VERIFY(popup->property("opened").toBool());
         QQuickItem *commands = nullptr;
         QTRY_VERIFY((commands = view->named(QStringLiteral("指令"))));
+        // The channel in force is marked in the list; the others are not.
+        QQuickItem *chat = view->named(QStringLiteral("闲聊"));
+        QVERIFY(chat);
+        QVERIFY(chat->property("current").toBool());
+        QVERIFY(chat->property("font").value<QFont>().bold());
+        QVERIFY(!commands->property("current").toBool());
+        QVERIFY(!commands->property("font").value<QFont>().bold());
+        grab(QStringLiteral("logchat-channels.png"));
         view->click(commands);
         QTRY_COMPARE(field->property("placeholderText").toString(),
                      QStringLiteral("指令：输入命令"));

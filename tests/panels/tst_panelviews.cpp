@@ -75,6 +75,17 @@ private slots:
         QTRY_COMPARE(m_view->itemsNamed(QStringLiteral("臂力决定你的攻击力。")).size(), 1);
         QVERIFY(clickNamed(m_window->contentItem(), QStringLiteral("关闭")));
         QTRY_VERIFY(m_fixture->popupKinds().isEmpty());
+        // An explanation also closes on a tap beside it, and not on one on its text.
+        QVERIFY(clickNamed(panel, QStringLiteral("说明")));
+        QQuickItem *explanation = nullptr;
+        QTRY_VERIFY(
+            (explanation = m_view->itemsNamed(QStringLiteral("臂力决定你的攻击力。")).value(0)));
+        QVERIFY(MainWindowFixture::settle(m_window));
+        m_view->click(explanation);
+        QTest::qWait(50);
+        QCOMPARE(m_fixture->popupKinds(), QStringList{QStringLiteral("systemDetails")});
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(4, m_window->height() / 2));
+        QTRY_VERIFY(m_fixture->popupKinds().isEmpty());
 
         int from = panels::mark(*m_fixture);
         QVERIFY(clickNamed(panel, QStringLiteral("背包")));

@@ -7,6 +7,7 @@
 #include "support/Frames.h"
 #include "support/PanelRig.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/Toggle.h"
 
 #include <QAbstractItemModelTester>
@@ -194,6 +195,72 @@ private slots:
         QCOMPARE(sentSinceLast(), QStringList());
         tab(2)->tap();
         QCOMPARE(sentSinceLast(), QStringList{"new_shop type yaopu"});
+    }
+
+    void answerNamingItsShopLightsThatTab_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<int>("lit");
+        QTest::newRow("events") << "huodong" << 0;
+        QTest::newRow("blacksmith") << "tiejianpu" << 1;
+        QTest::newRow("apothecary") << "yaopu" << 2;
+        QTest::newRow("general store") << "zhahuopu" << 3;
+        QTest::newRow("a shop of no tab") << "qianzhuang" << -1;
+    }
+    void answerNamingItsShopLightsThatTab()
+    {
+        QFETCH(QString, named);
+        QFETCH(int, lit);
+        // Another tab was lit before; a shopkeeper's answer names its own shop.
+        f->feed(shopFrame(items({})));
+        tab(1)->tap();
+        f->feed(shopFrame(items({})));
+        sentSinceLast();
+        shop()->close();
+        f->feed(shopFrame(frames::compact(
+            QJsonObject{{QStringLiteral("items"), QJsonArray{goods(QStringLiteral("火折"), 5)}},
+                        {QStringLiteral("shop"), named}})));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(tab(i)->isOn() == (i == lit), qPrintable(QString::number(i)));
+        // Lighting the tab is not a tap: nothing is asked again.
+        QCOMPARE(sentSinceLast(), QStringList());
+        if (lit >= 0) {
+            const int other = (lit + 1) % 4;
+            tab(other)->tap();
+            QCOMPARE(sentSinceLast().size(), 1);
+        }
+    }
+
+    void silverFollowsTheNewestBagScoreOrAnswer()
+    {
+        QVERIFY(!shop()->silver->shown());
+        f->feed(shopFrame(items({})));
+        QVERIFY(!shop()->silver->shown());
+
+        f->feed(
+            frames::game(QStringLiteral("newBag"),
+                         frames::compact(QJsonObject{{QStringLiteral("money"), "120"},
+                                                     {QStringLiteral("items"), QJsonArray{}}})));
+        QVERIFY(shop()->silver->shown());
+        QCOMPARE(shop()->silver->text(), QStringLiteral("银两：120"));
+
+        f->feed(frames::game(
+            QStringLiteral("newScore"),
+            frames::compact(QJsonObject{
+                {QStringLiteral("items"),
+                 QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("姓名")},
+                                        {QStringLiteral("value"), QStringLiteral("银两")}},
+                            QJsonObject{{QStringLiteral("name"), QStringLiteral("银两")},
+                                        {QStringLiteral("value"), 95}}}}})));
+        QCOMPARE(shop()->silver->text(), QStringLiteral("银两：95"));
+
+        f->feed(shopFrame(frames::compact(QJsonObject{{QStringLiteral("items"), QJsonArray{}},
+                                                      {QStringLiteral("money"), "80"}})));
+        QCOMPARE(shop()->silver->text(), QStringLiteral("银两：80"));
+        // An answer without it keeps what the client knows.
+        f->feed(shopFrame(items({})));
+        QCOMPARE(shop()->silver->text(), QStringLiteral("银两：80"));
+        QVERIFY(shop()->silver->shown());
     }
 
     void tabIndexOutsideTheShopsSendsNothing()

@@ -168,6 +168,44 @@ private slots:
         QTRY_VERIFY(controls(QStringLiteral("金创药")).isEmpty());
     }
 
+    // A long shop scrolls; its bar keeps a gutter of its own, over no row. The purse shows.
+    void scrollBarCoversNoRow()
+    {
+        home::Home *home = f->client->home();
+        QVERIFY(load("ShopView", home->shopPanel));
+        QJsonArray goods;
+        for (int i = 0; i < 40; ++i)
+            goods.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("货物%1").arg(i)},
+                                     {QStringLiteral("cmd"), QStringLiteral("buy %1").arg(i)},
+                                     {QStringLiteral("money"), QStringLiteral("1")},
+                                     {QStringLiteral("info"), QStringLiteral("一件寻常货物。")}});
+        f->feed(frames::game(QStringLiteral("new_shop"),
+                             QJsonObject{{QStringLiteral("items"), goods},
+                                         {QStringLiteral("money"), QStringLiteral("88")},
+                                         {QStringLiteral("shop"), QStringLiteral("zhahuopu")}}));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = controls(QStringLiteral("货物0")).value(0)));
+        QVERIFY(!texts(QStringLiteral("银两：88")).isEmpty());
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        QQuickItem *bar = nullptr;
+        QList<QQuickItem *> pending{m_view->window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (item->inherits("QQuickScrollBar") && item->isVisible() &&
+                item->property("size").toReal() < 1.0)
+                bar = item;
+            pending.append(item->childItems());
+        }
+        QVERIFY(bar);
+        const QRectF rowBox = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        const QRectF barBox = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        QVERIFY2(rowBox.right() <= barBox.left() + 0.5,
+                 qPrintable(QStringLiteral("row ends at %1, bar starts at %2")
+                                .arg(rowBox.right())
+                                .arg(barBox.left())));
+        grab(QStringLiteral("shop-long.png"));
+    }
+
     // Inside the real window the panels cover the page they open over.
     void panelsOpenInTheHomeWindow()
     {

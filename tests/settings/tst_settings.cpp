@@ -13,6 +13,7 @@
 #include "ui/PopupLayer.h"
 
 #include <QTest>
+#include <QUrl>
 
 namespace {
 const QString fightPlane = QStringLiteral("fight_plane");
@@ -144,6 +145,7 @@ private slots:
     {
         QFETCH(int, control);
         QFETCH(QString, kind);
+        f->deployment.forumUrl = QStringLiteral("https://bbs.example.org/");
         settings::SettingsPanel *settings = open();
         QPointer<ui::Node> page = settings->node();
         const QStringList before = f->popupKinds();
@@ -164,6 +166,59 @@ private slots:
         expected.append(kind);
         QCOMPARE(f->popupKinds().mid(0, expected.size()), expected);
         popups->disconnect(this);
+    }
+
+    void forumEntryOnlyForAWebAddress_data()
+    {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("none") << QString() << false;
+        QTest::newRow("https") << "https://bbs.example.org/jianghu?from=app" << true;
+        QTest::newRow("http") << "http://127.0.0.1:8080/forum" << true;
+        QTest::newRow("a file") << "file:///etc/passwd" << false;
+        QTest::newRow("another scheme") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "https:///forum" << false;
+        QTest::newRow("not an address") << "论坛" << false;
+    }
+    void forumEntryOnlyForAWebAddress()
+    {
+        QFETCH(QString, configured);
+        QFETCH(bool, offered);
+        f->deployment.forumUrl = configured;
+        settings::SettingsPanel *settings = open();
+        QCOMPARE(settings->forumButton->shown(), offered);
+        if (!offered)
+            return;
+        settings->forumButton->tap();
+        // The system browser is asked once, for exactly the configured address.
+        QTRY_COMPARE(f->openedUrls, QList<QUrl>{QUrl(configured)});
+        QTRY_VERIFY(!f->popupKinds().contains(QStringLiteral("forum")));
+    }
+
+    void forumOpenedOtherwiseAsksNothingWithoutAnAddress()
+    {
+        f->client->clientRoot()->infoMessage()->openForum();
+        QTRY_VERIFY(!f->popupKinds().contains(QStringLiteral("forum")));
+        QVERIFY(f->openedUrls.isEmpty());
+    }
+
+    void realNameStatusSaysWhenPassed_data()
+    {
+        QTest::addColumn<int>("cardliness");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("passed") << 1 << true;
+        QTest::newRow("not yet") << 0 << false;
+        QTest::newRow("other value") << 2 << false;
+    }
+    void realNameStatusSaysWhenPassed()
+    {
+        QFETCH(int, cardliness);
+        QFETCH(bool, passed);
+        f->preferences->setInt(QStringLiteral("cardliness"), cardliness);
+        settings::SettingsPanel *settings = open();
+        QCOMPARE(settings->cardStatus->shown(), passed);
+        QCOMPARE(settings->cardStatus->text(), QStringLiteral("已通过实名认证"));
+        QVERIFY(settings->cardButton->shown());
     }
 };
 

@@ -32,8 +32,15 @@ ClientFixture::~ClientFixture()
 
 core::Seams ClientFixture::seams()
 {
-    return {preferences.get(), &credentials, &http, &deployment,
-            dir.filePath(QStringLiteral("data"))};
+    return {preferences.get(),
+            &credentials,
+            &http,
+            &deployment,
+            dir.filePath(QStringLiteral("data")),
+            [this](const QUrl &url) {
+                openedUrls.append(url);
+                return true;
+            }};
 }
 
 bool ClientFixture::start()

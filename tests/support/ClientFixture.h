@@ -9,7 +9,9 @@
 #include "support/MemoryCredentialStore.h"
 #include "support/TestGameServer.h"
 
+#include <QList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -29,6 +31,8 @@ public:
     TestGameServer server;
     QTemporaryDir dir;
     core::DeploymentSettings deployment;
+    // What the client asked the system browser to open, in order.
+    QList<QUrl> openedUrls;
     std::unique_ptr<core::Preferences> preferences;
     core::MemoryCredentialStore credentials;
     core::HttpClient http;

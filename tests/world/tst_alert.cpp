@@ -148,6 +148,34 @@ private slots:
         QVERIFY(!layer()->shown());
     }
 
+    void digitsOnlyInputSendsOnlyDigits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("digits") << "12" << QStringList{"inn 12"};
+        QTest::newRow("a word among them") << "3晚" << QStringList{};
+        QTest::newRow("a sign") << "-1" << QStringList{};
+        QTest::newRow("nothing") << "" << QStringList{};
+        QTest::newRow("full-width digits") << "３" << QStringList{};
+    }
+    void digitsOnlyInputSendsOnlyDigits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, sent);
+        m_fixture->feed(alertFrame(QJsonObject{
+            {"type", "1"}, {"title", "住几晚？"}, {"cmds", "inn $text"}, {"input", "digits"}}));
+        QVERIFY(alert()->digitsOnly());
+        alert()->input->setText(typed);
+        QCOMPARE(m_fixture->sentBy([this] { alert()->confirm(); }), sent);
+        // Refused input stays for the player to mend.
+        QCOMPARE(layer()->shown(), sent.isEmpty());
+
+        // The next alert without the mark takes any text.
+        m_fixture->feed(
+            alertFrame(QJsonObject{{"type", "1"}, {"title", "口令？"}, {"cmds", "say $text"}}));
+        QVERIFY(!alert()->digitsOnly());
+    }
+
     void inputAndChoicesTogether()
     {
         m_fixture->feed(

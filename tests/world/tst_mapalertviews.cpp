@@ -359,6 +359,35 @@ private slots:
         QCOMPARE(alert()->input->text(), QString());
     }
 
+    // The inn's count: the field has the focus at once and takes digits only.
+    void countInputTakesTheFocusAndDigitsOnly()
+    {
+        m_fixture->feed(frames::game(QStringLiteral("alert"),
+                                     frames::compact(QJsonObject{{"type", "1"},
+                                                                 {"title", "客官要住几晚？"},
+                                                                 {"cmds", "inn $text"},
+                                                                 {"input", "digits"}})));
+        QQuickItem *input = nullptr;
+        QTRY_VERIFY((input = m_view->named(QStringLiteral("输入"))));
+        QTRY_VERIFY(input->hasActiveFocus());
+        for (const char key : {'2', 'x', ' ', '-', '1'})
+            QTest::keyClick(m_window, key);
+        QCOMPARE(alert()->input->text(), QStringLiteral("21"));
+        m_view->clickNamed(QStringLiteral("确定"));
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("inn 21")});
+        QVERIFY(!alert()->node()->shown());
+
+        // The next alert's input takes any text again, and the focus too.
+        m_fixture->feed(
+            frames::game(QStringLiteral("alert"),
+                         frames::compact(QJsonObject{
+                             {"type", "1"}, {"title", "口令？"}, {"cmds", "say $text"}})));
+        QTRY_VERIFY((input = m_view->named(QStringLiteral("输入"))) && input->hasActiveFocus());
+        for (const char key : {'a', '1'})
+            QTest::keyClick(m_window, key);
+        QCOMPARE(alert()->input->text(), QStringLiteral("a1"));
+    }
+
     void alertChoiceIsTapped()
     {
         m_fixture->feed(frames::game(

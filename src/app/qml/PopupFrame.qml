@@ -18,6 +18,9 @@ Item {
     // The height the content would like; the card shrinks it to fit the window.
     property real contentHeight: 0
     default property alias content: body.data
+    // A page that only tells something closes on a tap beside the card, through its own close
+    // control, as a player expects of an explanation.
+    property bool closesOnOutsideTap: false
 
     readonly property string title: frame.page?.title?.text ?? ""
 
@@ -30,9 +33,11 @@ Item {
     }
     // Taps and scrolls beside the card must not reach the screens below.
     MouseArea {
+        objectName: "popupBackdrop"
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
         onWheel: wheel => wheel.accepted = true
+        onClicked: if (frame.closesOnOutsideTap) frame.page?.closeButton?.tap()
     }
 
     Rectangle {
@@ -47,6 +52,12 @@ Item {
         border.color: Theme.line
         Accessible.role: Accessible.Dialog
         Accessible.name: frame.title
+
+        // A tap on the card itself is not a tap beside it.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
 
         ColumnLayout {
             id: layout

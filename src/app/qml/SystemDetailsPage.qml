@@ -14,6 +14,8 @@ PopupFrame {
     readonly property bool hasHide: detailsPage.hideToggle !== null
 
     contentHeight: message.implicitHeight + (detailsPage.hasHide ? hide.height : 0)
+    // An explanation closes on a tap beside it; the start-up notice, with its choice, does not.
+    closesOnOutsideTap: !detailsPage.hasHide
 
     Flickable {
         id: flick
@@ -25,11 +27,13 @@ PopupFrame {
         contentHeight: message.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ContentScrollBar {
+            id: messageBar
+        }
 
         Label {
             id: message
-            width: flick.width
+            width: flick.width - messageBar.width
             text: detailsPage.messagePage?.message?.text ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

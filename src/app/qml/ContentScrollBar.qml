@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Jianghu contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+
+// A vertical scroll bar that keeps a gutter of its own: while the content scrolls, a list narrows
+// its rows by gutter, so the bar never lies over text or a control. Content whose height follows
+// its width (wrapped text, a flow) keeps the bar's width free instead: narrowing it only while it
+// scrolls would feed back into whether it scrolls.
+ScrollBar {
+    readonly property real gutter: size < 1.0 ? width : 0
+}
