@@ -8,6 +8,7 @@
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "support/TestHttpServer.h"
 #include "ui/InputField.h"
 #include "ui/PopupLayer.h"
 #include "world/Compass.h"
@@ -237,6 +238,40 @@ private slots:
         }
     }
 
+    // The script store's question hides the rows under it: the one 分享 a reader finds is the
+    // dialog's own.
+    void confirmationHidesTheRowsUnderIt()
+    {
+        TestHttpServer store;
+        store.setAnswer(
+            QStringLiteral("/tavo/tavoAi/list"),
+            R"({"code":"200","result":{"records":[{"id":"1","name":"练剑","info":""}]}})");
+        m_client = std::make_unique<ClientFixture>();
+        m_client->preferences->setString(QStringLiteral("userName"), QStringLiteral("侠客"));
+        m_client->useServer(store.base(), m_client->server.wsBase());
+        QVERIFY(m_client->start());
+        QVERIFY(loadWindow(*m_client, true));
+        m_client->client->clientRoot()->infoMessage()->openScriptStore();
+        QList<Node> tabs;
+        QTRY_VERIFY((tabs = showingButtons(QStringLiteral("我的脚本"))).size() == 1);
+        QVERIFY(m_tree.doAction(tabs.first(), "Press"));
+        QList<Node> shares;
+        QTRY_VERIFY((shares = showingNamed(QStringLiteral("分享"))).size() == 1);
+        QVERIFY(controlsLocated());
+        QVERIFY(m_tree.doAction(shares.first(), "Press"));
+
+        QTRY_VERIFY(!showingNamed(QStringLiteral("取消")).isEmpty());
+        QVERIFY(controlsLocated());
+        QCOMPARE(showingNamed(QStringLiteral("分享")).size(), 1);
+        for (const char *under : {"删除", "离线挂机", "练剑", "我的脚本"})
+            QVERIFY2(showingNamed(QString::fromUtf8(under)).isEmpty(), under);
+        QVERIFY(!m_tree.named(*m_app, QStringLiteral("删除")).isEmpty());
+        // Declined, the rows are back.
+        QVERIFY(m_tree.doAction(showingNamed(QStringLiteral("取消")).first(), "Press"));
+        QTRY_VERIFY(!showingNamed(QStringLiteral("删除")).isEmpty());
+        QVERIFY(showingNamed(QStringLiteral("取消")).isEmpty());
+    }
+
 private:
     static QString component() { return QStringLiteral("org.a11y.atspi.Component"); }
 
@@ -317,6 +352,12 @@ private:
     {
         return m_tree.find(*m_app, [&](const Node &node) {
             return match(node) && m_tree.hasState(node, AtSpiTree::Showing);
+        });
+    }
+    QList<Node> showingButtons(const QString &name)
+    {
+        return showing([&](const Node &node) {
+            return m_tree.name(node) == name && m_tree.role(node) == AtSpiTree::PushButton;
         });
     }
     QList<Node> showingNamed(const QString &name)

@@ -18,6 +18,9 @@ Item {
     // The height the content would like; the card shrinks it to fit the window.
     property real contentHeight: 0
     default property alias content: body.data
+    // A dialog of the page's own lies over the card: the card takes no keys then, and a screen
+    // reader does not find it under the dialog.
+    property bool covered: false
 
     readonly property string title: frame.page?.title?.text ?? ""
 
@@ -47,6 +50,8 @@ Item {
         border.color: Theme.line
         Accessible.role: Accessible.Dialog
         Accessible.name: frame.title
+        enabled: !frame.covered
+        visible: !(frame.covered && AssistiveTech.active)
 
         ColumnLayout {
             id: layout
