@@ -14,9 +14,19 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 
+#include <utility>
+
 namespace {
 
 constexpr char wiredFlag[] = "_jianghuActivationWired";
+constexpr char watchedFlag[] = "_jianghuGeometryWatched";
+
+// What the bridge decides Component by: the rectangle of the item's interface.
+bool hasGeometry(QQuickItem *item)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return iface && !iface->rect().isEmpty();
+}
 
 bool isButton(const QObject *object)
 {
@@ -80,6 +90,16 @@ bool ControlActivation::activate(QQuickItem *control)
 
 QAccessibleInterface *ControlActivation::wireOnFirstQuery(const QString &, QObject *object)
 {
+    if (object->isQuickItemType() && !object->property(watchedFlag).toBool()) {
+        object->setProperty(watchedFlag, true);
+        QMetaObject::invokeMethod(
+            instance(),
+            [item = QPointer(static_cast<QQuickItem *>(object))] {
+                if (item)
+                    instance()->watchGeometry(item);
+            },
+            Qt::QueuedConnection);
+    }
     if (PasswordFieldAccessible::masks(object))
         return new PasswordFieldAccessible(static_cast<QQuickItem *>(object));
     // Asked as the object is built, before QML has set its properties: the rest waits for that.
@@ -112,6 +132,61 @@ void ControlActivation::dropInterface()
     // The next query builds the interface that fits the new echo mode.
     if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(sender()))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void ControlActivation::watchGeometry(QQuickItem *item)
+{
+    for (auto changed : {&QQuickItem::visibleChanged, &QQuickItem::widthChanged,
+                         &QQuickItem::heightChanged, &QQuickItem::opacityChanged})
+        connect(item, changed, this, &ControlActivation::onGeometryMaybeChanged);
+    connect(item, &QObject::destroyed, this, [this, item] { m_withoutGeometry.remove(item); });
+    // Built before it was laid out, or under a page that hides it: a reader may have read it so.
+    if (!hasGeometry(item))
+        m_withoutGeometry.insert(item);
+}
+
+void ControlActivation::onGeometryMaybeChanged()
+{
+    m_changed.append(QPointer(static_cast<QQuickItem *>(sender())));
+    // A page shown or hidden changes many items at once: one look after all of them.
+    if (!m_sweepQueued) {
+        m_sweepQueued = true;
+        QMetaObject::invokeMethod(this, &ControlActivation::sweepGeometry, Qt::QueuedConnection);
+    }
+}
+
+void ControlActivation::sweepGeometry()
+{
+    m_sweepQueued = false;
+    const QList<QPointer<QQuickItem>> changed = std::exchange(m_changed, {});
+    QSet<QQuickItem *> done;
+    for (const QPointer<QQuickItem> &item : changed) {
+        if (!item || done.contains(item))
+            continue;
+        done.insert(item);
+        if (!hasGeometry(item))
+            m_withoutGeometry.insert(item);
+        else if (m_withoutGeometry.remove(item))
+            renewInterface(item);
+    }
+}
+
+void ControlActivation::renewInterface(QQuickItem *item)
+{
+    QAccessibleInterface *old = QAccessible::queryAccessibleInterface(item);
+    if (!old)
+        return;
+    // The old node goes from the bus, a new one (with a new path, so nothing cached of the old
+    // applies) takes its place.
+    QAccessibleEvent gone(item, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent made(item, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
+    if (item->hasActiveFocus()) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void ControlActivation::wire(QQuickItem *button)

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 
 class QQuickItem;
 
@@ -10,7 +13,9 @@ class QQuickItem;
 // toggle actions of assistive technology (Qt Quick Controls 6.4 answer them without reacting) and
 // Enter or Return on the button that has the keyboard focus (Controls only take Space). Installed
 // once for the whole application, so no control needs a handler of its own. The same hook gives
-// masked text fields an interface that keeps their text (PasswordFieldAccessible).
+// masked text fields an interface that keeps their text (PasswordFieldAccessible), and gives
+// readers a fresh interface for a control that gains its geometry: AT-SPI readers keep the
+// interfaces a node first reported, and Qt reports no Component for an empty rectangle.
 class ControlActivation : public QObject
 {
     Q_OBJECT
@@ -32,6 +37,8 @@ private slots:
     void onAccessibleAction();
     // From a text field whose echo mode changed: its cached interface no longer fits.
     void dropInterface();
+    // From a watched item whose visibility, size or opacity changed.
+    void onGeometryMaybeChanged();
 
 private:
     using QObject::QObject;
@@ -43,4 +50,13 @@ private:
     static class QAccessibleInterface *wireOnFirstQuery(const QString &key, QObject *object);
     static void wire(QQuickItem *button);
     static void watchEchoMode(QObject *field);
+    void watchGeometry(QQuickItem *item);
+    // Notes the changed items that lost their rectangle, renews those that gained it.
+    void sweepGeometry();
+    static void renewInterface(QQuickItem *item);
+
+    // Items whose interface may have been read while their rectangle was empty.
+    QSet<QQuickItem *> m_withoutGeometry;
+    QList<QPointer<QQuickItem>> m_changed;
+    bool m_sweepQueued = false;
 };

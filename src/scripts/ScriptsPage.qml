@@ -14,6 +14,7 @@ PopupFrame {
     readonly property ScriptStorePage store: storePage.page?.component as ScriptStorePage ?? null
 
     contentHeight: 720
+    covered: confirmDialog.visible
 
     ColumnLayout {
         anchors.fill: parent
@@ -62,6 +63,7 @@ PopupFrame {
     }
 
     ScriptConfirmDialog {
+        id: confirmDialog
         confirmation: storePage.store?.confirmation ?? null
     }
 }

@@ -8,7 +8,9 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QHash>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -170,6 +172,37 @@ public:
         return reply.arguments().isEmpty() ? QString() : reply.arguments().constFirst().toString();
     }
 
+    // The interfaces the node said it implements (org.a11y.atspi.Component and so on) the first
+    // time this reader asked: like libatspi, a reader keeps them for as long as the node lives.
+    QStringList interfaces(const Node &node)
+    {
+        const QString key = node.service + node.path;
+        if (const auto known = m_interfaces.constFind(key); known != m_interfaces.cend())
+            return *known;
+        const QDBusMessage reply = call(node, accessible(), QStringLiteral("GetInterfaces"));
+        const QStringList found = reply.arguments().isEmpty()
+                                      ? QStringList()
+                                      : reply.arguments().constFirst().toStringList();
+        m_interfaces.insert(key, found);
+        return found;
+    }
+
+    // The node's rectangle through its Component interface, relative to its window; an empty
+    // rectangle when it has none.
+    QRect extents(const Node &node)
+    {
+        const QDBusMessage reply = call(node, QStringLiteral("org.a11y.atspi.Component"),
+                                        QStringLiteral("GetExtents"), {uint(1)});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return {};
+        int x = 0, y = 0, width = 0, height = 0;
+        const QDBusArgument rect = reply.arguments().constFirst().value<QDBusArgument>();
+        rect.beginStructure();
+        rect >> x >> y >> width >> height;
+        rect.endStructure();
+        return QRect(x, y, width, height);
+    }
+
 private:
     static QString rootPath() { return QStringLiteral("/org/a11y/atspi/accessible/root"); }
     static QString accessible() { return QStringLiteral("org.a11y.atspi.Accessible"); }
@@ -180,8 +213,11 @@ private:
         QDBusMessage message =
             QDBusMessage::createMethodCall(node.service, node.path, interface, method);
         message.setArguments(arguments);
-        return m_bus.call(message, QDBus::BlockWithGui, 5000);
+        // A node can go between a look and a call; an error answers like an empty reply.
+        const QDBusMessage reply = m_bus.call(message, QDBus::BlockWithGui, 5000);
+        return reply.type() == QDBusMessage::ReplyMessage ? reply : QDBusMessage();
     }
 
     QDBusConnection m_bus{QStringLiteral("atspi-test-unconnected")};
+    QHash<QString, QStringList> m_interfaces;
 };

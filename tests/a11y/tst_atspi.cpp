@@ -8,6 +8,7 @@
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
+#include "support/TestHttpServer.h"
 #include "ui/InputField.h"
 #include "ui/PopupLayer.h"
 #include "world/Compass.h"
@@ -86,6 +87,7 @@ private slots:
     {
         m_view.reset();
         m_rig.reset();
+        m_client.reset();
         QVERIFY_NO_QML_WARNINGS();
     }
 
@@ -111,6 +113,7 @@ private slots:
             m_rig->component<world::Compass>()->openOtherExits();
             QTRY_VERIFY(!showingNamed(name).isEmpty());
         }
+        QVERIFY(controlsLocated());
         const QList<Node> found = showingNamed(name);
         QCOMPARE(found.size(), 1);
         QCOMPARE(m_tree.role(found.first()), uint(AtSpiTree::PushButton));
@@ -129,6 +132,7 @@ private slots:
                          return m_tree.name(node) == QStringLiteral("女") &&
                                 m_tree.role(node) == AtSpiTree::PushButton;
                      })).size() == 1);
+        QVERIFY(controlsLocated());
         const Node chip = chips.first();
         QVERIFY(!m_tree.hasState(chip, AtSpiTree::Checked));
         QVERIFY(m_tree.doAction(chip, "Press"));
@@ -148,6 +152,7 @@ private slots:
         };
         QList<Node> fields;
         QTRY_VERIFY((fields = showing(passwordField)).size() == 1);
+        QVERIFY(controlsLocated());
         QCOMPARE(m_tree.name(fields.first()), QStringLiteral("密码"));
         QCOMPARE(m_tree.text(fields.first()).size(), secret.size());
         QVERIFY(!m_tree.text(fields.first()).contains(secret));
@@ -196,22 +201,133 @@ private slots:
             m_rig->component<world::Compass>()->openOtherExits();
 
         QTRY_VERIFY(!showingNamed(coverControl).isEmpty());
+        QVERIFY(controlsLocated());
         QVERIFY(showingNamed(exit).isEmpty());
         QVERIFY(showingNamed(QStringLiteral("店小二")).isEmpty());
     }
 
+    // The login page after the pages that cover it at start-up: a reader has read the window
+    // while they were open, and finds the login controls where they are once they close.
+    void controlsShownAfterStartUpPagesAreLocated_data()
+    {
+        QTest::addColumn<int>("cardliness");
+        QTest::addColumn<QString>("coverTitle");
+        QTest::newRow("start-up notice") << 1 << "系统信息";
+        QTest::newRow("real-name page") << -1 << "实名认证";
+    }
+    void controlsShownAfterStartUpPagesAreLocated()
+    {
+        QFETCH(int, cardliness);
+        QFETCH(QString, coverTitle);
+        m_client = std::make_unique<ClientFixture>(cardliness);
+        QVERIFY(m_client->start());
+        QVERIFY(loadWindow(*m_client, false));
+        QTRY_VERIFY(!showingNamed(coverTitle).isEmpty());
+        // The reader learns every node, shown or not.
+        for (const Node &node : m_tree.find(*m_app, [](const Node &) { return true; }))
+            m_tree.interfaces(node);
+
+        closePages(*m_client);
+        QTRY_VERIFY(!showingNamed(QStringLiteral("登录")).isEmpty());
+        QVERIFY(controlsLocated());
+        for (const char *name : {"用户名", "登录"}) {
+            const QList<Node> found = showingNamed(QString::fromUtf8(name));
+            QVERIFY2(!found.isEmpty(), name);
+            for (const Node &node : found)
+                QVERIFY2(m_tree.interfaces(node).contains(component()), name);
+        }
+    }
+
+    // The script store's question hides the rows under it: the one 分享 a reader finds is the
+    // dialog's own.
+    void confirmationHidesTheRowsUnderIt()
+    {
+        TestHttpServer store;
+        store.setAnswer(
+            QStringLiteral("/tavo/tavoAi/list"),
+            R"({"code":"200","result":{"records":[{"id":"1","name":"练剑","info":""}]}})");
+        m_client = std::make_unique<ClientFixture>();
+        m_client->preferences->setString(QStringLiteral("userName"), QStringLiteral("侠客"));
+        m_client->useServer(store.base(), m_client->server.wsBase());
+        QVERIFY(m_client->start());
+        QVERIFY(loadWindow(*m_client, true));
+        m_client->client->clientRoot()->infoMessage()->openScriptStore();
+        QList<Node> tabs;
+        QTRY_VERIFY((tabs = showingButtons(QStringLiteral("我的脚本"))).size() == 1);
+        QVERIFY(m_tree.doAction(tabs.first(), "Press"));
+        QList<Node> shares;
+        QTRY_VERIFY((shares = showingNamed(QStringLiteral("分享"))).size() == 1);
+        QVERIFY(controlsLocated());
+        QVERIFY(m_tree.doAction(shares.first(), "Press"));
+
+        QTRY_VERIFY(!showingNamed(QStringLiteral("取消")).isEmpty());
+        QVERIFY(controlsLocated());
+        QCOMPARE(showingNamed(QStringLiteral("分享")).size(), 1);
+        for (const char *under : {"删除", "离线挂机", "练剑", "我的脚本"})
+            QVERIFY2(showingNamed(QString::fromUtf8(under)).isEmpty(), under);
+        QVERIFY(!m_tree.named(*m_app, QStringLiteral("删除")).isEmpty());
+        // Declined, the rows are back.
+        QVERIFY(m_tree.doAction(showingNamed(QStringLiteral("取消")).first(), "Press"));
+        QTRY_VERIFY(!showingNamed(QStringLiteral("删除")).isEmpty());
+        QVERIFY(showingNamed(QStringLiteral("取消")).isEmpty());
+    }
+
 private:
-    bool loadWindow()
+    static QString component() { return QStringLiteral("org.a11y.atspi.Component"); }
+
+    static void closePages(ClientFixture &f)
+    {
+        ui::PopupLayer *popups = f.client->popups();
+        while (popups->childCount() > 0)
+            popups->close(popups->child(popups->childCount() - 1));
+    }
+
+    bool loadWindow() { return loadWindow(m_rig->f, true); }
+    bool loadWindow(ClientFixture &f, bool closeFirstPages)
     {
         QmlWarnings::clear();
         m_view = std::make_unique<MainWindowFixture>();
-        if (!m_view->load(m_rig->f.client.get()))
+        if (!m_view->load(f.client.get()))
             return false;
         // The first pages the client opens cover the screen until they are closed.
-        ui::PopupLayer *popups = m_rig->f.client->popups();
-        while (popups->childCount() > 0)
-            popups->close(popups->child(popups->childCount() - 1));
+        if (closeFirstPages)
+            closePages(f);
         return QTest::qWaitFor([&] { return (m_app = m_tree.application()).has_value(); }, 10000);
+    }
+
+    // What a reader cannot place: every showing node must have a Component (as the reader first
+    // learnt its interfaces) and a rectangle inside its window.
+    QStringList unlocatedControls()
+    {
+        QStringList faults;
+        for (const Node &window : m_tree.children(*m_app)) {
+            const QRect area = m_tree.extents(window);
+            const QList<Node> shown = m_tree.find(window, [&](const Node &node) {
+                return m_tree.hasState(node, AtSpiTree::Showing);
+            });
+            for (const Node &node : shown) {
+                const QRect place = m_tree.extents(node);
+                if (!m_tree.interfaces(node).contains(component()))
+                    faults.append(m_tree.name(node) + QStringLiteral(": no Component"));
+                else if (place.isEmpty() || !area.contains(place))
+                    faults.append(m_tree.name(node) + QStringLiteral(": at %1,%2 %3x%4 in %5x%6")
+                                                          .arg(place.x())
+                                                          .arg(place.y())
+                                                          .arg(place.width())
+                                                          .arg(place.height())
+                                                          .arg(area.width())
+                                                          .arg(area.height()));
+            }
+        }
+        return faults;
+    }
+    bool controlsLocated()
+    {
+        QStringList faults;
+        if (QTest::qWaitFor([&] { return (faults = unlocatedControls()).isEmpty(); }, 5000))
+            return true;
+        qWarning("%s", qPrintable(faults.join(QStringLiteral("; "))));
+        return false;
     }
 
     bool enterRoom()
@@ -238,6 +354,12 @@ private:
             return match(node) && m_tree.hasState(node, AtSpiTree::Showing);
         });
     }
+    QList<Node> showingButtons(const QString &name)
+    {
+        return showing([&](const Node &node) {
+            return m_tree.name(node) == name && m_tree.role(node) == AtSpiTree::PushButton;
+        });
+    }
     QList<Node> showingNamed(const QString &name)
     {
         return showing([&](const Node &node) { return m_tree.name(node) == name; });
@@ -246,6 +368,7 @@ private:
     AtSpiTree m_tree;
     std::optional<Node> m_app;
     std::unique_ptr<RoomRig> m_rig;
+    std::unique_ptr<ClientFixture> m_client;
     std::unique_ptr<MainWindowFixture> m_view;
 };
 

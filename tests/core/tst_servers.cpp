@@ -34,7 +34,10 @@ class TestServers : public QObject
     core::MemoryCredentialStore m_credentials;
     core::DeploymentSettings m_deployment;
 
-    core::Seams seams() { return {m_preferences.get(), &m_credentials, nullptr, &m_deployment, QString()}; }
+    core::Seams seams()
+    {
+        return {m_preferences.get(), &m_credentials, nullptr, &m_deployment, {}};
+    }
     std::unique_ptr<ServerList> makeList()
     {
         auto list = std::make_unique<ServerList>(seams());

@@ -21,6 +21,9 @@ Item {
     // A page that only tells something closes on a tap beside the card, through its own close
     // control, as a player expects of an explanation.
     property bool closesOnOutsideTap: false
+    // A dialog of the page's own lies over the card: the card takes no keys then, and a screen
+    // reader does not find it under the dialog.
+    property bool covered: false
 
     readonly property string title: frame.page?.title?.text ?? ""
 
@@ -52,6 +55,8 @@ Item {
         border.color: Theme.line
         Accessible.role: Accessible.Dialog
         Accessible.name: frame.title
+        enabled: !frame.covered
+        visible: !(frame.covered && AssistiveTech.active)
 
         // A tap on the card itself is not a tap beside it.
         MouseArea {
