@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <cstddef>
 #include <cstdint>
@@ -103,8 +104,9 @@ void act(FuzzClient &fuzz, int scenario)
         break;
     default:
         // Every action of the first listed script, each answered with the same body.
-        if (scripts::ScriptStorePage *ai = openStore(fuzz)) {
-            for (int i = 0; i < 4; ++i) {
+        // An action may close the store (运行 does): the page is asked for again each time.
+        if (QPointer<scripts::ScriptStorePage> ai = openStore(fuzz)) {
+            for (int i = 0; i < 4 && ai; ++i) {
                 ui::Node *row = ai->allScriptList->child(0);
                 ui::Node *actions = row ? row->findByKind(QStringLiteral("actions")) : nullptr;
                 auto *button = actions ? qobject_cast<ui::Button *>(actions->child(i)) : nullptr;

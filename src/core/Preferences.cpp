@@ -5,6 +5,7 @@
 #include "core/Logging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -21,6 +22,45 @@ QString withFolder(const QString &filePath)
     return filePath;
 }
 
+// QSettings turns a value written "@Variant(...)" (or "@ByteArray(...)", "@Rect(...)", ...) back
+// into the type it names, sizes included, so a damaged file can make it allocate gigabytes. This
+// client only ever writes numbers and text, and QSettings writes text that starts with "@" as
+// "@@"; a value that starts with one "@", or with an escape that could spell one, was not
+// written here. Such a file is kept aside and the preferences start again.
+bool holdsSerializedValues(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#') || line.startsWith('['))
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        QByteArray value = line.mid(equals + 1).trimmed();
+        if (value.startsWith('"'))
+            value.remove(0, 1);
+        if ((value.startsWith('@') && !value.startsWith("@@")) || value.startsWith('\\'))
+            return true;
+    }
+    return false;
+}
+
+QString withoutSerializedValues(const QString &filePath)
+{
+    if (holdsSerializedValues(filePath)) {
+        const QString aside = filePath + QStringLiteral(".bad");
+        QFile::remove(aside);
+        if (!QFile::rename(filePath, aside))
+            QFile::remove(filePath);
+        qCWarning(lcStore)
+            << "the settings file held values this client never writes; kept aside as" << aside;
+    }
+    return filePath;
+}
+
 } // namespace
 
 Preferences::Preferences()
@@ -28,7 +68,7 @@ Preferences::Preferences()
 {}
 
 Preferences::Preferences(const QString &filePath)
-    : m_settings(withFolder(filePath), QSettings::IniFormat)
+    : m_settings(withoutSerializedValues(withFolder(filePath)), QSettings::IniFormat)
 {}
 
 QString Preferences::defaultFilePath()

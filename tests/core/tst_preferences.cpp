@@ -21,6 +21,9 @@ private slots:
     void getIntReadsOnlyIntegers_data();
     void getIntReadsOnlyIntegers();
     void hasKeyTellsPresence();
+    void serializedValuesSetTheFileAside_data();
+    void serializedValuesSetTheFileAside();
+    void textStartingWithAtRoundTrips();
     void getStringFallsBackOnlyWhenMissing();
     void defaultFileLivesInAppConfigLocation();
 
@@ -105,6 +108,44 @@ void TestPreferences::getIntReadsOnlyIntegers()
 
     Preferences prefs(file());
     QCOMPARE(prefs.getInt(QStringLiteral("fight_plane"), 9), expected);
+}
+
+void TestPreferences::serializedValuesSetTheFileAside_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    // A list that claims 25 GB: read as written, QSettings would try to allocate it.
+    QTest::newRow("variant") << QByteArray("fight_plane=@Variant(\\0\\0\\0\\t2\\0\\x10\\0\\x1)");
+    QTest::newRow("quoted") << QByteArray("fight_plane=\"@Variant(\\0\\0\\0\\x2)\"");
+    QTest::newRow("escaped at") << QByteArray("fight_plane=\\x40Variant(\\0)");
+    QTest::newRow("byte array") << QByteArray("userName=@ByteArray(x)");
+}
+
+void TestPreferences::serializedValuesSetTheFileAside()
+{
+    QFETCH(QByteArray, line);
+    QVERIFY(QDir().mkpath(QFileInfo(file()).absolutePath()));
+    QFile f(file());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[General]\ncardliness=1\n" + line + "\n");
+    f.close();
+
+    Preferences prefs(file());
+    QCOMPARE(prefs.getInt(QStringLiteral("fight_plane"), 9), 9);
+    QCOMPARE(prefs.getInt(QStringLiteral("cardliness"), 0), 0);
+    QVERIFY(QFile::exists(file() + QStringLiteral(".bad")));
+    prefs.setInt(QStringLiteral("cardliness"), 1);
+    QCOMPARE(Preferences(file()).getInt(QStringLiteral("cardliness"), 0), 1);
+}
+
+void TestPreferences::textStartingWithAtRoundTrips()
+{
+    {
+        Preferences prefs(file());
+        prefs.setString(QStringLiteral("userName"), QStringLiteral("@江湖"));
+    }
+    Preferences reread(file());
+    QCOMPARE(reread.getString(QStringLiteral("userName")), QStringLiteral("@江湖"));
+    QVERIFY(!QFile::exists(file() + QStringLiteral(".bad")));
 }
 
 void TestPreferences::hasKeyTellsPresence()
