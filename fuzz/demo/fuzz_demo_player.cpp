@@ -3,6 +3,7 @@
 // A playing player's frames (one per line) on the real demo server: logged in and created once
 // over 127.0.0.1, then every frame goes to the server's handler as if the socket had received it.
 #include "DemoServer.h"
+#include "DemoServerStart.h"
 #include "Game.h"
 #include "ServerSettings.h"
 #include "Session.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-QTemporaryDir *dir = nullptr;
 demo::DemoServer *server = nullptr;
 QWebSocket *socket = nullptr;
 QStringList received;
@@ -95,19 +95,7 @@ demo::Session *playing()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    dir = new QTemporaryDir;
-    QString error;
-    auto settings = demo::ServerSettings::load(dir->path(), QProcessEnvironment(), &error);
-    if (!settings)
-        fail("no settings");
-    server = new demo::DemoServer(*settings);
-    if (!server->start(QHostAddress::LocalHost, 0, &error))
-        fail("the server did not start");
+    server = startDemoServer("fuzz_demo_player");
     server->game()->setFightRoundMs(1);
     enter();
     return 0;

@@ -6,6 +6,7 @@
 // Every 64 inputs the server must still answer a request of its own.
 #include "ConnectionGuard.h"
 #include "DemoServer.h"
+#include "DemoServerStart.h"
 #include "ServerSettings.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 
 namespace {
 
-QTemporaryDir *dir = nullptr;
 demo::DemoServer *server = nullptr;
 int inputs = 0;
 
@@ -73,19 +73,7 @@ QByteArray exchange(const QByteArray &bytes, qsizetype piece, int quietMs)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    dir = new QTemporaryDir;
-    QString error;
-    auto settings = demo::ServerSettings::load(dir->path(), QProcessEnvironment(), &error);
-    if (!settings)
-        fail("no settings");
-    server = new demo::DemoServer(*settings);
-    if (!server->start(QHostAddress::LocalHost, 0, &error))
-        fail("the server did not start");
+    server = startDemoServer("fuzz_demo_request");
     return 0;
 }
 
