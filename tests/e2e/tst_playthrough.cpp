@@ -506,6 +506,10 @@ private slots:
         const QString theme = qEnvironmentVariable("JIANGHU_SHOTS_THEME");
         if (!theme.isEmpty())
             m_fixture->preferences->setString(QStringLiteral("theme"), theme);
+        // And the text size, as a percentage (150 is the largest offered, 超大).
+        const int textSize = qEnvironmentVariableIntValue("JIANGHU_SHOTS_TEXT_SIZE");
+        if (textSize > 0)
+            m_fixture->preferences->setInt(QStringLiteral("textSize"), textSize);
         QVERIFY(m_fixture->startClient());
 
         MainWindowFixture::Options options;

@@ -5,6 +5,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 QByteArray TestHttpServer::Request::header(const QByteArray &name) const
@@ -57,12 +58,14 @@ QString TestHttpServer::base() const
 
 QString TestHttpServer::refusedBase()
 {
-    // A port that was free a moment ago and is closed again.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+    // A port bound by a socket that never listens: connections to it are refused, and no other
+    // test running beside this one can take it (a port merely closed again could be reused).
+    static QTcpSocket *const holder = [] {
+        auto *socket = new QTcpSocket;
+        socket->bind(QHostAddress::LocalHost, 0);
+        return socket;
+    }();
+    return QStringLiteral("http://127.0.0.1:%1").arg(holder->localPort());
 }
 
 bool TestHttpServer::waitForRequests(int count, int timeoutMs) const
