@@ -143,6 +143,44 @@ private slots:
         QTRY_VERIFY(!rig.ws()->connectionLost());
     }
 
+    // Fifteen seconds of pauses with the game server away, then it is back: the attempt that
+    // comes next finds it, and no pause on the way is longer than the ceiling.
+    void serverBackAfterAnOutageIsFoundAtTheNextAttempt()
+    {
+        SessionRig rig;
+        QVERIFY(rig.logIn(QStringLiteral("203")));
+        GameConnection *ws = rig.ws();
+        ws->setJitter([] { return GameConnection::MaxJitter; });
+        rig.f.deployment.ws = refusedWsBase();
+        const int connections = rig.f.server.connectionCount();
+        rig.dropConnection();
+
+        int waited = 0;
+        int attempts = 0;
+        while (waited < 15000) {
+            // Each failed attempt plans the next; firing it early takes the timer's own path.
+            QTRY_VERIFY(ws->connectionLost() && !ws->reconnecting() && ws->secondsToRetry() >= 0);
+            QVERIFY2(ws->plannedPauseMs() <= GameConnection::LastRetryDelayMs,
+                     qPrintable(QString::number(ws->plannedPauseMs())));
+            QVERIFY(ws->secondsToRetry() <= GameConnection::LastRetryDelayMs / 1000);
+            waited += ws->plannedPauseMs();
+            ws->attemptNowIfPlanned();
+            ++attempts;
+        }
+        QVERIFY(attempts > 3);
+        QCOMPARE(rig.f.server.connectionCount(), connections);
+
+        QTRY_VERIFY(!ws->reconnecting() && ws->secondsToRetry() >= 0);
+        QVERIFY(ws->plannedPauseMs() <= GameConnection::LastRetryDelayMs);
+        rig.f.deployment.ws = rig.f.server.wsBase();
+        ws->attemptNowIfPlanned();
+        QVERIFY(rig.f.server.waitForFrames(connections, 1));
+        QCOMPARE(rig.f.server.peer(connections).frames, QStringList{loginFrame});
+        QTRY_VERIFY(!ws->connectionLost());
+        QCOMPARE(rig.f.server.connectionCount(), connections + 1);
+        QCOMPARE(ws->secondsToRetry(), -1);
+    }
+
     void refusedLoginStopsTheAttempts()
     {
         SessionRig rig;
