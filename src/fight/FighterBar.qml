@@ -19,7 +19,9 @@ RowLayout {
 
     spacing: Theme.spacingSmall
     visible: fighterBar.bar?.shown ?? false
-    Accessible.name: fighterBar.caption + " " + (fighterBar.numbers ? fighterBar.numbers.text : "")
+    Accessible.name: AssistiveTech.naming
+                     ? fighterBar.caption + " " + (fighterBar.numbers ? fighterBar.numbers.text : "")
+                     : fighterBar.caption
 
     Label {
         text: fighterBar.caption
