@@ -103,9 +103,7 @@ bool MainWindowFixture::finishLoading()
         return false;
     }
     // Controls are found by the names a screen reader hears, built here without one.
-    const int assistiveTech = qmlTypeId("Jianghu", 1, 0, "AssistiveTech");
-    if (auto *names = m_engine->singletonInstance<AssistiveTech *>(assistiveTech))
-        names->setAlwaysNaming(true);
+    setAlwaysNaming(true);
     if (m_options.size.isValid())
         m_window->resize(m_options.size);
     if (!QTest::qWaitForWindowExposed(m_window)) {
@@ -113,6 +111,14 @@ bool MainWindowFixture::finishLoading()
         return false;
     }
     return true;
+}
+
+void MainWindowFixture::setAlwaysNaming(bool always) const
+{
+    const int assistiveTech = qmlTypeId("Jianghu", 1, 0, "AssistiveTech");
+    auto *names = m_engine->singletonInstance<AssistiveTech *>(assistiveTech);
+    QVERIFY(names);
+    names->setAlwaysNaming(always);
 }
 
 QQuickItem *MainWindowFixture::root() const

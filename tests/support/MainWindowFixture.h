@@ -49,6 +49,9 @@ public:
     bool loadView(const QString &viewType, Client *client, ui::Node *page);
 
     QQuickWindow *window() const { return m_window; }
+    // Whether the views build the names that change with the game without a screen reader (on
+    // from loading: tests find controls by those names).
+    void setAlwaysNaming(bool always) const;
     QQuickItem *root() const;
 
     // Every visible item (in the window, or below root) whose accessible name is name.
