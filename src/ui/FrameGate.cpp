@@ -54,18 +54,25 @@ void FrameGate::forget(Node *node)
     const qsizetype at = node->m_heldAt;
     node->m_heldAt = -1;
     node->m_heldBy = nullptr;
-    if (at < m_releasing.size() && m_releasing.at(at) == node)
+    if (at < m_releasing.size() && m_releasing.at(at) == node) {
         m_releasing[at] = nullptr;
-    else if (at < m_held.size() && m_held.at(at) == node)
-        m_held[at] = nullptr;
+    } else if (at < m_held.size() && m_held.at(at) == node) {
+        // The last one takes its place: a window that draws nothing for long (minimised) holds
+        // no more than the nodes alive, however many come and go meanwhile.
+        Node *last = m_held.takeLast();
+        if (last != node) {
+            m_held[at] = last;
+            last->m_heldAt = int(at);
+        }
+    }
 }
 
 void FrameGate::release()
 {
     if (!m_releasing.isEmpty())
         return;
-    // In the order the changes came (parents before children); a handler that changes a node
-    // again holds it in the new list, and the polish it asks for runs within this frame.
+    // Every node's state is final by now, so the order does not matter; a handler that changes a
+    // node again holds it in the new list, and the polish it asks for runs within this frame.
     m_releasing.swap(m_held);
     for (qsizetype i = 0; i < m_releasing.size(); ++i) {
         Node *node = m_releasing.at(i);

@@ -30,8 +30,8 @@ public:
     void hold(Node *node);
     // Forgets a held node that is being destroyed.
     void forget(Node *node);
-    // Whether notifications wait for the next frame.
-    bool hasHeld() const { return !m_held.isEmpty(); }
+    // How many nodes' notifications wait for the next frame.
+    qsizetype heldCount() const { return m_held.size(); }
     // Lets every held notification through now.
     void release();
 

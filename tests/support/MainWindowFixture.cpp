@@ -164,9 +164,9 @@ bool MainWindowFixture::waitForHeldChanges() const
 {
     const ui::FrameGate *gate =
         m_window ? m_window->contentItem()->findChild<ui::FrameGate *>() : nullptr;
-    if (!gate || !gate->hasHeld())
+    if (!gate || gate->heldCount() == 0)
         return true;
-    if (QTest::qWaitFor([gate] { return !gate->hasHeld(); }, 2000))
+    if (QTest::qWaitFor([gate] { return gate->heldCount() == 0; }, 2000))
         return true;
     qWarning("no frame let the scene's changes through within 2 s");
     return false;

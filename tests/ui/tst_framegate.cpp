@@ -90,7 +90,7 @@ private slots:
         m_panel->show();
         QCOMPARE(textChanged.count(), 2);
         QCOMPARE(seen(), QStringList{"old hidden"});
-        QVERIFY(m_gate->hasHeld());
+        QCOMPARE(m_gate->heldCount(), 2);
 
         // Released in the polish phase: the caption has its text before the frame is drawn.
         QString captionBeforeSync;
@@ -100,7 +100,7 @@ private slots:
                 [&] { captionBeforeSync = caption->property("text").toString(); });
         QTRY_COMPARE(seen(), (QStringList{"old hidden", "new shown"}));
         QCOMPARE(captionBeforeSync, QStringLiteral("new"));
-        QVERIFY(!m_gate->hasHeld());
+        QCOMPARE(m_gate->heldCount(), 0);
     }
 
     void aNodeDestroyedWhileHeldIsLeftOut()
@@ -110,8 +110,24 @@ private slots:
         m_view->setProperty(
             "title", QVariant::fromValue(m_root->addChild(new Label(QStringLiteral("kept")))));
         delete m_title;
-        QTRY_VERIFY(!m_gate->hasHeld());
+        QTRY_COMPARE(m_gate->heldCount(), 0);
         QCOMPARE(seen().constLast(), QStringLiteral("kept shown"));
+    }
+
+    // However many held nodes come and go before a frame (a minimised window draws none), the
+    // gate holds no more than the nodes alive.
+    void nodesThatGoLeaveNothingHeld()
+    {
+        m_panel->show();
+        for (int i = 0; i < 100; ++i) {
+            auto *label = m_root->addChild(new Label(QStringLiteral("brief")));
+            m_view->setProperty("title", QVariant::fromValue(label));
+            label->setText(QString::number(i));
+            m_view->setProperty("title", QVariant::fromValue(m_title));
+            delete label;
+        }
+        QCOMPARE(m_gate->heldCount(), 1);
+        QTRY_COMPARE(seen().constLast(), QStringLiteral("old shown"));
     }
 
     void aHiddenWindowHoldsNothing()
@@ -122,7 +138,7 @@ private slots:
         QCOMPARE(seen(), (QStringList{"old hidden", "held hidden"}));
         m_panel->show();
         QCOMPARE(seen().constLast(), QStringLiteral("held shown"));
-        QVERIFY(!m_gate->hasHeld());
+        QCOMPARE(m_gate->heldCount(), 0);
     }
 
     void withoutGateViewsHearAtOnce()
