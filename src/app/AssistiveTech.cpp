@@ -18,6 +18,19 @@ void AssistiveTech::accessibilityActiveChanged(bool active)
 {
     if (m_active == active)
         return;
+    const bool wasNaming = naming();
     m_active = active;
     emit activeChanged();
+    if (naming() != wasNaming)
+        emit namingChanged();
+}
+
+void AssistiveTech::setAlwaysNaming(bool always)
+{
+    if (m_alwaysNaming == always)
+        return;
+    const bool wasNaming = naming();
+    m_alwaysNaming = always;
+    if (naming() != wasNaming)
+        emit namingChanged();
 }

@@ -24,6 +24,7 @@
 #include "settings/Appearance.h"
 #include "settings/Forum.h"
 #include "settings/SettingsScene.h"
+#include "ui/FrameGate.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
 
@@ -117,6 +118,8 @@ void Client::loadWindow(QQmlApplicationEngine &engine, const QVariantMap &proper
         showFirstFrame();
         return;
     }
+    // Views hear of scene changes once a frame from now on.
+    new ui::FrameGate(window, m_root);
     // frameSwapped comes from the render thread: queued, so that QML hears it on its own.
     connect(window, &QQuickWindow::frameSwapped, this, &Client::showFirstFrame,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));

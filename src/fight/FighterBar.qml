@@ -18,8 +18,11 @@ RowLayout {
 
 
     spacing: Theme.spacingSmall
-    visible: fighterBar.bar?.shown ?? false
-    Accessible.name: fighterBar.caption + " " + (fighterBar.numbers ? fighterBar.numbers.text : "")
+    // Plain lookups, so these compile to C++ (Qt 6.4 compiles no optional chain).
+    visible: fighterBar.bar !== null && fighterBar.bar.shown
+    Accessible.name: AssistiveTech.naming
+                     ? fighterBar.caption + " " + (fighterBar.numbers ? fighterBar.numbers.text : "")
+                     : fighterBar.caption
 
     Label {
         text: fighterBar.caption
@@ -30,7 +33,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.scaled(14)
         bar: fighterBar.bar
-        fullWidth: fighterBar.background?.width ?? 0
+        fullWidth: fighterBar.background !== null ? fighterBar.background.width : 0
         numbers: fighterBar.numbers
         color: fighterBar.color
     }

@@ -53,7 +53,7 @@ Row {
         visible: line.log && line.log.sender ? line.log.sender.shown : false
         text: line.log && line.log.userName ? line.log.userName.text : ""
         Accessible.role: Accessible.Button
-        Accessible.name: sender.text.trim()
+        Accessible.name: AssistiveTech.naming ? sender.text.trim() : sender.text
         onClicked: (line.log.sender as SceneButton)?.tap()
         // Held, the sender is part of the line to copy; a hold is not a tap.
         onPressAndHold: line.menuRequested(line.entry, sender, Qt.point(sender.pressX, sender.pressY))

@@ -26,7 +26,9 @@ Item {
     implicitWidth: 160
     implicitHeight: Theme.scaled(16)
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: statBar.hasNumbers ? statBar.name + " " + statBar.numbers.text : statBar.name
+    // Built only for assistive technology: an "hp" otherwise costs no string.
+    Accessible.name: AssistiveTech.naming && statBar.hasNumbers ? statBar.name + " " + statBar.numbers.text
+                                                                : statBar.name
 
     Rectangle {
         id: track

@@ -100,7 +100,7 @@ Rectangle {
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
                     elide: Text.ElideRight
-                    Accessible.name: qsTr("银两：%1").arg(text)
+                    Accessible.name: AssistiveTech.naming ? qsTr("银两：%1").arg(text) : text
                 }
             }
             Flickable {

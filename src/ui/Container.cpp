@@ -70,6 +70,7 @@ void Container::setHiddenCount(int count)
     if (count == m_hiddenCount)
         return;
     m_hiddenCount = count;
+    notifyDisplay();
     emit hiddenCountChanged();
 }
 

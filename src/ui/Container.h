@@ -14,8 +14,8 @@ class Container : public ui::Node
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneContainer)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(int hiddenCount READ hiddenCount NOTIFY hiddenCountChanged)
-    Q_PROPERTY(QString hiddenNote READ hiddenNote NOTIFY hiddenCountChanged)
+    Q_PROPERTY(int hiddenCount READ hiddenCount NOTIFY displayChanged FINAL)
+    Q_PROPERTY(QString hiddenNote READ hiddenNote NOTIFY displayChanged FINAL)
 
 public:
     explicit Container(const QString &kind = QStringLiteral("container"),

@@ -20,6 +20,7 @@ void Dropdown::setOptions(const QStringList &options)
     if (m_options == options)
         return;
     m_options = options;
+    notifyDisplay();
     emit optionsChanged();
 }
 
@@ -28,6 +29,7 @@ void Dropdown::setCurrentIndex(int index)
     if (m_currentIndex == index)
         return;
     m_currentIndex = index;
+    notifyDisplay();
     emit currentIndexChanged();
 }
 

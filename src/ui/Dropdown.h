@@ -14,9 +14,8 @@ class Dropdown : public ui::Node
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneDropdown)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(QStringList options READ options NOTIFY optionsChanged FINAL)
-    Q_PROPERTY(
-        int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged FINAL)
+    Q_PROPERTY(QStringList options READ options NOTIFY displayChanged FINAL)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY displayChanged FINAL)
 
 public:
     explicit Dropdown(const QStringList &options = {}, int currentIndex = 0,

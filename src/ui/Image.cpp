@@ -14,6 +14,7 @@ void Image::setWidth(float width)
     if (m_width == width)
         return;
     m_width = width;
+    notifyDisplay();
     emit widthChanged();
 }
 

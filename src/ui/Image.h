@@ -13,7 +13,7 @@ class Image : public ui::Node
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneImage)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(float width READ width WRITE setWidth NOTIFY widthChanged FINAL)
+    Q_PROPERTY(float width READ width WRITE setWidth NOTIFY displayChanged FINAL)
 
 public:
     explicit Image(float width = 0, Visibility visibility = Visibility::Shown);

@@ -6,6 +6,10 @@ namespace ui {
 
 InputField::InputField(const QString &text, Visibility visibility)
     : Label(QStringLiteral("input"), text, visibility)
-{}
+{
+    // The view edits this text: its next keystroke must meet what C++ left (say, a field
+    // cleared on send), so the view hears of a change at once rather than at the next frame.
+    setDisplayHeld(false);
+}
 
 } // namespace ui

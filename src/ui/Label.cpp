@@ -18,6 +18,7 @@ void Label::setText(const QString &text)
     if (m_text == text)
         return;
     m_text = text;
+    notifyDisplay();
     emit textChanged();
 }
 

@@ -12,7 +12,7 @@ class Label : public ui::Node
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneLabel)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY displayChanged FINAL)
 
 public:
     explicit Label(const QString &text = {}, Visibility visibility = Visibility::Shown);

@@ -3,8 +3,10 @@
 #include "ui/Node.h"
 
 #include "ui/ChildModel.h"
+#include "ui/FrameGate.h"
 
 #include <QChildEvent>
+#include <QMetaMethod>
 #include <QQmlEngine>
 #include <QScopeGuard>
 
@@ -24,6 +26,11 @@ Node::~Node()
     // A handler destroyed this node while its change may still be announced: skip it there.
     for (ActiveChanges *changed : std::as_const(s_announcing))
         std::replace(changed->begin(), changed->end(), this, static_cast<Node *>(nullptr));
+    if (m_heldBy)
+        m_heldBy->forget(this);
+    // A root that goes before its window: the gate has no scene left.
+    if (m_gate && m_gate->m_root == this)
+        m_gate->m_root = nullptr;
     // Leave the parent's rows while the children are still there for views to read.
     if (m_parent)
         m_parent->detach(this);
@@ -42,6 +49,7 @@ void Node::setShown(bool shown)
     if (m_shown == shown)
         return;
     m_shown = shown;
+    notifyDisplay();
     QPointer<Node> self(this);
     emit shownChanged();
     if (self)
@@ -141,6 +149,23 @@ void Node::childEvent(QChildEvent *event)
     QObject::childEvent(event);
 }
 
+void Node::notifyDisplay()
+{
+    if (m_heldBy)
+        return;
+    // Most nodes are never drawn; those no view binds to have nobody to tell.
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&Node::displayChanged);
+    if (!isSignalConnected(signal))
+        return;
+    const Node *top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    if (m_displayHeld && top->m_gate && top->m_gate->isHolding())
+        top->m_gate->hold(this);
+    else
+        emit displayChanged();
+}
+
 void Node::copyOwnState(const Node &other)
 {
     setShown(other.m_shown);
@@ -197,6 +222,7 @@ void Node::updateActive()
         Node *node = changed.at(i);
         if (!node)
             continue;
+        node->notifyDisplay();
         emit node->activeInHierarchyChanged();
         // A handler may already have hidden or destroyed the node again.
         if (changed.at(i) && node->m_active && !node->m_started) {

@@ -19,6 +19,7 @@ namespace ui {
 // Whether a node starts shown; spelled out where a node starts hidden.
 enum class Visibility { Shown, Hidden };
 
+class FrameGate;
 class Template;
 
 class Node : public QObject
@@ -26,8 +27,10 @@ class Node : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneNode)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged FINAL)
-    Q_PROPERTY(bool activeInHierarchy READ activeInHierarchy NOTIFY activeInHierarchyChanged FINAL)
+    // Views hear of a change through displayChanged (at most once a frame, see FrameGate);
+    // C++ listens to the change signals, which always come at once.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY displayChanged FINAL)
+    Q_PROPERTY(bool activeInHierarchy READ activeInHierarchy NOTIFY displayChanged FINAL)
     Q_PROPERTY(QString kind READ kind CONSTANT FINAL)
     Q_PROPERTY(ui::ChildModel *entries READ childModel CONSTANT FINAL)
 
@@ -100,8 +103,14 @@ signals:
     void activeInHierarchyChanged();
     // Fires once, the first time the node becomes active in the hierarchy.
     void started();
+    // Something this node draws changed: the notifier of every property for views.
+    void displayChanged();
 
 protected:
+    // Tells views that a drawn property changed: at once, or at the next frame of the window.
+    void notifyDisplay();
+    // Whether notifyDisplay may wait for the frame (the default); not for state a view edits.
+    void setDisplayHeld(bool held) { m_displayHeld = held; }
     virtual void copyOwnState(const Node &other);
     void childEvent(QChildEvent *event) override;
 
@@ -121,6 +130,7 @@ private:
     void collectActiveChanges(ActiveChanges &changed);
 
     friend class Template;
+    friend class FrameGate;
 
     QString m_kind;
     Template *m_origin = nullptr;
@@ -128,10 +138,16 @@ private:
     bool m_active = false;
     bool m_started = false;
     bool m_sceneRoot = false;
+    bool m_displayHeld = true;
     Node *m_parent = nullptr;
     QList<Node *> m_children;
     ChildModel *m_model = nullptr;
     mutable QList<Found> m_found;
+    // The gate of a scene root (see FrameGate), and the one holding this node's displayChanged,
+    // at m_heldAt (-1: none holds it).
+    FrameGate *m_gate = nullptr;
+    FrameGate *m_heldBy = nullptr;
+    int m_heldAt = -1;
 
     // The change lists being announced (nested when a handler shows or hides nodes in turn).
     static QList<ActiveChanges *> s_announcing;

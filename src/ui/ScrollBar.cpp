@@ -19,6 +19,7 @@ void ScrollBar::setValue(double value)
     if (clamped == m_value)
         return;
     m_value = clamped;
+    notifyDisplay();
     emit valueChanged();
 }
 
@@ -27,6 +28,7 @@ void ScrollBar::setHeld(bool held)
     if (held == m_held)
         return;
     m_held = held;
+    notifyDisplay();
     emit heldChanged();
 }
 

@@ -12,9 +12,9 @@ class ScrollBar : public ui::Node
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneScrollBar)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged FINAL)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY displayChanged FINAL)
     // Held, the view stays where it is even at the newest end: new entries wait below it.
-    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged FINAL)
+    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY displayChanged FINAL)
 
 public:
     explicit ScrollBar(double value = 0, Visibility visibility = Visibility::Shown);

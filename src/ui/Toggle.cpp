@@ -63,6 +63,7 @@ void Toggle::applyState(bool on)
     if (on == m_isOn)
         return;
     m_isOn = on;
+    notifyDisplay();
     emit isOnChanged();
     emit toggled(on);
 }

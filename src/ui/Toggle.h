@@ -17,7 +17,7 @@ class Toggle : public ui::Node
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneToggle)
     QML_UNCREATABLE("Scene nodes are built in C++")
-    Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY isOnChanged FINAL)
+    Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY displayChanged FINAL)
     Q_PROPERTY(ui::Label *label READ label CONSTANT FINAL)
 
 public:

@@ -68,8 +68,9 @@ ColumnLayout {
                     anchors.fill: parent
                     visible: !cell.centre && exit.button !== null && exit.button.shown
                     button: cell.button
-                    Accessible.name: cell.direction + "："
-                                     + (cell.button && cell.button.label ? cell.button.label.text : "")
+                    Accessible.name: AssistiveTech.naming
+                                     ? cell.direction + "：" + (cell.button && cell.button.label ? cell.button.label.text : "")
+                                     : (cell.button && cell.button.label ? cell.button.label.text : "")
                 }
 
                 // Not while a text field has the focus: it takes the digit as typing first.

@@ -329,9 +329,15 @@ private slots:
         setup(f);
         QVERIFY(MainWindowFixture::settle(view.window()));
 
+        // A notice that comes meanwhile (the script store's list failing to load) unfolds over
+        // a few frames: the targets are judged once the window stands still.
         QStringList small;
-        collectSmall(view.window()->contentItem(), minimum, small);
-        QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));
+        const auto collect = [&] {
+            small.clear();
+            collectSmall(view.window()->contentItem(), minimum, small);
+            return small.isEmpty();
+        };
+        QTRY_VERIFY2(collect(), qPrintable(small.join(QLatin1Char('\n'))));
     }
 };
 

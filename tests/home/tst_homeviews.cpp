@@ -104,6 +104,21 @@ private slots:
     }
 
     // The hidden home card lays nothing out; shown again, it draws the latest "hp".
+    // A bar names its numbers only for assistive technology: without it an "hp" builds no name.
+    void barsNameTheirNumbersOnlyForAssistiveTech()
+    {
+        QTRY_COMPARE(named(QStringLiteral("气血 150/100")).size(), 1);
+        const qsizetype captions = named(QStringLiteral("气血")).size();
+        m_view->setAlwaysNaming(false);
+        QCOMPARE(named(QStringLiteral("气血 150/100")).size(), 0);
+        // The bar keeps what it measures as its name.
+        QCOMPARE(named(QStringLiteral("气血")).size(), captions + 1);
+        // The numbers are still drawn on the bar.
+        QCOMPARE(named(QStringLiteral("150/100")).size(), 1);
+        m_view->setAlwaysNaming(true);
+        QCOMPARE(named(QStringLiteral("气血 150/100")).size(), 1);
+    }
+
     void homeCardShowsWhatChangedWhileHidden()
     {
         m_fixture->feed(frames::game(QStringLiteral("enterMap")));

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowFixture.h"
 
+#include "app/AssistiveTech.h"
 #include "app/Client.h"
 #include "support/QmlWarnings.h"
+#include "ui/FrameGate.h"
 #include "ui/Node.h"
 
 #include <QQmlApplicationEngine>
@@ -100,6 +102,8 @@ bool MainWindowFixture::finishLoading()
         qWarning("the root object is no window");
         return false;
     }
+    // Controls are found by the names a screen reader hears, built here without one.
+    setAlwaysNaming(true);
     if (m_options.size.isValid())
         m_window->resize(m_options.size);
     if (!QTest::qWaitForWindowExposed(m_window)) {
@@ -107,6 +111,14 @@ bool MainWindowFixture::finishLoading()
         return false;
     }
     return true;
+}
+
+void MainWindowFixture::setAlwaysNaming(bool always) const
+{
+    const int assistiveTech = qmlTypeId("Jianghu", 1, 0, "AssistiveTech");
+    auto *names = m_engine->singletonInstance<AssistiveTech *>(assistiveTech);
+    QVERIFY(names);
+    names->setAlwaysNaming(always);
 }
 
 QQuickItem *MainWindowFixture::root() const
@@ -131,14 +143,33 @@ QList<QQuickItem *> MainWindowFixture::itemsNamed(const QString &name) const
 
 QList<QQuickItem *> MainWindowFixture::itemsNamed(const QString &name, QQuickItem *root) const
 {
+    waitForHeldChanges();
     QList<QQuickItem *> found;
+    collectNamed(name, root, found);
+    return found;
+}
+
+void MainWindowFixture::collectNamed(const QString &name, QQuickItem *root,
+                                     QList<QQuickItem *> &found) const
+{
     if (!root || !root->isVisible())
-        return found;
+        return;
     if (qmlContext(root) && accessibleName(root) == name)
         found.append(root);
     for (QQuickItem *child : root->childItems())
-        found += itemsNamed(name, child);
-    return found;
+        collectNamed(name, child, found);
+}
+
+bool MainWindowFixture::waitForHeldChanges() const
+{
+    const ui::FrameGate *gate =
+        m_window ? m_window->contentItem()->findChild<ui::FrameGate *>() : nullptr;
+    if (!gate || gate->heldCount() == 0)
+        return true;
+    if (QTest::qWaitFor([gate] { return gate->heldCount() == 0; }, 2000))
+        return true;
+    qWarning("no frame let the scene's changes through within 2 s");
+    return false;
 }
 
 QQuickItem *MainWindowFixture::named(const QString &name) const
@@ -155,6 +186,7 @@ QQuickItem *MainWindowFixture::named(const QString &name, QQuickItem *root) cons
 void MainWindowFixture::click(QQuickItem *item) const
 {
     QVERIFY(item);
+    waitForHeldChanges();
     if (m_options.clickAfterFrame) {
         QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
         m_window->update();

@@ -49,6 +49,9 @@ public:
     bool loadView(const QString &viewType, Client *client, ui::Node *page);
 
     QQuickWindow *window() const { return m_window; }
+    // Whether the views build the names that change with the game without a screen reader (on
+    // from loading: tests find controls by those names).
+    void setAlwaysNaming(bool always) const;
     QQuickItem *root() const;
 
     // Every visible item (in the window, or below root) whose accessible name is name.
@@ -65,6 +68,10 @@ public:
     // Saves what the window shows; false when nothing was drawn or the file was not written.
     bool grab(const QString &path) const;
 
+    // Waits for the frame in which the views hear of the scene's latest changes (they come at
+    // most once a frame, as the player sees them); at once when none wait. False after 2 s.
+    bool waitForHeldChanges() const;
+
     // Lets the window lay out and draw what the scene now holds (a few frames), so taps land
     // where things are; false when a frame does not come within 2 s.
     static bool settle(QQuickWindow *window, int frames = 3);
@@ -72,6 +79,7 @@ public:
 private:
     bool finishLoading();
     QString accessibleName(QQuickItem *item) const;
+    void collectNamed(const QString &name, QQuickItem *root, QList<QQuickItem *> &found) const;
 
     Options m_options;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -35,7 +35,7 @@ Rectangle {
     color: Theme.toast
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: toast.shownTitle + " " + toast.shownText
+    Accessible.name: AssistiveTech.naming ? toast.shownTitle + " " + toast.shownText : toast.shownText
     Accessible.onPressAction: toast.notifier?.dismiss(0)
 
     // Taps on the strip stop here and dismiss it; they never reach a control below.
