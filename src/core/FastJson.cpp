@@ -7,6 +7,7 @@
 #ifdef JIANGHU_HAVE_SIMDJSON
 
 #include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,12 @@ constexpr std::size_t MaxDepth = 16;
 // The buffers are kept after a text up to this size, so a map opened again costs no fresh memory,
 // while one huge text does not stay in memory for the rest of the session.
 constexpr qsizetype KeptBytes = 2 * 1024 * 1024;
+// Documents kept for the next "data" texts: a few messages live at once (one being handled, and
+// any a handler dispatches meanwhile).
+constexpr std::size_t KeptDocuments = 8;
+
+// False once this thread's reader is gone: a document returned after that is deleted.
+thread_local bool poolOpen = false;
 
 bool hasSurrogateEscape(QByteArrayView utf8)
 {
@@ -59,6 +66,29 @@ FastJson &FastJson::forThisThread()
 FastJson::FastJson()
 {
     reset();
+    poolOpen = true;
+}
+
+FastJson::~FastJson()
+{
+    poolOpen = false;
+}
+
+void FastJson::DocumentReturn::operator()(simdjson::dom::document *document) const
+{
+    if (poolOpen)
+        FastJson::forThisThread().recycle(document);
+    else
+        delete document;
+}
+
+void FastJson::recycle(simdjson::dom::document *document)
+{
+    // A huge text's document goes, so it does not stay in memory for the rest of the session.
+    if (m_freeDocuments.size() < KeptDocuments && document->capacity() <= std::size_t(KeptBytes))
+        m_freeDocuments.emplace_back(document);
+    else
+        delete document;
 }
 
 void FastJson::reset()
@@ -96,6 +126,70 @@ std::optional<simdjson::dom::element> FastJson::parse(const QString &text)
     if (length > KeptBytes)
         m_dropPending = true;
     return root;
+}
+
+std::optional<FastJson::ParsedData> FastJson::parseData(QByteArrayView utf8)
+{
+    if (!m_enabled || !m_usable || utf8.size() > MaxBytes)
+        return std::nullopt;
+    // A surrogate escape may decode apart; a raw byte-order mark starting a string is dropped by
+    // QJsonDocument and kept here.
+    if (hasSurrogateEscape(utf8) || hasByteOrderMark(utf8))
+        return std::nullopt;
+    const qsizetype room = utf8.size() + qsizetype(simdjson::SIMDJSON_PADDING);
+    if (m_dataUtf8.size() < room)
+        m_dataUtf8.resize(room);
+    std::memcpy(m_dataUtf8.data(), utf8.data(), std::size_t(utf8.size()));
+    Document document;
+    if (m_freeDocuments.empty()) {
+        document.reset(new simdjson::dom::document);
+    } else {
+        document.reset(m_freeDocuments.back().release());
+        m_freeDocuments.pop_back();
+    }
+    simdjson::dom::element root;
+    const bool parsed =
+        m_parser
+            .parse_into_document(*document, m_dataUtf8.constData(), std::size_t(utf8.size()), false)
+            .get(root) == simdjson::SUCCESS;
+    if (utf8.size() > KeptBytes) {
+        // Both buffers go: this one now, the parser's at the next envelope.
+        m_dataUtf8 = QByteArray();
+        m_dropPending = true;
+    }
+    if (!parsed || (!root.is_object() && !root.is_array()) || !treeReadsAlike(root))
+        return std::nullopt;
+    return ParsedData{std::move(document), root};
+}
+
+bool FastJson::treeReadsAlike(simdjson::dom::element element)
+{
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::DOUBLE:
+        return element.get_double().value_unsafe() != 0.0;
+    case Type::ARRAY: {
+        const simdjson::dom::array items = element.get_array().value_unsafe();
+        for (const simdjson::dom::element item : items) {
+            if (!treeReadsAlike(item))
+                return false;
+        }
+        return true;
+    }
+    case Type::OBJECT: {
+        QVarLengthArray<std::string_view, 16> keys;
+        const simdjson::dom::object members = element.get_object().value_unsafe();
+        for (const simdjson::dom::key_value_pair member : members) {
+            if (!keyReadsAlike(member.key) || !treeReadsAlike(member.value))
+                return false;
+            keys.append(member.key);
+        }
+        std::sort(keys.begin(), keys.end());
+        return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+    }
+    default:
+        return true;
+    }
 }
 
 std::optional<QJsonValue> FastJson::scalar(simdjson::dom::element element)

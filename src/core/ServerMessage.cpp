@@ -162,6 +162,42 @@ QJsonValue ServerMessage::dataJson() const
     return *m_data;
 }
 
+const core::json::JsonElement &ServerMessage::data() const
+{
+    if (m_dataElement)
+        return *m_dataElement;
+#ifdef JIANGHU_HAVE_SIMDJSON
+    using core::json::FastJson;
+    // The same text dataJson() parses, as UTF-8.
+    const Member *member = find(QStringLiteral("data"));
+    std::optional<FastJson::ParsedData> parsed;
+    if (member && member->isString()) {
+        parsed = FastJson::forThisThread().parseData(
+            QByteArrayView(m_utf8.constData() + member->textAt, member->textSize));
+    } else if (!m_fast) {
+        const QJsonValue data = object().value(QStringLiteral("data"));
+        if (data.isString())
+            parsed = FastJson::forThisThread().parseData(data.toString().toUtf8());
+    }
+    if (parsed) {
+        m_dataDocument.reset(parsed->document.release());
+        m_dataElement =
+            core::json::JsonElement::fromFast(&parsed->root, sizeof(simdjson::dom::element));
+        return *m_dataElement;
+    }
+#endif
+    m_dataElement = core::json::JsonElement(dataJson());
+    return *m_dataElement;
+}
+
+void ServerMessage::DocumentReturn::operator()(
+    [[maybe_unused]] simdjson::dom::document *document) const
+{
+#ifdef JIANGHU_HAVE_SIMDJSON
+    core::json::FastJson::DocumentReturn()(document);
+#endif
+}
+
 QJsonObject ServerMessage::dataObject() const
 {
     return core::json::asObject(dataJson());

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/JsonElement.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,7 +12,13 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <memory>
 #include <optional>
+
+// Declared alike with or without simdjson, so the class is the same in every unit.
+namespace simdjson::dom {
+class document;
+}
 
 // One message of the game server: a JSON object per text frame, named by its "code".
 class ServerMessage
@@ -38,6 +46,10 @@ public:
     QJsonValue dataJson() const;
     QJsonObject dataObject() const; // that text must hold an object
     QJsonArray dataArray() const;   // that text must hold an array
+    // The same "data", read where it stands: from the bytes with simdjson where QJsonDocument
+    // would read the text alike, else from dataJson(); the same faults either way. Parsed on the
+    // first call; its nodes live as long as this message.
+    const core::json::JsonElement &data() const;
     bool has(const QString &member) const;
 
 private:
@@ -68,4 +80,11 @@ private:
     QVarLengthArray<Member, 4> m_members;
     mutable std::optional<QJsonObject> m_object;
     mutable std::optional<QJsonValue> m_data;
+    mutable std::optional<core::json::JsonElement> m_dataElement;
+    // Owns what m_dataElement points into, when simdjson read it.
+    struct DocumentReturn
+    {
+        void operator()(simdjson::dom::document *document) const;
+    };
+    mutable std::unique_ptr<simdjson::dom::document, DocumentReturn> m_dataDocument;
 };
