@@ -27,9 +27,6 @@ constexpr qsizetype KeptBytes = 2 * 1024 * 1024;
 // any a handler dispatches meanwhile).
 constexpr std::size_t KeptDocuments = 8;
 
-// False once this thread's reader is gone: a document returned after that is deleted.
-thread_local bool poolOpen = false;
-
 bool hasSurrogateEscape(QByteArrayView utf8)
 {
     // memchr: most texts have no backslash, and the rest few.
@@ -66,27 +63,13 @@ FastJson &FastJson::forThisThread()
 FastJson::FastJson()
 {
     reset();
-    poolOpen = true;
-}
-
-FastJson::~FastJson()
-{
-    poolOpen = false;
 }
 
 void FastJson::DocumentReturn::operator()(simdjson::dom::document *document) const
 {
-    if (poolOpen)
-        FastJson::forThisThread().recycle(document);
-    else
-        delete document;
-}
-
-void FastJson::recycle(simdjson::dom::document *document)
-{
     // A huge text's document goes, so it does not stay in memory for the rest of the session.
-    if (m_freeDocuments.size() < KeptDocuments && document->capacity() <= std::size_t(KeptBytes))
-        m_freeDocuments.emplace_back(document);
+    if (pool && pool->size() < KeptDocuments && document->capacity() <= std::size_t(KeptBytes))
+        pool->emplace_back(document);
     else
         delete document;
 }
@@ -100,6 +83,34 @@ void FastJson::reset()
 }
 
 std::optional<simdjson::dom::element> FastJson::parse(const QString &text)
+{
+    return parseInto(text, nullptr);
+}
+
+std::optional<FastJson::ParsedData> FastJson::parseFrame(const QString &text)
+{
+    Document document = takeDocument();
+    const std::optional<simdjson::dom::element> root = parseInto(text, document.get());
+    if (!root)
+        return std::nullopt;
+    return ParsedData{std::move(document), *root};
+}
+
+FastJson::Document FastJson::takeDocument()
+{
+    DocumentPool &pool = *m_freeDocuments;
+    std::unique_ptr<simdjson::dom::document> taken;
+    if (pool.empty()) {
+        taken = std::make_unique<simdjson::dom::document>();
+    } else {
+        taken = std::move(pool.back());
+        pool.pop_back();
+    }
+    return Document(taken.release(), DocumentReturn{m_freeDocuments});
+}
+
+std::optional<simdjson::dom::element> FastJson::parseInto(const QString &text,
+                                                          simdjson::dom::document *document)
 {
     if (m_dropPending) {
         m_dropPending = false;
@@ -120,7 +131,10 @@ std::optional<simdjson::dom::element> FastJson::parse(const QString &text)
     const QByteArrayView utf8(begin, length);
     if (!encoder.hasError() && !hasSurrogateEscape(utf8) && !hasByteOrderMark(utf8)) {
         simdjson::dom::element element;
-        if (m_parser.parse(begin, std::size_t(length), false).get(element) == simdjson::SUCCESS)
+        const auto parsed =
+            document ? m_parser.parse_into_document(*document, begin, std::size_t(length), false)
+                     : m_parser.parse(begin, std::size_t(length), false);
+        if (parsed.get(element) == simdjson::SUCCESS)
             root = element;
     }
     if (length > KeptBytes)
@@ -140,13 +154,7 @@ std::optional<FastJson::ParsedData> FastJson::parseData(QByteArrayView utf8)
     if (m_dataUtf8.size() < room)
         m_dataUtf8.resize(room);
     std::memcpy(m_dataUtf8.data(), utf8.data(), std::size_t(utf8.size()));
-    Document document;
-    if (m_freeDocuments.empty()) {
-        document.reset(new simdjson::dom::document);
-    } else {
-        document.reset(m_freeDocuments.back().release());
-        m_freeDocuments.pop_back();
-    }
+    Document document = takeDocument();
     simdjson::dom::element root;
     const bool parsed =
         m_parser

@@ -34,9 +34,13 @@ public:
     // may decode apart).
     std::optional<simdjson::dom::element> parse(const QString &text);
 
-    // Gives a "data" document back to the thread's pool when its message goes.
+    // Documents kept for the next texts; shared with every document taken from it, so one
+    // that outlives this thread's reader still has somewhere to go.
+    using DocumentPool = std::vector<std::unique_ptr<simdjson::dom::document>>;
+    // Gives a document back to its pool when its message goes.
     struct DocumentReturn
     {
+        std::shared_ptr<DocumentPool> pool;
         void operator()(simdjson::dom::document *document) const;
     };
     using Document = std::unique_ptr<simdjson::dom::document, DocumentReturn>;
@@ -45,6 +49,8 @@ public:
         Document document; // owns what root points into
         simdjson::dom::element root;
     };
+    // The same as parse(), into a document of its own that lives as long as the caller keeps it.
+    std::optional<ParsedData> parseFrame(const QString &text);
     // The JSON text inside a "data" string, as UTF-8, into a document of its own that lives as
     // long as the caller keeps it. Nothing where QJsonDocument could read the text otherwise: what
     // parse() declines, a root that is no object or array, a repeated key or a key outside ASCII
@@ -70,20 +76,18 @@ public:
     // numbersReadAlike() would refuse a number.
     static bool treeReadsAlike(simdjson::dom::element element);
 
-    FastJson(const FastJson &) = delete;
-    FastJson &operator=(const FastJson &) = delete;
-    ~FastJson();
-
 private:
     FastJson();
     void reset();
 
-    void recycle(simdjson::dom::document *document);
+    std::optional<simdjson::dom::element> parseInto(const QString &text,
+                                                    simdjson::dom::document *document);
+    Document takeDocument();
 
     QByteArray m_utf8;
     QByteArray m_dataUtf8;
     simdjson::dom::parser m_parser;
-    std::vector<std::unique_ptr<simdjson::dom::document>> m_freeDocuments;
+    std::shared_ptr<DocumentPool> m_freeDocuments = std::make_shared<DocumentPool>();
     bool m_usable = false;
     bool m_enabled = true;
     // Set after a huge text: its buffers go at the next parse, once its elements are done with.

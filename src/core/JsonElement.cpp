@@ -48,7 +48,7 @@ JsonElement JsonElement::fromFast([[maybe_unused]] const void *element,
 {
     JsonElement read;
 #ifdef JIANGHU_HAVE_SIMDJSON
-    Q_ASSERT(size == sizeof(simdjson::dom::element));
+    Q_ASSERT(size >= sizeof(simdjson::dom::element));
     read.m_fast = true;
     std::memcpy(read.m_element, element, sizeof(simdjson::dom::element));
 #endif

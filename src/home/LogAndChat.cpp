@@ -136,7 +136,7 @@ void LogAndChat::trimLog()
 
 void LogAndChat::addTextButtons(const ServerMessage &message)
 {
-    addButtonRow(core::json::JsonElement(core::json::array(message.object(), Data)));
+    addButtonRow(core::json::array(message.envelope(), "data"));
 }
 
 void LogAndChat::addLogButtons(const ServerMessage &message)
