@@ -49,7 +49,18 @@ bool hasSurrogateEscape(QByteArrayView utf8)
 // mark in the text does every mark the fast reader decodes come from an escape.
 bool hasByteOrderMark(QByteArrayView utf8)
 {
-    return utf8.contains(QByteArrayView("\xEF\xBB\xBF"));
+    // memchr on its first byte: QByteArrayView::contains() of three bytes cost more than the
+    // parse. The byte is common (it starts the full-width punctuation of CJK text).
+    const char *at = utf8.data();
+    const char *const end = at + utf8.size();
+    while ((at = static_cast<const char *>(std::memchr(at, 0xEF, std::size_t(end - at))))) {
+        if (end - at < 3)
+            return false;
+        if (uchar(at[1]) == 0xBB && uchar(at[2]) == 0xBF)
+            return true;
+        ++at;
+    }
+    return false;
 }
 
 } // namespace
