@@ -26,6 +26,9 @@ constexpr qsizetype KeptBytes = 2 * 1024 * 1024;
 // Documents kept for the next "data" texts: a few messages live at once (one being handled, and
 // any a handler dispatches meanwhile).
 constexpr std::size_t KeptDocuments = 8;
+// A document takes about ten bytes for each byte of text it was sized for, so of those past this
+// size (a world map's envelope) the pool keeps one.
+constexpr std::size_t SmallDocumentBytes = 64 * 1024;
 
 bool hasSurrogateEscape(QByteArrayView utf8)
 {
@@ -79,7 +82,14 @@ FastJson::FastJson()
 void FastJson::DocumentReturn::operator()(simdjson::dom::document *document) const
 {
     // A huge text's document goes, so it does not stay in memory for the rest of the session.
-    if (pool && pool->size() < KeptDocuments && document->capacity() <= std::size_t(KeptBytes))
+    const auto large = [](const std::unique_ptr<simdjson::dom::document> &kept) {
+        return kept->capacity() > SmallDocumentBytes;
+    };
+    const bool keep = pool && pool->size() < KeptDocuments &&
+                      document->capacity() <= std::size_t(KeptBytes) &&
+                      (document->capacity() <= SmallDocumentBytes ||
+                       std::none_of(pool->begin(), pool->end(), large));
+    if (keep)
         pool->emplace_back(document);
     else
         delete document;

@@ -36,11 +36,34 @@ simdjson::dom::element fastOf(const std::byte (&bytes)[16])
     return load<simdjson::dom::element>(bytes);
 }
 
+QJsonValue::Type typeOf(simdjson::dom::element element)
+{
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::OBJECT:
+        return QJsonValue::Object;
+    case Type::ARRAY:
+        return QJsonValue::Array;
+    case Type::STRING:
+        return QJsonValue::String;
+    case Type::INT64:
+    case Type::UINT64:
+    case Type::DOUBLE:
+        return QJsonValue::Double;
+    case Type::BOOL:
+        return QJsonValue::Bool;
+    case Type::NULL_VALUE:
+        return QJsonValue::Null;
+    }
+    return QJsonValue::Undefined;
+}
+
 } // namespace
 #endif
 
 JsonElement::JsonElement(QJsonValue value)
-    : m_value(std::move(value))
+    : m_type(value.type())
+    , m_value(std::move(value))
 {}
 
 JsonElement JsonElement::fromFast([[maybe_unused]] const void *element,
@@ -51,34 +74,9 @@ JsonElement JsonElement::fromFast([[maybe_unused]] const void *element,
     Q_ASSERT(size >= sizeof(simdjson::dom::element));
     read.m_fast = true;
     std::memcpy(read.m_element, element, sizeof(simdjson::dom::element));
+    read.m_type = typeOf(fastOf(read.m_element));
 #endif
     return read;
-}
-
-QJsonValue::Type JsonElement::type() const
-{
-#ifdef JIANGHU_HAVE_SIMDJSON
-    if (m_fast) {
-        using Type = simdjson::dom::element_type;
-        switch (fastOf(m_element).type()) {
-        case Type::OBJECT:
-            return QJsonValue::Object;
-        case Type::ARRAY:
-            return QJsonValue::Array;
-        case Type::STRING:
-            return QJsonValue::String;
-        case Type::INT64:
-        case Type::UINT64:
-        case Type::DOUBLE:
-            return QJsonValue::Double;
-        case Type::BOOL:
-            return QJsonValue::Bool;
-        case Type::NULL_VALUE:
-            return QJsonValue::Null;
-        }
-    }
-#endif
-    return m_value.type();
 }
 
 JsonElement JsonElement::value(std::string_view name) const

@@ -23,7 +23,7 @@ public:
     // A simdjson::dom::element, passed as its bytes so that this header needs no simdjson.
     static JsonElement fromFast(const void *element, std::size_t size);
 
-    QJsonValue::Type type() const;
+    QJsonValue::Type type() const { return m_type; }
     bool isObject() const { return type() == QJsonValue::Object; }
     bool isArray() const { return type() == QJsonValue::Array; }
     bool isUndefined() const { return type() == QJsonValue::Undefined; }
@@ -44,6 +44,7 @@ public:
 
 private:
     bool m_fast = false;
+    QJsonValue::Type m_type = QJsonValue::Undefined; // read once, asked for by every reader
     alignas(std::max_align_t) std::byte m_element[16] = {};
     QJsonValue m_value = QJsonValue(QJsonValue::Undefined);
 };
