@@ -35,7 +35,8 @@ public:
     std::optional<simdjson::dom::element> parse(const QString &text);
 
     // Documents kept for the next texts; shared with every document taken from it, so one
-    // that outlives this thread's reader still has somewhere to go.
+    // that outlives this thread's reader still has somewhere to go. Not locked: a message is
+    // destroyed on the thread that read it.
     using DocumentPool = std::vector<std::unique_ptr<simdjson::dom::document>>;
     // Gives a document back to its pool when its message goes.
     struct DocumentReturn
@@ -56,7 +57,7 @@ public:
     // parse() declines, a root that is no object or array, a repeated key or a key outside ASCII
     // in any object, a number that came to zero anywhere.
     std::optional<ParsedData> parseData(QByteArrayView utf8);
-    // While off, parse() declines every text, so every reader falls back to QJsonDocument; the
+    // While off, every parse here declines, so every reader falls back to QJsonDocument; the
     // fuzz target that compares both readers through the whole client turns it off.
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
