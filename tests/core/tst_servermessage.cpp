@@ -34,6 +34,28 @@ QString dataFrame()
     return QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
 }
 
+// An element walked through its own interface: its items in order, the members the reference
+// names, and each value's text.
+QString walk(const core::json::JsonElement &element, const QJsonValue &shape)
+{
+    QString out = QString::number(int(element.type())) + u':';
+    if (element.isArray()) {
+        qsizetype i = 0;
+        for (const core::json::JsonElement item : element.items())
+            out += u'[' + walk(item, shape.toArray().at(i++)) + u']';
+        return out + QString::number(i);
+    }
+    if (element.isObject()) {
+        const QJsonObject members = shape.toObject();
+        for (auto it = members.begin(); it != members.end(); ++it) {
+            const std::string name = it.key().toStdString();
+            out += it.key() + u'=' + walk(element.value(name), it.value()) + u';';
+        }
+        return out;
+    }
+    return out + core::json::textOf(element);
+}
+
 // What a reader gives for a member: its value, or the fault's words.
 QString reading(const std::function<QString()> &read)
 {
@@ -277,6 +299,8 @@ private slots:
             QCOMPARE(QCborValue::fromJsonValue(message->data().toJsonValue()),
                      QCborValue::fromJsonValue(reference));
             QCOMPARE(readers(message->data()), exactReaders(reference));
+            QCOMPARE(walk(message->data(), reference),
+                     walk(core::json::JsonElement(reference), reference));
             QCOMPARE(QCborValue::fromJsonValue(message->dataJson()),
                      QCborValue::fromJsonValue(reference));
         }
