@@ -30,7 +30,6 @@ public:
 
     // A member of an object, Undefined when absent or when this is no object. Names are ASCII.
     JsonElement value(std::string_view name) const;
-    bool contains(std::string_view name) const { return !value(name).isUndefined(); }
 
     class Items;
     // The items of an array in order; none for anything else.
