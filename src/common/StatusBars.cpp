@@ -40,9 +40,9 @@ StatusBars::Pools StatusBars::addPools(ui::Node *parent)
     return pools;
 }
 
-QJsonObject StatusBars::updatePools(const ServerMessage &message)
+const core::json::JsonElement &StatusBars::updatePools(const ServerMessage &message)
 {
-    const QJsonObject status = StatusPools::status(message);
+    const core::json::JsonElement &status = StatusPools::status(message);
     StatusPools::update(status, {hpLine, hpText}, {neiLine, neiText}, {jingLine, jingText},
                         barWidth);
     return status;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/JsonElement.h"
 #include "ui/Component.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -60,7 +61,7 @@ protected:
 
     // Reads the status object of an "hp" message and sets the three pools from it; returns the
     // status object for the owner's own labels. Throws core::MalformedMessage at the first fault.
-    QJsonObject updatePools(const ServerMessage &message);
+    const core::json::JsonElement &updatePools(const ServerMessage &message);
 
 private:
     float m_fullBarWidth;

@@ -11,10 +11,10 @@ namespace StatusPools {
 
 namespace {
 
-void updatePool(const QJsonObject &pool, Pool target, float fullWidth)
+void updatePool(const core::json::JsonElement &pool, Pool target, float fullWidth)
 {
-    const int max = core::json::integerOrZero(pool, QStringLiteral("max"));
-    const int current = core::json::integerOrZero(pool, QStringLiteral("current"));
+    const int max = core::json::integerOrZero(pool, "max");
+    const int current = core::json::integerOrZero(pool, "current");
     target.text->setText(QString::number(current) + QLatin1Char('/') + QString::number(max));
     // Not clamped: over the maximum draws wider than full, a negative value a negative width.
     const float fill = (max == 0 || current == 0) ? 0.0f : float(current) / float(max);
@@ -23,16 +23,18 @@ void updatePool(const QJsonObject &pool, Pool target, float fullWidth)
 
 } // namespace
 
-QJsonObject status(const ServerMessage &message)
+const core::json::JsonElement &status(const ServerMessage &message)
 {
-    return message.dataObject();
+    const core::json::JsonElement &data = message.data();
+    core::json::asObject(data); // throws for anything else
+    return data;
 }
 
-void update(const QJsonObject &status, Pool hp, Pool nei, Pool jing, float fullWidth)
+void update(const core::json::JsonElement &status, Pool hp, Pool nei, Pool jing, float fullWidth)
 {
-    const QJsonObject hpPool = core::json::object(status, QStringLiteral("hp"));
-    const QJsonObject neiPool = core::json::object(status, QStringLiteral("nei"));
-    const QJsonObject jingPool = core::json::object(status, QStringLiteral("jing"));
+    const core::json::JsonElement hpPool = core::json::object(status, "hp");
+    const core::json::JsonElement neiPool = core::json::object(status, "nei");
+    const core::json::JsonElement jingPool = core::json::object(status, "jing");
     updatePool(hpPool, hp, fullWidth);
     updatePool(neiPool, nei, fullWidth);
     updatePool(jingPool, jing, fullWidth);

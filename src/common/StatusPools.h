@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QJsonObject>
+#include "core/JsonElement.h"
 
 class ServerMessage;
 
@@ -21,10 +21,10 @@ struct Pool
 };
 
 // The status object inside the message's "data" text.
-QJsonObject status(const ServerMessage &message);
+const core::json::JsonElement &status(const ServerMessage &message);
 
 // Sets each pool's text to "current/max" and its bar to the fill times fullWidth, in the order
 // hp, nei, jing. Throws core::MalformedMessage at the first fault; pools set before it stay.
-void update(const QJsonObject &status, Pool hp, Pool nei, Pool jing, float fullWidth);
+void update(const core::json::JsonElement &status, Pool hp, Pool nei, Pool jing, float fullWidth);
 
 } // namespace StatusPools

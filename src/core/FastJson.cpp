@@ -7,6 +7,7 @@
 #ifdef JIANGHU_HAVE_SIMDJSON
 
 #include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,12 @@ constexpr std::size_t MaxDepth = 16;
 // The buffers are kept after a text up to this size, so a map opened again costs no fresh memory,
 // while one huge text does not stay in memory for the rest of the session.
 constexpr qsizetype KeptBytes = 2 * 1024 * 1024;
+// Documents kept for the next "data" texts: a few messages live at once (one being handled, and
+// any a handler dispatches meanwhile).
+constexpr std::size_t KeptDocuments = 8;
+// A document takes about ten bytes for each byte of text it was sized for, so of those past this
+// size (a world map's envelope) the pool keeps one.
+constexpr std::size_t SmallDocumentBytes = 64 * 1024;
 
 bool hasSurrogateEscape(QByteArrayView utf8)
 {
@@ -45,7 +52,18 @@ bool hasSurrogateEscape(QByteArrayView utf8)
 // mark in the text does every mark the fast reader decodes come from an escape.
 bool hasByteOrderMark(QByteArrayView utf8)
 {
-    return utf8.contains(QByteArrayView("\xEF\xBB\xBF"));
+    // memchr on its first byte: QByteArrayView::contains() of three bytes cost more than the
+    // parse. The byte is common (it starts the full-width punctuation of CJK text).
+    const char *at = utf8.data();
+    const char *const end = at + utf8.size();
+    while ((at = static_cast<const char *>(std::memchr(at, 0xEF, std::size_t(end - at))))) {
+        if (end - at < 3)
+            return false;
+        if (uchar(at[1]) == 0xBB && uchar(at[2]) == 0xBF)
+            return true;
+        ++at;
+    }
+    return false;
 }
 
 } // namespace
@@ -61,6 +79,22 @@ FastJson::FastJson()
     reset();
 }
 
+void FastJson::DocumentReturn::operator()(simdjson::dom::document *document) const
+{
+    // A huge text's document goes, so it does not stay in memory for the rest of the session.
+    const auto large = [](const std::unique_ptr<simdjson::dom::document> &kept) {
+        return kept->capacity() > SmallDocumentBytes;
+    };
+    const bool keep = pool && pool->size() < KeptDocuments &&
+                      document->capacity() <= std::size_t(KeptBytes) &&
+                      (document->capacity() <= SmallDocumentBytes ||
+                       std::none_of(pool->begin(), pool->end(), large));
+    if (keep)
+        pool->emplace_back(document);
+    else
+        delete document;
+}
+
 void FastJson::reset()
 {
     m_utf8 = QByteArray();
@@ -70,6 +104,34 @@ void FastJson::reset()
 }
 
 std::optional<simdjson::dom::element> FastJson::parse(const QString &text)
+{
+    return parseInto(text, nullptr);
+}
+
+std::optional<FastJson::ParsedData> FastJson::parseFrame(const QString &text)
+{
+    Document document = takeDocument();
+    const std::optional<simdjson::dom::element> root = parseInto(text, document.get());
+    if (!root)
+        return std::nullopt;
+    return ParsedData{std::move(document), *root};
+}
+
+FastJson::Document FastJson::takeDocument()
+{
+    DocumentPool &pool = *m_freeDocuments;
+    std::unique_ptr<simdjson::dom::document> taken;
+    if (pool.empty()) {
+        taken = std::make_unique<simdjson::dom::document>();
+    } else {
+        taken = std::move(pool.back());
+        pool.pop_back();
+    }
+    return Document(taken.release(), DocumentReturn{m_freeDocuments});
+}
+
+std::optional<simdjson::dom::element> FastJson::parseInto(const QString &text,
+                                                          simdjson::dom::document *document)
 {
     if (m_dropPending) {
         m_dropPending = false;
@@ -90,12 +152,73 @@ std::optional<simdjson::dom::element> FastJson::parse(const QString &text)
     const QByteArrayView utf8(begin, length);
     if (!encoder.hasError() && !hasSurrogateEscape(utf8) && !hasByteOrderMark(utf8)) {
         simdjson::dom::element element;
-        if (m_parser.parse(begin, std::size_t(length), false).get(element) == simdjson::SUCCESS)
+        const auto parsed =
+            document ? m_parser.parse_into_document(*document, begin, std::size_t(length), false)
+                     : m_parser.parse(begin, std::size_t(length), false);
+        if (parsed.get(element) == simdjson::SUCCESS)
             root = element;
     }
     if (length > KeptBytes)
         m_dropPending = true;
     return root;
+}
+
+std::optional<FastJson::ParsedData> FastJson::parseData(QByteArrayView utf8)
+{
+    if (!m_enabled || !m_usable || utf8.size() > MaxBytes)
+        return std::nullopt;
+    // A surrogate escape may decode apart; a raw byte-order mark starting a string is dropped by
+    // QJsonDocument and kept here.
+    if (hasSurrogateEscape(utf8) || hasByteOrderMark(utf8))
+        return std::nullopt;
+    const qsizetype room = utf8.size() + qsizetype(simdjson::SIMDJSON_PADDING);
+    if (m_dataUtf8.size() < room)
+        m_dataUtf8.resize(room);
+    std::memcpy(m_dataUtf8.data(), utf8.data(), std::size_t(utf8.size()));
+    Document document = takeDocument();
+    simdjson::dom::element root;
+    const bool parsed =
+        m_parser
+            .parse_into_document(*document, m_dataUtf8.constData(), std::size_t(utf8.size()), false)
+            .get(root) == simdjson::SUCCESS;
+    if (utf8.size() > KeptBytes) {
+        // Both buffers go: this one now, the parser's at the next envelope.
+        m_dataUtf8 = QByteArray();
+        m_dropPending = true;
+    }
+    if (!parsed || (!root.is_object() && !root.is_array()) || !treeReadsAlike(root))
+        return std::nullopt;
+    return ParsedData{std::move(document), root};
+}
+
+bool FastJson::treeReadsAlike(simdjson::dom::element element)
+{
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::DOUBLE:
+        return element.get_double().value_unsafe() != 0.0;
+    case Type::ARRAY: {
+        const simdjson::dom::array items = element.get_array().value_unsafe();
+        for (const simdjson::dom::element item : items) {
+            if (!treeReadsAlike(item))
+                return false;
+        }
+        return true;
+    }
+    case Type::OBJECT: {
+        QVarLengthArray<std::string_view, 16> keys;
+        const simdjson::dom::object members = element.get_object().value_unsafe();
+        for (const simdjson::dom::key_value_pair member : members) {
+            if (!keyReadsAlike(member.key) || !treeReadsAlike(member.value))
+                return false;
+            keys.append(member.key);
+        }
+        std::sort(keys.begin(), keys.end());
+        return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+    }
+    default:
+        return true;
+    }
 }
 
 std::optional<QJsonValue> FastJson::scalar(simdjson::dom::element element)

@@ -6,6 +6,7 @@
 
 #include <QCborValue>
 #include <QJsonDocument>
+#include <QLatin1StringView>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -199,6 +200,109 @@ QJsonArray recordList(const QJsonObject &object, const QString &name)
     if (!value.isArray())
         fail(QStringLiteral("record member \"%1\" is not a list").arg(name));
     return value.toArray();
+}
+
+namespace {
+QString nameOf(std::string_view name)
+{
+    return QLatin1StringView(name.data(), qsizetype(name.size()));
+}
+} // namespace
+
+JsonElement member(const JsonElement &object, std::string_view name)
+{
+    JsonElement value = object.value(name);
+    if (value.isUndefined())
+        fail(QStringLiteral("missing member \"%1\"").arg(nameOf(name)));
+    return value;
+}
+
+QString string(const JsonElement &object, std::string_view name)
+{
+    const JsonElement value = member(object, name);
+    if (value.type() != QJsonValue::String)
+        fail(QStringLiteral("member \"%1\" is not a string").arg(nameOf(name)));
+    return value.toString();
+}
+
+JsonElement object(const JsonElement &object, std::string_view name)
+{
+    return asObject(member(object, name));
+}
+
+JsonElement array(const JsonElement &object, std::string_view name)
+{
+    JsonElement value = member(object, name);
+    if (!value.isArray())
+        fail(QStringLiteral("member \"%1\" is not an array").arg(nameOf(name)));
+    return value;
+}
+
+JsonElement asObject(const JsonElement &value)
+{
+    if (!value.isObject())
+        fail(QStringLiteral("not a JSON object"));
+    return value;
+}
+
+JsonElement asArray(const JsonElement &value)
+{
+    if (!value.isArray())
+        fail(QStringLiteral("not a JSON array"));
+    return value;
+}
+
+QString textOf(const JsonElement &value)
+{
+    if (value.type() == QJsonValue::String)
+        return value.toString();
+    return textOf(value.toJsonValue());
+}
+
+QString text(const JsonElement &object, std::string_view name)
+{
+    return textOf(member(object, name));
+}
+
+int toInt(const JsonElement &value)
+{
+    return toInt(value.toJsonValue());
+}
+
+int integer(const JsonElement &object, std::string_view name)
+{
+    return toInt(member(object, name));
+}
+
+bool isNull(const JsonElement &value)
+{
+    return isNull(value.toJsonValue());
+}
+
+int integerOrZero(const JsonElement &object, std::string_view name)
+{
+    const QJsonValue value = member(object, name).toJsonValue();
+    return isNull(value) ? 0 : toInt(value);
+}
+
+QString recordString(const JsonElement &object, std::string_view name)
+{
+    const JsonElement value = object.value(name);
+    if (value.isUndefined() || value.type() == QJsonValue::Null)
+        return {};
+    if (value.type() != QJsonValue::String)
+        fail(QStringLiteral("record member \"%1\" is not a string").arg(nameOf(name)));
+    return value.toString();
+}
+
+JsonElement recordList(const JsonElement &object, std::string_view name)
+{
+    JsonElement value = object.value(name);
+    if (value.isUndefined() || value.type() == QJsonValue::Null)
+        return JsonElement(QJsonArray());
+    if (!value.isArray())
+        fail(QStringLiteral("record member \"%1\" is not a list").arg(nameOf(name)));
+    return value;
 }
 
 QJsonValue dataJson(const QJsonObject &message)

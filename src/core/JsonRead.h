@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/JsonElement.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonArray>
@@ -52,6 +54,23 @@ int integerOrZero(const QJsonObject &object, const QString &name);
 // another kind fails the whole mapping.
 QString recordString(const QJsonObject &object, const QString &name);
 QJsonArray recordList(const QJsonObject &object, const QString &name);
+
+// The same readers for a "data" value read where it stands (ServerMessage::data()), with the same
+// faults in the same words.
+JsonElement member(const JsonElement &object, std::string_view name);
+QString string(const JsonElement &object, std::string_view name);
+JsonElement object(const JsonElement &object, std::string_view name);
+JsonElement array(const JsonElement &object, std::string_view name);
+JsonElement asObject(const JsonElement &value);
+JsonElement asArray(const JsonElement &value);
+QString textOf(const JsonElement &value);
+QString text(const JsonElement &object, std::string_view name);
+int toInt(const JsonElement &value);
+int integer(const JsonElement &object, std::string_view name);
+bool isNull(const JsonElement &value);
+int integerOrZero(const JsonElement &object, std::string_view name);
+QString recordString(const JsonElement &object, std::string_view name);
+JsonElement recordList(const JsonElement &object, std::string_view name);
 
 // The second parse of a "data" member that carries JSON text inside a string.
 QJsonValue dataJson(const QJsonObject &message);

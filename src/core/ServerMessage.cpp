@@ -8,7 +8,13 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include <string_view>
+#include <cstring>
+
+template <class FastDocument> ServerMessage::Document ServerMessage::adopt(FastDocument document)
+{
+    std::shared_ptr<void> pool = std::move(document.get_deleter().pool);
+    return Document(document.release(), DocumentReturn{std::move(pool)});
+}
 
 std::optional<ServerMessage> ServerMessage::parse(const QString &frame)
 {
@@ -25,42 +31,36 @@ std::optional<ServerMessage> ServerMessage::parseFast([[maybe_unused]] const QSt
 {
 #ifdef JIANGHU_HAVE_SIMDJSON
     using core::json::FastJson;
-    const std::optional<simdjson::dom::element> root = FastJson::forThisThread().parse(frame);
+    std::optional<FastJson::ParsedData> parsed = FastJson::forThisThread().parseFrame(frame);
     simdjson::dom::object members;
-    if (!root || root->get_object().get(members) != simdjson::SUCCESS)
+    if (!parsed || parsed->root.get_object().get(members) != simdjson::SUCCESS)
         return std::nullopt;
     ServerMessage message;
     message.m_fast = true;
-    // Room for every key and string at once, which in UTF-8 take at most three bytes a unit;
-    // large frames (maps) grow it as they go instead.
-    if (frame.size() < 32 * 1024)
-        message.m_utf8.reserve(3 * frame.size());
-    const auto keep = [&message](std::string_view bytes) {
-        const qsizetype at = message.m_utf8.size();
-        message.m_utf8.append(bytes.data(), qsizetype(bytes.size()));
-        return at;
-    };
+    message.m_document = adopt(std::move(parsed->document));
+    std::memcpy(message.m_root, &parsed->root, sizeof(parsed->root));
     for (const simdjson::dom::key_value_pair member : members) {
         if (!FastJson::keyReadsAlike(member.key))
             return std::nullopt;
         // Which of two equal keys counts is QJsonDocument's business.
         for (const Member &before : std::as_const(message.m_members)) {
-            if (message.keyOf(before) ==
-                QLatin1StringView(member.key.data(), qsizetype(member.key.size())))
+            if (before.key == member.key)
                 return std::nullopt;
         }
         Member read;
-        read.keySize = qsizetype(member.key.size());
-        read.keyAt = keep(member.key);
+        read.key = member.key;
         std::string_view text;
         if (member.value.get_string().get(text) == simdjson::SUCCESS) {
-            read.textSize = qsizetype(text.size());
-            read.textAt = keep(text);
+            read.bytes = text;
+        } else if (member.value.is_object() || member.value.is_array()) {
+            // Read where it stands (member()), or made into the object when that is asked for.
+            if (!FastJson::treeReadsAlike(member.value))
+                return std::nullopt;
+            read.nested = true;
         } else if (std::optional<QJsonValue> value = FastJson::scalar(member.value)) {
             read.value = std::move(*value);
         } else {
-            // A nested member, whose tree QJsonDocument makes faster than QJsonObject::insert()
-            // would, or a number that came to zero.
+            // A number that came to zero.
             return std::nullopt;
         }
         message.m_members.append(std::move(read));
@@ -75,33 +75,49 @@ ServerMessage::ServerMessage(QJsonObject object)
     : m_object(std::move(object))
 {}
 
+void ServerMessage::DocumentReturn::operator()(
+    [[maybe_unused]] simdjson::dom::document *document) const
+{
+#ifdef JIANGHU_HAVE_SIMDJSON
+    using core::json::FastJson;
+    FastJson::DocumentReturn{std::static_pointer_cast<FastJson::DocumentPool>(pool)}(document);
+#endif
+}
+
+core::json::JsonElement ServerMessage::envelope() const
+{
+    if (m_fast)
+        return core::json::JsonElement::fromFast(m_root, sizeof(m_root));
+    return core::json::JsonElement(object());
+}
+
 const QJsonObject &ServerMessage::object() const
 {
     if (!m_object) {
         QJsonObject object;
-        for (const Member &member : m_members)
-            object.insert(QString(keyOf(member)),
-                          member.isString() ? QJsonValue(textOf(member)) : member.value);
+        for (const Member &member : m_members) {
+            QJsonValue value = member.value;
+            if (member.nested)
+                value = envelope().value(member.key).toJsonValue();
+            else if (member.isString())
+                value = textOf(member);
+            object.insert(QString(keyOf(member)), value);
+        }
         m_object = std::move(object);
     }
     return *m_object;
 }
 
-QLatin1StringView ServerMessage::keyOf(const Member &member) const
+QLatin1StringView ServerMessage::keyOf(const Member &member)
 {
-    return QLatin1StringView(m_utf8.constData() + member.keyAt, member.keySize);
-}
-
-QByteArray ServerMessage::bytesOf(const Member &member) const
-{
-    return QByteArray::fromRawData(m_utf8.constData() + member.textAt, member.textSize);
+    return QLatin1StringView(member.key.data(), qsizetype(member.key.size()));
 }
 
 const QString &ServerMessage::textOf(const Member &member) const
 {
     if (!member.text)
         member.text = core::json::stringFromUtf8(
-            QByteArrayView(m_utf8.constData() + member.textAt, member.textSize));
+            QByteArrayView(member.bytes.data(), qsizetype(member.bytes.size())));
     return *member.text;
 }
 
@@ -131,8 +147,12 @@ std::optional<QString> ServerMessage::code() const
 
 QString ServerMessage::text(const QString &member) const
 {
-    if (const Member *read = find(member))
-        return read->isString() ? textOf(*read) : core::json::textOf(read->value);
+    if (const Member *read = find(member)) {
+        if (read->isString())
+            return textOf(*read);
+        if (!read->nested)
+            return core::json::textOf(read->value);
+    }
     return core::json::text(object(), member);
 }
 
@@ -156,7 +176,8 @@ QJsonValue ServerMessage::dataJson() const
         // The decoded bytes are what toUtf8() would give again: the fast reader takes no text
         // with a surrogate escape, and simdjson checks the rest is valid UTF-8.
         const Member *data = find(key);
-        m_data = data && data->isString() ? core::json::parseUtf8(bytesOf(*data))
+        m_data = data && data->isString() ? core::json::parseUtf8(QByteArray::fromRawData(
+                                                data->bytes.data(), qsizetype(data->bytes.size())))
                                           : core::json::dataJson(object());
     }
     return *m_data;
@@ -170,4 +191,32 @@ QJsonObject ServerMessage::dataObject() const
 QJsonArray ServerMessage::dataArray() const
 {
     return core::json::asArray(dataJson());
+}
+
+const core::json::JsonElement &ServerMessage::data() const
+{
+    if (m_dataElement)
+        return *m_dataElement;
+#ifdef JIANGHU_HAVE_SIMDJSON
+    using core::json::FastJson;
+    // The same text dataJson() parses, as UTF-8.
+    const Member *member = find(QStringLiteral("data"));
+    std::optional<FastJson::ParsedData> parsed;
+    if (member && member->isString()) {
+        parsed = FastJson::forThisThread().parseData(
+            QByteArrayView(member->bytes.data(), qsizetype(member->bytes.size())));
+    } else if (!m_fast) {
+        const QJsonValue data = object().value(QStringLiteral("data"));
+        if (data.isString())
+            parsed = FastJson::forThisThread().parseData(data.toString().toUtf8());
+    }
+    if (parsed) {
+        m_dataDocument = adopt(std::move(parsed->document));
+        m_dataElement =
+            core::json::JsonElement::fromFast(&parsed->root, sizeof(simdjson::dom::element));
+        return *m_dataElement;
+    }
+#endif
+    m_dataElement = core::json::JsonElement(dataJson());
+    return *m_dataElement;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/JsonElement.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,7 +12,15 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <string_view>
+
+// Declared alike with or without simdjson, so the class is the same in every unit.
+namespace simdjson::dom {
+class document;
+}
 
 // One message of the game server: a JSON object per text frame, named by its "code".
 class ServerMessage
@@ -18,8 +28,8 @@ class ServerMessage
 public:
     // nullopt for a frame that is not a JSON object; the dispatcher drops those.
     static std::optional<ServerMessage> parse(const QString &frame);
-    // The fast reader alone: nothing for a frame it leaves to QJsonDocument (a fault, a nested
-    // member, or a text the two could read apart).
+    // The fast reader alone: nothing for a frame it leaves to QJsonDocument (a fault, or a text
+    // the two could read apart).
     static std::optional<ServerMessage> parseFast(const QString &frame);
 
     explicit ServerMessage(QJsonObject object);
@@ -38,34 +48,54 @@ public:
     QJsonValue dataJson() const;
     QJsonObject dataObject() const; // that text must hold an object
     QJsonArray dataArray() const;   // that text must hold an array
+    // The same "data", read where it stands: from the bytes with simdjson where QJsonDocument
+    // would read the text alike, else from dataJson(); the same faults either way. Parsed on the
+    // first call; its nodes live as long as this message.
+    const core::json::JsonElement &data() const;
     bool has(const QString &member) const;
+    // The whole frame as an element for core/JsonRead.h's readers, so a nested member is read
+    // where it stands, without a QJsonObject made for the message. It lives as long as this.
+    core::json::JsonElement envelope() const;
 
 private:
     // A member as the fast reader gives it: its key and, for a string, the UTF-8 the reader
-    // decoded, both in m_utf8. "data" is parsed from those bytes as they are, and a string
+    // decoded, both in m_document. "data" is parsed from those bytes as they are, and a string
     // becomes a QString only when read.
     struct Member
     {
-        qsizetype keyAt = 0;
-        qsizetype keySize = 0;
-        qsizetype textAt = 0;
-        qsizetype textSize = 0;
+        std::string_view key; // every key read fast is ASCII
+        std::string_view bytes;
         mutable std::optional<QString> text;
-        QJsonValue value = QJsonValue(QJsonValue::Undefined); // Undefined for a string
+        // Undefined for a string, and for an object or an array, which stays in m_document.
+        QJsonValue value = QJsonValue(QJsonValue::Undefined);
+        bool nested = false;
 
-        bool isString() const { return value.isUndefined(); }
+        bool isString() const { return value.isUndefined() && !nested; }
     };
+    // Gives a document back to the reader's pool (core::json::FastJson::DocumentPool).
+    struct DocumentReturn
+    {
+        std::shared_ptr<void> pool;
+        void operator()(simdjson::dom::document *document) const;
+    };
+    using Document = std::unique_ptr<simdjson::dom::document, DocumentReturn>;
+    // Takes the reader's document with its way back to the pool.
+    template <class FastDocument> static Document adopt(FastDocument document);
 
     ServerMessage() = default;
     const Member *find(const QString &key) const;
-    QLatin1StringView keyOf(const Member &member) const; // every key read fast is ASCII
-    QByteArray bytesOf(const Member &member) const;      // not a copy: valid while the message is
+    static QLatin1StringView keyOf(const Member &member);
     const QString &textOf(const Member &member) const;
 
     // Read fast: the members are the message, and the object is made from them when asked for.
     bool m_fast = false;
-    QByteArray m_utf8;
+    Document m_document; // the envelope read fast
+    // Its root, as simdjson::dom::element's bytes (this header does without simdjson).
+    alignas(std::max_align_t) std::byte m_root[16] = {};
     QVarLengthArray<Member, 4> m_members;
     mutable std::optional<QJsonObject> m_object;
     mutable std::optional<QJsonValue> m_data;
+    mutable std::optional<core::json::JsonElement> m_dataElement;
+    // Owns what m_dataElement points into, when simdjson read it.
+    mutable Document m_dataDocument;
 };

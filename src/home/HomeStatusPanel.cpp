@@ -16,11 +16,11 @@ HomeStatusPanel::HomeStatusPanel(ui::Node *page, const Pools &pools, ui::Label *
 
 void HomeStatusPanel::updateStatus(const ServerMessage &message)
 {
-    const QJsonObject status = updatePools(message);
-    statusText->setText(core::json::string(status, QStringLiteral("text")));
-    nickTitle->setText(QStringLiteral("【") + core::json::string(status, QStringLiteral("title")) +
+    const core::json::JsonElement &status = updatePools(message);
+    statusText->setText(core::json::string(status, "text"));
+    nickTitle->setText(QStringLiteral("【") + core::json::string(status, "title") +
                        QStringLiteral("】"));
-    nickName->setText(core::json::string(status, QStringLiteral("name")));
+    nickName->setText(core::json::string(status, "name"));
 }
 
 } // namespace home

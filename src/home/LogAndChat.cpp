@@ -136,23 +136,23 @@ void LogAndChat::trimLog()
 
 void LogAndChat::addTextButtons(const ServerMessage &message)
 {
-    addButtonRow(core::json::array(message.object(), Data));
+    addButtonRow(core::json::array(message.envelope(), "data"));
 }
 
 void LogAndChat::addLogButtons(const ServerMessage &message)
 {
-    addButtonRow(message.dataArray());
+    addButtonRow(core::json::asArray(message.data()));
 }
 
-void LogAndChat::addButtonRow(const QJsonArray &entries)
+void LogAndChat::addButtonRow(const core::json::JsonElement &entries)
 {
     trimLog();
     auto *row = logLines->create<ui::Container>(logRowTemplate);
-    for (const QJsonValue &value : entries) {
+    for (const core::json::JsonElement value : entries.items()) {
         // Read the whole entry first, so a bad one leaves no half-labelled button behind.
-        const QJsonObject entry = core::json::asObject(value);
-        const QString name = core::json::text(entry, QStringLiteral("name"));
-        const QString cmd = core::json::text(entry, QStringLiteral("cmd"));
+        const core::json::JsonElement entry = core::json::asObject(value);
+        const QString name = core::json::text(entry, "name");
+        const QString cmd = core::json::text(entry, "cmd");
         ui::Node *button = row->create(logButtonTemplate);
         auto *info = button->component<common::LogButton>();
         info->command = cmd;
@@ -165,13 +165,12 @@ void LogAndChat::addButtonRow(const QJsonArray &entries)
 void LogAndChat::addChatLine(const ServerMessage &message)
 {
     // Read the whole line before the oldest makes room for it: a faulty message costs no line.
-    const QJsonObject chat = message.dataObject();
-    const QString id = core::json::text(chat, QStringLiteral("id"));
-    const QString channel = core::json::text(chat, QStringLiteral("changleName"));
-    const QString text = core::json::text(chat, QStringLiteral("message"));
+    const core::json::JsonElement chat = core::json::asObject(message.data());
+    const QString id = core::json::text(chat, "id");
+    const QString channel = core::json::text(chat, "changleName");
+    const QString text = core::json::text(chat, "message");
     const bool system = id == QLatin1String("root");
-    const QString nickName =
-        system ? QString() : core::json::text(chat, QStringLiteral("nickName"));
+    const QString nickName = system ? QString() : core::json::text(chat, "nickName");
 
     // At the cap the oldest line becomes the newest; its sender goes with its old text.
     auto *line = chatLines->createWithin(chatLineTemplate, ChatLimit)->component<ChatEntry>();

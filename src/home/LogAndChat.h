@@ -129,7 +129,7 @@ signals:
 
 private:
     void start();
-    void addButtonRow(const QJsonArray &entries);
+    void addButtonRow(const core::json::JsonElement &entries);
     void followRoomView();
     void remember(const QString &typed);
     void wireMarker(ui::ScrollBar *bar, ui::Button *marker);

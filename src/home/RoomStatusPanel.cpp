@@ -13,9 +13,9 @@ RoomStatusPanel::RoomStatusPanel(ui::Node *page, const Pools &pools, ui::Label *
 
 void RoomStatusPanel::updateStatus(const ServerMessage &message)
 {
-    const QJsonObject status = updatePools(message);
+    const core::json::JsonElement &status = updatePools(message);
     potential->setText(QStringLiteral("潜能：") +
-                       QString::number(core::json::integerOrZero(status, QStringLiteral("pot"))));
+                       QString::number(core::json::integerOrZero(status, "pot")));
 }
 
 } // namespace home

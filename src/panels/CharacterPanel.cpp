@@ -88,14 +88,14 @@ void CharacterPanel::updateBag(const ServerMessage &jsonData)
             next.money = std::move(waiting->money);
         m_bag.set(std::move(next));
     });
-    const QJsonObject bag = jsonData.dataObject();
-    next.money = text(bag, QStringLiteral("money"));
-    const QJsonArray items = array(bag, QStringLiteral("items"));
+    const JsonElement bag = asObject(jsonData.data());
+    next.money = text(bag, "money");
+    const JsonElement items = array(bag, "items");
     next.items.reserve(items.size());
-    for (const QJsonValue &element : items) {
-        const QJsonObject item = asObject(element);
-        QString name = string(item, QStringLiteral("name"));
-        QString cmd = string(item, QStringLiteral("cmd"));
+    for (const JsonElement element : items.items()) {
+        const JsonElement item = asObject(element);
+        QString name = string(item, "name");
+        QString cmd = string(item, "cmd");
         next.items.append({std::move(name), std::move(cmd)});
     }
 }

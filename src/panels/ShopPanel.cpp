@@ -88,8 +88,8 @@ void ShopPanel::showGoods(const ServerMessage &jsonData)
 
 void ShopPanel::noteBag(const ServerMessage &jsonData)
 {
-    if (const QString amount = amountText(jsonData.dataObject().value(QStringLiteral("money")));
-        !amount.isEmpty())
+    const core::json::JsonElement bag = core::json::asObject(jsonData.data());
+    if (const QString amount = amountText(bag.value("money").toJsonValue()); !amount.isEmpty())
         showSilver(amount);
 }
 

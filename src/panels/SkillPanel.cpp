@@ -41,7 +41,8 @@ void SkillPanel::showSkills(const ServerMessage &jsonData)
     // the message could not be read, the skills without buttons when it has no buttons.
     PendingLists next;
     const auto keep = qScopeGuard([&] { m_lists.set(std::move(next)); });
-    const panels::SkillListRecord skill = panels::SkillListRecord::fromJson(jsonData.dataObject());
+    const panels::SkillListRecord skill =
+        panels::SkillListRecord::fromJson(core::json::asObject(jsonData.data()));
     next.skills = skill.requireSkills();
     next.buttons = skill.requireButtons();
     if (skill.requireType() == QStringLiteral("空手")) {
@@ -85,8 +86,8 @@ void SkillPanel::showLists(const PendingLists &lists)
 
 void SkillPanel::showPotential(const ServerMessage &jsonData)
 {
-    const QJsonObject data = jsonData.dataObject();
-    const int pot = core::json::integerOrZero(data, QStringLiteral("pot"));
+    const core::json::JsonElement data = core::json::asObject(jsonData.data());
+    const int pot = core::json::integerOrZero(data, "pot");
     potentialText->setText(QStringLiteral("潜能：") + QString::number(pot));
 }
 

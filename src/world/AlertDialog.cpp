@@ -14,9 +14,9 @@
 namespace world {
 
 namespace {
-QString member(const QJsonObject &object, const char *name)
+QString member(const core::json::JsonElement &object, const char *name)
 {
-    return core::json::text(object, QString::fromLatin1(name));
+    return core::json::text(object, name);
 }
 
 } // namespace
@@ -28,7 +28,7 @@ AlertDialog::AlertDialog(ui::Node *page)
 void AlertDialog::showAlert(const ServerMessage &message)
 {
     node()->show();
-    const QJsonObject alert = message.dataObject();
+    const core::json::JsonElement alert = core::json::asObject(message.data());
     const QString type = member(alert, "type");
     if (type == QLatin1String("2")) {
         inputGroup->hide();
@@ -52,7 +52,7 @@ void AlertDialog::showAlert(const ServerMessage &message)
         addChoices(alert);
     }
     setDigitsOnly(inputGroup->shown() &&
-                  alert.value(QStringLiteral("input")) == QLatin1String("digits"));
+                  alert.value("input").toJsonValue() == QJsonValue(QLatin1String("digits")));
     if (inputGroup->shown())
         emit inputShown();
 }
@@ -65,17 +65,19 @@ void AlertDialog::setDigitsOnly(bool digits)
     emit digitsOnlyChanged();
 }
 
-void AlertDialog::addChoices(const QJsonObject &alert)
+void AlertDialog::addChoices(const core::json::JsonElement &alert)
 {
-    const QJsonArray choices = core::json::array(alert, QStringLiteral("buttonData"));
+    const core::json::JsonElement choices = core::json::array(alert, "buttonData");
     choiceGroup->setCapacity(MaxChoices);
-    for (qsizetype i = 0; i < choices.size(); ++i) {
+    const qsizetype count = choices.size();
+    qsizetype i = 0;
+    for (const core::json::JsonElement value : choices.items()) {
         if (choiceGroup->full()) {
-            choiceGroup->leaveOut(int(qMin<qsizetype>(choices.size() - i, INT_MAX)));
+            choiceGroup->leaveOut(int(qMin<qsizetype>(count - i, INT_MAX)));
             break;
         }
-        const QJsonValue value = choices.at(i);
-        const QJsonObject choice = core::json::asObject(value);
+        ++i;
+        const core::json::JsonElement choice = core::json::asObject(value);
         // Both members are read before the button exists, so a faulty choice leaves no button.
         const QString label = member(choice, "text");
         const QString command = member(choice, "cmds");

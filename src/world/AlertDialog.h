@@ -61,7 +61,7 @@ signals:
     void inputShown();
 
 private:
-    void addChoices(const QJsonObject &alert);
+    void addChoices(const core::json::JsonElement &alert);
     void setDigitsOnly(bool digits);
 
     bool m_digitsOnly = false;

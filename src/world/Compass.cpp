@@ -77,12 +77,12 @@ void Compass::setRoomName(const ServerMessage &message)
 
 void Compass::addExits(const ServerMessage &message)
 {
-    const QJsonArray exits = message.dataArray();
+    const core::json::JsonElement exits = core::json::asArray(message.data());
     // Exits accumulate until the next room name; a later exit in the same cell wins.
-    for (const QJsonValue &value : exits) {
-        const QJsonObject exit = core::json::asObject(value);
-        const QString name = core::json::string(exit, QStringLiteral("name"));
-        const QString cmd = core::json::string(exit, QStringLiteral("cmd"));
+    for (const core::json::JsonElement value : exits.items()) {
+        const core::json::JsonElement exit = core::json::asObject(value);
+        const QString name = core::json::string(exit, "name");
+        const QString cmd = core::json::string(exit, "cmd");
         const std::optional<Heading> heading = headingOf(cmd);
         if (!heading)
             continue;

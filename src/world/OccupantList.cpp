@@ -21,17 +21,19 @@ OccupantList::OccupantList(ui::Node *page)
 
 void OccupantList::addOccupants(const ServerMessage &message)
 {
-    const QJsonArray occupants = message.dataArray();
+    const core::json::JsonElement occupants = core::json::asArray(message.data());
     container->setCapacity(MaxOccupants);
-    for (qsizetype i = 0; i < occupants.size(); ++i) {
+    const qsizetype count = occupants.size();
+    qsizetype i = 0;
+    for (const core::json::JsonElement value : occupants.items()) {
         if (container->full()) {
-            container->leaveOut(int(qMin<qsizetype>(occupants.size() - i, INT_MAX)));
+            container->leaveOut(int(qMin<qsizetype>(count - i, INT_MAX)));
             break;
         }
-        const QJsonValue value = occupants.at(i);
-        const QJsonObject occupant = core::json::asObject(value);
-        const QString name = core::json::string(occupant, QStringLiteral("name"));
-        const QString id = core::json::string(occupant, QStringLiteral("id"));
+        ++i;
+        const core::json::JsonElement occupant = core::json::asObject(value);
+        const QString name = core::json::string(occupant, "name");
+        const QString id = core::json::string(occupant, "id");
         auto *button = qobject_cast<ui::Button *>(container->create(buttonTemplate));
         auto *npc = button->component<common::NpcButton>();
         npc->command = QStringLiteral("look ") + id;

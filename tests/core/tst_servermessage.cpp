@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Jianghu contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/FastJson.h"
 #include "core/JsonRead.h"
 #include "core/MalformedMessage.h"
 #include "core/ServerMessage.h"
 
 #include <QCborMap>
+#include <QCborValue>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -30,6 +32,28 @@ QString dataFrame()
                             {QStringLiteral("data"), QString::fromUtf8(QJsonDocument(data).toJson(
                                                          QJsonDocument::Compact))}};
     return QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
+}
+
+// An element walked through its own interface: its items in order, the members the reference
+// names, and each value's text.
+QString walk(const core::json::JsonElement &element, const QJsonValue &shape)
+{
+    QString out = QString::number(int(element.type())) + u':';
+    if (element.isArray()) {
+        qsizetype i = 0;
+        for (const core::json::JsonElement item : element.items())
+            out += u'[' + walk(item, shape.toArray().at(i++)) + u']';
+        return out + QString::number(i);
+    }
+    if (element.isObject()) {
+        const QJsonObject members = shape.toObject();
+        for (auto it = members.begin(); it != members.end(); ++it) {
+            const std::string name = it.key().toStdString();
+            out += it.key() + u'=' + walk(element.value(name), it.value()) + u';';
+        }
+        return out;
+    }
+    return out + core::json::textOf(element);
 }
 
 // What a reader gives for a member: its value, or the fault's words.
@@ -86,14 +110,16 @@ private slots:
         row("underflow", largeFrame(QStringLiteral(R"("code":"x","u":1e-400,)")), false);
         row("nested member",
             largeFrame(QStringLiteral(R"("code":"x","o":{"b":[1,2.5,{"c":null}],"a":"y"},)")),
-            false);
+            true);
+        row("key beyond ASCII in a nested member",
+            largeFrame(QStringLiteral(R"("code":"x","o":[{"名":1}],)")), false);
         row("zero nested", largeFrame(QStringLiteral(R"("code":"x","o":[1,{"z":0.0}],)")), false);
         row("repeated nested key", largeFrame(QStringLiteral(R"("code":"x","o":{"a":1,"a":2},)")),
             false);
         row("game text", QStringLiteral(R"({"code":"0","msg":"你沿着青石小路向前走去"})"), true);
         row("game text with buttons",
             QStringLiteral(R"({"code":"0","msg":"店小二","data":[{"name":"问","cmd":"ask 1"}]})"),
-            false);
+            true);
         row("data text", dataFrame(), true);
         // QJsonDocument and QJsonObject sort such keys apart.
         row("key beyond the BMP",
@@ -140,6 +166,11 @@ private slots:
                                     QStringLiteral("o"),    QStringLiteral("absent")};
             for (const QString &name : names) {
                 QCOMPARE(message->has(name), object.contains(name));
+                // The envelope read where it stands, nested members included.
+                QCOMPARE(reading([&] {
+                             return core::json::text(message->envelope(), name.toStdString());
+                         }),
+                         reading([&] { return core::json::text(object, name); }));
                 QCOMPARE(reading([&] { return message->text(name); }),
                          reading([&] { return core::json::text(object, name); }));
                 QCOMPARE(reading([&] { return message->string(name); }),
@@ -158,6 +189,123 @@ private slots:
         }
 #ifdef JIANGHU_HAVE_SIMDJSON
         QCOMPARE(ServerMessage::parseFast(frame).has_value(), fast);
+#else
+        Q_UNUSED(fast);
+#endif
+    }
+
+    // "data" is read where it stands exactly as QJsonDocument reads its text: the same values,
+    // held the same way, the same text from every reader, the same fault. Where the two readers
+    // could differ the fast one declines the text.
+    void dataReadsAsQJsonDocumentReadsIt_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("fast");
+        const auto row = [](const char *name, const QString &data, bool fast) {
+            QTest::newRow(name) << data << fast;
+        };
+        row("object", QStringLiteral(R"({"a":"客栈","n":12,"d":1.5,"b":true,"z":null,"s":"x"})"),
+            true);
+        row("array", QStringLiteral(R"([1,"x",{"a":[]},[{"n":-3}]])"), true);
+        row("white space", QStringLiteral(" \t\r\n{ \"a\" : [ 1 , 2 ] }\n"), true);
+        // Not a raw literal: moc misreads one that ends in an escaped quote.
+        row("escapes", QStringLiteral("{\"s\":\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u5ba2\\u0000\"}"),
+            true);
+        row("escaped key", QStringLiteral(R"({"\u0073":"x","a":1})"), true);
+        row("escaped backslash before u", QStringLiteral(R"({"s":"\\ud800"})"), true);
+        row("surrogate pair", QStringLiteral(R"({"s":"\ud83d\ude00"})"), false);
+        row("lone surrogate", QStringLiteral(R"({"s":"\udc00x"})"), false);
+        row("byte-order mark escaped", QStringLiteral(R"({"s":"\ufeffx"})"), true);
+        row("byte-order mark as is", QStringLiteral(R"({"s":"%1x"})").arg(QChar(0xfeff)), false);
+        row("byte-order mark before the text", QChar(0xfeff) + QStringLiteral(R"({"s":1})"), false);
+        row("whole numbers",
+            QStringLiteral(R"({"a":1.0,"b":1e2,"c":9223372036854775807.0,"d":12345678901234567890,)"
+                           R"("e":-9007199254740993,"n":0,"s":-1})"),
+            true);
+        row("zero", QStringLiteral(R"({"a":0.0})"), false);
+        row("negative zero", QStringLiteral(R"({"a":-0})"), true);
+        row("underflow deep inside", QStringLiteral(R"([1,[{"a":1e-400}]])"), false);
+        row("overflow", QStringLiteral(R"({"a":1e400})"), false);
+        row("integer past 64 bits", QStringLiteral(R"({"a":123456789012345678901234})"), false);
+        row("repeated key", QStringLiteral(R"({"a":1,"a":2})"), false);
+        row("repeated nested key", QStringLiteral(R"([{"x":{"s":1,"s":"y"}}])"), false);
+        row("key beyond ASCII", QStringLiteral(R"({"a":1,"名":2})"), false);
+        row("nested fifteen deep", QString(15, u'[') + QStringLiteral("1") + QString(15, u']'),
+            true);
+        row("nested forty deep", QString(40, u'[') + QString(40, u']'), false);
+        row("raw control character", QStringLiteral("{\"s\":\"a\tb\"}"), false);
+        row("not JSON", QStringLiteral(R"({"a":})"), false);
+        row("trailing text", QStringLiteral(R"({"a":1} x)"), false);
+        row("a number", QStringLiteral("5"), false);
+        row("a string", QStringLiteral(R"("x")"), false);
+        row("empty", QString(), false);
+        // Past the size whose buffers are kept for the next text.
+        QString huge = QStringLiteral("[");
+        while (huge.size() < 3 * 1024 * 1024)
+            huge += QStringLiteral(R"({"s":"店小二 \u5ba2","n":12345,"d":0.5},)");
+        huge += QStringLiteral(R"({"s":"x"}])");
+        row("huge", huge, true);
+        row("small after huge", QStringLiteral(R"({"s":"x"})"), true);
+    }
+    void dataReadsAsQJsonDocumentReadsIt()
+    {
+        QFETCH(QString, data);
+        QFETCH(bool, fast);
+        const QJsonObject envelope{{QStringLiteral("code"), QStringLiteral("hp")},
+                                   {QStringLiteral("data"), data}};
+        const QString frame =
+            QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact));
+        QJsonValue reference;
+        const QString referenceReading = reading([&] {
+            reference = core::json::parse(data);
+            return core::json::textOf(reference);
+        });
+        const auto readers = [](const core::json::JsonElement &value) {
+            QStringList out;
+            for (const char *name : {"s", "n", "a", "absent"}) {
+                out << reading([&] { return core::json::text(value, name); })
+                    << reading([&] { return core::json::string(value, name); }) << reading([&] {
+                           return QString::number(core::json::integerOrZero(value, name));
+                       })
+                    << reading([&] { return core::json::recordString(value, name); });
+            }
+            out << QString::number(value.size());
+            return out;
+        };
+        const auto exactReaders = [](const QJsonValue &value) {
+            const QJsonObject object = value.toObject();
+            QStringList out;
+            for (const QString &name : {QStringLiteral("s"), QStringLiteral("n"),
+                                        QStringLiteral("a"), QStringLiteral("absent")}) {
+                out << reading([&] { return core::json::text(object, name); })
+                    << reading([&] { return core::json::string(object, name); }) << reading([&] {
+                           return QString::number(core::json::integerOrZero(object, name));
+                       })
+                    << reading([&] { return core::json::recordString(object, name); });
+            }
+            out << QString::number(value.toArray().size());
+            return out;
+        };
+
+        // The envelope read fast, and read by QJsonDocument.
+        for (const std::optional<ServerMessage> &message :
+             {ServerMessage::parse(frame), std::optional(ServerMessage(envelope))}) {
+            QVERIFY(message);
+            QCOMPARE(reading([&] { return core::json::textOf(message->data()); }),
+                     referenceReading);
+            if (referenceReading.startsWith(QLatin1String("fault")))
+                continue;
+            // QCborValue tells an integer from a double, which QJsonValue's == does not.
+            QCOMPARE(QCborValue::fromJsonValue(message->data().toJsonValue()),
+                     QCborValue::fromJsonValue(reference));
+            QCOMPARE(readers(message->data()), exactReaders(reference));
+            QCOMPARE(walk(message->data(), reference),
+                     walk(core::json::JsonElement(reference), reference));
+            QCOMPARE(QCborValue::fromJsonValue(message->dataJson()),
+                     QCborValue::fromJsonValue(reference));
+        }
+#ifdef JIANGHU_HAVE_SIMDJSON
+        QCOMPARE(core::json::FastJson::forThisThread().parseData(data.toUtf8()).has_value(), fast);
 #else
         Q_UNUSED(fast);
 #endif

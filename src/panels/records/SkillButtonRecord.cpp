@@ -6,11 +6,10 @@
 
 namespace panels {
 
-SkillButtonRecord SkillButtonRecord::fromJson(const QJsonObject &object)
+SkillButtonRecord SkillButtonRecord::fromJson(const core::json::JsonElement &object)
 {
     using core::json::recordString;
-    return {recordString(object, QStringLiteral("name")),
-            recordString(object, QStringLiteral("cmd"))};
+    return {recordString(object, "name"), recordString(object, "cmd")};
 }
 
 } // namespace panels

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QJsonObject>
+#include "core/JsonElement.h"
+
 #include <QString>
 
 namespace panels {
@@ -13,7 +14,7 @@ struct SkillButtonRecord
     QString name;
     QString command;
 
-    static SkillButtonRecord fromJson(const QJsonObject &object);
+    static SkillButtonRecord fromJson(const core::json::JsonElement &object);
 };
 
 } // namespace panels

@@ -6,11 +6,10 @@
 
 namespace panels {
 
-SkillCategoryRecord SkillCategoryRecord::fromJson(const QJsonObject &object)
+SkillCategoryRecord SkillCategoryRecord::fromJson(const core::json::JsonElement &object)
 {
     using core::json::recordString;
-    return {recordString(object, QStringLiteral("name")),
-            recordString(object, QStringLiteral("cmd"))};
+    return {recordString(object, "name"), recordString(object, "cmd")};
 }
 
 } // namespace panels

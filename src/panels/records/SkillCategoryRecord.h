@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QJsonObject>
+#include "core/JsonElement.h"
+
 #include <QString>
 
 namespace panels {
@@ -13,7 +14,7 @@ struct SkillCategoryRecord
     QString name;
     QString command;
 
-    static SkillCategoryRecord fromJson(const QJsonObject &object);
+    static SkillCategoryRecord fromJson(const core::json::JsonElement &object);
 };
 
 } // namespace panels

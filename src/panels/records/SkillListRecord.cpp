@@ -9,18 +9,22 @@ namespace panels {
 
 namespace {
 
-bool absent(const QJsonObject &object, const QString &name)
+using core::json::JsonElement;
+
+bool absent(const JsonElement &object, std::string_view name)
 {
-    const QJsonValue value = object.value(name);
-    return value.isUndefined() || value.isNull();
+    const JsonElement value = object.value(name);
+    return value.isUndefined() || value.type() == QJsonValue::Null;
 }
 
-template <class T> std::optional<QList<T>> list(const QJsonObject &object, const QString &name)
+template <class T> std::optional<QList<T>> list(const JsonElement &object, std::string_view name)
 {
     if (absent(object, name))
         return std::nullopt;
     QList<T> items;
-    for (const QJsonValue &element : core::json::recordList(object, name))
+    const JsonElement list = core::json::recordList(object, name);
+    items.reserve(list.size());
+    for (const JsonElement element : list.items())
         items.append(T::fromJson(core::json::asObject(element)));
     return items;
 }
@@ -35,14 +39,14 @@ template <class T> const T &require(const std::optional<T> &member, const char *
 
 } // namespace
 
-SkillListRecord SkillListRecord::fromJson(const QJsonObject &object)
+SkillListRecord SkillListRecord::fromJson(const core::json::JsonElement &object)
 {
     SkillListRecord skill;
-    skill.skills = list<SkillRecord>(object, QStringLiteral("skills"));
-    skill.buttons = list<SkillButtonRecord>(object, QStringLiteral("buttons"));
-    skill.types = list<SkillCategoryRecord>(object, QStringLiteral("types"));
-    if (!absent(object, QStringLiteral("type")))
-        skill.type = core::json::recordString(object, QStringLiteral("type"));
+    skill.skills = list<SkillRecord>(object, "skills");
+    skill.buttons = list<SkillButtonRecord>(object, "buttons");
+    skill.types = list<SkillCategoryRecord>(object, "types");
+    if (!absent(object, "type"))
+        skill.type = core::json::recordString(object, "type");
     return skill;
 }
 

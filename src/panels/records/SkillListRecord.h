@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/JsonElement.h"
+
 #include "panels/records/SkillButtonRecord.h"
 #include "panels/records/SkillCategoryRecord.h"
 #include "panels/records/SkillRecord.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -23,7 +24,7 @@ struct SkillListRecord
     std::optional<QList<SkillCategoryRecord>> types;
     std::optional<QString> type;
 
-    static SkillListRecord fromJson(const QJsonObject &object);
+    static SkillListRecord fromJson(const core::json::JsonElement &object);
 
     // The member, or core::MalformedMessage when it was absent.
     const QList<SkillRecord> &requireSkills() const;

@@ -6,12 +6,11 @@
 
 namespace panels {
 
-SkillRecord SkillRecord::fromJson(const QJsonObject &object)
+SkillRecord SkillRecord::fromJson(const core::json::JsonElement &object)
 {
     using core::json::recordString;
-    return {
-        recordString(object, QStringLiteral("lev")), recordString(object, QStringLiteral("name")),
-        recordString(object, QStringLiteral("cmd")), recordString(object, QStringLiteral("info"))};
+    return {recordString(object, "lev"), recordString(object, "name"), recordString(object, "cmd"),
+            recordString(object, "info")};
 }
 
 } // namespace panels

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QJsonObject>
+#include "core/JsonElement.h"
+
 #include <QString>
 
 namespace panels {
@@ -15,7 +16,7 @@ struct SkillRecord
     QString command;
     QString info;
 
-    static SkillRecord fromJson(const QJsonObject &object);
+    static SkillRecord fromJson(const core::json::JsonElement &object);
 };
 
 } // namespace panels
