@@ -797,8 +797,12 @@ private:
     void worldMapFromHome()
     {
         CHECKED(nav(QStringLiteral("地图")));
-        QQuickItem *here = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((here = control(QStringLiteral("●中央广场"))) != nullptr, 5000);
+        // The places are parts of the map that a screen reader reads as buttons.
+        const QString hereName = QStringLiteral("●中央广场");
+        using Reach = MainWindowFixture::Reach;
+        QAccessibleInterface *here = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((here = m_view->elementNamed(hereName, Reach::Anywhere)), 5000);
+        QCOMPARE(here->role(), QAccessible::Button);
         // The map is wider than its view and opens on its middle (a short window shows the
         // player's place only after a swipe).
         QQuickItem *map = control(QStringLiteral("地图"), "QQuickFlickable");
@@ -807,7 +811,22 @@ private:
         QVERIFY(wider > 0);
         QCOMPARE(qRound(map->property("contentX").toReal()), qRound(wider / 2));
         CHECKED(shot(QStringLiteral("19-world-map")));
-        CHECKED(tap(QStringLiteral("●中央广场")));
+        // Swiped until the place is in view, then tapped.
+        const QRectF view = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
+        const QRectF place = m_view->sceneRect(here);
+        if (!view.contains(place)) {
+            const qreal dx = place.left() < view.left()     ? place.left() - view.left()
+                             : place.right() > view.right() ? place.right() - view.right()
+                                                            : 0;
+            const qreal dy = place.top() < view.top()         ? place.top() - view.top()
+                             : place.bottom() > view.bottom() ? place.bottom() - view.bottom()
+                                                              : 0;
+            map->setProperty("contentX", map->property("contentX").toReal() + dx);
+            map->setProperty("contentY", map->property("contentY").toReal() + dy);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT((here = m_view->elementNamed(hereName)), 5000);
+        QVERIFY(MainWindowFixture::settle(m_window));
+        m_view->clickElement(m_view->elementNamed(hereName));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("guangchang"))).size(), 1,
                                   5000);
         QVERIFY(!control(QStringLiteral("地图"), "QQuickFlickable"));

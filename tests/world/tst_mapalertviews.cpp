@@ -10,8 +10,10 @@
 #include "ui/InputField.h"
 #include "ui/PopupLayer.h"
 #include "world/AlertDialog.h"
+#include "world/WorldMapGrid.h"
 #include "world/WorldMapPage.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -25,6 +27,8 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
+
+using Reach = MainWindowFixture::Reach;
 
 QJsonObject cell(int status, const QString &name = {}, const QString &cmd = {})
 {
@@ -98,17 +102,54 @@ private slots:
     void placeOnTheMapIsTapped()
     {
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
-        QQuickItem *place = nullptr;
-        QTRY_VERIFY((place = m_view->named(QStringLiteral("客栈"))));
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("客栈"))));
+        QCOMPARE(place->role(), QAccessible::Button);
         QVERIFY(m_view->named(QStringLiteral("关闭")));
         QTest::qWait(50);
         m_view->grab(QStringLiteral("/tmp/worldmap.png"));
 
-        m_view->click(place);
+        m_view->clickElement(place);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 3-12")});
         QVERIFY(!map()->node()->shown());
         QCOMPARE(map()->cells->childCount(), 0);
-        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("客栈")).isEmpty());
+        QTRY_VERIFY(m_view->elementsNamed(QStringLiteral("客栈"), Reach::Anywhere).isEmpty());
+    }
+
+    // A screen reader presses a place as a tap does, wherever the view stands.
+    void placeIsPressedByAssistiveTechnology()
+    {
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("渡口"), Reach::Anywhere)));
+        QVERIFY(place->actionInterface());
+        QCOMPARE(place->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        place->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 9-12")});
+        QVERIFY(!map()->node()->shown());
+        QCOMPARE(map()->cells->childCount(), 0);
+    }
+
+    // Tab walks the places in their order and Enter goes to the one it is on.
+    void keyboardWalksThePlaces()
+    {
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
+        QTRY_VERIFY(m_view->elementNamed(QStringLiteral("扬州")));
+        world::WorldMapGrid *grid = mapGrid();
+        QVERIFY(grid);
+        grid->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(grid->hasActiveFocus());
+        QCOMPARE(grid->placeName(grid->currentPlace()), QStringLiteral("扬州"));
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QCOMPARE(grid->placeName(grid->currentPlace()), QStringLiteral("客栈"));
+        QTest::keyClick(m_window, Qt::Key_Backtab);
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QCOMPARE(grid->placeName(grid->currentPlace()), QStringLiteral("武馆"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 9-5")});
+        QVERIFY(!map()->node()->shown());
     }
 
     void closeControlClosesTheMap()
@@ -120,22 +161,31 @@ private slots:
         QTRY_VERIFY(!map()->node()->shown());
         QCOMPARE(map()->cells->childCount(), 0);
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("地图")).isEmpty());
+        QVERIFY(m_view->elementsNamed(QStringLiteral("扬州"), Reach::Anywhere).isEmpty());
     }
 
     void secondMapWhileOpenIsDrawn()
     {
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
-        QTRY_VERIFY(m_view->named(QStringLiteral("扬州")));
+        QTRY_VERIFY(m_view->elementNamed(QStringLiteral("扬州")));
         m_fixture->feed(frames::game(
             QStringLiteral("new_map"),
             frames::compact(QJsonArray{cell(1, QStringLiteral("天涯海角"), "goto end")})));
         // The new place is the first cell of the last row: the left and bottom end.
         map()->horizontalScrollBar->setValue(0);
         map()->verticalScrollBar->setValue(0);
-        QQuickItem *place = nullptr;
-        QTRY_VERIFY((place = m_view->named(QStringLiteral("天涯海角"))));
-        QTRY_VERIFY(m_view->named(QStringLiteral("地图"))->isAncestorOf(place));
-        m_view->click(place);
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("天涯海角"))));
+        // It is read as a part of the map.
+        bool inTheMap = false;
+        for (QAccessibleInterface *up = place->parent(); up && !inTheMap; up = up->parent())
+            inTheMap = up->text(QAccessible::Name) == QStringLiteral("地图");
+        QVERIFY(inTheMap);
+        QTest::qWait(50);
+        const QImage shown = m_window->grabWindow();
+        const QPoint inside = (m_view->sceneRect(place).bottomLeft() + QPointF(6, -6)).toPoint();
+        QCOMPARE(shown.pixelColor(inside), mapGrid()->placeColor());
+        m_view->clickElement(place);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto end")});
     }
 
@@ -148,15 +198,15 @@ private slots:
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(cells)));
         QQuickItem *pan = nullptr;
         QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
-        QTRY_VERIFY(m_view->named(QStringLiteral("少林寺")));
+        QTRY_VERIFY(m_view->elementNamed(QStringLiteral("少林寺")));
         QCOMPARE(pan->property("contentWidth").toReal(), 6.0 * world::WorldMapPage::CellSize);
         QCOMPARE(pan->property("contentHeight").toReal(), 1.0 * world::WorldMapPage::CellSize);
         const QRectF viewport = pan->mapRectToScene(QRectF(0, 0, pan->width(), pan->height()));
         QRectF drawn;
         for (const char *name : {"华山", "少林寺"}) {
-            QQuickItem *place = m_view->named(QString::fromUtf8(name));
+            QAccessibleInterface *place = m_view->elementNamed(QString::fromUtf8(name));
             QVERIFY2(place, name);
-            const QRectF rect = place->mapRectToScene(place->boundingRect());
+            const QRectF rect = m_view->sceneRect(place);
             QVERIFY2(viewport.contains(rect), name);
             drawn |= rect;
         }
@@ -167,7 +217,7 @@ private slots:
         QTest::qWait(50);
         m_view->grab(QStringLiteral("/tmp/worldmap-small.png"));
 
-        m_view->clickNamed(QStringLiteral("少林寺"));
+        m_view->clickElement(m_view->elementNamed(QStringLiteral("少林寺")));
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto shaolin")});
     }
 
@@ -177,10 +227,11 @@ private slots:
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
         QQuickItem *pan = nullptr;
         QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
-        QTRY_VERIFY(m_view->named(QStringLiteral("客栈")));
+        QTRY_VERIFY(m_view->elementNamed(QStringLiteral("客栈")));
         const auto placeWidth = [this] {
-            QQuickItem *place = m_view->named(QStringLiteral("客栈"));
-            return place ? place->mapRectToScene(place->boundingRect()).width() : -1;
+            QAccessibleInterface *place =
+                m_view->elementNamed(QStringLiteral("客栈"), Reach::Anywhere);
+            return place ? m_view->sceneRect(place).width() : -1;
         };
         const auto zoomShown = [this](int percent) {
             return m_view->named(QStringLiteral("缩放 %1%").arg(percent)) != nullptr;
@@ -252,8 +303,8 @@ private slots:
         QTRY_VERIFY(zoomShown(100));
     }
 
-    // Only the rows on screen get delegates, the view opens on the middle, and opening and
-    // closing stay quick with the view on screen.
+    // Only the part on screen is painted, every place is there for a screen reader, the view
+    // opens on the middle, and opening and closing stay quick with the view on screen.
     void largeMapStaysLight()
     {
         QJsonArray cells;
@@ -266,34 +317,35 @@ private slots:
         timer.start();
         m_fixture->feed(message);
         const qint64 fed = timer.elapsed();
-        // Row 250 of 500 is in the middle of the screen.
+        // Row 250 of 500 is in the middle of the screen, and drawn in the next frame.
         QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
-        while (m_view->itemsNamed(QStringLiteral("地5013")).isEmpty() && timer.elapsed() < 5000)
+        while ((!m_view->elementNamed(QStringLiteral("地5013")) || frames.isEmpty()) &&
+               timer.elapsed() < 5000)
             frames.wait(100);
         const qint64 shown = timer.elapsed();
-        QVERIFY(!m_view->itemsNamed(QStringLiteral("地5013")).isEmpty());
+        QVERIFY(m_view->elementNamed(QStringLiteral("地5013")));
 
         QQuickItem *pan = m_view->named(QStringLiteral("地图"));
         QVERIFY(pan);
-        QQuickItem *grid = nullptr;
-        for (QQuickItem *item : pan->findChildren<QQuickItem *>())
-            grid = !grid && item->inherits("QQuickGridView") ? item : grid;
+        world::WorldMapGrid *grid = mapGrid();
         QVERIFY(grid);
-        const qsizetype alive =
-            grid->property("contentItem").value<QQuickItem *>()->childItems().size();
+        // Since the view was made, with the map's first opening.
+        const int painted = grid->tilesPainted();
         const qreal rangeX = pan->property("contentWidth").toReal() - pan->width();
         const qreal rangeY = pan->property("contentHeight").toReal() - pan->height();
         QCOMPARE(pan->property("contentHeight").toReal(), 500.0 * world::WorldMapPage::CellSize);
         QVERIFY(rangeX > 0);
         QVERIFY(qAbs(pan->property("contentX").toReal() - rangeX / 2) <= 1);
         QVERIFY(qAbs(pan->property("contentY").toReal() - rangeY / 2) <= 1);
-        QVERIFY2(alive < 600, qPrintable(QStringLiteral("%1 delegates alive").arg(alive)));
-        // Far rows have no delegates.
-        QVERIFY(m_view->itemsNamed(QStringLiteral("地1")).isEmpty());
-        QVERIFY(m_view->itemsNamed(QStringLiteral("地9997")).isEmpty());
+        // The view covers a few tiles of the 400 the map has.
+        QVERIFY2(painted > 0 && painted < 40, qPrintable(QStringLiteral("%1 tiles").arg(painted)));
+        // Far places are not on screen, and a screen reader reaches them all the same.
+        QVERIFY(!m_view->elementNamed(QStringLiteral("地1")));
+        QVERIFY(m_view->elementNamed(QStringLiteral("地1"), Reach::Anywhere));
+        QVERIFY(m_view->elementNamed(QStringLiteral("地9997"), Reach::Anywhere));
         m_view->grab(QStringLiteral("/tmp/worldmap-large.png"));
 
-        // Dragging pans both ways at once; the grid follows the panning.
+        // Dragging pans both ways at once; the grid paints what comes into view.
         const QPointF start(pan->property("contentX").toReal(), pan->property("contentY").toReal());
         const QPoint from = pan->mapToScene(QPointF(pan->width() / 2, pan->height() / 2)).toPoint();
         QTest::mousePress(m_window, Qt::LeftButton, {}, from);
@@ -303,20 +355,22 @@ private slots:
         QTRY_VERIFY(!pan->property("moving").toBool());
         QVERIFY(pan->property("contentX").toReal() > start.x() + 100);
         QVERIFY(pan->property("contentY").toReal() > start.y() + 100);
-        QCOMPARE(grid->property("contentY").toReal(), pan->property("contentY").toReal());
+        QCOMPARE(grid->visibleArea().top() * grid->scale(), pan->property("contentY").toReal());
+        QVERIFY(sentSinceLastCheck().isEmpty());
 
-        // The top end shows the first row and no longer the middle.
+        // The top end shows the first row (its middle columns) and no longer the middle.
         map()->verticalScrollBar->setValue(1);
-        QTRY_VERIFY(!m_view->itemsNamed(QStringLiteral("地1")).isEmpty());
-        QVERIFY(m_view->itemsNamed(QStringLiteral("地5013")).isEmpty());
+        QTRY_VERIFY(m_view->elementNamed(QStringLiteral("地8")));
+        QVERIFY(!m_view->elementNamed(QStringLiteral("地5013")));
 
         timer.restart();
         map()->close();
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("地图")).isEmpty());
         const qint64 closed = timer.elapsed();
-        qInfo("10000 cells: handled in %lld ms, middle drawn after %lld ms with %lld delegates, "
+        QVERIFY(m_view->elementsNamed(QStringLiteral("地1"), Reach::Anywhere).isEmpty());
+        qInfo("10000 cells: handled in %lld ms, middle drawn after %lld ms with %d tiles painted, "
               "closed in %lld ms",
-              fed, shown, qint64(alive), closed);
+              fed, shown, painted, closed);
         QVERIFY2(shown < 1000, "showing a full map took a second or more");
         QVERIFY2(closed < 1000, "closing a full map took a second or more");
     }
@@ -471,6 +525,18 @@ private:
     world::WorldMapPage *map() const
     {
         return m_fixture->client->home()->worldMapPage->component<world::WorldMapPage>();
+    }
+    // The map's grid in the window.
+    world::WorldMapGrid *mapGrid() const
+    {
+        QList<QQuickItem *> items{m_window->contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            if (auto *grid = qobject_cast<world::WorldMapGrid *>(item))
+                return grid;
+            items += item->childItems();
+        }
+        return nullptr;
     }
     world::AlertDialog *alert() const
     {
