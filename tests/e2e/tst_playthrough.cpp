@@ -285,6 +285,31 @@ class TestPlaythrough : public QObject
         QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 5000);
         click(item);
     }
+    // A place on the world map, which a screen reader reads as a button: swiped into view if it
+    // lies outside, then tapped.
+    void tapPlace(const QString &name)
+    {
+        using Reach = MainWindowFixture::Reach;
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((place = m_view->elementNamed(name, Reach::Anywhere)),
+                                  qPrintable(name), 5000);
+        QQuickItem *map = control(QStringLiteral("地图"), "QQuickFlickable");
+        QVERIFY(map);
+        const QRectF view = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
+        const QRectF rect = m_view->sceneRect(place);
+        const auto shift = [](qreal low, qreal high, qreal from, qreal to) {
+            return low < from ? low - from : high > to ? high - to : 0;
+        };
+        map->setProperty("contentX",
+                         map->property("contentX").toReal() +
+                             shift(rect.left(), rect.right(), view.left(), view.right()));
+        map->setProperty("contentY",
+                         map->property("contentY").toReal() +
+                             shift(rect.top(), rect.bottom(), view.top(), view.bottom()));
+        QTRY_VERIFY2_WITH_TIMEOUT((place = m_view->elementNamed(name)), qPrintable(name), 5000);
+        QVERIFY(MainWindowFixture::settle(m_window));
+        m_view->clickElement(m_view->elementNamed(name));
+    }
     // The newest: lines that wait below the log's "新消息" marker (the log holds still for a
     // moment after a tap in it) are brought up first, as the player does.
     void tapNewest(const QString &name)
@@ -811,22 +836,7 @@ private:
         QVERIFY(wider > 0);
         QCOMPARE(qRound(map->property("contentX").toReal()), qRound(wider / 2));
         CHECKED(shot(QStringLiteral("19-world-map")));
-        // Swiped until the place is in view, then tapped.
-        const QRectF view = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
-        const QRectF place = m_view->sceneRect(here);
-        if (!view.contains(place)) {
-            const qreal dx = place.left() < view.left()     ? place.left() - view.left()
-                             : place.right() > view.right() ? place.right() - view.right()
-                                                            : 0;
-            const qreal dy = place.top() < view.top()         ? place.top() - view.top()
-                             : place.bottom() > view.bottom() ? place.bottom() - view.bottom()
-                                                              : 0;
-            map->setProperty("contentX", map->property("contentX").toReal() + dx);
-            map->setProperty("contentY", map->property("contentY").toReal() + dy);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT((here = m_view->elementNamed(hereName)), 5000);
-        QVERIFY(MainWindowFixture::settle(m_window));
-        m_view->clickElement(m_view->elementNamed(hereName));
+        CHECKED(tapPlace(hereName));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("guangchang"))).size(), 1,
                                   5000);
         QVERIFY(!control(QStringLiteral("地图"), "QQuickFlickable"));
@@ -1003,7 +1013,7 @@ private:
         CHECKED(go(QStringLiteral("chenghuangmiao"), QStringLiteral("southeast")));
         CHECKED(go(QStringLiteral("xidajie"), QStringLiteral("east")));
         CHECKED(talkTo(QStringLiteral("shuoshu"), QStringLiteral("看地图")));
-        CHECKED(tap(QStringLiteral("铁匠铺")));
+        CHECKED(tapPlace(QStringLiteral("铁匠铺")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("tiejiangpu"))).size(), 1,
                                   5000);
         CHECKED(walk(QStringLiteral("tiejiangpu"), {"east", "south", "south", "south"}));

@@ -303,6 +303,62 @@ private slots:
         QTRY_VERIFY(zoomShown(100));
     }
 
+    // At the smallest and the largest text, upright and sideways: the map opens at full size,
+    // where a place is a touch target at the player's text size, drawn in the theme's colours.
+    void mapAtTextSizesAndWindowShapes_data()
+    {
+        QTest::addColumn<int>("textPercent");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small upright") << 85 << QSize(390, 844);
+        QTest::newRow("largest upright") << 150 << QSize(390, 844);
+        QTest::newRow("small sideways") << 85 << QSize(844, 390);
+        QTest::newRow("largest sideways") << 150 << QSize(844, 390);
+    }
+    void mapAtTextSizesAndWindowShapes()
+    {
+        QFETCH(int, textPercent);
+        QFETCH(QSize, size);
+        m_rig.reset();
+        m_rig = std::make_unique<WindowRig>(MainWindowFixture::Options{.size = size});
+        m_rig->f.preferences->setInt(QStringLiteral("textSize"), textPercent);
+        QVERIFY(m_rig->start());
+        m_fixture = &m_rig->f;
+        m_view = &m_rig->view;
+        m_window = m_view->window();
+        m_fixture->enterHome();
+        m_rig->closePopups();
+        sentSinceLastCheck();
+
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("客栈"), Reach::Anywhere)));
+        const qreal fullSize = world::WorldMapPage::CellSize * std::max(1.0, textPercent / 100.0);
+        QCOMPARE(m_view->sceneRect(place).width(), fullSize);
+        QVERIFY(m_view->named(QStringLiteral("缩放 100%")) ||
+                m_view->named(QStringLiteral("缩放 %1%").arg(std::max(100, textPercent))));
+        QVERIFY(MainWindowFixture::settle(m_window));
+        const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        m_view->grab(QStringLiteral("/tmp/worldmap-%1.png").arg(row));
+
+        // Brought into the middle of the view: its fill is the theme's accent.
+        QQuickItem *pan = m_view->named(QStringLiteral("地图"));
+        QVERIFY(pan);
+        const QPointF offset = m_view->sceneRect(place).center() -
+                               pan->mapToScene(QPointF(pan->width() / 2, pan->height() / 2));
+        pan->setProperty("contentX", pan->property("contentX").toReal() + offset.x());
+        pan->setProperty("contentY", pan->property("contentY").toReal() + offset.y());
+        QAccessibleInterface *shown = nullptr;
+        QTRY_VERIFY((shown = m_view->elementNamed(QStringLiteral("客栈"))));
+        QVERIFY(MainWindowFixture::settle(m_window));
+        const QImage image = m_window->grabWindow();
+        const QRectF rect = m_view->sceneRect(shown);
+        const qreal ratio = image.devicePixelRatio();
+        const QPoint inside = ((rect.bottomLeft() + QPointF(6, -6)) * ratio).toPoint();
+        QCOMPARE(image.pixelColor(inside), mapGrid()->placeColor());
+        m_view->clickElement(shown);
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 3-12")});
+    }
+
     // Only the part on screen is painted, every place is there for a screen reader, the view
     // opens on the middle, and opening and closing stay quick with the view on screen.
     void largeMapStaysLight()
