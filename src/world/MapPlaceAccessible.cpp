@@ -37,7 +37,8 @@ QRect MapPlaceAccessible::rect() const
 {
     if (!m_grid || !m_grid->window())
         return {};
-    const QRectF scene = m_grid->mapRectToScene(m_grid->placeRect(m_place));
+    // What is on screen of it: a place at the edge of the view is cut off there.
+    const QRectF scene = m_grid->mapRectToScene(m_grid->shownRect(m_place));
     return QRect(m_grid->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
 }
 

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGNode>
 #include <QSGTexture>
 
 #include <algorithm>
@@ -35,8 +36,10 @@ quint32 tileKey(int column, int row)
     return quint32(row) << 4 | quint32(column);
 }
 
-// The tiles' nodes, by tile, with the version of the picture each one shows.
-class TileNodes : public QSGNode
+// The tiles' nodes, by tile, with the version of the picture each one shows. An identity
+// transform rather than a plain node: the software renderer places a node added later by the
+// state of its parent, and keeps that state only for transform, clip and opacity nodes.
+class TileNodes : public QSGTransformNode
 {
 public:
     struct Entry
@@ -241,6 +244,14 @@ QRectF WorldMapGrid::placeRect(int place) const
         return {};
     const int cell = m_places.at(std::size_t(place)).cell;
     return QRectF((cell % Columns) * CellSize, (cell / Columns) * CellSize, CellSize, CellSize);
+}
+
+QRectF WorldMapGrid::shownRect(int place) const
+{
+    const QRectF whole = place < 0 ? boundingRect() : placeRect(place);
+    const QRectF shown =
+        whole.intersected(m_visibleArea.isValid() ? m_visibleArea : boundingRect());
+    return shown.isEmpty() ? whole : shown;
 }
 
 bool WorldMapGrid::placeInView(int place) const

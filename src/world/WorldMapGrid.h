@@ -83,6 +83,9 @@ public:
     QString placeName(int place) const;
     // The place's cell in the item's coordinates.
     QRectF placeRect(int place) const;
+    // The part of the place, or of the whole grid (place -1), that lies in the visible area; the
+    // whole of it when none does.
+    QRectF shownRect(int place) const;
     // Whether any of the place lies in the visible area.
     bool placeInView(int place) const;
     // The place under point (item coordinates), or -1.

@@ -85,10 +85,11 @@ QString WorldMapGridAccessible::text(QAccessible::Text) const
 
 QRect WorldMapGridAccessible::rect() const
 {
-    QQuickItem *item = grid();
+    WorldMapGrid *item = grid();
     if (!item || !item->window())
         return {};
-    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    // The part of the map in view, not the whole sheet behind it.
+    const QRectF scene = item->mapRectToScene(item->shownRect(-1));
     return QRect(item->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
 }
 

@@ -228,11 +228,8 @@ private slots:
         QQuickItem *pan = nullptr;
         QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
         QTRY_VERIFY(m_view->elementNamed(QStringLiteral("客栈")));
-        const auto placeWidth = [this] {
-            QAccessibleInterface *place =
-                m_view->elementNamed(QStringLiteral("客栈"), Reach::Anywhere);
-            return place ? m_view->sceneRect(place).width() : -1;
-        };
+        // As drawn, whether or not the zoom keeps it in view.
+        const auto placeWidth = [this] { return placeOnScreen(QStringLiteral("客栈")).width(); };
         const auto zoomShown = [this](int percent) {
             return m_view->named(QStringLiteral("缩放 %1%").arg(percent)) != nullptr;
         };
@@ -333,7 +330,7 @@ private slots:
         QAccessibleInterface *place = nullptr;
         QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("客栈"), Reach::Anywhere)));
         const qreal fullSize = world::WorldMapPage::CellSize * std::max(1.0, textPercent / 100.0);
-        QCOMPARE(m_view->sceneRect(place).width(), fullSize);
+        QCOMPARE(placeOnScreen(QStringLiteral("客栈")).size(), QSizeF(fullSize, fullSize));
         QVERIFY(m_view->named(QStringLiteral("缩放 100%")) ||
                 m_view->named(QStringLiteral("缩放 %1%").arg(std::max(100, textPercent))));
         QVERIFY(MainWindowFixture::settle(m_window));
@@ -343,7 +340,7 @@ private slots:
         // Brought into the middle of the view: its fill is the theme's accent.
         QQuickItem *pan = m_view->named(QStringLiteral("地图"));
         QVERIFY(pan);
-        const QPointF offset = m_view->sceneRect(place).center() -
+        const QPointF offset = placeOnScreen(QStringLiteral("客栈")).center() -
                                pan->mapToScene(QPointF(pan->width() / 2, pan->height() / 2));
         pan->setProperty("contentX", pan->property("contentX").toReal() + offset.x());
         pan->setProperty("contentY", pan->property("contentY").toReal() + offset.y());
@@ -593,6 +590,16 @@ private:
             items += item->childItems();
         }
         return nullptr;
+    }
+    // Where the grid draws the place of that name, in the window.
+    QRectF placeOnScreen(const QString &name) const
+    {
+        world::WorldMapGrid *grid = mapGrid();
+        for (int place = 0; grid && place < grid->placeCount(); ++place) {
+            if (grid->placeName(place) == name)
+                return grid->mapRectToScene(grid->placeRect(place));
+        }
+        return {};
     }
     world::AlertDialog *alert() const
     {
