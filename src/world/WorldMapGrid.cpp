@@ -28,8 +28,9 @@ constexpr int Columns = WorldMapPage::ColumnCount;
 constexpr int CellSize = WorldMapPage::CellSize;
 constexpr int TileSize = WorldMapGrid::TileCells * CellSize;
 constexpr int PlaceKind = 1;
-// Tiles kept painted beyond those in view, so panning back and forth paints nothing again.
-constexpr int SpareTiles = 48;
+// Tiles kept painted beyond those in view, so panning back and forth paints little again; a
+// tile is a quarter to a megabyte, by the resolution.
+constexpr int SpareTiles = 12;
 
 quint32 tileKey(int column, int row)
 {

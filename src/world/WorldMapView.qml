@@ -48,12 +48,13 @@ Rectangle {
     function zoomBy(factor) {
         view.zoomTo(view.zoom * factor, pan.width / 2, pan.height / 2);
     }
-    // Scrolls the least that shows rect (in the grid's own units) whole.
-    function reveal(rect) {
+    // Scrolls the least that shows rect (in the grid's own units) whole, with margin around it.
+    function reveal(rect, margin) {
         if (rect.width <= 0)
             return;
-        const left = rect.x * view.zoom, top = rect.y * view.zoom;
-        const right = left + rect.width * view.zoom, bottom = top + rect.height * view.zoom;
+        const left = rect.x * view.zoom - margin, top = rect.y * view.zoom - margin;
+        const right = (rect.x + rect.width) * view.zoom + margin;
+        const bottom = (rect.y + rect.height) * view.zoom + margin;
         if (left < pan.contentX)
             pan.contentX = left;
         else if (right > pan.contentX + pan.width)
@@ -240,10 +241,11 @@ Rectangle {
                     // Its places are the children a screen reader reads.
                     Accessible.role: Accessible.Grouping
 
-                    // The place the keyboard is on.
-                    onCurrentPlaceRectChanged: view.reveal(grid.currentPlaceRect)
+                    // The place the keyboard is on, ringed with paper between: the ring has the
+                    // colour of the places.
+                    onCurrentPlaceRectChanged: view.reveal(grid.currentPlaceRect, 2 * Theme.spacingSmall)
                     Rectangle {
-                        readonly property real gap: Theme.spacingSmall / 2
+                        readonly property real gap: Theme.spacingSmall
                         visible: grid.activeFocus && grid.currentPlace >= 0
                         x: grid.currentPlaceRect.x - gap
                         y: grid.currentPlaceRect.y - gap

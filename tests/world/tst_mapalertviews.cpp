@@ -109,7 +109,14 @@ private slots:
         QTest::qWait(50);
         m_view->grab(QStringLiteral("/tmp/worldmap.png"));
 
-        m_view->clickElement(place);
+        // Held down it shows pressed; let go on it, it goes there.
+        const QRectF rect = m_view->sceneRect(place);
+        const QPoint corner = (rect.bottomLeft() + QPointF(6, -6)).toPoint();
+        QTest::mousePress(m_window, Qt::LeftButton, {}, rect.center().toPoint());
+        QVERIFY(MainWindowFixture::settle(m_window));
+        QCOMPARE(m_window->grabWindow().pixelColor(corner), mapGrid()->placePressedColor());
+        QVERIFY(sentSinceLastCheck().isEmpty());
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, rect.center().toPoint());
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 3-12")});
         QVERIFY(!map()->node()->shown());
         QCOMPARE(map()->cells->childCount(), 0);
@@ -147,6 +154,8 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Tab);
         QTest::keyClick(m_window, Qt::Key_Tab);
         QCOMPARE(grid->placeName(grid->currentPlace()), QStringLiteral("武馆"));
+        QVERIFY(MainWindowFixture::settle(m_window));
+        m_view->grab(QStringLiteral("/tmp/worldmap-keyboard.png"));
         QTest::keyClick(m_window, Qt::Key_Return);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 9-5")});
         QVERIFY(!map()->node()->shown());
