@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Jianghu contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/SendToServer.h"
+#include "settings/Appearance.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
@@ -307,6 +308,23 @@ private slots:
         map()->close();
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
         QTRY_VERIFY(zoomShown(100));
+    }
+
+    // The map is painted again in the other theme's colours when the player switches.
+    void mapFollowsTheTheme()
+    {
+        m_fixture->client->appearance()->setTheme(settings::Appearance::Light);
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("客栈"))));
+        const QPoint corner = (m_view->sceneRect(place).bottomLeft() + QPointF(6, -6)).toPoint();
+        const auto drawn = [&] { return m_window->grabWindow().pixelColor(corner); };
+        const QColor light = mapGrid()->placeColor();
+        QTRY_COMPARE(drawn(), light);
+
+        m_fixture->client->appearance()->setTheme(settings::Appearance::Dark);
+        QTRY_VERIFY(mapGrid()->placeColor() != light);
+        QTRY_COMPARE(drawn(), mapGrid()->placeColor());
     }
 
     // At the smallest and the largest text, upright and sideways: the map opens at full size,
