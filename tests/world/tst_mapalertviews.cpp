@@ -397,6 +397,15 @@ private slots:
         timer.start();
         m_fixture->feed(message);
         const qint64 fed = timer.elapsed();
+        // The first frame after the message already shows the map.
+        world::WorldMapGrid *grid = mapGrid();
+        QVERIFY(grid);
+        int paintedByFirstFrame = -1;
+        const QMetaObject::Connection first =
+            connect(m_window, &QQuickWindow::frameSwapped, this, [&] {
+                if (paintedByFirstFrame < 0)
+                    paintedByFirstFrame = grid->tilesPainted();
+            });
         // Row 250 of 500 is in the middle of the screen, and drawn in the next frame.
         QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
         while ((!m_view->elementNamed(QStringLiteral("地5013")) || frames.isEmpty()) &&
@@ -405,10 +414,10 @@ private slots:
         const qint64 shown = timer.elapsed();
         QVERIFY(m_view->elementNamed(QStringLiteral("地5013")));
 
+        disconnect(first);
+        QVERIFY(paintedByFirstFrame > 0);
         QQuickItem *pan = m_view->named(QStringLiteral("地图"));
         QVERIFY(pan);
-        world::WorldMapGrid *grid = mapGrid();
-        QVERIFY(grid);
         // Since the view was made, with the map's first opening.
         const int painted = grid->tilesPainted();
         const qreal rangeX = pan->property("contentWidth").toReal() - pan->width();
