@@ -127,6 +127,7 @@ Rectangle {
             color: Theme.card
 
             RowLayout {
+                id: titleRow
                 anchors.fill: parent
                 anchors.leftMargin: Theme.margin
                 anchors.rightMargin: Theme.spacing
@@ -140,6 +141,7 @@ Rectangle {
                     color: Theme.accent
                 }
                 Label {
+                    id: title
                     Layout.fillWidth: true
                     text: view.map?.title?.text ?? ""
                     textFormat: Text.PlainText
@@ -153,9 +155,18 @@ Rectangle {
                     text: "−"
                     enabled: view.zoom > view.minimumZoom
                     Accessible.name: qsTr("缩小")
+                    Accessible.description: zoomLabel.visible ? "" : zoomLabel.Accessible.name
                     onClicked: view.zoomBy(1 / 1.25)
                 }
+                // Gives its room to the title when the title would not fit whole beside it (large
+                // text in a narrow window); the buttons then tell the zoom.
                 Label {
+                    id: zoomLabel
+                    // The row's width less what the other pieces and the gaps between all six take.
+                    readonly property real room: titleRow.width - 6 - Theme.spacingSmall
+                                                 - 2 * Theme.touchTarget - closeControl.implicitWidth
+                                                 - Theme.spacingSmall - 5 * titleRow.spacing
+                    visible: zoomLabel.room >= title.implicitWidth + zoomLabel.implicitWidth
                     Layout.preferredWidth: implicitWidth
                     text: qsTr("%1%").arg(Math.round(view.zoom * 100))
                     color: Theme.inkMuted
@@ -166,9 +177,11 @@ Rectangle {
                     text: "+"
                     enabled: view.zoom < view.maximumZoom
                     Accessible.name: qsTr("放大")
+                    Accessible.description: zoomLabel.visible ? "" : zoomLabel.Accessible.name
                     onClicked: view.zoomBy(1.25)
                 }
                 CommandButton {
+                    id: closeControl
                     Layout.leftMargin: Theme.spacingSmall
                     button: view.map?.closeButton ?? null
                     highlighted: true

@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -358,8 +360,18 @@ private slots:
         QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("客栈"), Reach::Anywhere)));
         const qreal fullSize = world::WorldMapPage::CellSize * std::max(1.0, textPercent / 100.0);
         QCOMPARE(placeOnScreen(QStringLiteral("客栈")).size(), QSizeF(fullSize, fullSize));
-        QVERIFY(m_view->named(QStringLiteral("缩放 100%")) ||
-                m_view->named(QStringLiteral("缩放 %1%").arg(std::max(100, textPercent))));
+        // The title shows, and the zoom is told (beside the buttons, or by them when the title
+        // needs the room).
+        QQuickItem *title = m_view->named(QStringLiteral("江湖地图"));
+        QVERIFY(title);
+        // Room for two characters at least (one and the ellipsis).
+        QVERIFY(title->width() >= 2 * title->property("font").value<QFont>().pixelSize());
+        const QString zoom = QStringLiteral("缩放 %1%").arg(std::max(100, textPercent));
+        QQuickItem *zoomIn = m_view->named(QStringLiteral("放大"));
+        QVERIFY(zoomIn);
+        const QQmlProperty told(zoomIn, QStringLiteral("Accessible.description"),
+                                qmlContext(zoomIn));
+        QTRY_VERIFY(m_view->named(zoom) || told.read().toString() == zoom);
         QVERIFY(MainWindowFixture::settle(m_window));
         const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
         m_view->grab(QStringLiteral("/tmp/worldmap-%1.png").arg(row));
