@@ -16,6 +16,7 @@
 #include <QSGImageNode>
 #include <QSGNode>
 #include <QSGTexture>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,7 @@ WorldMapGrid::WorldMapGrid(QQuickItem *parent)
     Q_UNUSED(installed);
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
     m_style.placeBorder = m_style.place.darker(130);
     connect(this, &QQuickItem::scaleChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
@@ -485,39 +487,83 @@ void WorldMapGrid::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
 }
 
-void WorldMapGrid::mousePressEvent(QMouseEvent *event)
+bool WorldMapGrid::press(const QPointF &point)
 {
-    const int place = placeAt(event->position());
-    if (place < 0) {
-        // Open ground: the map below pans.
-        event->ignore();
-        return;
-    }
+    const int place = placeAt(point);
+    // Open ground: the map below pans.
+    if (place < 0)
+        return false;
     setPressedPlace(place);
     m_pressOrigin = place;
-    event->accept();
+    return true;
+}
+
+void WorldMapGrid::moveTo(const QPointF &point)
+{
+    // Pressed while the pointer stays on the place, as a button shows it.
+    setPressedPlace(m_pressOrigin >= 0 && placeAt(point) == m_pressOrigin ? m_pressOrigin : -1);
+}
+
+void WorldMapGrid::release(const QPointF &point)
+{
+    const int origin = m_pressOrigin;
+    cancelPress();
+    if (origin >= 0 && placeAt(point) == origin)
+        activatePlace(origin);
+}
+
+void WorldMapGrid::cancelPress()
+{
+    m_pressOrigin = -1;
+    setPressedPlace(-1);
+}
+
+void WorldMapGrid::mousePressEvent(QMouseEvent *event)
+{
+    event->setAccepted(press(event->position()));
 }
 
 void WorldMapGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    // Pressed while the pointer stays on the place, as a button shows it.
-    setPressedPlace(placeAt(event->position()) == m_pressOrigin ? m_pressOrigin : -1);
+    moveTo(event->position());
 }
 
 void WorldMapGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int origin = m_pressOrigin;
-    m_pressOrigin = -1;
-    setPressedPlace(-1);
-    if (origin >= 0 && placeAt(event->position()) == origin)
-        activatePlace(origin);
+    release(event->position());
 }
 
 void WorldMapGrid::mouseUngrabEvent()
 {
     // The map took the press over to pan.
-    m_pressOrigin = -1;
-    setPressedPlace(-1);
+    cancelPress();
+}
+
+void WorldMapGrid::touchEvent(QTouchEvent *event)
+{
+    // One finger taps; a second one makes it a pinch, which the map's handler takes.
+    if (event->pointCount() != 1) {
+        cancelPress();
+        event->ignore();
+        return;
+    }
+    const QEventPoint &point = event->point(0);
+    switch (point.state()) {
+    case QEventPoint::Pressed:
+        event->setAccepted(press(point.position()));
+        return;
+    case QEventPoint::Released:
+        release(point.position());
+        return;
+    default:
+        moveTo(point.position());
+        return;
+    }
+}
+
+void WorldMapGrid::touchUngrabEvent()
+{
+    cancelPress();
 }
 
 void WorldMapGrid::keyPressEvent(QKeyEvent *event)

@@ -117,6 +117,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent *event) override;
+    void touchUngrabEvent() override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -142,6 +144,12 @@ private:
     // Repaints the tiles of cell (a place pressed, or taking the keyboard).
     void repaintCell(int cell);
     void setPressedPlace(int place);
+    // A press, a move and a release of the one pointer on the map, mouse or finger; false when
+    // the press is not on a place, and the map below takes it to pan.
+    bool press(const QPointF &point);
+    void moveTo(const QPointF &point);
+    void release(const QPointF &point);
+    void cancelPress();
     void setCurrentPlace(int place);
     // The scale the tiles are painted at: the screen's pixels for the zoom, in steps, so that
     // a pinch does not paint the map again at every frame.

@@ -229,8 +229,17 @@ private slots:
         QTest::qWait(50);
         m_view->grab(QStringLiteral("/tmp/worldmap-small.png"));
 
-        m_view->clickElement(m_view->elementNamed(QStringLiteral("少林寺")));
-        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto shaolin")});
+        // A finger's tap, as on a phone.
+        const QPoint centre =
+            m_view->sceneRect(m_view->elementNamed(QStringLiteral("少林寺"))).center().toPoint();
+        QPointingDevice *touch = QTest::createTouchDevice();
+        QTest::touchEvent(m_window, touch).press(0, centre, m_window);
+        QTest::touchEvent(m_window, touch).release(0, centre, m_window);
+        QStringList sent;
+        QTRY_VERIFY(!(sent += sentSinceLastCheck()).isEmpty());
+        QTest::qWait(50);
+        sent += sentSinceLastCheck();
+        QCOMPARE(sent, QStringList{QStringLiteral("goto shaolin")});
     }
 
     // Ctrl+wheel, the buttons and a pinch zoom between 50% and 200%; a plain wheel still pans.
@@ -457,6 +466,25 @@ private slots:
         QVERIFY(pan->property("contentX").toReal() > start.x() + 100);
         QVERIFY(pan->property("contentY").toReal() > start.y() + 100);
         QCOMPARE(grid->visibleArea().top() * grid->scale(), pan->property("contentY").toReal());
+        QVERIFY(sentSinceLastCheck().isEmpty());
+
+        // A finger that starts on a place and drags pans too, and goes nowhere.
+        QAccessibleInterface *under = nullptr;
+        for (int i = 1; i < 10000 && !under; i += 7)
+            under = m_view->elementNamed(QStringLiteral("地%1").arg(i));
+        QVERIFY(under);
+        const QPoint on = m_view->sceneRect(under).center().toPoint();
+        const qreal before = pan->property("contentY").toReal();
+        QPointingDevice *touch = QTest::createTouchDevice();
+        QTest::touchEvent(m_window, touch).press(0, on, m_window);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::qWait(16);
+            QTest::touchEvent(m_window, touch).move(0, on - QPoint(0, 15 * step), m_window);
+        }
+        QTest::touchEvent(m_window, touch).release(0, on - QPoint(0, 150), m_window);
+        QTRY_VERIFY(!pan->property("moving").toBool());
+        QVERIFY(pan->property("contentY").toReal() > before + 100);
+        QTest::qWait(50);
         QVERIFY(sentSinceLastCheck().isEmpty());
 
         // The top end shows the first row (its middle columns) and no longer the middle.
