@@ -111,18 +111,20 @@ void WorldMapGrid::readCells()
     m_kinds.clear();
     m_places.clear();
     m_tiles.clear();
+    // A press held meanwhile stood for a place of the cells before.
     m_pressedPlace = -1;
+    m_pressOrigin = -1;
     if (m_cells) {
         const QList<ui::Node *> &nodes = m_cells->sceneChildren();
         m_kinds.reserve(std::size_t(nodes.size()));
         for (ui::Node *node : nodes) {
             // The kinds are "cell0" ... "cell9"; a place is a button.
-            const QString kind = node->kind();
             int value = 0;
             if (auto *button = qobject_cast<ui::Button *>(node)) {
                 value = PlaceKind;
                 m_places.push_back({int(m_kinds.size()), button});
-            } else if (kind.size() == 5 && kind.startsWith(u"cell")) {
+            } else if (const QString kind = node->kind();
+                       kind.size() == 5 && kind.startsWith(u"cell")) {
                 value = std::max(0, kind.back().digitValue());
             }
             m_kinds.push_back(quint8(value));
