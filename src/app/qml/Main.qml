@@ -91,6 +91,7 @@ ApplicationWindow {
     // them under it.
     SafeArea {
         id: interfaces
+        objectName: "interfaces"
         enabled: !window.covered
         visible: !(window.covered && AssistiveTech.active)
 
@@ -143,6 +144,7 @@ ApplicationWindow {
 
     SafeArea {
         id: popupLayer
+        objectName: "popupLayer"
 
         Repeater {
             id: popupPages
@@ -251,6 +253,7 @@ ApplicationWindow {
     // Notifications lie over the top of the window and move nothing: a control stays where the
     // finger expects it while a notice comes and goes. A tap on the strip dismisses it.
     Toast {
+        objectName: "notices"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
