@@ -309,27 +309,30 @@ QList<QQuickItem *> LayoutCheck::frontLayers(QQuickWindow *window)
     QList<QQuickItem *> layers;
     QQuickItem *content = window->contentItem();
 
-    // Open popups, bottom first; a modal one covers everything under it.
+    // Open popups, bottom first. A modal or dimming one has the overlay's dimmer under it,
+    // which covers everything below.
     QList<QQuickItem *> popups;
     bool modal = false;
-    for (QObject *object : window->findChildren<QObject *>()) {
-        if (!object->inherits("QQuickPopup") || !object->property("opened").toBool())
-            continue;
-        auto *inner = object->property("contentItem").value<QQuickItem *>();
-        // The popup's own item is the child of the overlay its content lies in.
-        QQuickItem *popup = inner;
-        while (popup && popup->parentItem() && !popup->parentItem()->inherits("QQuickOverlay"))
-            popup = popup->parentItem();
-        if (!popup || !popup->isVisible())
-            continue;
-        if (object->property("modal").toBool()) {
-            modal = true;
-            popups.clear();
-        }
-        popups.append(popup);
+    QQuickItem *overlay = nullptr;
+    for (QQuickItem *child : content->childItems()) {
+        if (child->inherits("QQuickOverlay"))
+            overlay = child;
     }
-    std::stable_sort(popups.begin(), popups.end(),
-                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    if (overlay) {
+        QList<QQuickItem *> stacked = overlay->childItems();
+        std::stable_sort(stacked.begin(), stacked.end(),
+                         [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        for (QQuickItem *child : stacked) {
+            if (!child->isVisible() || child->opacity() <= 0.01)
+                continue;
+            if (child->inherits("QQuickPopupItem")) {
+                popups.append(child);
+            } else if (child->width() > 0 && child->height() > 0) {
+                modal = true;
+                popups.clear();
+            }
+        }
+    }
     layers = popups;
     if (!modal) {
         // The topmost popup page, else the interfaces it would cover.
