@@ -585,24 +585,36 @@ private slots:
             QVERIFY(m_walkView->load(m_walkFixture->client.get()));
             m_walkSize = size;
             m_walkScreen = screen;
-            const WalkScreen &shown = walkScreens()[screen];
-            shown.setup(*m_walkFixture, *m_walkView);
+            walkScreens()[screen].setup(*m_walkFixture, *m_walkView);
             if (QTest::currentTestFailed()) {
                 m_walkView.reset();
                 return;
             }
-            // Notices of the way there (a refused login, a dropped start) are not the screen.
-            ui::Notifier *notifier = m_walkFixture->client->notifier();
-            if (!shown.notice) {
-                while (notifier->rowCount() > 0)
-                    notifier->dismiss(0);
-            }
         }
         m_walkFixture->client->appearance()->setTextSize(textSize);
+        // Notices of the way there (a refused login, a store that cannot be reached) are not the
+        // screen; the notice strip has a row of its own.
+        ui::Notifier *notifier = m_walkFixture->client->notifier();
+        if (!walkScreens()[screen].notice) {
+            while (notifier->rowCount() > 0)
+                notifier->dismiss(0);
+        }
         QVERIFY(MainWindowFixture::settle(m_walkView->window()));
-        // The notice strip unfolds to its new height.
-        if (m_walkFixture->client->notifier()->showing())
-            QTest::qWait(250);
+        // The notice strip unfolds to its height, or folds away.
+        QQuickItem *strip = nullptr;
+        for (QQuickItem *layer : LayoutCheck::frontLayers(m_walkView->window())) {
+            if (layer->objectName() == QLatin1String("notices"))
+                strip = layer;
+        }
+        const auto stripHeight = [strip] {
+            return strip && strip->isVisible() ? strip->height() : 0;
+        };
+        for (int step = 0; step < 20 && (stripHeight() > 0 || notifier->showing()); ++step) {
+            const qreal before = stripHeight();
+            QTest::qWait(40);
+            if (stripHeight() == before)
+                break;
+        }
         if (qEnvironmentVariableIsSet("JIANGHU_SHOTS")) {
             m_walkView->grab(QStringLiteral("%1/walk-%2x%3-%4-%5.png")
                                  .arg(qEnvironmentVariable("JIANGHU_SHOTS"))
@@ -613,7 +625,11 @@ private slots:
                                  .arg(textSize));
         }
         const QStringList faults = LayoutCheck::faults(m_walkView->window());
-        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+        // A failure message is cut short: each fault goes out on a line of its own.
+        for (const QString &fault : faults)
+            qInfo().noquote() << fault;
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 faults (listed above)").arg(faults.size())));
     }
 
     // Nothing of a panel exists before it first shows; once shown it is kept, hidden.

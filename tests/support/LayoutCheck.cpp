@@ -112,17 +112,15 @@ QString placementFault(const QQuickItem *item, const QRectF &bounds)
     QRectF rect = LayoutCheck::drawnRect(item);
     // Flickables passed on the way up that have not yet had to scroll.
     QList<const QQuickItem *> scrolling;
+    // Each flickable on the way, innermost first, scrolls what it holds into its view; then its
+    // view has to fit in what lies above it.
     const auto fits = [&](const QRectF &limit, QString *why) {
-        if (inside(rect, limit))
-            return true;
-        for (const QQuickItem *flickable : scrolling) {
-            if (reachable(rect, flickable, why)) {
-                rect = LayoutCheck::sceneRect(flickable);
-                scrolling.clear();
-                return inside(rect, limit);
-            }
+        while (!inside(rect, limit)) {
+            if (scrolling.isEmpty() || !reachable(rect, scrolling.first(), why))
+                return false;
+            rect = LayoutCheck::sceneRect(scrolling.takeFirst());
         }
-        return false;
+        return true;
     };
     for (const QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
         if (isFlickable(above))

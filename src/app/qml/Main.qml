@@ -101,10 +101,12 @@ ApplicationWindow {
             anchors.fill: parent
             visible: loginSlot.showing
             contentWidth: width
-            contentHeight: Math.max(height, window.loginHeight)
+            // At a large text size the form needs more than its usual height.
+            contentHeight: Math.max(height, window.loginHeight, loginSlot.inlineItem?.implicitHeight ?? 0)
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            ScrollBar.vertical: ContentScrollBar {}
             // The keyboard came or went.
             onHeightChanged: window.revealLoginField()
 
