@@ -222,6 +222,17 @@ QJsonArray town()
     return cells;
 }
 
+// The one visible button of that name (the labels in it and beside it carry the name too).
+QQuickItem *buttonNamed(const MainWindowFixture &view, const QString &name)
+{
+    QList<QQuickItem *> buttons;
+    for (QQuickItem *item : view.itemsNamed(name)) {
+        if (item->inherits("QQuickAbstractButton"))
+            buttons.append(item);
+    }
+    return buttons.size() == 1 ? buttons.first() : nullptr;
+}
+
 // Puts a fresh client, in its window, into one screen.
 using Setup = std::function<void(ClientFixture &, MainWindowFixture &)>;
 
@@ -253,6 +264,15 @@ const QList<WalkScreen> &walkScreens()
              QTRY_VERIFY(view.named(QStringLiteral("服务器：默认服务器")));
              view.clickNamed(QStringLiteral("服务器：默认服务器"));
              QTRY_VERIFY(view.named(QStringLiteral("添加服务器")));
+         }},
+        {"adding a server",
+         [](ClientFixture &f, MainWindowFixture &view) {
+             closePopups(f);
+             QTRY_VERIFY(view.named(QStringLiteral("服务器：默认服务器")));
+             view.clickNamed(QStringLiteral("服务器：默认服务器"));
+             QTRY_VERIFY(buttonNamed(view, QStringLiteral("添加服务器")));
+             view.click(buttonNamed(view, QStringLiteral("添加服务器")));
+             QTRY_VERIFY(!view.itemsNamed(QStringLiteral("地址")).isEmpty());
          }},
         {"creation",
          [](ClientFixture &f, MainWindowFixture &) {
@@ -340,6 +360,14 @@ const QList<WalkScreen> &walkScreens()
          [](ClientFixture &f, MainWindowFixture &) {
              room(f);
              f.client->clientRoot()->infoMessage()->openScriptStore();
+         }},
+        {"script store, a new script",
+         [](ClientFixture &f, MainWindowFixture &view) {
+             room(f);
+             f.client->clientRoot()->infoMessage()->openScriptStore();
+             QTRY_VERIFY(buttonNamed(view, QStringLiteral("添加脚本")));
+             view.click(buttonNamed(view, QStringLiteral("添加脚本")));
+             QTRY_VERIFY(!view.itemsNamed(QStringLiteral("指令")).isEmpty());
          }},
     };
     return screens;
