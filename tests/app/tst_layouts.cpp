@@ -12,7 +12,6 @@
 #include "ui/PopupLayer.h"
 #include "world/WorldMapPage.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -694,7 +693,8 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, screen);
         QFETCH(int, textSize);
-        if (!m_walkView || m_walkSize != size || m_walkScreen != screen) {
+        const bool fresh = !m_walkView || m_walkSize != size || m_walkScreen != screen;
+        if (fresh) {
             m_walkView.reset();
             m_walkFixture.reset();
             m_walkFixture = std::make_unique<ClientFixture>(1);
@@ -719,7 +719,8 @@ private slots:
             while (notifier->rowCount() > 0)
                 notifier->dismiss(0);
         }
-        QVERIFY(MainWindowFixture::settle(m_walkView->window()));
+        // A new screen takes a few frames to lay out; a new text size one.
+        QVERIFY(MainWindowFixture::settle(m_walkView->window(), fresh ? 3 : 1));
         // The notice strip unfolds to its height, or folds away.
         QQuickItem *strip = nullptr;
         for (QQuickItem *layer : LayoutCheck::frontLayers(m_walkView->window())) {
