@@ -110,6 +110,13 @@ Rectangle {
         function onValueChanged() { view.followScrollBars(); }
     }
 
+    // Taps and wheel turns on the map's paper (its title bar too) must not reach the room below.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
     component ZoomButton: ToolButton {
         Layout.preferredWidth: Theme.touchTarget
         Layout.preferredHeight: Theme.touchTarget
