@@ -29,7 +29,8 @@ Rectangle {
     readonly property bool landscape: Breakpoints.isLandscape(homeView.width, homeView.height)
     readonly property bool portrait: !homeView.tablet && !homeView.landscape
 
-    readonly property bool roomShown: homeView.home?.roomView?.shown ?? false
+    // The room counts as shown under a panel that hid it on opening and gives it back on closing.
+    readonly property bool roomShown: (homeView.home?.roomView?.shown ?? false) || (homeView.home?.roomUnderFront ?? false)
     readonly property bool panelInFront: homeView.front !== null
                                          && homeView.front !== homeView.home.homePage
                                          && homeView.front !== homeView.home.roomView

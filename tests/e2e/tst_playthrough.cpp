@@ -169,6 +169,54 @@ class TestPlaythrough : public QObject
         return found.size() == 1 ? found.first() : nullptr;
     }
     QQuickItem *field(const QString &name) { return control(name, "QQuickTextInput"); }
+    // The one visible control of that name, else the one that a list holds further along: the
+    // player swipes through a list (big text or a short window shows only a few rows) to find
+    // it, and the list stays there. The log is not searched (its newest lines are what the
+    // player taps), nor is the map (swipeTo).
+    QQuickItem *seek(const QString &name)
+    {
+        if (QQuickItem *found = control(name))
+            return found;
+        QList<QQuickItem *> lists;
+        collectLists(m_view->root(), &lists);
+        for (QQuickItem *list : lists) {
+            const auto real = [list](const char *property) {
+                return list->property(property).toReal();
+            };
+            const qreal start = real("contentY");
+            for (int step = 0; step < 1000; ++step) {
+                const qreal end =
+                    real("originY") + real("contentHeight") + real("bottomMargin") - list->height();
+                const qreal y = step == 0 ? real("originY") - real("topMargin")
+                                          : std::min(end, real("contentY") + list->height() / 2);
+                list->setProperty("contentY", y);
+                QMetaObject::invokeMethod(list, "forceLayout");
+                if (QQuickItem *found = control(name))
+                    return found;
+                if (y >= end)
+                    break;
+            }
+            list->setProperty("contentY", start);
+            QMetaObject::invokeMethod(list, "forceLayout");
+        }
+        return nullptr;
+    }
+    static void collectLists(QQuickItem *item, QList<QQuickItem *> *lists)
+    {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickItemView") &&
+            item->property("contentHeight").toReal() > item->height()) {
+            const QString name =
+                QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+                    .read()
+                    .toString();
+            if (name != QLatin1String("日志内容") && name != QLatin1String("聊天内容"))
+                lists->append(item);
+        }
+        for (QQuickItem *child : item->childItems())
+            collectLists(child, lists);
+    }
 
     void click(QQuickItem *item)
     {
@@ -224,11 +272,16 @@ class TestPlaythrough : public QObject
                 item->mapRectToItem(flick, QRectF(0, 0, item->width(), item->height()));
             if (rect.top() >= 0 && rect.bottom() <= flick->height())
                 continue;
+            // An item taller than the view is shown from its top, and left where it fills it.
+            const bool fits = rect.height() <= flick->height();
+            if (!fits && rect.top() <= 0 && rect.bottom() >= flick->height())
+                continue;
             const auto real = [flick](const char *name) { return flick->property(name).toReal(); };
             const qreal top = real("originY") - real("topMargin");
             const qreal bottom = std::max(top, real("originY") + real("contentHeight") +
                                                    real("bottomMargin") - flick->height());
-            const qreal shift = rect.top() < 0 ? rect.top() : rect.bottom() - flick->height();
+            const qreal shift =
+                rect.top() < 0 || !fits ? rect.top() : rect.bottom() - flick->height();
             flick->setProperty("contentY", std::clamp(real("contentY") + shift, top, bottom));
             scrolled = true;
         }
@@ -272,6 +325,8 @@ class TestPlaythrough : public QObject
         int still = 0;
         const auto settled = [&] {
             item = pick(name, which);
+            if (!item && which == Pick::Only)
+                item = seek(name);
             reveal(item);
             if (!item || !onScreen(item)) {
                 still = 0;
@@ -312,6 +367,31 @@ class TestPlaythrough : public QObject
                 return true;
         }
         return false;
+    }
+    // Whether text is on screen, or in a line further up the log: the player scrolls back to
+    // read what went by while the log showed only its last lines (big text, a short window).
+    // The log is left where it was, so it still follows or holds as before.
+    bool readable(const QString &text)
+    {
+        if (seen(text))
+            return true;
+        QQuickItem *log = control(QStringLiteral("日志内容"), "QQuickFlickable");
+        if (!log)
+            return false;
+        const auto real = [log](const char *property) { return log->property(property).toReal(); };
+        const qreal start = real("contentY");
+        bool found = false;
+        // The lines above are laid out as they come into view, which moves the top; a bound
+        // on the steps ends the search in any case.
+        for (int step = 0; step < 1000 && !found && real("contentY") > real("originY"); ++step) {
+            log->setProperty("contentY",
+                             std::max(real("originY"), real("contentY") - log->height() / 2));
+            QMetaObject::invokeMethod(log, "forceLayout");
+            found = seen(text, log);
+        }
+        log->setProperty("contentY", start);
+        QMetaObject::invokeMethod(log, "forceLayout");
+        return found;
     }
     // Takes an exit of the room as the player does: the compass cell labelled with the next room,
     // or the other-exits panel; arrives when the next room's description shows.
@@ -357,7 +437,7 @@ class TestPlaythrough : public QObject
     {
         const QJsonObject npc = m_world.npc(npcId);
         CHECKED(tap(npc[QLatin1String("name")].toString()));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(npc[QLatin1String("desc")].toString()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(npc[QLatin1String("desc")].toString()), 5000);
         CHECKED(tapNewest(button));
     }
     // Taps a navigation button on the home page.
@@ -444,6 +524,41 @@ class TestPlaythrough : public QObject
         QTest::qWait(50);
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(m_view->grab(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+
+    // Pans the map half a view at a time until a control of that name is drawn (the map draws
+    // only what is in view), as the player swipes to find a place.
+    void swipeTo(QQuickItem *map, const QString &name)
+    {
+        const auto inView = [&] {
+            QQuickItem *place = control(name);
+            return place && map->mapRectToScene(QRectF(0, 0, map->width(), map->height()))
+                                .contains(place->mapRectToScene(
+                                    QRectF(0, 0, place->width(), place->height())));
+        };
+        if (inView())
+            return;
+        const auto real = [map](const char *property) { return map->property(property).toReal(); };
+        const qreal left = -real("leftMargin");
+        const qreal top = -real("topMargin");
+        const qreal right =
+            std::max(left, real("contentWidth") + real("rightMargin") - map->width());
+        const qreal bottom =
+            std::max(top, real("contentHeight") + real("bottomMargin") - map->height());
+        for (qreal y = top;; y = std::min(bottom, y + map->height() / 2)) {
+            for (qreal x = left;; x = std::min(right, x + map->width() / 2)) {
+                map->setProperty("contentX", x);
+                map->setProperty("contentY", y);
+                QVERIFY(MainWindowFixture::settle(m_window));
+                if (inView())
+                    return;
+                if (x >= right)
+                    break;
+            }
+            if (y >= bottom)
+                break;
+        }
+        QFAIL(qPrintable(name + QStringLiteral(" is nowhere on the map")));
     }
 
     // The room in the middle of the compass, with each compass exit on its own side of it.
@@ -715,7 +830,7 @@ private:
     {
         // The attributes, then the bag with the starting silver.
         CHECKED(nav(QStringLiteral("属性")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("膂力：30")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("膂力：30")), 5000);
         CHECKED(shot(QStringLiteral("11-attributes")));
         CHECKED(tap(QStringLiteral("背包")));
         QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两：30")).isEmpty(), 5000);
@@ -736,7 +851,7 @@ private:
         QTRY_VERIFY(control(QStringLiteral("金创药×2")));
         CHECKED(shot(QStringLiteral("13-bag")));
         CHECKED(tap(QStringLiteral("装备")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("攻击 ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("攻击 ")), 5000);
         CHECKED(shot(QStringLiteral("14-equipment")));
         CHECKED(tap(QStringLiteral("属性")));
         CHECKED(panelBack());
@@ -755,7 +870,7 @@ private:
         }
         // Wine for the drunk upstairs in the tavern.
         CHECKED(tap(QStringLiteral("醉仙酿")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("还剩74两")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("还剩74两")), 5000);
         CHECKED(panelBack());
     }
 
@@ -763,16 +878,16 @@ private:
     {
         CHECKED(nav(QStringLiteral("任务")));
         CHECKED(tap(QStringLiteral("初到扬州")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("从广场往北走")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("从广场往北走")), 5000);
         CHECKED(shot(QStringLiteral("15-tasks")));
         CHECKED(panelBack());
 
         // A skill row shows its details and a practice button in the log.
         CHECKED(nav(QStringLiteral("武学")));
         CHECKED(tap(QStringLiteral("太祖长拳")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("【太祖长拳】空手　5级")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("【太祖长拳】空手　5级")), 5000);
         CHECKED(tapNewest(QStringLiteral("练习")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你的潜能不够")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你的潜能不够")), 5000);
         CHECKED(tap(QStringLiteral("内功")));
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("基本内功")), 5000);
         CHECKED(shot(QStringLiteral("16-skills")));
@@ -786,27 +901,26 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("拜师入门")), 5000);
         QVERIFY(!control(QStringLiteral("峨眉派")));
         CHECKED(tap(QStringLiteral("鲁长老")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("此刻在城隍庙")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("此刻在城隍庙")), 5000);
         CHECKED(shot(QStringLiteral("18-sect")));
         // Not yet been there: the page stays.
         CHECKED(tap(QStringLiteral("前往")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你还没去过城隍庙")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你还没去过城隍庙")), 5000);
         CHECKED(panelBack());
     }
 
     void worldMapFromHome()
     {
         CHECKED(nav(QStringLiteral("地图")));
-        QQuickItem *here = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((here = control(QStringLiteral("●中央广场"))) != nullptr, 5000);
-        // The map is wider than its view and opens on its middle (a short window shows the
-        // player's place only after a swipe).
-        QQuickItem *map = control(QStringLiteral("地图"), "QQuickFlickable");
-        QVERIFY(map);
+        QQuickItem *map = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((map = control(QStringLiteral("地图"), "QQuickFlickable")), 5000);
+        // The map is wider than its view and opens on its middle.
         const qreal wider = map->property("contentWidth").toReal() - map->width();
         QVERIFY(wider > 0);
-        QCOMPARE(qRound(map->property("contentX").toReal()), qRound(wider / 2));
+        QTRY_COMPARE(qRound(map->property("contentX").toReal()), qRound(wider / 2));
         CHECKED(shot(QStringLiteral("19-world-map")));
+        // A short window (or big text) shows the player's place only after a swipe.
+        CHECKED(swipeTo(map, QStringLiteral("●中央广场")));
         CHECKED(tap(QStringLiteral("●中央广场")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("guangchang"))).size(), 1,
                                   5000);
@@ -817,7 +931,7 @@ private:
     {
         // The notice board: text only.
         CHECKED(tap(QStringLiteral("告示牌")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("【扬州府告示】")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("【扬州府告示】")), 5000);
         QVERIFY(!field(QStringLiteral("输入")));
         CHECKED(shot(QStringLiteral("20-alert-notice")));
         CHECKED(tap(QStringLiteral("关闭")));
@@ -831,12 +945,12 @@ private:
         CHECKED(type(nights, QStringLiteral("1")));
         CHECKED(shot(QStringLiteral("21-alert-inn")));
         CHECKED(tap(QStringLiteral("确定")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("美美地睡了1晚")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("美美地睡了1晚")), 5000);
 
         // Upstairs the drunk trades the barracks' password for the wine.
         CHECKED(go(QStringLiteral("zuixianlou"), QStringLiteral("up")));
         CHECKED(talkTo(QStringLiteral("zuihan"), QStringLiteral("交谈")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("扬州明月")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("扬州明月")), 5000);
 
         // The guard asks for it, offering guesses beside the input.
         const QStringList toTheGuard{"down", "west", "south", "west", "west"};
@@ -870,7 +984,7 @@ private:
         QVERIFY(controls(backToTheHall).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(shownHp() != full, 10000);
         CHECKED(shot(QStringLiteral("23-fight-inline")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("点潜能")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("点潜能")), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(control(backToTheHall), 5000);
 
         // Settings: fights on a page of their own.
@@ -888,7 +1002,7 @@ private:
                  .isEmpty(),
             5000);
         CHECKED(tapNewest(QStringLiteral("太祖长拳")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你暗自凝神")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你暗自凝神")), 5000);
         CHECKED(shot(QStringLiteral("25-battle-page")));
         // The ended fight stays readable until the player leaves it.
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("离开")), 15000);
@@ -905,19 +1019,19 @@ private:
              {QStringLiteral("初到扬州"), QStringLiteral("拜访武馆"), QStringLiteral("小试身手")}) {
             CHECKED(nav(QStringLiteral("任务")));
             CHECKED(tap(task + QStringLiteral("（可交）")));
-            QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("任务「%1」完成！").arg(task)), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("任务「%1」完成！").arg(task)), 5000);
             QTRY_VERIFY(control(QStringLiteral("闯荡江湖")));
         }
         CHECKED(nav(QStringLiteral("任务")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("小试身手（已完成）")), 5000);
-        QVERIFY(control(QStringLiteral("置办行头")));
+        QTRY_VERIFY_WITH_TIMEOUT(seek(QStringLiteral("小试身手（已完成）")), 5000);
+        QVERIFY(seek(QStringLiteral("置办行头")));
         CHECKED(panelBack());
 
         // With potential earned, practice raises the level on the skill page.
         CHECKED(nav(QStringLiteral("武学")));
         CHECKED(tap(QStringLiteral("太祖长拳")));
         CHECKED(tapNewest(QStringLiteral("练习")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("（6级）")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("（6级）")), 5000);
         CHECKED(panelBack());
     }
 
@@ -930,7 +1044,7 @@ private:
         // The smith opens his shop over the room; back returns to the room, and from there home.
         CHECKED(talkTo(QStringLiteral("tiejiang"), QStringLiteral("逛铁匠铺")));
         CHECKED(tap(QStringLiteral("铁剑")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("买下了铁剑")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("买下了铁剑")), 5000);
         CHECKED(panelBack());
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("tiejiangpu"))).size(), 1,
                                   5000);
@@ -945,9 +1059,9 @@ private:
         };
         QTRY_VERIFY_WITH_TIMEOUT(bothOnScreen(), 5000);
         CHECKED(tapNewest(QStringLiteral("装备")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你握住了铁剑")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你握住了铁剑")), 5000);
         CHECKED(tap(QStringLiteral("装备"), Pick::Highest));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("铁剑：")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("铁剑：")), 5000);
         CHECKED(tap(QStringLiteral("属性")));
         CHECKED(panelBack());
     }
@@ -959,7 +1073,7 @@ private:
                                   5000);
         CHECKED(walk(QStringLiteral("tiejiangpu"), {"east", "north", "west", "northwest"}));
         CHECKED(talkTo(QStringLiteral("luzhanglao"), QStringLiteral("拜师")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你便是丐帮弟子")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你便是丐帮弟子")), 5000);
         // The log's buttons lead to the sect's page, over the room view.
         CHECKED(tapNewest(QStringLiteral("门派")));
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("学艺")), 5000);
@@ -974,7 +1088,7 @@ private:
         CHECKED(shot(QStringLiteral("27-alert-leave")));
         CHECKED(tap(QStringLiteral("确定退出")));
         // The sect page closes onto the room view it lay over.
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你脱离了丐帮")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你脱离了丐帮")), 5000);
         QTRY_COMPARE(named(m_world.desc(QStringLiteral("chenghuangmiao"))).size(), 1);
         QVERIFY(!control(QStringLiteral("学艺")));
     }
@@ -994,7 +1108,7 @@ private:
         CHECKED(shot(QStringLiteral("28-alert-ferry")));
         CHECKED(tap(QStringLiteral("镇江渡口")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("zjdukou"))).size(), 1, 5000);
-        QTRY_VERIFY(seen(QStringLiteral("不多时便到了镇江渡口")));
+        QTRY_VERIFY(readable(QStringLiteral("不多时便到了镇江渡口")));
         CHECKED(shot(QStringLiteral("29-across-the-river")));
     }
 
@@ -1020,7 +1134,7 @@ private:
         CHECKED(shot(QStringLiteral("31-script-add")));
         CHECKED(tap(QStringLiteral("添加")));
         CHECKED(tap(QStringLiteral("我的脚本")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("每天清早练一趟拳")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("每天清早练一趟拳")), 5000);
         CHECKED(shot(QStringLiteral("32-my-scripts")));
     }
 
