@@ -320,6 +320,52 @@ private slots:
         }
     }
 
+    // The log card's 背包 opens the bag from the room: on a tablet beside the room, as other
+    // panels opened from the room are, with both wholly on screen; on a phone over it.
+    void bagFromTheRoomOpensBesideIt_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("phone") << QSize(390, 844) << false;
+        QTest::newRow("phone sideways") << QSize(844, 390) << false;
+        QTest::newRow("tablet") << QSize(1280, 800) << true;
+        QTest::newRow("desktop") << QSize(1920, 1080) << true;
+    }
+    void bagFromTheRoomOpensBesideIt()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, beside);
+        QVERIFY(load(size));
+        show(Screen::Room);
+        QQuickItem *bag = nullptr;
+        QTRY_VERIFY((bag = only(QStringLiteral("背包"))) != nullptr);
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        m_view->click(bag);
+        // The server's answer to the bag's request.
+        const QJsonObject contents{{QStringLiteral("money"), QStringLiteral("三两白银")},
+                                   {QStringLiteral("items"),
+                                    QJsonArray{named(QStringLiteral("长剑"), QStringLiteral("cmd"),
+                                                     QStringLiteral("wield"))}}};
+        const QJsonObject answer{
+            {QStringLiteral("code"), QStringLiteral("newBag")},
+            {QStringLiteral("data"),
+             QString::fromUtf8(QJsonDocument(contents).toJson(QJsonDocument::Compact))}};
+        m_fixture->feed(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = only(QStringLiteral("长剑"))) != nullptr);
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        QVERIFY2(wholly(item), qPrintable(describe(seenRect(item))));
+        if (!beside) {
+            QVERIFY(m_view->itemsNamed(description).isEmpty());
+            return;
+        }
+        QQuickItem *room = only(description);
+        QVERIFY(room);
+        QVERIFY2(wholly(room), qPrintable(describe(seenRect(room))));
+        QVERIFY2(sceneRect(item).left() >= sceneRect(room).right(),
+                 qPrintable(describe(sceneRect(room)) + describe(sceneRect(item))));
+    }
+
     // Nothing of a panel exists before it first shows; once shown it is kept, hidden.
     void panelsAreMadeWhenTheyFirstShowAndKept()
     {
