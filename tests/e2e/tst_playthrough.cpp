@@ -18,6 +18,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -393,6 +394,40 @@ class TestPlaythrough : public QObject
         QMetaObject::invokeMethod(log, "forceLayout");
         return found;
     }
+    // How many lines of the log read exactly name, the player scrolling through all of it; the
+    // log is left where it was.
+    int loggedLines(const QString &name)
+    {
+        QQuickItem *log = control(QStringLiteral("日志内容"), "QQuickFlickable");
+        if (!log)
+            return 0;
+        const auto real = [log](const char *property) { return log->property(property).toReal(); };
+        const qreal start = real("contentY");
+        // A line is known by its scene node: a line's delegate is remade as it scrolls.
+        QSet<QObject *> lines;
+        const auto collect = [&] {
+            QMetaObject::invokeMethod(log, "forceLayout");
+            for (QQuickItem *item : m_view->itemsNamed(name, log)) {
+                QQuickItem *line = item;
+                while (line && line != log && !line->property("entry").isValid())
+                    line = line->parentItem();
+                if (line && line != log)
+                    lines.insert(qvariant_cast<QObject *>(line->property("entry")));
+            }
+        };
+        log->setProperty("contentY", real("originY"));
+        collect();
+        for (int step = 0; step < 1000; ++step) {
+            const qreal end = real("originY") + real("contentHeight") - log->height();
+            if (real("contentY") >= end)
+                break;
+            log->setProperty("contentY", std::min(end, real("contentY") + log->height() / 2));
+            collect();
+        }
+        log->setProperty("contentY", start);
+        QMetaObject::invokeMethod(log, "forceLayout");
+        return int(lines.size());
+    }
     // Takes an exit of the room as the player does: the compass cell labelled with the next room,
     // or the other-exits panel; arrives when the next room's description shows.
     void go(const QString &from, const QString &cmd)
@@ -608,34 +643,6 @@ private slots:
         QVERIFY2(m_server, qPrintable(error));
         // Quick rounds keep the two fights short.
         m_server->game()->setFightRoundMs(250);
-
-        // No real-name result stored yet.
-        m_fixture = std::make_unique<ClientFixture>(-1);
-        const QString port = QString::number(m_server->port());
-        m_fixture->deployment.cardAppCode = appcode;
-        // The built-in server is the fixture's silent one; the player adds the demo server in
-        // the window and plays there. The identity service stays the deployment's.
-        m_demoBase = QStringLiteral("http://127.0.0.1:") + port;
-        m_fixture->deployment.cardHost = m_demoBase;
-        // The screenshot run picks the window size and the theme (tools/screens).
-        const QString theme = qEnvironmentVariable("JIANGHU_SHOTS_THEME");
-        if (!theme.isEmpty())
-            m_fixture->preferences->setString(QStringLiteral("theme"), theme);
-        // And the text size, as a percentage (150 is the largest offered, 超大).
-        const int textSize = qEnvironmentVariableIntValue("JIANGHU_SHOTS_TEXT_SIZE");
-        if (textSize > 0)
-            m_fixture->preferences->setInt(QStringLiteral("textSize"), textSize);
-        QVERIFY(m_fixture->startClient());
-
-        MainWindowFixture::Options options;
-        const QStringList size = qEnvironmentVariable("JIANGHU_SHOTS_SIZE").split(QLatin1Char('x'));
-        if (size.size() == 2)
-            options.size = QSize(size.first().toInt(), size.last().toInt());
-        m_view = std::make_unique<MainWindowFixture>(options);
-        QVERIFY(m_view->load(m_fixture->client.get()));
-        m_window = m_view->window();
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
 
     void cleanup()
@@ -650,8 +657,33 @@ private slots:
         QVERIFY_NO_QML_WARNINGS();
     }
 
+    // Upright at the standard text size, and at the largest text size both ways (every control
+    // then needs its place, or a list or page that scrolls to it). A screenshot run plays once,
+    // at the size and text size it names.
+    void newPlayerPlaysEveryScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        // A percentage; 150 is the largest offered (超大).
+        QTest::addColumn<int>("textSize");
+        const QStringList shotSize =
+            qEnvironmentVariable("JIANGHU_SHOTS_SIZE").split(QLatin1Char('x'));
+        const int shotTextSize = qEnvironmentVariableIntValue("JIANGHU_SHOTS_TEXT_SIZE");
+        if (shotSize.size() == 2 || shotTextSize > 0) {
+            QTest::newRow("screenshots")
+                << (shotSize.size() == 2 ? QSize(shotSize.first().toInt(), shotSize.last().toInt())
+                                         : QSize())
+                << shotTextSize;
+            return;
+        }
+        QTest::newRow("standard upright") << QSize(390, 844) << 100;
+        QTest::newRow("largest sideways") << QSize(844, 390) << 150;
+        QTest::newRow("largest upright") << QSize(390, 844) << 150;
+    }
     void newPlayerPlaysEveryScreen()
     {
+        QFETCH(QSize, size);
+        QFETCH(int, textSize);
+        CHECKED(openWindow(size, textSize));
         const QString character = QStringLiteral("柳如烟");
         CHECKED(startUpAndRealName());
         CHECKED(loginAndCreate(character));
@@ -672,6 +704,35 @@ private slots:
     }
 
 private:
+    // The client with nothing stored but the text size (and a screenshot run's theme), in the
+    // real window at that size; an invalid size or a text size of 0 keeps the default.
+    void openWindow(const QSize &size, int textSize)
+    {
+        // No real-name result stored yet.
+        m_fixture = std::make_unique<ClientFixture>(-1);
+        const QString port = QString::number(m_server->port());
+        m_fixture->deployment.cardAppCode = appcode;
+        // The built-in server is the fixture's silent one; the player adds the demo server in
+        // the window and plays there. The identity service stays the deployment's.
+        m_demoBase = QStringLiteral("http://127.0.0.1:") + port;
+        m_fixture->deployment.cardHost = m_demoBase;
+        // The screenshot run picks the theme (tools/screens).
+        const QString theme = qEnvironmentVariable("JIANGHU_SHOTS_THEME");
+        if (!theme.isEmpty())
+            m_fixture->preferences->setString(QStringLiteral("theme"), theme);
+        if (textSize > 0)
+            m_fixture->preferences->setInt(QStringLiteral("textSize"), textSize);
+        QVERIFY(m_fixture->startClient());
+
+        MainWindowFixture::Options options;
+        options.size = size;
+        m_view = std::make_unique<MainWindowFixture>(options);
+        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_window = m_view->window();
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+
     void startUpAndRealName()
     {
         // The real-name page comes first; the start-up text waits under it.
@@ -777,7 +838,7 @@ private:
             named(m_world.room(next)[QLatin1String("desc")].toString()).size(), 1, 5000);
         CHECKED(verifyCompass(next));
         QVERIFY(controls(tellerName).isEmpty());
-        QTRY_VERIFY(!named(QStringLiteral("你向北走去。")).isEmpty());
+        QTRY_VERIFY(readable(QStringLiteral("你向北走去。")));
         CHECKED(shot(QStringLiteral("07-walked")));
 
         // A chat line on the default channel, read in the chat panel.
@@ -803,13 +864,13 @@ private:
         CHECKED(tap(tellerName));
         const QString looked =
             tellerName + QLatin1Char('\n') + teller[QLatin1String("desc")].toString();
-        QTRY_VERIFY_WITH_TIMEOUT(!named(looked).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(looked), 5000);
         CHECKED(tap(QStringLiteral("交谈")));
         const QJsonArray lines = teller[QLatin1String("talk")].toArray();
         QVERIFY(!lines.isEmpty());
         const auto spoken = [&] {
             for (const QJsonValue &line : lines) {
-                if (!named(line.toString()).isEmpty())
+                if (readable(line.toString()))
                     return true;
             }
             return false;
@@ -1146,8 +1207,8 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("停止")), 5000);
         CHECKED(shot(QStringLiteral("33-script-running")));
         QTRY_VERIFY_WITH_TIMEOUT(!control(QStringLiteral("停止")), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("你说道：“练拳一趟”")).size(), 3, 5000);
-        QCOMPARE(named(QStringLiteral("你说道：“闻鸡起舞”")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“练拳一趟”")), 3, 5000);
+        QCOMPARE(loggedLines(QStringLiteral("你说道：“闻鸡起舞”")), 1);
 
         // A quick button by hand, from the log's menu.
         CHECKED(tap(QStringLiteral("日志菜单")));
@@ -1162,8 +1223,8 @@ private:
         // The dialog's shade takes taps until it has faded.
         QTest::qWait(300);
         CHECKED(tap(QStringLiteral("问候")));
-        QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("你说道：“幸会”")).size(), 1, 5000);
-        QCOMPARE(named(QStringLiteral("你说道：“各位好”")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“幸会”")), 1, 5000);
+        QCOMPARE(loggedLines(QStringLiteral("你说道：“各位好”")), 1);
         CHECKED(shot(QStringLiteral("35-quick-bar")));
 
         // An alias on the settings page, then typed on the command channel with a word after it.
@@ -1187,8 +1248,8 @@ private:
         QVERIFY(command);
         CHECKED(type(command, QStringLiteral("hi 诸位")));
         CHECKED(tap(QStringLiteral("发送")));
-        QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("你说道：“诸位”")).size(), 1, 5000);
-        QCOMPARE(named(QStringLiteral("你说道：“来了”")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“诸位”")), 1, 5000);
+        QCOMPARE(loggedLines(QStringLiteral("你说道：“来了”")), 1);
     }
 
     // A task pinned on the task panel, named over the room; a tap there brings the panel back.
