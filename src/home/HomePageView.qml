@@ -25,7 +25,8 @@ Item {
         anchors.fill: parent
         contentWidth: flick.width
         contentHeight: Math.max(flick.height, content.implicitHeight + 2 * Theme.margin)
-        interactive: flick.contentHeight > flick.height
+        // (Not before the first layout, or the bar would flash up as the page is made.)
+        interactive: flick.height > 0 && flick.contentHeight > flick.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {

@@ -45,7 +45,8 @@ Rectangle {
     }
     // Too short for all of it (big text on a phone): the whole view scrolls, with its bar in
     // sight, and the description shows at its full height.
-    readonly property bool scrolls: view.neededHeight > view.height
+    // (Not before the first layout, or the bar would flash up as the view is made.)
+    readonly property bool scrolls: view.height > 0 && view.neededHeight > view.height
 
     color: Theme.paper
 
