@@ -49,10 +49,13 @@ Rectangle {
             visible: view.characterPanel?.attributesPanel?.shown ?? false
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            cellWidth: Math.floor(width / 2)
+            // The scroll bar keeps its own strip: the cells narrow while it shows.
+            cellWidth: Math.floor((width - propertiesBar.gutter) / 2)
             cellHeight: Theme.touchTarget + Theme.spacing
             model: view.characterPanel?.attributeRows?.entries ?? null
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ContentScrollBar {
+                id: propertiesBar
+            }
             delegate: Item {
                 id: cell
                 required property SceneNode entry

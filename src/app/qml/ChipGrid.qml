@@ -29,7 +29,7 @@ GridView {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     reuseItems: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ContentScrollBar {}
     // The note stays at the bottom of the grid, in a margin after the last row, so it is seen
     // however far the grid is scrolled. (A footer would be a bound component the view cannot
     // create.)
