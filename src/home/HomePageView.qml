@@ -29,9 +29,7 @@ Item {
         interactive: flick.height > 0 && flick.contentHeight > flick.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {
-            policy: flick.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-        }
+        ScrollBar.vertical: PageScrollBar {}
 
         ColumnLayout {
             id: content

@@ -21,6 +21,8 @@ Rectangle {
     // The map and the alert cover the pages of the place and panel columns: those take no keys
     // then, and a screen reader does not find them under it.
     readonly property bool alertShown: homeView.home?.alertPage?.shown ?? false
+    // The map is opaque and covers them wholly: they are not drawn under it.
+    readonly property bool mapShown: homeView.home?.worldMapPage?.shown ?? false
     readonly property bool pagesCovered: (homeView.home?.worldMapPage?.shown ?? false)
                                          || homeView.alertShown
 
@@ -89,7 +91,7 @@ Rectangle {
                                                                 : content.height
                     clip: true
                     enabled: !homeView.pagesCovered
-                    visible: !(homeView.pagesCovered && AssistiveTech.active)
+                    visible: !homeView.mapShown && !(homeView.pagesCovered && AssistiveTech.active)
 
                     PageSlot {
                         anchors.fill: parent
@@ -117,7 +119,7 @@ Rectangle {
                     height: placeColumn.height
                     clip: true
                     enabled: !homeView.pagesCovered
-                    visible: !(homeView.pagesCovered && AssistiveTech.active)
+                    visible: !homeView.mapShown && !(homeView.pagesCovered && AssistiveTech.active)
 
                     Rectangle {
                         anchors.left: parent.left

@@ -67,9 +67,8 @@ Rectangle {
         // find it.
         enabled: !(view.map?.otherExitsPanel?.shown ?? false)
         visible: !(view.map?.otherExitsPanel?.shown ?? false) || !AssistiveTech.active
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: PageScrollBar {
             id: roomBar
-            policy: view.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         GridLayout {
@@ -147,7 +146,9 @@ Rectangle {
                     interactive: !view.scrolls
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: PageScrollBar {
+                        id: descriptionBar
+                    }
 
                     // A new room's description starts at its top, and so does a view that scrolls.
                     Connections {
@@ -162,7 +163,7 @@ Rectangle {
 
                     Label {
                         id: description
-                        width: descriptionFlick.width
+                        width: descriptionFlick.width - descriptionBar.width
                         text: view.room?.description?.text ?? ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap

@@ -24,6 +24,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 // A failed check inside a helper ends the test function too.
@@ -376,37 +377,19 @@ class TestPlaythrough : public QObject
     {
         if (seen(text))
             return true;
-        QQuickItem *log = control(QStringLiteral("日志内容"), "QQuickFlickable");
-        if (!log)
-            return false;
-        const auto real = [log](const char *property) { return log->property(property).toReal(); };
-        const qreal start = real("contentY");
         bool found = false;
-        // The lines above are laid out as they come into view, which moves the top; a bound
-        // on the steps ends the search in any case.
-        for (int step = 0; step < 1000 && !found && real("contentY") > real("originY"); ++step) {
-            log->setProperty("contentY",
-                             std::max(real("originY"), real("contentY") - log->height() / 2));
-            QMetaObject::invokeMethod(log, "forceLayout");
+        throughTheLog([&](QQuickItem *log) {
             found = seen(text, log);
-        }
-        log->setProperty("contentY", start);
-        QMetaObject::invokeMethod(log, "forceLayout");
+            return !found;
+        });
         return found;
     }
-    // How many lines of the log read exactly name, the player scrolling through all of it; the
-    // log is left where it was.
+    // How many lines of the log read exactly name, the player scrolling through all of it.
     int loggedLines(const QString &name)
     {
-        QQuickItem *log = control(QStringLiteral("日志内容"), "QQuickFlickable");
-        if (!log)
-            return 0;
-        const auto real = [log](const char *property) { return log->property(property).toReal(); };
-        const qreal start = real("contentY");
         // A line is known by its scene node: a line's delegate is remade as it scrolls.
         QSet<QObject *> lines;
-        const auto collect = [&] {
-            QMetaObject::invokeMethod(log, "forceLayout");
+        throughTheLog([&](QQuickItem *log) {
             for (QQuickItem *item : m_view->itemsNamed(name, log)) {
                 QQuickItem *line = item;
                 while (line && line != log && !line->property("entry").isValid())
@@ -414,20 +397,28 @@ class TestPlaythrough : public QObject
                 if (line && line != log)
                     lines.insert(qvariant_cast<QObject *>(line->property("entry")));
             }
-        };
-        log->setProperty("contentY", real("originY"));
-        collect();
-        for (int step = 0; step < 1000; ++step) {
-            const qreal end = real("originY") + real("contentHeight") - log->height();
-            if (real("contentY") >= end)
+            return true;
+        });
+        return int(lines.size());
+    }
+    // Brings each line of the log into view in turn, newest first, and asks look about what the
+    // log then shows, until it answers false; then puts the log back where it was.
+    void throughTheLog(const std::function<bool(QQuickItem *)> &look)
+    {
+        QQuickItem *log = control(QStringLiteral("日志内容"), "QQuickFlickable");
+        if (!log)
+            return;
+        const qreal start = log->property("contentY").toReal();
+        for (int line = log->property("count").toInt() - 1; line >= 0; --line) {
+            QMetaObject::invokeMethod(log, "positionViewAtIndex", Q_ARG(int, line),
+                                      Q_ARG(int, 0 /* ListView.Beginning */));
+            if (!look(log))
                 break;
-            log->setProperty("contentY", std::min(end, real("contentY") + log->height() / 2));
-            collect();
         }
         log->setProperty("contentY", start);
         QMetaObject::invokeMethod(log, "forceLayout");
-        return int(lines.size());
     }
+
     // Takes an exit of the room as the player does: the compass cell labelled with the next room,
     // or the other-exits panel; arrives when the next room's description shows.
     void go(const QString &from, const QString &cmd)
