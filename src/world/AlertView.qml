@@ -85,16 +85,18 @@ Item {
                 color: Theme.line
             }
 
-            // The text, the input and the choices scroll together when the card is shorter
-            // than they are (a phone held sideways, a large text); the heading and its close
-            // control stay.
+            // The text scrolls inside the card when it is longer than the card allows; when even
+            // a few of its lines, the input and the choices do not fit (a phone held sideways, a
+            // large text), they all scroll together below the heading and its close control.
             Flickable {
                 id: bodyFlick
+                readonly property real textMargins: 2 * Theme.margin
+                readonly property real textMinimum: Math.min(message.implicitHeight, 4 * Theme.fontBody * 1.35)
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredHeight: body.implicitHeight
+                Layout.preferredHeight: message.implicitHeight + bodyFlick.textMargins + controls.implicitHeight
                 contentWidth: width
-                contentHeight: body.implicitHeight
+                contentHeight: Math.max(height, bodyFlick.textMinimum + bodyFlick.textMargins + controls.implicitHeight)
                 interactive: contentHeight > height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -104,80 +106,103 @@ Item {
                 ColumnLayout {
                     id: body
                     width: bodyFlick.width
+                    height: bodyFlick.contentHeight
                     spacing: 0
 
-                    Label {
-                        id: message
+                    Flickable {
+                        id: textFlick
                         Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredHeight: message.implicitHeight
+                        Layout.minimumHeight: bodyFlick.textMinimum
                         Layout.margins: Theme.margin
-                        text: view.alert && view.alert.text ? view.alert.text.text : ""
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Theme.ink
-                        font.pixelSize: Theme.fontBody
-                        lineHeight: 1.35
+                        contentWidth: width
+                        contentHeight: message.implicitHeight
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        ScrollBar.vertical: ContentScrollBar {
+                            id: textBar
+                        }
+
+                        Label {
+                            id: message
+                            // Wrapped text keeps the bar's width free whether it shows or not.
+                            width: textFlick.width - textBar.width - Theme.spacingSmall
+                            text: view.alert && view.alert.text ? view.alert.text.text : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: Theme.ink
+                            font.pixelSize: Theme.fontBody
+                            lineHeight: 1.35
+                        }
                     }
 
-                    RowLayout {
+                    ColumnLayout {
+                        id: controls
                         Layout.fillWidth: true
-                        Layout.leftMargin: Theme.margin
-                        Layout.rightMargin: Theme.margin
-                        Layout.bottomMargin: Theme.margin
-                        spacing: Theme.spacing
-                        visible: view.inputShown
+                        spacing: 0
 
-                        TextField {
-                            id: input
+                        RowLayout {
                             Layout.fillWidth: true
-                            Layout.minimumHeight: Theme.touchTarget
-                            text: view.alert && view.alert.input ? view.alert.input.text : ""
-                            onTextEdited: view.alert.input.text = input.text
-                            placeholderText: (view.alert?.digitsOnly ?? false) ? qsTr("请输入数字") : qsTr("请输入")
-                            font.pixelSize: Theme.fontBody
-                            Accessible.name: qsTr("输入")
-                            onAccepted: view.alert?.confirmButton?.tap()
-                            // A count takes digits only, with the digit keyboard.
-                            inputMethodHints: (view.alert?.digitsOnly ?? false) ? Qt.ImhDigitsOnly : Qt.ImhNone
-                            // No validator for text: it would get in the way of an input method's composing.
-                            validator: (view.alert?.digitsOnly ?? false) ? digits : null
-                            // The player came to type: the field takes the focus when the alert shows.
-                            Component.onCompleted: if (view.inputShown) input.forceActiveFocus()
-                            Connections {
-                                target: view.alert
-                                function onInputShown() { input.forceActiveFocus() }
+                            Layout.leftMargin: Theme.margin
+                            Layout.rightMargin: Theme.margin
+                            Layout.bottomMargin: Theme.margin
+                            spacing: Theme.spacing
+                            visible: view.inputShown
+
+                            TextField {
+                                id: input
+                                Layout.fillWidth: true
+                                Layout.minimumHeight: Theme.touchTarget
+                                text: view.alert && view.alert.input ? view.alert.input.text : ""
+                                onTextEdited: view.alert.input.text = input.text
+                                placeholderText: (view.alert?.digitsOnly ?? false) ? qsTr("请输入数字") : qsTr("请输入")
+                                font.pixelSize: Theme.fontBody
+                                Accessible.name: qsTr("输入")
+                                onAccepted: view.alert?.confirmButton?.tap()
+                                // A count takes digits only, with the digit keyboard.
+                                inputMethodHints: (view.alert?.digitsOnly ?? false) ? Qt.ImhDigitsOnly : Qt.ImhNone
+                                // No validator for text: it would get in the way of an input method's composing.
+                                validator: (view.alert?.digitsOnly ?? false) ? digits : null
+                                // The player came to type: the field takes the focus when the alert shows.
+                                Component.onCompleted: if (view.inputShown) input.forceActiveFocus()
+                                Connections {
+                                    target: view.alert
+                                    function onInputShown() { input.forceActiveFocus() }
+                                }
+                            }
+                            CommandButton {
+                                button: view.alert?.confirmButton ?? null
+                                highlighted: true
+                                Material.accent: Theme.accent
                             }
                         }
-                        CommandButton {
-                            button: view.alert?.confirmButton ?? null
-                            highlighted: true
-                            Material.accent: Theme.accent
-                        }
-                    }
 
-                    // The choices, in the server's order, wrapping onto more rows as needed.
-                    // Only the rows on screen have buttons, however many choices the server sends.
-                    ChipGrid {
-                        id: choices
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: implicitHeight
-                        Layout.leftMargin: Theme.margin
-                        Layout.rightMargin: Theme.margin - Theme.spacing
-                        Layout.bottomMargin: Theme.margin
-                        visible: view.choicesShown
-                        chipHeight: Theme.touchTarget
-                        maxRows: 2.5
-                        minimumChipWidth: Theme.scaled(88)
-                        Accessible.role: Accessible.List
-                        Accessible.name: qsTr("选项")
-                        model: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.entries : null
-                        note: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.hiddenNote : ""
-                        delegate: CommandButton {
-                            id: choice
-                            required property SceneNode entry
-                            readonly property SceneButton choiceButton: choice.entry as SceneButton
-                            button: choice.choiceButton
-                            width: choices.chipWidth
-                            height: choices.chipHeight
+                        // The choices, in the server's order, wrapping onto more rows as needed.
+                        // Only the rows on screen have buttons, however many choices the server sends.
+                        ChipGrid {
+                            id: choices
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: implicitHeight
+                            Layout.leftMargin: Theme.margin
+                            Layout.rightMargin: Theme.margin - Theme.spacing
+                            Layout.bottomMargin: Theme.margin
+                            visible: view.choicesShown
+                            chipHeight: Theme.touchTarget
+                            maxRows: 2.5
+                            minimumChipWidth: Theme.scaled(88)
+                            Accessible.role: Accessible.List
+                            Accessible.name: qsTr("选项")
+                            model: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.entries : null
+                            note: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.hiddenNote : ""
+                            delegate: CommandButton {
+                                id: choice
+                                required property SceneNode entry
+                                readonly property SceneButton choiceButton: choice.entry as SceneButton
+                                button: choice.choiceButton
+                                width: choices.chipWidth
+                                height: choices.chipHeight
+                            }
                         }
                     }
                 }

@@ -12,15 +12,17 @@
 #include "ui/PopupLayer.h"
 #include "world/WorldMapPage.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
@@ -222,6 +224,17 @@ QJsonArray town()
     return cells;
 }
 
+// The one visible button of that name (the labels in it and beside it carry the name too).
+QQuickItem *buttonNamed(const MainWindowFixture &view, const QString &name)
+{
+    QList<QQuickItem *> buttons;
+    for (QQuickItem *item : view.itemsNamed(name)) {
+        if (item->inherits("QQuickAbstractButton"))
+            buttons.append(item);
+    }
+    return buttons.size() == 1 ? buttons.first() : nullptr;
+}
+
 // Puts a fresh client, in its window, into one screen.
 using Setup = std::function<void(ClientFixture &, MainWindowFixture &)>;
 
@@ -253,6 +266,15 @@ const QList<WalkScreen> &walkScreens()
              QTRY_VERIFY(view.named(QStringLiteral("服务器：默认服务器")));
              view.clickNamed(QStringLiteral("服务器：默认服务器"));
              QTRY_VERIFY(view.named(QStringLiteral("添加服务器")));
+         }},
+        {"adding a server",
+         [](ClientFixture &f, MainWindowFixture &view) {
+             closePopups(f);
+             QTRY_VERIFY(view.named(QStringLiteral("服务器：默认服务器")));
+             view.clickNamed(QStringLiteral("服务器：默认服务器"));
+             QTRY_VERIFY(buttonNamed(view, QStringLiteral("添加服务器")));
+             view.click(buttonNamed(view, QStringLiteral("添加服务器")));
+             QTRY_VERIFY(!view.itemsNamed(QStringLiteral("地址")).isEmpty());
          }},
         {"creation",
          [](ClientFixture &f, MainWindowFixture &) {
@@ -340,6 +362,14 @@ const QList<WalkScreen> &walkScreens()
          [](ClientFixture &f, MainWindowFixture &) {
              room(f);
              f.client->clientRoot()->infoMessage()->openScriptStore();
+         }},
+        {"script store, a new script",
+         [](ClientFixture &f, MainWindowFixture &view) {
+             room(f);
+             f.client->clientRoot()->infoMessage()->openScriptStore();
+             QTRY_VERIFY(buttonNamed(view, QStringLiteral("添加脚本")));
+             view.click(buttonNamed(view, QStringLiteral("添加脚本")));
+             QTRY_VERIFY(!view.itemsNamed(QStringLiteral("指令")).isEmpty());
          }},
     };
     return screens;
@@ -549,6 +579,95 @@ private slots:
         }
     }
 
+    // The check itself, on small scenes that each hold one fault (or none): it finds what the
+    // player would miss and keeps quiet about what is reachable or covered on purpose.
+    void checkFindsEachFault_data()
+    {
+        QTest::addColumn<QByteArray>("items");
+        // A part of every fault expected; empty when the scene holds none.
+        QTest::addColumn<QString>("fault");
+
+        const QByteArray tall = "Flickable { id: f; y: 10; width: 200; height: 100; clip: true; "
+                                "contentHeight: 300; %1 Button { y: 200; text: 'far' } }";
+        QTest::newRow("apart, inside") << QByteArray("Button { text: 'a' } Button { y: 100; "
+                                                     "text: 'b' }")
+                                       << QString();
+        QTest::newRow("past the edge") << QByteArray("Button { x: 150; width: 100; text: 'a' }")
+                                       << QStringLiteral("outside the window");
+        QTest::newRow("on top of another")
+            << QByteArray("Button { text: 'a' } Button { x: 20; y: 10; text: 'b' }")
+            << QStringLiteral("overlaps");
+        QTest::newRow("cut by a clip")
+            << QByteArray("Item { width: 200; height: 50; clip: true; Button { y: 30; "
+                          "height: 40; text: 'a' } }")
+            << QStringLiteral("cut by");
+        QTest::newRow("scrolls without a bar")
+            << QByteArray(tall).replace("%1", "") << QStringLiteral("shows no scroll bar");
+        QTest::newRow("scrolls, bar only while moving")
+            << QByteArray(tall).replace("%1", "ScrollBar.vertical: ScrollBar {}")
+            << QStringLiteral("shows no scroll bar");
+        QTest::newRow("scrolls with a bar")
+            << QByteArray(tall).replace("%1", "ScrollBar.vertical: ContentScrollBar {}")
+            << QString();
+        QTest::newRow("past the content")
+            << QByteArray("Flickable { width: 200; height: 100; clip: true; contentHeight: 100; "
+                          "Button { y: 150; text: 'a' } }")
+            << QStringLiteral("beyond the content");
+        QTest::newRow("elided, text lost")
+            << QByteArray("Text { width: 40; elide: Text.ElideRight; text: '一二三四五六七八九十'; "
+                          "Accessible.name: '一二' }")
+            << QStringLiteral("elided");
+        QTest::newRow("elided, named nowhere")
+            << QByteArray(
+                   "Text { width: 40; elide: Text.ElideRight; text: '一二三四五六七八九十' }")
+            << QStringLiteral("elided");
+        QTest::newRow("elided, the button keeps it")
+            << QByteArray(
+                   "Button { width: 60; text: '一二三四五六七八九十'; Accessible.name: text; "
+                   "contentItem: Text { text: '一二三四五六七八九十'; elide: Text.ElideRight } }")
+            << QString();
+        QTest::newRow("text spills onto a button")
+            << QByteArray("Text { width: 20; text: '一二三四五六七八九十' } Button { x: 100; "
+                          "text: 'a' }")
+            << QStringLiteral("overlaps");
+        QTest::newRow("under a dialog's backdrop")
+            << QByteArray("Button { text: 'under' } MouseArea { anchors.fill: parent; "
+                          "acceptedButtons: Qt.AllButtons } Button { x: 10; y: 10; text: 'over' }")
+            << QString();
+        QTest::newRow("under a modal popup")
+            << QByteArray("Button { text: 'under' } Popup { modal: true; visible: true; x: 10; "
+                          "y: 10; Button { text: 'over' } }")
+            << QString();
+    }
+    void checkFindsEachFault()
+    {
+        QFETCH(QByteArray, items);
+        QFETCH(QString, fault);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Jianghu\n"
+                          "ApplicationWindow { width: 200; height: 200; visible: true; " +
+                              items + " }",
+                          QUrl(QStringLiteral("qrc:/scene.qml")));
+        std::unique_ptr<QObject> made(component.create());
+        auto *window = qobject_cast<QQuickWindow *>(made.get());
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(MainWindowFixture::settle(window));
+        const QStringList faults = LayoutCheck::faults(window);
+        if (fault.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        } else {
+            // The control and the label in it may both be named.
+            const bool expected = !faults.isEmpty() && std::all_of(faults.cbegin(), faults.cend(),
+                                                                   [&](const QString &found) {
+                                                                       return found.contains(fault);
+                                                                   });
+            QVERIFY2(expected, qPrintable(faults.join(QLatin1Char('\n'))));
+        }
+    }
+
     // Every screen at every text size and window size: each control and label lies wholly in
     // the window or in a scrolling area that shows it scrolls, none covers another, and an
     // elided text keeps its full text. One client per window size and screen; the text size
@@ -574,7 +693,8 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, screen);
         QFETCH(int, textSize);
-        if (!m_walkView || m_walkSize != size || m_walkScreen != screen) {
+        const bool fresh = !m_walkView || m_walkSize != size || m_walkScreen != screen;
+        if (fresh) {
             m_walkView.reset();
             m_walkFixture.reset();
             m_walkFixture = std::make_unique<ClientFixture>(1);
@@ -599,7 +719,8 @@ private slots:
             while (notifier->rowCount() > 0)
                 notifier->dismiss(0);
         }
-        QVERIFY(MainWindowFixture::settle(m_walkView->window()));
+        // A new screen takes a few frames to lay out; a new text size one.
+        QVERIFY(MainWindowFixture::settle(m_walkView->window(), fresh ? 3 : 1));
         // The notice strip unfolds to its height, or folds away.
         QQuickItem *strip = nullptr;
         for (QQuickItem *layer : LayoutCheck::frontLayers(m_walkView->window())) {

@@ -36,14 +36,19 @@ QString attached(const QQuickItem *item, const char *name)
         .toString();
 }
 
-// Whether the scroll bar or indicator is drawn at rest: a bar that shows only while the finger
+// Whether the scroll bar or indicator shows at rest: one that is always on (its fade-in may still
+// run), or one whose handle is drawn while nothing moves. A bar that shows only while the finger
 // moves the content tells the player nothing.
 bool drawn(const QQuickItem *bar)
 {
     if (!bar->isVisible() || bar->opacity() <= 0)
         return false;
+    constexpr int alwaysOn = 2; // ScrollBar.AlwaysOn
+    if (bar->inherits("QQuickScrollBar") && bar->property("policy").toInt() == alwaysOn)
+        return true;
     const auto *handle = bar->property("contentItem").value<QQuickItem *>();
-    return handle && handle->isVisible() && handle->opacity() > 0;
+    return !bar->property("active").toBool() && handle && handle->isVisible() &&
+           handle->opacity() > 0;
 }
 
 // A scroll bar or indicator of that orientation beside the flickable (attached to it, or to the

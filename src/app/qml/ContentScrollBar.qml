@@ -9,6 +9,12 @@ import QtQuick.Controls
 // follows its width (wrapped text, a flow) keeps the bar's width free instead: narrowing it only
 // while it scrolls would feed back into whether it scrolls.
 ScrollBar {
-    readonly property real gutter: size < 1.0 ? width : 0
-    policy: size < 1.0 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    id: bar
+    readonly property real gutter: bar.size < 1.0 ? bar.width : 0
+
+    // Settled sizes only: a view still being laid out would flash its bar.
+    Binding on policy {
+        value: bar.size < 1.0 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        delayed: true
+    }
 }
