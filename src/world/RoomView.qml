@@ -201,6 +201,8 @@ Rectangle {
                 Layout.rightMargin: -Theme.spacing
                 Layout.preferredHeight: implicitHeight
                 visible: count > 0
+                // Two to a row in a column half a phone wide: the names are short.
+                minimumChipWidth: Theme.scaled(96)
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("在场")
                 model: view.npc?.container?.entries ?? null
