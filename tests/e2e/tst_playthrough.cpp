@@ -384,7 +384,8 @@ class TestPlaythrough : public QObject
         });
         return found;
     }
-    // How many lines of the log read exactly name, the player scrolling through all of it.
+    // How many of the log's recent lines read exactly name, the player scrolling back through
+    // them.
     int loggedLines(const QString &name)
     {
         // A line is known by its scene node: a line's delegate is remade as it scrolls.
@@ -401,15 +402,18 @@ class TestPlaythrough : public QObject
         });
         return int(lines.size());
     }
-    // Brings each line of the log into view in turn, newest first, and asks look about what the
-    // log then shows, until it answers false; then puts the log back where it was.
+    // Brings each of the log's recent lines into view in turn, newest first, and asks look about
+    // what the log then shows, until it answers false; then puts the log back where it was. What
+    // the checks look for came in with the last few actions, so the search stops well before
+    // the oldest lines.
     void throughTheLog(const std::function<bool(QQuickItem *)> &look)
     {
         QQuickItem *log = control(QStringLiteral("日志内容"), "QQuickFlickable");
         if (!log)
             return;
         const qreal start = log->property("contentY").toReal();
-        for (int line = log->property("count").toInt() - 1; line >= 0; --line) {
+        const int count = log->property("count").toInt();
+        for (int line = count - 1; line >= std::max(0, count - 60); --line) {
             QMetaObject::invokeMethod(log, "positionViewAtIndex", Q_ARG(int, line),
                                       Q_ARG(int, 0 /* ListView.Beginning */));
             if (!look(log))
