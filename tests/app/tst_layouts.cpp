@@ -293,6 +293,20 @@ const QList<WalkScreen> &walkScreens()
                            "'华山派'},{'name':'臂力','value':24,'explain':'臂力决定你的攻击力。'},"
                            "{'name':'悟性','value':30},{'name':'根骨','value':18},"
                            "{'name':'身法','value':21},{'name':'江湖阅历','value':12345}]}")},
+        {"equipment",
+         [](ClientFixture &f, MainWindowFixture &view) {
+             room(f);
+             f.feed(frames::game(QStringLiteral("newScore"),
+                                 json("{'items':[{'name':'姓名','value':'林平之'}]}")));
+             QTRY_VERIFY(buttonNamed(view, QStringLiteral("装备")));
+             view.click(buttonNamed(view, QStringLiteral("装备")));
+             f.feed(frames::game(QStringLiteral("newEqu"),
+                                 json("{'text':'你身上穿戴着一件青布长衫，腰间佩着一柄长剑。',"
+                                      "'items':[{'name':'长剑','cmds':'unwield jian','info':"
+                                      "'一柄寻常的青钢长剑。'},{'name':'青布长衫','cmds':"
+                                      "'remove cloth','info':'粗布缝制的长衫。'}]}")));
+             QTRY_VERIFY(!view.itemsNamed(QStringLiteral("青布长衫")).isEmpty());
+         }},
         {"bag", panel("newBag", "{'money':'三两白银','items':[{'name':'长剑','cmd':'wield'},"
                                 "{'name':'干粮','cmd':'eat'},{'name':'金创药','cmd':'use'}]}")},
         {"skills",
@@ -330,6 +344,24 @@ const QList<WalkScreen> &walkScreens()
                                  json("{'type':'3','title':'当铺掌柜问你要当什么？',"
                                       "'cmds':'pawn $text','buttonData':[{'text':'全部当掉',"
                                       "'cmds':'pawn all'},{'text':'看看货','cmds':'list'}]}")));
+         }},
+        {"alert, choices only",
+         [](ClientFixture &f, MainWindowFixture &view) {
+             room(f);
+             // An alert with an input and a long text was there before.
+             f.feed(frames::game(QStringLiteral("alert"),
+                                 json("{'type':'3','title':'客官要住几晚？一晚二十文，包早饭，"
+                                      "楼上的客房干净清静，后院还有马厩可以拴马。',"
+                                      "'cmds':'rent $text','buttonData':[{'text':'算了',"
+                                      "'cmds':''}]}")));
+             QTRY_VERIFY(buttonNamed(view, QStringLiteral("算了")));
+             QVERIFY(MainWindowFixture::settle(view.window()));
+             view.click(buttonNamed(view, QStringLiteral("算了")));
+             QTRY_VERIFY(!buttonNamed(view, QStringLiteral("算了")));
+             f.feed(frames::game(QStringLiteral("alert"),
+                                 json("{'type':'2','title':'退出丐帮后，本门武功莲花掌便会荒废。"
+                                      "确定要退出吗？','buttonData':[{'text':'确定退出','cmds':"
+                                      "'leave'},{'text':'再想想','cmds':''}]}")));
          }},
         {"server notice",
          [](ClientFixture &f, MainWindowFixture &) {
