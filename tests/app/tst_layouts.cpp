@@ -12,11 +12,13 @@
 #include "ui/PopupLayer.h"
 #include "world/WorldMapPage.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -785,6 +787,110 @@ private slots:
                  qPrintable(QStringLiteral("%1 faults (listed above)").arg(faults.size())));
     }
 
+    // The log card's 背包 opens the bag from the room: on a tablet beside the room, as other
+    // panels opened from the room are, with both wholly on screen; on a phone over it.
+    void bagFromTheRoomOpensBesideIt_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("phone") << QSize(390, 844) << false;
+        QTest::newRow("phone sideways") << QSize(844, 390) << false;
+        QTest::newRow("tablet") << QSize(1280, 800) << true;
+        QTest::newRow("desktop") << QSize(1920, 1080) << true;
+    }
+    void bagFromTheRoomOpensBesideIt()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, beside);
+        QVERIFY(load(size));
+        show(Screen::Room);
+        QQuickItem *bag = nullptr;
+        QTRY_VERIFY((bag = only(QStringLiteral("背包"))) != nullptr);
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        m_view->click(bag);
+        // The server's answer to the bag's request.
+        const QJsonObject contents{{QStringLiteral("money"), QStringLiteral("三两白银")},
+                                   {QStringLiteral("items"),
+                                    QJsonArray{named(QStringLiteral("长剑"), QStringLiteral("cmd"),
+                                                     QStringLiteral("wield"))}}};
+        const QJsonObject answer{
+            {QStringLiteral("code"), QStringLiteral("newBag")},
+            {QStringLiteral("data"),
+             QString::fromUtf8(QJsonDocument(contents).toJson(QJsonDocument::Compact))}};
+        m_fixture->feed(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = only(QStringLiteral("长剑"))) != nullptr);
+        QVERIFY(MainWindowFixture::settle(m_view->window()));
+        QVERIFY2(wholly(item), qPrintable(describe(seenRect(item))));
+        if (!beside) {
+            QVERIFY(m_view->itemsNamed(description).isEmpty());
+            return;
+        }
+        QQuickItem *room = only(description);
+        QVERIFY(room);
+        QVERIFY2(wholly(room), qPrintable(describe(seenRect(room))));
+        QVERIFY2(sceneRect(item).left() >= sceneRect(room).right(),
+                 qPrintable(describe(sceneRect(room)) + describe(sceneRect(item))));
+    }
+
+    // Each status bar's numbers lie across the bar at every text size, four digits a side too:
+    // the room's strip of three and the home page's card.
+    void statusNumbersStayInsideTheirBars_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("inRoom");
+        const QList<std::pair<const char *, QSize>> sizes = {
+            {"phone small", {360, 640}}, {"phone", {390, 844}}, {"phone sideways", {844, 390}}};
+        for (const auto &[name, size] : sizes) {
+            QTest::addRow("%s, room", name) << size << true;
+            QTest::addRow("%s, home", name) << size << false;
+        }
+    }
+    void statusNumbersStayInsideTheirBars()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, inRoom);
+        m_fixture = std::make_unique<ClientFixture>(1);
+        QVERIFY(m_fixture->start());
+        MainWindowFixture::Options options;
+        options.size = size;
+        m_view = std::make_unique<MainWindowFixture>(options);
+        QVERIFY(m_view->load(m_fixture->client.get()));
+        if (inRoom)
+            room(*m_fixture);
+        else
+            toHome(*m_fixture);
+        m_fixture->feed(
+            frames::game(QStringLiteral("hp"),
+                         json("{'hp':{'max':1200,'current':1200},'nei':{'max':1200,'current':999},"
+                              "'jing':{'max':1180,'current':20},'pot':345,'text':'','title':'','"
+                              "name':'林平之'}")));
+        const QStringList textSizes = settings::Appearance::textSizeNames();
+        for (int step = 0; step < textSizes.size(); ++step) {
+            m_fixture->client->appearance()->setTextSize(step);
+            QVERIFY(MainWindowFixture::settle(m_view->window()));
+            QList<QQuickItem *> bars;
+            collectBars(m_view->root(), &bars);
+            QCOMPARE(bars.size(), 3);
+            for (QQuickItem *bar : bars) {
+                QQuickItem *numbers = nullptr;
+                for (QQuickItem *child : bar->childItems()) {
+                    if (child->inherits("QQuickText") &&
+                        child->property("text").toString().contains(QLatin1Char('/')))
+                        numbers = child;
+                }
+                QVERIFY(numbers);
+                // Across: a line box a pixel taller than a thin bar is no fault.
+                const QRectF inside = sceneRect(bar).adjusted(-0.5, 0, 0.5, 0);
+                const QRectF drawn = LayoutCheck::drawnRect(numbers);
+                QVERIFY2(drawn.left() >= inside.left() && drawn.right() <= inside.right(),
+                         qPrintable(textSizes[step] + QLatin1Char(' ') +
+                                    numbers->property("text").toString() + describe(drawn) +
+                                    QLatin1String(" in ") + describe(inside)));
+            }
+        }
+    }
+
     // Nothing of a panel exists before it first shows; once shown it is kept, hidden.
     void panelsAreMadeWhenTheyFirstShowAndKept()
     {
@@ -837,6 +943,20 @@ private:
         if (controls.size() == 1)
             return controls.first();
         return items.size() == 1 ? items.first() : nullptr;
+    }
+
+    // The visible status bars below item.
+    static void collectBars(QQuickItem *item, QList<QQuickItem *> *bars)
+    {
+        if (!item->isVisible())
+            return;
+        if (qmlContext(item) &&
+            QQmlProperty(item, QStringLiteral("Accessible.role"), qmlContext(item))
+                    .read()
+                    .toInt() == QAccessible::ProgressBar)
+            bars->append(item);
+        for (QQuickItem *child : item->childItems())
+            collectBars(child, bars);
     }
 
     bool load(const QSize &size)

@@ -12,9 +12,6 @@ ScrollBar {
     id: bar
     readonly property real gutter: bar.size < 1.0 ? bar.width : 0
 
-    // Settled sizes only: a view still being laid out (no height yet) would flash its bar.
-    Binding on policy {
-        value: bar.height > 0 && bar.size < 1.0 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-        delayed: true
-    }
+    // Not before the view has a height: a view still being laid out would flash its bar.
+    policy: bar.height > 0 && bar.size < 1.0 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 }
