@@ -25,6 +25,7 @@ FullPage {
         contentHeight: form.implicitHeight + 2 * Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        ScrollBar.vertical: ContentScrollBar {}
 
         ColumnLayout {
             id: form

@@ -32,6 +32,11 @@ Button {
         color: chip.highlighted ? Theme.accentText : Theme.ink
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        // A label too long for a narrow chip first shrinks a little to fit whole; only then is it
+        // elided (the chip's accessible name keeps it whole).
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall - 1
         elide: Text.ElideRight
     }
 }

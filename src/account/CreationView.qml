@@ -75,7 +75,7 @@ Item {
         contentHeight: form.implicitHeight + 2 * Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ContentScrollBar {}
 
         ColumnLayout {
             id: form

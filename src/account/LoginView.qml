@@ -23,17 +23,22 @@ Item {
         return keyboard.height > 0 ? Math.max(0, Math.min(height, height - keyboard.y)) : 0;
     }
 
+    // The height the form needs with its margins; a shorter window scrolls it.
+    implicitHeight: column.implicitHeight + 4 * Theme.margin
+
     Rectangle {
         anchors.fill: parent
         color: Theme.paper
     }
 
     ColumnLayout {
+        id: column
         anchors.horizontalCenter: parent.horizontalCenter
         width: Breakpoints.readable(parent.width, Theme.margin * 2)
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: -parent.height * 0.06
-        anchors.margins: Theme.margin * 2
+        // A little above the middle, where there is room for it.
+        anchors.verticalCenterOffset: -Math.max(0, Math.min(parent.height * 0.06,
+                                                            (parent.height - column.implicitHeight) / 2 - 2 * Theme.margin))
         spacing: Theme.spacingLarge
 
         // A vermilion seal with the game's name.

@@ -112,6 +112,9 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: picker.servers
                 spacing: Theme.spacingSmall
+                ScrollBar.vertical: ContentScrollBar {
+                    id: rowsBar
+                }
                 // The entry, and below it the controls of one the player added: long names and
                 // big text keep their room.
                 delegate: ColumnLayout {
@@ -121,7 +124,7 @@ Item {
                     required property string address
                     required property bool editable
                     required property bool chosen
-                    width: rows.width
+                    width: rows.width - rowsBar.gutter
                     spacing: Theme.spacingSmall
 
                     ItemDelegate {
@@ -244,6 +247,9 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: contentHeight > height
+                ScrollBar.vertical: ContentScrollBar {
+                    id: formBar
+                }
                 // The keyboard came or went: the focused field stays in what is left.
                 onHeightChanged: formScroll.reveal(formScroll.Window.activeFocusItem)
 
@@ -263,7 +269,8 @@ Item {
 
                 ColumnLayout {
                     id: form
-                    width: formScroll.width
+                    // Wrapped text: the bar's width stays free whether it shows or not.
+                    width: formScroll.width - formBar.width - Theme.spacingSmall
                     spacing: Theme.spacingSmall
                     Accessible.role: Accessible.Dialog
                     Accessible.name: formTitle.text
@@ -322,6 +329,8 @@ Item {
                         inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                         font.pixelSize: Theme.fontBody
                         Accessible.name: "地址"
+                        // The example may be cut short in a narrow field; a reader still has it.
+                        Accessible.description: addressField.placeholderText
                         onActiveFocusChanged: if (activeFocus)
                             formScroll.reveal(addressField)
                         onAccepted: editor.save()

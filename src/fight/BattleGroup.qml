@@ -49,10 +49,12 @@ ColumnLayout {
         Accessible.name: battleGroup.title
         model: battleGroup.group?.entries ?? null
         delegate: FighterRowView {
-            width: rows.width
+            width: rows.width - rowsBar.gutter
             sealColor: battleGroup.sealColor
         }
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ContentScrollBar {
+            id: rowsBar
+        }
     }
     Label {
         Layout.fillWidth: true

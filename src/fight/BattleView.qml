@@ -43,11 +43,14 @@ FullPage {
             contentHeight: groups.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ContentScrollBar {
+                id: sidesBar
+            }
 
             ColumnLayout {
                 id: groups
-                width: sides.width
+                // The rows keep clear of the scroll bar while it shows.
+                width: sides.width - sidesBar.gutter
                 spacing: Theme.spacing
 
                 BattleGroup {

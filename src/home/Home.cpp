@@ -67,6 +67,28 @@ void Home::pageShownChanged(ui::Node *page)
     if (page->shown())
         m_opened.append(page);
     updateFront();
+    // The room hides after the panel that opens over it has come to the front.
+    if (page == roomView && !page->shown() && isPanel(m_front))
+        m_roomHiddenBy = m_front;
+    else if ((page == roomView || page == homePage) && page->shown())
+        m_roomHiddenBy = nullptr;
+    else if (page == m_roomHiddenBy && !page->shown())
+        m_roomHiddenBy = nullptr;
+    updateRoomUnderFront();
+}
+
+bool Home::roomUnderFront() const
+{
+    return m_roomUnderFront;
+}
+
+void Home::updateRoomUnderFront()
+{
+    const bool under = m_roomHiddenBy && isPanel(m_front) && roomView && !roomView->shown();
+    if (m_roomUnderFront == under)
+        return;
+    m_roomUnderFront = under;
+    emit roomUnderFrontChanged();
 }
 
 void Home::bringToFront(ui::Node *panel)

@@ -34,6 +34,7 @@ class Home : public ui::Component
     Q_PROPERTY(ui::Node *topBar MEMBER topBar CONSTANT)
     Q_PROPERTY(ui::Node *worldMapPage MEMBER worldMapPage CONSTANT)
     Q_PROPERTY(ui::Node *front READ front NOTIFY frontChanged)
+    Q_PROPERTY(bool roomUnderFront READ roomUnderFront NOTIFY roomUnderFrontChanged)
 
 public:
     explicit Home(ui::Node *homeInterface);
@@ -73,6 +74,10 @@ public:
     // Hides a panel; the home page is shown only when no other main page is left to return to.
     void returnFrom(ui::Node *panel);
     ui::Node *front() const { return m_front; }
+    // Whether the room view lies under the front panel: a panel opened from it hid it (the
+    // character and skill panels do) and shows it again when it closes. A wide window keeps such
+    // a room in sight beside the panel, as it does for panels that leave the room shown.
+    bool roomUnderFront() const;
     bool isPanel(const ui::Node *page) const;
 
     // How the back action closes what the player sees: an overlay while it is shown (in the
@@ -89,15 +94,21 @@ public:
 
 signals:
     void frontChanged();
+    void roomUnderFrontChanged();
 
 private:
     QList<ui::Node *> mainPages() const;
     void pageShownChanged(ui::Node *page);
     void updateFront();
+    void updateRoomUnderFront();
 
     // Shown main pages, the last opened last.
     QList<QPointer<ui::Node>> m_opened;
     QPointer<ui::Node> m_front;
+    // The panel that hid the room view when it opened over it; empty once the room or the home
+    // page shows again, or that panel closes.
+    QPointer<ui::Node> m_roomHiddenBy;
+    bool m_roomUnderFront = false;
 
     struct Closer
     {

@@ -21,6 +21,8 @@ Rectangle {
     // The map and the alert cover the pages of the place and panel columns: those take no keys
     // then, and a screen reader does not find them under it.
     readonly property bool alertShown: homeView.home?.alertPage?.shown ?? false
+    // The map is opaque and covers them wholly: they are not drawn under it.
+    readonly property bool mapShown: homeView.home?.worldMapPage?.shown ?? false
     readonly property bool pagesCovered: (homeView.home?.worldMapPage?.shown ?? false)
                                          || homeView.alertShown
 
@@ -29,7 +31,8 @@ Rectangle {
     readonly property bool landscape: Breakpoints.isLandscape(homeView.width, homeView.height)
     readonly property bool portrait: !homeView.tablet && !homeView.landscape
 
-    readonly property bool roomShown: homeView.home?.roomView?.shown ?? false
+    // The room counts as shown under a panel that hid it on opening and gives it back on closing.
+    readonly property bool roomShown: (homeView.home?.roomView?.shown ?? false) || (homeView.home?.roomUnderFront ?? false)
     readonly property bool panelInFront: homeView.front !== null
                                          && homeView.front !== homeView.home.homePage
                                          && homeView.front !== homeView.home.roomView
@@ -88,7 +91,7 @@ Rectangle {
                                                                 : content.height
                     clip: true
                     enabled: !homeView.pagesCovered
-                    visible: !(homeView.pagesCovered && AssistiveTech.active)
+                    visible: !homeView.mapShown && !(homeView.pagesCovered && AssistiveTech.active)
 
                     PageSlot {
                         anchors.fill: parent
@@ -116,7 +119,7 @@ Rectangle {
                     height: placeColumn.height
                     clip: true
                     enabled: !homeView.pagesCovered
-                    visible: !(homeView.pagesCovered && AssistiveTech.active)
+                    visible: !homeView.mapShown && !(homeView.pagesCovered && AssistiveTech.active)
 
                     Rectangle {
                         anchors.left: parent.left

@@ -18,6 +18,9 @@ ListView {
     property string emptyText
 
     signal lineMenuRequested(SceneNode entry, Item item, point position)
+    // The width of a line: the scroll bar keeps its own strip whether it shows or not, since a
+    // wrapped line's height follows its width.
+    readonly property real lineWidth: Math.max(0, list.width - handle.width)
 
     // Moved by the player's hand (a drag, a flick, the scroll handle): the scene waits.
     readonly property bool handled: list.moving || handle.pressed
@@ -34,7 +37,8 @@ ListView {
     spacing: 0
     reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {
+    // Shown at rest while there is more than the view holds; lines keep clear of it.
+    ScrollBar.vertical: PageScrollBar {
         id: handle
         onPressedChanged: {
             if (!handle.pressed)

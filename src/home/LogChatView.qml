@@ -30,22 +30,26 @@ Item {
             anchors.margins: Theme.spacing
             spacing: Theme.spacingSmall
 
-            // Which panel is in front, the unread count, the room's quick commands, the switch.
-            // All in one row when they fit; else the heading and the count above, the buttons
-            // in a row of their own below. The choice reserves room for the count whether it
-            // shows or not, so neither a count that comes nor one that grows moves a button.
+            // Which panel is in front, the unread count, the room's quick commands, the log's
+            // menu and the switch. All in one row when they fit; else the heading and the count
+            // above, the buttons in a row of their own below (the menu beside the heading when
+            // even that row is too narrow for it). The choice reserves room for the count
+            // whether it shows or not, so neither a count that comes nor one that grows moves a
+            // button.
             Item {
                 id: header
                 Layout.fillWidth: true
                 Layout.preferredHeight: header.implicitHeight
 
-                readonly property real needed: heading.x + heading.implicitWidth + reserve.width
-                                               + 2 * Theme.spacing + quickCommands.implicitWidth
-                                               + switchButton.implicitWidth + 3 * Theme.spacingSmall
-                readonly property bool oneRow: header.needed <= header.width
-                // The heading's row: as high as a button when the buttons share it, else as the
+                readonly property real countEnd: heading.x + heading.implicitWidth + Theme.spacingSmall
+                                                 + reserve.width + 2 * Theme.spacing
+                readonly property real buttonsWidth: quickCommands.implicitWidth + logMenuButton.implicitWidth
+                                                     + switchButton.implicitWidth + 3 * Theme.spacingSmall
+                readonly property bool oneRow: header.countEnd + Theme.spacingSmall + header.buttonsWidth <= header.width
+                readonly property bool menuBesideHeading: !header.oneRow && header.buttonsWidth > header.width
+                // The heading's row: as high as a button when a button shares it, else as the
                 // heading or the count, whichever is higher.
-                readonly property real firstRowHeight: header.oneRow
+                readonly property real firstRowHeight: header.oneRow || header.menuBesideHeading
                                                        ? Math.max(Theme.touchTarget, heading.implicitHeight)
                                                        : Math.max(heading.implicitHeight, unread.implicitHeight + 4)
                 readonly property real buttonsY: header.oneRow ? 0 : header.firstRowHeight + Theme.spacingSmall
@@ -90,7 +94,8 @@ Item {
                 Row {
                     id: quickCommands
                     visible: view.logAndChat?.functionButtons?.shown ?? false
-                    x: switchButton.x - Theme.spacingSmall - quickCommands.width
+                    x: (header.menuBesideHeading ? switchButton.x : logMenuButton.x) - Theme.spacingSmall
+                       - quickCommands.width
                     y: header.buttonsY + (Theme.touchTarget - quickCommands.height) / 2
                     spacing: Theme.spacingSmall
 
@@ -112,6 +117,10 @@ Item {
                 }
                 ToolButton {
                     id: logMenuButton
+                    x: header.menuBesideHeading ? header.width - logMenuButton.width
+                                                : switchButton.x - Theme.spacingSmall - logMenuButton.width
+                    y: header.menuBesideHeading ? (header.firstRowHeight - logMenuButton.height) / 2
+                                                : header.buttonsY + (Theme.touchTarget - logMenuButton.height) / 2
                     text: "⋯"
                     Accessible.name: qsTr("日志菜单")
                     implicitWidth: Theme.touchTarget
@@ -172,7 +181,7 @@ Item {
                     Accessible.name: qsTr("日志内容")
                     onLineMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     delegate: LogLine {
-                        width: logList.width
+                        width: logList.lineWidth
                     }
                 }
                 LogChatList {
@@ -187,7 +196,7 @@ Item {
                     Accessible.name: qsTr("聊天内容")
                     onLineMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     delegate: ChatLine {
-                        width: chatList.width
+                        width: chatList.lineWidth
                         onMenuRequested: (entry, item, position) => lineMenu.openFor(entry, item, position)
                     }
                 }
@@ -249,6 +258,8 @@ Item {
                     text: view.logAndChat?.commandField?.text ?? ""
                     onTextEdited: view.logAndChat.commandField.text = command.text
                     placeholderText: view.logAndChat?.placeholder ?? ""
+                    // The hint is cut short in a narrow field; its whole text stays here.
+                    Accessible.description: command.placeholderText
                     inputMethodHints: Qt.ImhNoAutoUppercase
                     font.pixelSize: Theme.fontBody
                     Accessible.name: qsTr("命令")

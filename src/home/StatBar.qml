@@ -48,10 +48,18 @@ Item {
         color: statBar.color
     }
     Label {
+        // Inside the track, clear of its rounded ends: numbers too long for a short bar shrink
+        // to fit it rather than spill over its neighbours.
         anchors.centerIn: parent
+        width: Math.max(0, statBar.width - statBar.height / 2)
+        height: statBar.height
         // Laid out only while on screen: "hp" may change it many times a second.
         text: statBar.visible && statBar.hasNumbers ? statBar.numbers.text : ""
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         color: Theme.ink
         font.pixelSize: Math.max(10, Math.round(statBar.height * 0.72))
         style: Text.Outline

@@ -49,10 +49,16 @@ Rectangle {
             visible: view.characterPanel?.attributesPanel?.shown ?? false
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            cellWidth: Math.floor(width / 2)
+            // Two to a line where each keeps room for its text and its button (one at a large
+            // text size on a phone). The scroll bar keeps its own strip: the cells narrow while it
+            // shows.
+            readonly property int columns: Math.max(1, Math.min(2, Math.floor(width / Theme.scaled(160))))
+            cellWidth: Math.floor((width - propertiesBar.gutter) / properties.columns)
             cellHeight: Theme.touchTarget + Theme.spacing
             model: view.characterPanel?.attributeRows?.entries ?? null
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ContentScrollBar {
+                id: propertiesBar
+            }
             delegate: Item {
                 id: cell
                 required property SceneNode entry

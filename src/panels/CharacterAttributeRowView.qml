@@ -32,7 +32,11 @@ Rectangle {
             textFormat: Text.PlainText
             color: Theme.ink
             font.pixelSize: Theme.fontBody
+            // A long value first shrinks a little; only then is it elided, and read whole.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSmall - 1
             elide: Text.ElideRight
+            Accessible.name: text
         }
         CommandButton {
             Layout.preferredWidth: Theme.touchTarget

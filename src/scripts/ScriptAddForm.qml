@@ -16,6 +16,9 @@ Flickable {
     contentHeight: fields.implicitHeight
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    ScrollBar.vertical: ContentScrollBar {
+        id: formBar
+    }
 
     component FieldTitle: Label {
         color: Theme.inkMuted
@@ -24,7 +27,8 @@ Flickable {
 
     ColumnLayout {
         id: fields
-        width: form.width
+        // Wrapped fields keep the bar's width free whether it shows or not.
+        width: form.width - formBar.width - Theme.spacingSmall
         spacing: Theme.spacing
 
         FieldTitle {

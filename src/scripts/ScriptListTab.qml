@@ -43,17 +43,24 @@ ColumnLayout {
         id: rows
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // Room for a couple of rows, or the empty note, however short the page.
+        Layout.minimumHeight: 2 * Theme.touchTarget
+        Layout.preferredHeight: 2 * Theme.touchTarget
         clip: true
         spacing: Theme.spacing
         boundsBehavior: Flickable.StopAtBounds
         model: tab.list?.entries ?? null
-        ScrollBar.vertical: ScrollBar {}
-
-        delegate: ScriptRowView {
-            width: rows.width
+        ScrollBar.vertical: ContentScrollBar {
+            id: rowsBar
         }
 
+        delegate: ScriptRowView {
+            width: rows.width - rowsBar.gutter
+        }
+
+        // In the view itself, not its content: the content of an empty list has no height.
         Label {
+            parent: rows
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             visible: rows.count === 0

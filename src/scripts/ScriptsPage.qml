@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Jianghu
 
@@ -16,8 +17,24 @@ PopupFrame {
     contentHeight: 720
     covered: confirmDialog.visible
 
-    ColumnLayout {
+    // A short card (a phone held sideways, a large text) scrolls the tabs and the list together;
+    // the list keeps room for a couple of rows.
+    Flickable {
+        id: pageFlick
         anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight)
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ContentScrollBar {
+            id: pageBar
+        }
+
+    ColumnLayout {
+        id: column
+        width: pageFlick.width - pageBar.gutter
+        height: pageFlick.contentHeight
         spacing: Theme.spacing
 
         RowLayout {
@@ -58,8 +75,11 @@ PopupFrame {
         ScriptAddForm {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: 3 * Theme.touchTarget
+            Layout.preferredHeight: 3 * Theme.touchTarget
             store: storePage.store
         }
+    }
     }
 
     ScriptConfirmDialog {

@@ -53,13 +53,18 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // The word beside its commands; one over the other where the commands' hint would not fit.
+    GridLayout {
+        id: aliasInputs
         Layout.fillWidth: true
-        spacing: Theme.spacing
+        columns: aliasView.width >= Theme.scaled(80) + Theme.spacing + Theme.scaled(200) ? 2 : 1
+        rowSpacing: Theme.spacing
+        columnSpacing: Theme.spacing
 
         TextField {
             id: word
             Layout.preferredWidth: Theme.scaled(80)
+            Layout.fillWidth: aliasInputs.columns === 1
             Layout.minimumHeight: Theme.touchTarget
             text: aliasView.aliasSettings?.wordField?.text ?? ""
             onTextEdited: aliasView.aliasSettings.wordField.text = word.text

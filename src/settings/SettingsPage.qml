@@ -25,10 +25,15 @@ PopupFrame {
         contentWidth: width
         contentHeight: column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ContentScrollBar {
+            id: scrollBar
+        }
 
         ColumnLayout {
             id: column
-            width: flick.width
+            // The bar's width stays free: the rows never lie under it.
+            width: flick.width - scrollBar.width - Theme.spacingSmall
             spacing: Theme.spacing
 
             SettingsHeading {

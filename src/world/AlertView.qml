@@ -85,92 +85,125 @@ Item {
                 color: Theme.line
             }
 
-            // The text scrolls when it is longer than the card allows.
+            // The text scrolls inside the card when it is longer than the card allows; when even
+            // a few of its lines, the input and the choices do not fit (a phone held sideways, a
+            // large text), they all scroll together below the heading and its close control.
             Flickable {
-                id: textFlick
+                id: bodyFlick
+                readonly property real textMargins: 2 * Theme.margin
+                readonly property real textMinimum: Math.min(message.implicitHeight, 4 * Theme.fontBody * 1.35)
+                // The input and the choices below the text, with their bottom margins. (Summed
+                // here: a layout nested in the body kept its old rows after the alert hid.)
+                readonly property real controlsHeight: (view.inputShown ? inputRow.implicitHeight + Theme.margin : 0)
+                                                       + (view.choicesShown ? choices.implicitHeight + Theme.margin : 0)
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredHeight: message.implicitHeight
-                Layout.minimumHeight: Math.min(message.implicitHeight, 4 * Theme.fontBody * 1.35)
-                Layout.margins: Theme.margin
+                Layout.preferredHeight: message.implicitHeight + bodyFlick.textMargins + bodyFlick.controlsHeight
                 contentWidth: width
-                contentHeight: message.implicitHeight
+                contentHeight: Math.max(height, bodyFlick.textMinimum + bodyFlick.textMargins + bodyFlick.controlsHeight)
+                interactive: contentHeight > height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                // In the body's right margin: it covers nothing.
+                ScrollBar.vertical: ContentScrollBar {}
 
-                Label {
-                    id: message
-                    width: textFlick.width
-                    text: view.alert && view.alert.text ? view.alert.text.text : ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Theme.ink
-                    font.pixelSize: Theme.fontBody
-                    lineHeight: 1.35
-                }
-            }
+                ColumnLayout {
+                    id: body
+                    width: bodyFlick.width
+                    height: bodyFlick.contentHeight
+                    spacing: 0
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.margin
-                Layout.rightMargin: Theme.margin
-                Layout.bottomMargin: Theme.margin
-                spacing: Theme.spacing
-                visible: view.inputShown
+                    Flickable {
+                        id: textFlick
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredHeight: message.implicitHeight
+                        Layout.minimumHeight: bodyFlick.textMinimum
+                        Layout.margins: Theme.margin
+                        contentWidth: width
+                        contentHeight: message.implicitHeight
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        ScrollBar.vertical: ContentScrollBar {
+                            id: textBar
+                        }
 
-                TextField {
-                    id: input
-                    Layout.fillWidth: true
-                    Layout.minimumHeight: Theme.touchTarget
-                    text: view.alert && view.alert.input ? view.alert.input.text : ""
-                    onTextEdited: view.alert.input.text = input.text
-                    placeholderText: (view.alert?.digitsOnly ?? false) ? qsTr("请输入数字") : qsTr("请输入")
-                    font.pixelSize: Theme.fontBody
-                    Accessible.name: qsTr("输入")
-                    onAccepted: view.alert?.confirmButton?.tap()
-                    // A count takes digits only, with the digit keyboard.
-                    inputMethodHints: (view.alert?.digitsOnly ?? false) ? Qt.ImhDigitsOnly : Qt.ImhNone
-                    // No validator for text: it would get in the way of an input method's composing.
-                    validator: (view.alert?.digitsOnly ?? false) ? digits : null
-                    // The player came to type: the field takes the focus when the alert shows.
-                    Component.onCompleted: if (view.inputShown) input.forceActiveFocus()
-                    Connections {
-                        target: view.alert
-                        function onInputShown() { input.forceActiveFocus() }
+                        Label {
+                            id: message
+                            // Wrapped text keeps the bar's width free whether it shows or not.
+                            width: textFlick.width - textBar.width - Theme.spacingSmall
+                            text: view.alert && view.alert.text ? view.alert.text.text : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: Theme.ink
+                            font.pixelSize: Theme.fontBody
+                            lineHeight: 1.35
+                        }
                     }
-                }
-                CommandButton {
-                    button: view.alert?.confirmButton ?? null
-                    highlighted: true
-                    Material.accent: Theme.accent
-                }
-            }
 
-            // The choices, in the server's order, wrapping onto more rows as needed.
-            // Only the rows on screen have buttons, however many choices the server sends.
-            ChipGrid {
-                id: choices
-                Layout.fillWidth: true
-                Layout.preferredHeight: implicitHeight
-                Layout.leftMargin: Theme.margin
-                Layout.rightMargin: Theme.margin - Theme.spacing
-                Layout.bottomMargin: Theme.margin
-                visible: view.choicesShown
-                chipHeight: Theme.touchTarget
-                maxRows: 2.5
-                minimumChipWidth: Theme.scaled(88)
-                Accessible.role: Accessible.List
-                Accessible.name: qsTr("选项")
-                model: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.entries : null
-                note: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.hiddenNote : ""
-                delegate: CommandButton {
-                    id: choice
-                    required property SceneNode entry
-                    readonly property SceneButton choiceButton: choice.entry as SceneButton
-                    button: choice.choiceButton
-                    width: choices.chipWidth
-                    height: choices.chipHeight
+                    RowLayout {
+                        id: inputRow
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.margin
+                        Layout.rightMargin: Theme.margin
+                        Layout.bottomMargin: Theme.margin
+                        spacing: Theme.spacing
+                        visible: view.inputShown
+
+                        TextField {
+                            id: input
+                            Layout.fillWidth: true
+                            Layout.minimumHeight: Theme.touchTarget
+                            text: view.alert && view.alert.input ? view.alert.input.text : ""
+                            onTextEdited: view.alert.input.text = input.text
+                            placeholderText: (view.alert?.digitsOnly ?? false) ? qsTr("请输入数字") : qsTr("请输入")
+                            font.pixelSize: Theme.fontBody
+                            Accessible.name: qsTr("输入")
+                            onAccepted: view.alert?.confirmButton?.tap()
+                            // A count takes digits only, with the digit keyboard.
+                            inputMethodHints: (view.alert?.digitsOnly ?? false) ? Qt.ImhDigitsOnly : Qt.ImhNone
+                            // No validator for text: it would get in the way of an input method's composing.
+                            validator: (view.alert?.digitsOnly ?? false) ? digits : null
+                            // The player came to type: the field takes the focus when the alert shows.
+                            Component.onCompleted: if (view.inputShown) input.forceActiveFocus()
+                            Connections {
+                                target: view.alert
+                                function onInputShown() { input.forceActiveFocus() }
+                            }
+                        }
+                        CommandButton {
+                            button: view.alert?.confirmButton ?? null
+                            highlighted: true
+                            Material.accent: Theme.accent
+                        }
+                    }
+
+                    // The choices, in the server's order, wrapping onto more rows as needed.
+                    // Only the rows on screen have buttons, however many choices the server sends.
+                    ChipGrid {
+                        id: choices
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: implicitHeight
+                        Layout.leftMargin: Theme.margin
+                        Layout.rightMargin: Theme.margin - Theme.spacing
+                        Layout.bottomMargin: Theme.margin
+                        visible: view.choicesShown
+                        chipHeight: Theme.touchTarget
+                        maxRows: 2.5
+                        minimumChipWidth: Theme.scaled(88)
+                        Accessible.role: Accessible.List
+                        Accessible.name: qsTr("选项")
+                        model: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.entries : null
+                        note: view.alert && view.alert.choiceGroup ? view.alert.choiceGroup.hiddenNote : ""
+                        delegate: CommandButton {
+                            id: choice
+                            required property SceneNode entry
+                            readonly property SceneButton choiceButton: choice.entry as SceneButton
+                            button: choice.choiceButton
+                            width: choices.chipWidth
+                            height: choices.chipHeight
+                        }
+                    }
                 }
             }
         }

@@ -11,6 +11,8 @@ import Jianghu
 ColumnLayout {
     id: compass
     required property Compass map
+    // Whether the other exits' opener sits under the grid (the room view may place it elsewhere).
+    property bool withOtherExits: true
 
     // The direction of each cell, fixed by its place: drawn faintly under empty cells so the grid
     // reads as a compass, and said before an exit's name to a screen reader.
@@ -68,6 +70,9 @@ ColumnLayout {
                     anchors.fill: parent
                     visible: !cell.centre && exit.button !== null && exit.button.shown
                     button: cell.button
+                    // Narrow cells (a phone held sideways) keep their width for the name.
+                    leftPadding: Theme.spacingSmall
+                    rightPadding: Theme.spacingSmall
                     Accessible.name: AssistiveTech.naming
                                      ? cell.direction + "：" + (cell.button && cell.button.label ? cell.button.label.text : "")
                                      : (cell.button && cell.button.label ? cell.button.label.text : "")
@@ -96,9 +101,11 @@ ColumnLayout {
                         Accessible.ignored: true
                         text: roomName.text
                         textFormat: Text.PlainText
-                        // A long name first shrinks a little to fit whole; only then is it elided (the full name
-                        // is the control's accessible name).
-                        fontSizeMode: Text.HorizontalFit
+                        // A long name takes a second line and shrinks a little to fit whole; only then is it
+                        // elided (the full name is the control's accessible name).
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        fontSizeMode: Text.Fit
                         minimumPixelSize: Theme.fontSmall - 1
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignHCenter
@@ -158,5 +165,6 @@ ColumnLayout {
         Layout.preferredWidth: Math.min(compass.width, 200)
         implicitHeight: Theme.touchTarget
         button: compass.map?.otherExitsButton ?? null
+        visible: compass.withOtherExits && (compass.map?.otherExitsButton?.shown ?? false)
     }
 }

@@ -44,9 +44,11 @@ Button {
         Accessible.ignored: true
         text: control.text
         textFormat: Text.PlainText
-        // A long name first shrinks a little to fit whole; only then is it elided (the full
-        // name is the control's accessible name).
-        fontSizeMode: Text.HorizontalFit
+        // A long name takes a second line and shrinks a little to fit whole; only then is it
+        // elided (the full name is the control's accessible name).
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
         minimumPixelSize: Theme.fontSmall - 1
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter

@@ -18,11 +18,13 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 // A failed check inside a helper ends the test function too.
@@ -169,6 +171,54 @@ class TestPlaythrough : public QObject
         return found.size() == 1 ? found.first() : nullptr;
     }
     QQuickItem *field(const QString &name) { return control(name, "QQuickTextInput"); }
+    // The one visible control of that name, else the one that a list holds further along: the
+    // player swipes through a list (big text or a short window shows only a few rows) to find
+    // it, and the list stays there. The log is not searched (its newest lines are what the
+    // player taps), nor is the map (tapPlace).
+    QQuickItem *seek(const QString &name)
+    {
+        if (QQuickItem *found = control(name))
+            return found;
+        QList<QQuickItem *> lists;
+        collectLists(m_view->root(), &lists);
+        for (QQuickItem *list : lists) {
+            const auto real = [list](const char *property) {
+                return list->property(property).toReal();
+            };
+            const qreal start = real("contentY");
+            for (int step = 0; step < 1000; ++step) {
+                const qreal end =
+                    real("originY") + real("contentHeight") + real("bottomMargin") - list->height();
+                const qreal y = step == 0 ? real("originY") - real("topMargin")
+                                          : std::min(end, real("contentY") + list->height() / 2);
+                list->setProperty("contentY", y);
+                QMetaObject::invokeMethod(list, "forceLayout");
+                if (QQuickItem *found = control(name))
+                    return found;
+                if (y >= end)
+                    break;
+            }
+            list->setProperty("contentY", start);
+            QMetaObject::invokeMethod(list, "forceLayout");
+        }
+        return nullptr;
+    }
+    static void collectLists(QQuickItem *item, QList<QQuickItem *> *lists)
+    {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickItemView") &&
+            item->property("contentHeight").toReal() > item->height()) {
+            const QString name =
+                QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+                    .read()
+                    .toString();
+            if (name != QLatin1String("日志内容") && name != QLatin1String("聊天内容"))
+                lists->append(item);
+        }
+        for (QQuickItem *child : item->childItems())
+            collectLists(child, lists);
+    }
 
     void click(QQuickItem *item)
     {
@@ -224,11 +274,16 @@ class TestPlaythrough : public QObject
                 item->mapRectToItem(flick, QRectF(0, 0, item->width(), item->height()));
             if (rect.top() >= 0 && rect.bottom() <= flick->height())
                 continue;
+            // An item taller than the view is shown from its top, and left where it fills it.
+            const bool fits = rect.height() <= flick->height();
+            if (!fits && rect.top() <= 0 && rect.bottom() >= flick->height())
+                continue;
             const auto real = [flick](const char *name) { return flick->property(name).toReal(); };
             const qreal top = real("originY") - real("topMargin");
             const qreal bottom = std::max(top, real("originY") + real("contentHeight") +
                                                    real("bottomMargin") - flick->height());
-            const qreal shift = rect.top() < 0 ? rect.top() : rect.bottom() - flick->height();
+            const qreal shift =
+                rect.top() < 0 || !fits ? rect.top() : rect.bottom() - flick->height();
             flick->setProperty("contentY", std::clamp(real("contentY") + shift, top, bottom));
             scrolled = true;
         }
@@ -272,6 +327,8 @@ class TestPlaythrough : public QObject
         int still = 0;
         const auto settled = [&] {
             item = pick(name, which);
+            if (!item && which == Pick::Only)
+                item = seek(name);
             reveal(item);
             if (!item || !onScreen(item)) {
                 still = 0;
@@ -284,6 +341,42 @@ class TestPlaythrough : public QObject
         };
         QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 5000);
         click(item);
+    }
+    // A place on the world map, which a screen reader reads as a button: swiped into view if it
+    // lies outside, then tapped.
+    void tapPlace(const QString &name)
+    {
+        using Reach = MainWindowFixture::Reach;
+        QQuickItem *map = nullptr;
+        QPointF last;
+        int still = 0;
+        // Swiped again while the view still settles (a large text lays the page out anew).
+        const auto settled = [&] {
+            QAccessibleInterface *place = m_view->elementNamed(name, Reach::Anywhere);
+            map = control(QStringLiteral("地图"), "QQuickFlickable");
+            if (!place || !map)
+                return false;
+            const QRectF view = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
+            const QRectF rect = m_view->sceneRect(place);
+            const auto shift = [](qreal low, qreal high, qreal from, qreal to) {
+                return low < from ? low - from : high > to ? high - to : 0;
+            };
+            const qreal dx = shift(rect.left(), rect.right(), view.left(), view.right());
+            const qreal dy = shift(rect.top(), rect.bottom(), view.top(), view.bottom());
+            if (dx != 0 || dy != 0) {
+                map->setProperty("contentX", map->property("contentX").toReal() + dx);
+                map->setProperty("contentY", map->property("contentY").toReal() + dy);
+                still = 0;
+                return false;
+            }
+            QAccessibleInterface *shown = m_view->elementNamed(name);
+            const QPointF centre = shown ? m_view->sceneRect(shown).center() : QPointF();
+            still = shown && centre == last ? still + 1 : 0;
+            last = centre;
+            return still >= 2;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 5000);
+        m_view->clickElement(m_view->elementNamed(name));
     }
     // The newest: lines that wait below the log's "新消息" marker (the log holds still for a
     // moment after a tap in it) are brought up first, as the player does.
@@ -313,6 +406,59 @@ class TestPlaythrough : public QObject
         }
         return false;
     }
+    // Whether text is on screen, or in a line further up the log: the player scrolls back to
+    // read what went by while the log showed only its last lines (big text, a short window).
+    // The log is left where it was, so it still follows or holds as before.
+    bool readable(const QString &text)
+    {
+        if (seen(text))
+            return true;
+        bool found = false;
+        throughTheLog([&](QQuickItem *log) {
+            found = seen(text, log);
+            return !found;
+        });
+        return found;
+    }
+    // How many of the log's recent lines read exactly name, the player scrolling back through
+    // them.
+    int loggedLines(const QString &name)
+    {
+        // A line is known by its scene node: a line's delegate is remade as it scrolls.
+        QSet<QObject *> lines;
+        throughTheLog([&](QQuickItem *log) {
+            for (QQuickItem *item : m_view->itemsNamed(name, log)) {
+                QQuickItem *line = item;
+                while (line && line != log && !line->property("entry").isValid())
+                    line = line->parentItem();
+                if (line && line != log)
+                    lines.insert(qvariant_cast<QObject *>(line->property("entry")));
+            }
+            return true;
+        });
+        return int(lines.size());
+    }
+    // Brings each of the log's recent lines into view in turn, newest first, and asks look about
+    // what the log then shows, until it answers false; then puts the log back where it was. What
+    // the checks look for came in with the last few actions, so the search stops well before
+    // the oldest lines.
+    void throughTheLog(const std::function<bool(QQuickItem *)> &look)
+    {
+        QQuickItem *log = control(QStringLiteral("日志内容"), "QQuickFlickable");
+        if (!log)
+            return;
+        const qreal start = log->property("contentY").toReal();
+        const int count = log->property("count").toInt();
+        for (int line = count - 1; line >= std::max(0, count - 60); --line) {
+            QMetaObject::invokeMethod(log, "positionViewAtIndex", Q_ARG(int, line),
+                                      Q_ARG(int, 0 /* ListView.Beginning */));
+            if (!look(log))
+                break;
+        }
+        log->setProperty("contentY", start);
+        QMetaObject::invokeMethod(log, "forceLayout");
+    }
+
     // Takes an exit of the room as the player does: the compass cell labelled with the next room,
     // or the other-exits panel; arrives when the next room's description shows.
     void go(const QString &from, const QString &cmd)
@@ -357,7 +503,7 @@ class TestPlaythrough : public QObject
     {
         const QJsonObject npc = m_world.npc(npcId);
         CHECKED(tap(npc[QLatin1String("name")].toString()));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(npc[QLatin1String("desc")].toString()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(npc[QLatin1String("desc")].toString()), 5000);
         CHECKED(tapNewest(button));
     }
     // Taps a navigation button on the home page.
@@ -493,34 +639,6 @@ private slots:
         QVERIFY2(m_server, qPrintable(error));
         // Quick rounds keep the two fights short.
         m_server->game()->setFightRoundMs(250);
-
-        // No real-name result stored yet.
-        m_fixture = std::make_unique<ClientFixture>(-1);
-        const QString port = QString::number(m_server->port());
-        m_fixture->deployment.cardAppCode = appcode;
-        // The built-in server is the fixture's silent one; the player adds the demo server in
-        // the window and plays there. The identity service stays the deployment's.
-        m_demoBase = QStringLiteral("http://127.0.0.1:") + port;
-        m_fixture->deployment.cardHost = m_demoBase;
-        // The screenshot run picks the window size and the theme (tools/screens).
-        const QString theme = qEnvironmentVariable("JIANGHU_SHOTS_THEME");
-        if (!theme.isEmpty())
-            m_fixture->preferences->setString(QStringLiteral("theme"), theme);
-        // And the text size, as a percentage (150 is the largest offered, 超大).
-        const int textSize = qEnvironmentVariableIntValue("JIANGHU_SHOTS_TEXT_SIZE");
-        if (textSize > 0)
-            m_fixture->preferences->setInt(QStringLiteral("textSize"), textSize);
-        QVERIFY(m_fixture->startClient());
-
-        MainWindowFixture::Options options;
-        const QStringList size = qEnvironmentVariable("JIANGHU_SHOTS_SIZE").split(QLatin1Char('x'));
-        if (size.size() == 2)
-            options.size = QSize(size.first().toInt(), size.last().toInt());
-        m_view = std::make_unique<MainWindowFixture>(options);
-        QVERIFY(m_view->load(m_fixture->client.get()));
-        m_window = m_view->window();
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
 
     void cleanup()
@@ -535,8 +653,33 @@ private slots:
         QVERIFY_NO_QML_WARNINGS();
     }
 
+    // Upright at the standard text size, and at the largest text size both ways (every control
+    // then needs its place, or a list or page that scrolls to it). A screenshot run plays once,
+    // at the size and text size it names.
+    void newPlayerPlaysEveryScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        // A percentage; 150 is the largest offered (超大).
+        QTest::addColumn<int>("textSize");
+        const QStringList shotSize =
+            qEnvironmentVariable("JIANGHU_SHOTS_SIZE").split(QLatin1Char('x'));
+        const int shotTextSize = qEnvironmentVariableIntValue("JIANGHU_SHOTS_TEXT_SIZE");
+        if (shotSize.size() == 2 || shotTextSize > 0) {
+            QTest::newRow("screenshots")
+                << (shotSize.size() == 2 ? QSize(shotSize.first().toInt(), shotSize.last().toInt())
+                                         : QSize())
+                << shotTextSize;
+            return;
+        }
+        QTest::newRow("standard upright") << QSize(390, 844) << 100;
+        QTest::newRow("largest sideways") << QSize(844, 390) << 150;
+        QTest::newRow("largest upright") << QSize(390, 844) << 150;
+    }
     void newPlayerPlaysEveryScreen()
     {
+        QFETCH(QSize, size);
+        QFETCH(int, textSize);
+        CHECKED(openWindow(size, textSize));
         const QString character = QStringLiteral("柳如烟");
         CHECKED(startUpAndRealName());
         CHECKED(loginAndCreate(character));
@@ -557,6 +700,35 @@ private slots:
     }
 
 private:
+    // The client with nothing stored but the text size (and a screenshot run's theme), in the
+    // real window at that size; an invalid size or a text size of 0 keeps the default.
+    void openWindow(const QSize &size, int textSize)
+    {
+        // No real-name result stored yet.
+        m_fixture = std::make_unique<ClientFixture>(-1);
+        const QString port = QString::number(m_server->port());
+        m_fixture->deployment.cardAppCode = appcode;
+        // The built-in server is the fixture's silent one; the player adds the demo server in
+        // the window and plays there. The identity service stays the deployment's.
+        m_demoBase = QStringLiteral("http://127.0.0.1:") + port;
+        m_fixture->deployment.cardHost = m_demoBase;
+        // The screenshot run picks the theme (tools/screens).
+        const QString theme = qEnvironmentVariable("JIANGHU_SHOTS_THEME");
+        if (!theme.isEmpty())
+            m_fixture->preferences->setString(QStringLiteral("theme"), theme);
+        if (textSize > 0)
+            m_fixture->preferences->setInt(QStringLiteral("textSize"), textSize);
+        QVERIFY(m_fixture->startClient());
+
+        MainWindowFixture::Options options;
+        options.size = size;
+        m_view = std::make_unique<MainWindowFixture>(options);
+        QVERIFY(m_view->load(m_fixture->client.get()));
+        m_window = m_view->window();
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+
     void startUpAndRealName()
     {
         // The real-name page comes first; the start-up text waits under it.
@@ -662,7 +834,7 @@ private:
             named(m_world.room(next)[QLatin1String("desc")].toString()).size(), 1, 5000);
         CHECKED(verifyCompass(next));
         QVERIFY(controls(tellerName).isEmpty());
-        QTRY_VERIFY(!named(QStringLiteral("你向北走去。")).isEmpty());
+        QTRY_VERIFY(readable(QStringLiteral("你向北走去。")));
         CHECKED(shot(QStringLiteral("07-walked")));
 
         // A chat line on the default channel, read in the chat panel.
@@ -688,13 +860,13 @@ private:
         CHECKED(tap(tellerName));
         const QString looked =
             tellerName + QLatin1Char('\n') + teller[QLatin1String("desc")].toString();
-        QTRY_VERIFY_WITH_TIMEOUT(!named(looked).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(looked), 5000);
         CHECKED(tap(QStringLiteral("交谈")));
         const QJsonArray lines = teller[QLatin1String("talk")].toArray();
         QVERIFY(!lines.isEmpty());
         const auto spoken = [&] {
             for (const QJsonValue &line : lines) {
-                if (!named(line.toString()).isEmpty())
+                if (readable(line.toString()))
                     return true;
             }
             return false;
@@ -715,7 +887,7 @@ private:
     {
         // The attributes, then the bag with the starting silver.
         CHECKED(nav(QStringLiteral("属性")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("膂力：30")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("膂力：30")), 5000);
         CHECKED(shot(QStringLiteral("11-attributes")));
         CHECKED(tap(QStringLiteral("背包")));
         QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两：30")).isEmpty(), 5000);
@@ -736,7 +908,7 @@ private:
         QTRY_VERIFY(control(QStringLiteral("金创药×2")));
         CHECKED(shot(QStringLiteral("13-bag")));
         CHECKED(tap(QStringLiteral("装备")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("攻击 ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("攻击 ")), 5000);
         CHECKED(shot(QStringLiteral("14-equipment")));
         CHECKED(tap(QStringLiteral("属性")));
         CHECKED(panelBack());
@@ -755,7 +927,7 @@ private:
         }
         // Wine for the drunk upstairs in the tavern.
         CHECKED(tap(QStringLiteral("醉仙酿")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("还剩74两")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("还剩74两")), 5000);
         CHECKED(panelBack());
     }
 
@@ -763,16 +935,16 @@ private:
     {
         CHECKED(nav(QStringLiteral("任务")));
         CHECKED(tap(QStringLiteral("初到扬州")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("从广场往北走")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("从广场往北走")), 5000);
         CHECKED(shot(QStringLiteral("15-tasks")));
         CHECKED(panelBack());
 
         // A skill row shows its details and a practice button in the log.
         CHECKED(nav(QStringLiteral("武学")));
         CHECKED(tap(QStringLiteral("太祖长拳")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("【太祖长拳】空手　5级")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("【太祖长拳】空手　5级")), 5000);
         CHECKED(tapNewest(QStringLiteral("练习")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你的潜能不够")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你的潜能不够")), 5000);
         CHECKED(tap(QStringLiteral("内功")));
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("基本内功")), 5000);
         CHECKED(shot(QStringLiteral("16-skills")));
@@ -786,28 +958,32 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("拜师入门")), 5000);
         QVERIFY(!control(QStringLiteral("峨眉派")));
         CHECKED(tap(QStringLiteral("鲁长老")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("此刻在城隍庙")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("此刻在城隍庙")), 5000);
         CHECKED(shot(QStringLiteral("18-sect")));
         // Not yet been there: the page stays.
         CHECKED(tap(QStringLiteral("前往")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你还没去过城隍庙")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你还没去过城隍庙")), 5000);
         CHECKED(panelBack());
     }
 
     void worldMapFromHome()
     {
         CHECKED(nav(QStringLiteral("地图")));
-        QQuickItem *here = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((here = control(QStringLiteral("●中央广场"))) != nullptr, 5000);
+        // The places are parts of the map that a screen reader reads as buttons.
+        const QString hereName = QStringLiteral("●中央广场");
+        using Reach = MainWindowFixture::Reach;
+        QAccessibleInterface *here = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((here = m_view->elementNamed(hereName, Reach::Anywhere)), 5000);
+        QCOMPARE(here->role(), QAccessible::Button);
         // The map is wider than its view and opens on its middle (a short window shows the
         // player's place only after a swipe).
         QQuickItem *map = control(QStringLiteral("地图"), "QQuickFlickable");
         QVERIFY(map);
         const qreal wider = map->property("contentWidth").toReal() - map->width();
         QVERIFY(wider > 0);
-        QCOMPARE(qRound(map->property("contentX").toReal()), qRound(wider / 2));
+        QTRY_COMPARE(qRound(map->property("contentX").toReal()), qRound(wider / 2));
         CHECKED(shot(QStringLiteral("19-world-map")));
-        CHECKED(tap(QStringLiteral("●中央广场")));
+        CHECKED(tapPlace(hereName));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("guangchang"))).size(), 1,
                                   5000);
         QVERIFY(!control(QStringLiteral("地图"), "QQuickFlickable"));
@@ -817,7 +993,7 @@ private:
     {
         // The notice board: text only.
         CHECKED(tap(QStringLiteral("告示牌")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("【扬州府告示】")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("【扬州府告示】")), 5000);
         QVERIFY(!field(QStringLiteral("输入")));
         CHECKED(shot(QStringLiteral("20-alert-notice")));
         CHECKED(tap(QStringLiteral("关闭")));
@@ -831,12 +1007,12 @@ private:
         CHECKED(type(nights, QStringLiteral("1")));
         CHECKED(shot(QStringLiteral("21-alert-inn")));
         CHECKED(tap(QStringLiteral("确定")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("美美地睡了1晚")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("美美地睡了1晚")), 5000);
 
         // Upstairs the drunk trades the barracks' password for the wine.
         CHECKED(go(QStringLiteral("zuixianlou"), QStringLiteral("up")));
         CHECKED(talkTo(QStringLiteral("zuihan"), QStringLiteral("交谈")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("扬州明月")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("扬州明月")), 5000);
 
         // The guard asks for it, offering guesses beside the input.
         const QStringList toTheGuard{"down", "west", "south", "west", "west"};
@@ -870,7 +1046,7 @@ private:
         QVERIFY(controls(backToTheHall).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(shownHp() != full, 10000);
         CHECKED(shot(QStringLiteral("23-fight-inline")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("点潜能")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("点潜能")), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(control(backToTheHall), 5000);
 
         // Settings: fights on a page of their own.
@@ -888,7 +1064,7 @@ private:
                  .isEmpty(),
             5000);
         CHECKED(tapNewest(QStringLiteral("太祖长拳")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你暗自凝神")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你暗自凝神")), 5000);
         CHECKED(shot(QStringLiteral("25-battle-page")));
         // The ended fight stays readable until the player leaves it.
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("离开")), 15000);
@@ -905,19 +1081,19 @@ private:
              {QStringLiteral("初到扬州"), QStringLiteral("拜访武馆"), QStringLiteral("小试身手")}) {
             CHECKED(nav(QStringLiteral("任务")));
             CHECKED(tap(task + QStringLiteral("（可交）")));
-            QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("任务「%1」完成！").arg(task)), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("任务「%1」完成！").arg(task)), 5000);
             QTRY_VERIFY(control(QStringLiteral("闯荡江湖")));
         }
         CHECKED(nav(QStringLiteral("任务")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("小试身手（已完成）")), 5000);
-        QVERIFY(control(QStringLiteral("置办行头")));
+        QTRY_VERIFY_WITH_TIMEOUT(seek(QStringLiteral("小试身手（已完成）")), 5000);
+        QVERIFY(seek(QStringLiteral("置办行头")));
         CHECKED(panelBack());
 
         // With potential earned, practice raises the level on the skill page.
         CHECKED(nav(QStringLiteral("武学")));
         CHECKED(tap(QStringLiteral("太祖长拳")));
         CHECKED(tapNewest(QStringLiteral("练习")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("（6级）")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("（6级）")), 5000);
         CHECKED(panelBack());
     }
 
@@ -930,7 +1106,7 @@ private:
         // The smith opens his shop over the room; back returns to the room, and from there home.
         CHECKED(talkTo(QStringLiteral("tiejiang"), QStringLiteral("逛铁匠铺")));
         CHECKED(tap(QStringLiteral("铁剑")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("买下了铁剑")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("买下了铁剑")), 5000);
         CHECKED(panelBack());
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("tiejiangpu"))).size(), 1,
                                   5000);
@@ -945,9 +1121,9 @@ private:
         };
         QTRY_VERIFY_WITH_TIMEOUT(bothOnScreen(), 5000);
         CHECKED(tapNewest(QStringLiteral("装备")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你握住了铁剑")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你握住了铁剑")), 5000);
         CHECKED(tap(QStringLiteral("装备"), Pick::Highest));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("铁剑：")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("铁剑：")), 5000);
         CHECKED(tap(QStringLiteral("属性")));
         CHECKED(panelBack());
     }
@@ -959,7 +1135,7 @@ private:
                                   5000);
         CHECKED(walk(QStringLiteral("tiejiangpu"), {"east", "north", "west", "northwest"}));
         CHECKED(talkTo(QStringLiteral("luzhanglao"), QStringLiteral("拜师")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你便是丐帮弟子")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你便是丐帮弟子")), 5000);
         // The log's buttons lead to the sect's page, over the room view.
         CHECKED(tapNewest(QStringLiteral("门派")));
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("学艺")), 5000);
@@ -974,7 +1150,7 @@ private:
         CHECKED(shot(QStringLiteral("27-alert-leave")));
         CHECKED(tap(QStringLiteral("确定退出")));
         // The sect page closes onto the room view it lay over.
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("你脱离了丐帮")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你脱离了丐帮")), 5000);
         QTRY_COMPARE(named(m_world.desc(QStringLiteral("chenghuangmiao"))).size(), 1);
         QVERIFY(!control(QStringLiteral("学艺")));
     }
@@ -984,7 +1160,7 @@ private:
         CHECKED(go(QStringLiteral("chenghuangmiao"), QStringLiteral("southeast")));
         CHECKED(go(QStringLiteral("xidajie"), QStringLiteral("east")));
         CHECKED(talkTo(QStringLiteral("shuoshu"), QStringLiteral("看地图")));
-        CHECKED(tap(QStringLiteral("铁匠铺")));
+        CHECKED(tapPlace(QStringLiteral("铁匠铺")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("tiejiangpu"))).size(), 1,
                                   5000);
         CHECKED(walk(QStringLiteral("tiejiangpu"), {"east", "south", "south", "south"}));
@@ -994,7 +1170,7 @@ private:
         CHECKED(shot(QStringLiteral("28-alert-ferry")));
         CHECKED(tap(QStringLiteral("镇江渡口")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("zjdukou"))).size(), 1, 5000);
-        QTRY_VERIFY(seen(QStringLiteral("不多时便到了镇江渡口")));
+        QTRY_VERIFY(readable(QStringLiteral("不多时便到了镇江渡口")));
         CHECKED(shot(QStringLiteral("29-across-the-river")));
     }
 
@@ -1020,7 +1196,7 @@ private:
         CHECKED(shot(QStringLiteral("31-script-add")));
         CHECKED(tap(QStringLiteral("添加")));
         CHECKED(tap(QStringLiteral("我的脚本")));
-        QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("每天清早练一趟拳")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("每天清早练一趟拳")), 5000);
         CHECKED(shot(QStringLiteral("32-my-scripts")));
     }
 
@@ -1032,8 +1208,8 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("停止")), 5000);
         CHECKED(shot(QStringLiteral("33-script-running")));
         QTRY_VERIFY_WITH_TIMEOUT(!control(QStringLiteral("停止")), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("你说道：“练拳一趟”")).size(), 3, 5000);
-        QCOMPARE(named(QStringLiteral("你说道：“闻鸡起舞”")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“练拳一趟”")), 3, 5000);
+        QCOMPARE(loggedLines(QStringLiteral("你说道：“闻鸡起舞”")), 1);
 
         // A quick button by hand, from the log's menu.
         CHECKED(tap(QStringLiteral("日志菜单")));
@@ -1048,8 +1224,8 @@ private:
         // The dialog's shade takes taps until it has faded.
         QTest::qWait(300);
         CHECKED(tap(QStringLiteral("问候")));
-        QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("你说道：“幸会”")).size(), 1, 5000);
-        QCOMPARE(named(QStringLiteral("你说道：“各位好”")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“幸会”")), 1, 5000);
+        QCOMPARE(loggedLines(QStringLiteral("你说道：“各位好”")), 1);
         CHECKED(shot(QStringLiteral("35-quick-bar")));
 
         // An alias on the settings page, then typed on the command channel with a word after it.
@@ -1073,8 +1249,8 @@ private:
         QVERIFY(command);
         CHECKED(type(command, QStringLiteral("hi 诸位")));
         CHECKED(tap(QStringLiteral("发送")));
-        QTRY_COMPARE_WITH_TIMEOUT(named(QStringLiteral("你说道：“诸位”")).size(), 1, 5000);
-        QCOMPARE(named(QStringLiteral("你说道：“来了”")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“诸位”")), 1, 5000);
+        QCOMPARE(loggedLines(QStringLiteral("你说道：“来了”")), 1);
     }
 
     // A task pinned on the task panel, named over the room; a tap there brings the panel back.

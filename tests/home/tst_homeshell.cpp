@@ -256,6 +256,55 @@ private slots:
         QCOMPARE(f.sentSince(baseline), (QStringList{"look", "combatcmd", "returnHome"}));
     }
 
+    // The character and skill panels hide the room view when they open over it and show it
+    // again when they close: the room lies under the front panel meanwhile (a tablet keeps it in
+    // sight beside the panel), and no longer once the room or the home page is back.
+    void roomLiesUnderAPanelThatHidIt_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<bool>("fromRoom");
+        QTest::addColumn<bool>("under");
+        const QString score =
+            frames::game(QStringLiteral("newScore"), frames::json("{'items':[]}"));
+        const QString skills = frames::game(QStringLiteral("new_skill"), frames::json("[]"));
+        const QString task = frames::game(QStringLiteral("new_task"), frames::json("[]"));
+        QTest::newRow("attributes from the room") << score << true << true;
+        QTest::newRow("skills from the room") << skills << true << true;
+        QTest::newRow("attributes from home") << score << false << false;
+        // The task panel leaves the room shown: it is beside the room already.
+        QTest::newRow("tasks from the room") << task << true << false;
+    }
+    void roomLiesUnderAPanelThatHidIt()
+    {
+        QFETCH(QString, open);
+        QFETCH(bool, fromRoom);
+        QFETCH(bool, under);
+        ClientFixture f;
+        int baseline = 0;
+        QVERIFY(playing(f, baseline));
+        home::Home *home = f.client->home();
+        QSignalSpy changes(home, &home::Home::roomUnderFrontChanged);
+        if (fromRoom)
+            f.feed(frames::game(QStringLiteral("enterMap")));
+        f.feed(open);
+        QCOMPARE(home->roomUnderFront(), under);
+        QCOMPARE(changes.size(), under ? 1 : 0);
+        if (!under)
+            return;
+        QVERIFY(!home->roomView->shown());
+
+        // Back shows the room again.
+        home->topBar->component<home::BackAction>()->goBack();
+        QVERIFY(home->roomView->shown());
+        QVERIFY(!home->roomUnderFront());
+        // Sent home by the server while the panel lies over the room: nothing is under it.
+        f.feed(open);
+        QVERIFY(home->roomUnderFront());
+        f.feed(frames::game(QStringLiteral("returnHome")));
+        QVERIFY(home->homePage->shown());
+        QVERIFY(!home->roomUnderFront());
+    }
+
     void panelSwitchSwapsTheRoomViewsButtonPanels()
     {
         ClientFixture f;

@@ -25,15 +25,16 @@ GridView {
 
     cellWidth: Math.floor(grid.width / grid.columns)
     cellHeight: grid.chipHeight + grid.spacing
-    implicitHeight: Math.max(0, Math.min(grid.rows, grid.maxRows) * grid.cellHeight - grid.spacing) + grid.bottomMargin
+    implicitHeight: Math.max(0, Math.min(grid.rows, grid.maxRows) * grid.cellHeight) + grid.bottomMargin
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     reuseItems: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ContentScrollBar {}
     // The note stays at the bottom of the grid, in a margin after the last row, so it is seen
     // however far the grid is scrolled. (A footer would be a bound component the view cannot
-    // create.)
-    bottomMargin: noteLabel.visible ? noteLabel.height : 0
+    // create.) The last row's gap is no content: without it the grid is exactly as high as its
+    // rows, and does not scroll (or show a bar) by a gap's height.
+    bottomMargin: (noteLabel.visible ? noteLabel.height : 0) - grid.spacing
 
     Label {
         id: noteLabel

@@ -91,6 +91,7 @@ ApplicationWindow {
     // them under it.
     SafeArea {
         id: interfaces
+        objectName: "interfaces"
         enabled: !window.covered
         visible: !(window.covered && AssistiveTech.active)
 
@@ -100,10 +101,12 @@ ApplicationWindow {
             anchors.fill: parent
             visible: loginSlot.showing
             contentWidth: width
-            contentHeight: Math.max(height, window.loginHeight)
+            // At a large text size the form needs more than its usual height.
+            contentHeight: Math.max(height, window.loginHeight, loginSlot.inlineItem?.implicitHeight ?? 0)
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            ScrollBar.vertical: ContentScrollBar {}
             // The keyboard came or went.
             onHeightChanged: window.revealLoginField()
 
@@ -143,6 +146,7 @@ ApplicationWindow {
 
     SafeArea {
         id: popupLayer
+        objectName: "popupLayer"
 
         Repeater {
             id: popupPages
@@ -251,6 +255,7 @@ ApplicationWindow {
     // Notifications lie over the top of the window and move nothing: a control stays where the
     // finger expects it while a notice comes and goes. A tap on the strip dismisses it.
     Toast {
+        objectName: "notices"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

@@ -24,6 +24,8 @@ Item {
 
     // The page given by file, once made; null otherwise.
     readonly property QtObject item: loader.item
+    // The page given inline, once made; null otherwise.
+    readonly property Item inlineItem: maker.count > 0 ? maker.itemAt(0) : null
 
     property bool shownOnce: false
     readonly property bool byFile: String(slot.source) !== ""

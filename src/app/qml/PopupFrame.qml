@@ -26,6 +26,9 @@ Item {
     property bool covered: false
 
     readonly property string title: frame.page?.title?.text ?? ""
+    // In a short window (a phone held sideways) the close control stands in the heading, so the
+    // content keeps the height of the row it would take below.
+    readonly property bool closeInHeading: frame.height < Breakpoints.tabletHeight && frame.width > frame.height
 
     visible: frame.page?.shown ?? false
 
@@ -73,7 +76,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.barHeight
                 Layout.leftMargin: Theme.margin
-                Layout.rightMargin: Theme.margin
+                Layout.rightMargin: frame.closeInHeading ? Theme.spacing : Theme.margin
                 spacing: Theme.spacing + Theme.spacingSmall
 
                 // A small vermilion seal beside the title.
@@ -92,6 +95,12 @@ Item {
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
                     elide: Text.ElideRight
+                }
+                CommandButton {
+                    visible: frame.closeInHeading
+                    button: frame.page?.closeButton ?? null
+                    highlighted: true
+                    Material.accent: Theme.accent
                 }
             }
             Rectangle {
@@ -114,6 +123,7 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 Layout.rightMargin: Theme.margin
                 Layout.bottomMargin: Theme.margin
+                visible: !frame.closeInHeading
                 button: frame.page?.closeButton ?? null
                 highlighted: true
                 Material.accent: Theme.accent
