@@ -199,8 +199,8 @@ void MainWindowFixture::click(QQuickItem *item) const
 
 namespace {
 
-void collectNamed(QAccessibleInterface *element, const QString &name,
-                  MainWindowFixture::Reach reach, QList<QAccessibleInterface *> &found)
+void collectElementsNamed(QAccessibleInterface *element, const QString &name,
+                          MainWindowFixture::Reach reach, QList<QAccessibleInterface *> &found)
 {
     if (!element || !element->isValid())
         return;
@@ -211,7 +211,7 @@ void collectNamed(QAccessibleInterface *element, const QString &name,
         element->text(QAccessible::Name) == name)
         found.append(element);
     for (int index = 0; index < element->childCount(); ++index)
-        collectNamed(element->child(index), name, reach, found);
+        collectElementsNamed(element->child(index), name, reach, found);
 }
 
 } // namespace
@@ -219,9 +219,10 @@ void collectNamed(QAccessibleInterface *element, const QString &name,
 QList<QAccessibleInterface *> MainWindowFixture::elementsNamed(const QString &name,
                                                                Reach reach) const
 {
+    waitForHeldChanges();
     QList<QAccessibleInterface *> found;
     if (m_window)
-        collectNamed(QAccessible::queryAccessibleInterface(m_window), name, reach, found);
+        collectElementsNamed(QAccessible::queryAccessibleInterface(m_window), name, reach, found);
     return found;
 }
 
