@@ -363,9 +363,10 @@ class TestPlaythrough : public QObject
         map->setProperty("contentY",
                          map->property("contentY").toReal() +
                              shift(rect.top(), rect.bottom(), view.top(), view.bottom()));
-        QTRY_VERIFY2_WITH_TIMEOUT((place = m_view->elementNamed(name)), qPrintable(name), 5000);
+        // Drawn where it now lies once the view has moved.
         QVERIFY(MainWindowFixture::settle(m_window));
-        m_view->clickElement(m_view->elementNamed(name));
+        QTRY_VERIFY2_WITH_TIMEOUT((place = m_view->elementNamed(name)), qPrintable(name), 5000);
+        m_view->clickElement(place);
     }
     // The newest: lines that wait below the log's "新消息" marker (the log holds still for a
     // moment after a tap in it) are brought up first, as the player does.
