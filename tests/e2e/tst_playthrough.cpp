@@ -347,26 +347,36 @@ class TestPlaythrough : public QObject
     void tapPlace(const QString &name)
     {
         using Reach = MainWindowFixture::Reach;
-        QAccessibleInterface *place = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((place = m_view->elementNamed(name, Reach::Anywhere)),
-                                  qPrintable(name), 5000);
-        QQuickItem *map = control(QStringLiteral("地图"), "QQuickFlickable");
-        QVERIFY(map);
-        const QRectF view = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
-        const QRectF rect = m_view->sceneRect(place);
-        const auto shift = [](qreal low, qreal high, qreal from, qreal to) {
-            return low < from ? low - from : high > to ? high - to : 0;
+        QQuickItem *map = nullptr;
+        QPointF last;
+        int still = 0;
+        // Swiped again while the view still settles (a large text lays the page out anew).
+        const auto settled = [&] {
+            QAccessibleInterface *place = m_view->elementNamed(name, Reach::Anywhere);
+            map = control(QStringLiteral("地图"), "QQuickFlickable");
+            if (!place || !map)
+                return false;
+            const QRectF view = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
+            const QRectF rect = m_view->sceneRect(place);
+            const auto shift = [](qreal low, qreal high, qreal from, qreal to) {
+                return low < from ? low - from : high > to ? high - to : 0;
+            };
+            const qreal dx = shift(rect.left(), rect.right(), view.left(), view.right());
+            const qreal dy = shift(rect.top(), rect.bottom(), view.top(), view.bottom());
+            if (dx != 0 || dy != 0) {
+                map->setProperty("contentX", map->property("contentX").toReal() + dx);
+                map->setProperty("contentY", map->property("contentY").toReal() + dy);
+                still = 0;
+                return false;
+            }
+            QAccessibleInterface *shown = m_view->elementNamed(name);
+            const QPointF centre = shown ? m_view->sceneRect(shown).center() : QPointF();
+            still = shown && centre == last ? still + 1 : 0;
+            last = centre;
+            return still >= 2;
         };
-        map->setProperty("contentX",
-                         map->property("contentX").toReal() +
-                             shift(rect.left(), rect.right(), view.left(), view.right()));
-        map->setProperty("contentY",
-                         map->property("contentY").toReal() +
-                             shift(rect.top(), rect.bottom(), view.top(), view.bottom()));
-        // Drawn where it now lies once the view has moved.
-        QVERIFY(MainWindowFixture::settle(m_window));
-        QTRY_VERIFY2_WITH_TIMEOUT((place = m_view->elementNamed(name)), qPrintable(name), 5000);
-        m_view->clickElement(place);
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 5000);
+        m_view->clickElement(m_view->elementNamed(name));
     }
     // The newest: lines that wait below the log's "新消息" marker (the log holds still for a
     // moment after a tap in it) are brought up first, as the player does.

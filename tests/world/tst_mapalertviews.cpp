@@ -114,7 +114,7 @@ private slots:
 
         // Held down it shows pressed; let go on it, it goes there.
         const QRectF rect = m_view->sceneRect(place);
-        const QPoint corner = (rect.bottomLeft() + QPointF(6, -6)).toPoint();
+        const QPoint corner = (rect.topLeft() + QPointF(6, 6)).toPoint();
         QTest::mousePress(m_window, Qt::LeftButton, {}, rect.center().toPoint());
         QVERIFY(MainWindowFixture::settle(m_window));
         QCOMPARE(m_window->grabWindow().pixelColor(corner), mapGrid()->placePressedColor());
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(inTheMap);
         QTest::qWait(50);
         const QImage shown = m_window->grabWindow();
-        const QPoint inside = (m_view->sceneRect(place).bottomLeft() + QPointF(6, -6)).toPoint();
+        const QPoint inside = (m_view->sceneRect(place).topLeft() + QPointF(6, 6)).toPoint();
         QCOMPARE(shown.pixelColor(inside), mapGrid()->placeColor());
         m_view->clickElement(place);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto end")});
@@ -328,7 +328,7 @@ private slots:
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
         QAccessibleInterface *place = nullptr;
         QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("客栈"))));
-        const QPoint corner = (m_view->sceneRect(place).bottomLeft() + QPointF(6, -6)).toPoint();
+        const QPoint corner = (m_view->sceneRect(place).topLeft() + QPointF(6, 6)).toPoint();
         const auto drawn = [&] { return m_window->grabWindow().pixelColor(corner); };
         const QColor light = mapGrid()->placeColor();
         QTRY_COMPARE(drawn(), light);
@@ -398,7 +398,7 @@ private slots:
         const QImage image = m_window->grabWindow();
         const QRectF rect = m_view->sceneRect(shown);
         const qreal ratio = image.devicePixelRatio();
-        const QPoint inside = ((rect.bottomLeft() + QPointF(6, -6)) * ratio).toPoint();
+        const QPoint inside = ((rect.topLeft() + QPointF(6, 6)) * ratio).toPoint();
         QCOMPARE(image.pixelColor(inside), mapGrid()->placeColor());
         m_view->clickElement(shown);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 3-12")});
@@ -447,13 +447,14 @@ private slots:
         QVERIFY(rangeX > 0);
         QVERIFY(qAbs(pan->property("contentX").toReal() - rangeX / 2) <= 1);
         QVERIFY(qAbs(pan->property("contentY").toReal() - rangeY / 2) <= 1);
+        QVERIFY(MainWindowFixture::settle(m_window));
+        m_view->grab(QStringLiteral("/tmp/worldmap-large.png"));
         // The view covers a few tiles of the 400 the map has.
         QVERIFY2(painted > 0 && painted < 40, qPrintable(QStringLiteral("%1 tiles").arg(painted)));
         // Far places are not on screen, and a screen reader reaches them all the same.
         QVERIFY(!m_view->elementNamed(QStringLiteral("地1")));
         QVERIFY(m_view->elementNamed(QStringLiteral("地1"), Reach::Anywhere));
         QVERIFY(m_view->elementNamed(QStringLiteral("地9997"), Reach::Anywhere));
-        m_view->grab(QStringLiteral("/tmp/worldmap-large.png"));
 
         // Dragging pans both ways at once; the grid paints what comes into view.
         const QPointF start(pan->property("contentX").toReal(), pan->property("contentY").toReal());
