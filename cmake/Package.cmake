@@ -33,7 +33,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, \
 qml6-module-qtquick, qml6-module-qtquick-window, qml6-module-qtquick-controls, \
-qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qt-labs-qmlmodels, \
+qml6-module-qtquick-templates, qml6-module-qtquick-layouts, \
 qt6-qpa-plugins, qt6-wayland, fonts-noto-cjk")
 
 # /usr/share/doc/jianghu: the machine-readable copyright file and the changelog, compressed as

@@ -4,14 +4,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt.labs.qmlmodels
 import Jianghu
 
 // The world map: a title bar with the zoom and close controls and the server's grid, panned in
 // both directions and zoomed by pinch, Ctrl+wheel or the buttons. The drawn extent is the rows and
 // columns the cells fill, so a small map shows whole in the middle and a large one opens centred.
-// The grid view sits inside the panning area and follows it, so only the rows on screen have
-// delegates, however long the map.
+// The grid is one item inside the panning area that paints only the part of the map on screen,
+// however long the map.
 Rectangle {
     id: view
     required property Client client
@@ -49,48 +48,45 @@ Rectangle {
     function zoomBy(factor) {
         view.zoomTo(view.zoom * factor, pan.width / 2, pan.height / 2);
     }
+    // Scrolls the least that shows rect (in the grid's own units) whole, with margin around it.
+    function reveal(rect, margin) {
+        if (rect.width <= 0)
+            return;
+        const left = rect.x * view.zoom - margin, top = rect.y * view.zoom - margin;
+        const right = (rect.x + rect.width) * view.zoom + margin;
+        const bottom = (rect.y + rect.height) * view.zoom + margin;
+        if (left < pan.contentX)
+            pan.contentX = left;
+        else if (right > pan.contentX + pan.width)
+            pan.contentX = right - pan.width;
+        if (top < pan.contentY)
+            pan.contentY = top;
+        else if (bottom > pan.contentY + pan.height)
+            pan.contentY = bottom - pan.height;
+    }
 
-    // The grid view takes the cells in one step after each burst of changes: fed row by row, it
-    // would lay itself out again for every one of thousands of cells.
-    property bool attached: false
-    function attachLater() {
-        view.attached = false;
-        if (view.page?.shown ?? false)
-            attachTimer.restart();
-    }
-    Timer {
-        id: attachTimer
-        interval: 0
-        onTriggered: {
-            view.attached = view.page?.shown ?? false;
-            // A new model sends the grid back to its first row; it follows the panning again.
-            grid.contentY = Qt.binding(() => grid.y);
-            view.followScrollBars();
-        }
-    }
     // Made when the map first shows: the page may be up already.
-    Component.onCompleted: view.attachLater()
+    Component.onCompleted: view.followScrollBars()
     Connections {
         target: view.page
         function onShownChanged() {
             // Each opening starts at full size.
             if (view.page?.shown ?? false)
                 view.zoom = view.fullZoom;
-            view.attachLater();
+            view.followScrollBars();
+            placeTimer.start();
         }
     }
     // The count is announced once a message has been handled, after the scroll bars were set:
-    // the view takes its place on the grown map then.
+    // the view takes its place on the grown map then, before the frame that shows it.
     Connections {
         target: view.map?.cells?.entries ?? null
         function onCountChanged() {
-            if (view.attached)
-                view.attachLater();
-            if (!attachTimer.running)
-                placeTimer.start();
+            view.followScrollBars();
+            placeTimer.start();
         }
     }
-    // The extent follows the count in bindings; the view is placed once they have settled.
+    // The extent follows the count in bindings; the view is placed again once they have settled.
     Timer {
         id: placeTimer
         interval: 0
@@ -114,6 +110,13 @@ Rectangle {
         function onValueChanged() { view.followScrollBars(); }
     }
 
+    // Taps and wheel turns on the map's paper (its title bar too) must not reach the room below.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
     component ZoomButton: ToolButton {
         Layout.preferredWidth: Theme.touchTarget
         Layout.preferredHeight: Theme.touchTarget
@@ -131,6 +134,7 @@ Rectangle {
             color: Theme.card
 
             RowLayout {
+                id: titleRow
                 anchors.fill: parent
                 anchors.leftMargin: Theme.margin
                 anchors.rightMargin: Theme.spacing
@@ -144,6 +148,7 @@ Rectangle {
                     color: Theme.accent
                 }
                 Label {
+                    id: title
                     Layout.fillWidth: true
                     text: view.map?.title?.text ?? ""
                     textFormat: Text.PlainText
@@ -157,9 +162,18 @@ Rectangle {
                     text: "−"
                     enabled: view.zoom > view.minimumZoom
                     Accessible.name: qsTr("缩小")
+                    Accessible.description: zoomLabel.visible ? "" : zoomLabel.Accessible.name
                     onClicked: view.zoomBy(1 / 1.25)
                 }
+                // Gives its room to the title when the title would not fit whole beside it (large
+                // text in a narrow window); the buttons then tell the zoom.
                 Label {
+                    id: zoomLabel
+                    // The row's width less what the other pieces and the gaps between all six take.
+                    readonly property real room: titleRow.width - 6 - Theme.spacingSmall
+                                                 - 2 * Theme.touchTarget - closeControl.implicitWidth
+                                                 - Theme.spacingSmall - 5 * titleRow.spacing
+                    visible: zoomLabel.room >= title.implicitWidth + zoomLabel.implicitWidth
                     Layout.preferredWidth: implicitWidth
                     text: qsTr("%1%").arg(Math.round(view.zoom * 100))
                     color: Theme.inkMuted
@@ -170,9 +184,11 @@ Rectangle {
                     text: "+"
                     enabled: view.zoom < view.maximumZoom
                     Accessible.name: qsTr("放大")
+                    Accessible.description: zoomLabel.visible ? "" : zoomLabel.Accessible.name
                     onClicked: view.zoomBy(1.25)
                 }
                 CommandButton {
+                    id: closeControl
                     Layout.leftMargin: Theme.spacingSmall
                     button: view.map?.closeButton ?? null
                     highlighted: true
@@ -221,54 +237,45 @@ Rectangle {
                     border.color: Theme.line
                 }
 
-                // The grid at full size, scaled as one piece; the grid view covers only the rows in
-                // the viewport.
-                Item {
-                    id: sheet
+                // The grid at full size, scaled as one piece; it paints only the part in view.
+                WorldMapGrid {
+                    id: grid
                     width: view.columns * view.cellSize
                     height: view.filledRows * view.cellSize
                     scale: view.zoom
                     transformOrigin: Item.TopLeft
+                    cells: view.map?.cells ?? null
+                    visibleArea: Qt.rect(pan.contentX / view.zoom, pan.contentY / view.zoom,
+                                         pan.width / view.zoom, pan.height / view.zoom)
+                    placeColor: Theme.accent
+                    placePressedColor: Theme.accentDown
+                    placeTextColor: Theme.accentText
+                    pathColor: Theme.inkMuted
+                    waterColor: Theme.indigo
+                    woodsColor: Theme.jade
+                    radius: Theme.radius
+                    labelFont.pixelSize: Theme.fontSmall - 1
+                    labelFont.bold: true
+                    glyphFont.family: Theme.serifFamily
+                    glyphFont.pixelSize: Theme.fontTitle + 2
+                    // Its places are the children a screen reader reads.
+                    Accessible.role: Accessible.Grouping
 
-                    GridView {
-                        id: grid
-                        y: Math.max(0, Math.min(pan.contentY / view.zoom, sheet.height))
-                        width: sheet.width
-                        height: pan.height / view.zoom
-                        contentY: grid.y
-                        interactive: false
-                        cellWidth: view.cellSize
-                        cellHeight: view.cellSize
-                        cacheBuffer: view.cellSize * 2
-                        // Without the page the view lets go of the cells too, so closing a large map
-                        // does not walk the view through every removal.
-                        model: view.attached ? (view.map?.cells?.entries ?? null) : null
-
-                        // One item a cell, of the kind the cell needs: a place, nothing for open
-                        // ground, or its picture.
-                        delegate: DelegateChooser {
-                            role: "kind"
-                            DelegateChoice {
-                                roleValue: "button"
-                                MapPlace {
-                                    width: view.cellSize
-                                    height: view.cellSize
-                                }
-                            }
-                            DelegateChoice {
-                                roleValue: "cell0"
-                                Item {
-                                    width: view.cellSize
-                                    height: view.cellSize
-                                }
-                            }
-                            DelegateChoice {
-                                MapCell {
-                                    width: view.cellSize
-                                    height: view.cellSize
-                                }
-                            }
-                        }
+                    // The place the keyboard is on, ringed with paper between: the ring has the
+                    // colour of the places.
+                    onCurrentPlaceRectChanged: view.reveal(grid.currentPlaceRect, 2 * Theme.spacingSmall)
+                    Rectangle {
+                        readonly property real gap: Theme.spacingSmall
+                        visible: grid.activeFocus && grid.currentPlace >= 0
+                        x: grid.currentPlaceRect.x - gap
+                        y: grid.currentPlaceRect.y - gap
+                        width: grid.currentPlaceRect.width + 2 * gap
+                        height: grid.currentPlaceRect.height + 2 * gap
+                        color: "transparent"
+                        radius: Theme.radius + gap
+                        border.color: Theme.focus
+                        border.width: 3 * Theme.spacingSmall / 4
+                        Accessible.ignored: true
                     }
                 }
             }

@@ -9,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/PopupLayer.h"
 #include "world/Compass.h"
+#include "world/WorldMapGrid.h"
 #include "world/WorldMapPage.h"
 
 #include <QJsonArray>
@@ -184,6 +185,18 @@ void collectSmall(const QQuickItem *item, const QSizeF &minimum, QStringList &sm
     if (item->isEnabled() && takesTaps(item) &&
         (size.width() < minimum.width() || size.height() < minimum.height()))
         small.append(describe(item));
+    // The world map draws its places itself; each one takes taps.
+    if (const auto *grid = qobject_cast<const world::WorldMapGrid *>(item)) {
+        for (int place = 0; place < grid->placeCount(); ++place) {
+            const QSizeF drawn = grid->mapRectToScene(grid->placeRect(place)).size();
+            if (grid->placeInView(place) &&
+                (drawn.width() < minimum.width() || drawn.height() < minimum.height()))
+                small.append(QStringLiteral("map place \"%1\" %2x%3")
+                                 .arg(grid->placeName(place))
+                                 .arg(drawn.width())
+                                 .arg(drawn.height()));
+        }
+    }
     for (const QQuickItem *child : item->childItems())
         collectSmall(child, minimum, small);
 }

@@ -174,7 +174,7 @@ class TestPlaythrough : public QObject
     // The one visible control of that name, else the one that a list holds further along: the
     // player swipes through a list (big text or a short window shows only a few rows) to find
     // it, and the list stays there. The log is not searched (its newest lines are what the
-    // player taps), nor is the map (swipeTo).
+    // player taps), nor is the map (tapPlace).
     QQuickItem *seek(const QString &name)
     {
         if (QQuickItem *found = control(name))
@@ -341,6 +341,42 @@ class TestPlaythrough : public QObject
         };
         QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 5000);
         click(item);
+    }
+    // A place on the world map, which a screen reader reads as a button: swiped into view if it
+    // lies outside, then tapped.
+    void tapPlace(const QString &name)
+    {
+        using Reach = MainWindowFixture::Reach;
+        QQuickItem *map = nullptr;
+        QPointF last;
+        int still = 0;
+        // Swiped again while the view still settles (a large text lays the page out anew).
+        const auto settled = [&] {
+            QAccessibleInterface *place = m_view->elementNamed(name, Reach::Anywhere);
+            map = control(QStringLiteral("地图"), "QQuickFlickable");
+            if (!place || !map)
+                return false;
+            const QRectF view = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
+            const QRectF rect = m_view->sceneRect(place);
+            const auto shift = [](qreal low, qreal high, qreal from, qreal to) {
+                return low < from ? low - from : high > to ? high - to : 0;
+            };
+            const qreal dx = shift(rect.left(), rect.right(), view.left(), view.right());
+            const qreal dy = shift(rect.top(), rect.bottom(), view.top(), view.bottom());
+            if (dx != 0 || dy != 0) {
+                map->setProperty("contentX", map->property("contentX").toReal() + dx);
+                map->setProperty("contentY", map->property("contentY").toReal() + dy);
+                still = 0;
+                return false;
+            }
+            QAccessibleInterface *shown = m_view->elementNamed(name);
+            const QPointF centre = shown ? m_view->sceneRect(shown).center() : QPointF();
+            still = shown && centre == last ? still + 1 : 0;
+            last = centre;
+            return still >= 2;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 5000);
+        m_view->clickElement(m_view->elementNamed(name));
     }
     // The newest: lines that wait below the log's "新消息" marker (the log holds still for a
     // moment after a tap in it) are brought up first, as the player does.
@@ -554,41 +590,6 @@ class TestPlaythrough : public QObject
         QTest::qWait(50);
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(m_view->grab(QDir(folder).filePath(name + QStringLiteral(".png"))));
-    }
-
-    // Pans the map half a view at a time until a control of that name is drawn (the map draws
-    // only what is in view), as the player swipes to find a place.
-    void swipeTo(QQuickItem *map, const QString &name)
-    {
-        const auto inView = [&] {
-            QQuickItem *place = control(name);
-            return place && map->mapRectToScene(QRectF(0, 0, map->width(), map->height()))
-                                .contains(place->mapRectToScene(
-                                    QRectF(0, 0, place->width(), place->height())));
-        };
-        if (inView())
-            return;
-        const auto real = [map](const char *property) { return map->property(property).toReal(); };
-        const qreal left = -real("leftMargin");
-        const qreal top = -real("topMargin");
-        const qreal right =
-            std::max(left, real("contentWidth") + real("rightMargin") - map->width());
-        const qreal bottom =
-            std::max(top, real("contentHeight") + real("bottomMargin") - map->height());
-        for (qreal y = top;; y = std::min(bottom, y + map->height() / 2)) {
-            for (qreal x = left;; x = std::min(right, x + map->width() / 2)) {
-                map->setProperty("contentX", x);
-                map->setProperty("contentY", y);
-                QVERIFY(MainWindowFixture::settle(m_window));
-                if (inView())
-                    return;
-                if (x >= right)
-                    break;
-            }
-            if (y >= bottom)
-                break;
-        }
-        QFAIL(qPrintable(name + QStringLiteral(" is nowhere on the map")));
     }
 
     // The room in the middle of the compass, with each compass exit on its own side of it.
@@ -968,16 +969,21 @@ private:
     void worldMapFromHome()
     {
         CHECKED(nav(QStringLiteral("地图")));
-        QQuickItem *map = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((map = control(QStringLiteral("地图"), "QQuickFlickable")), 5000);
-        // The map is wider than its view and opens on its middle.
+        // The places are parts of the map that a screen reader reads as buttons.
+        const QString hereName = QStringLiteral("●中央广场");
+        using Reach = MainWindowFixture::Reach;
+        QAccessibleInterface *here = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((here = m_view->elementNamed(hereName, Reach::Anywhere)), 5000);
+        QCOMPARE(here->role(), QAccessible::Button);
+        // The map is wider than its view and opens on its middle (a short window shows the
+        // player's place only after a swipe).
+        QQuickItem *map = control(QStringLiteral("地图"), "QQuickFlickable");
+        QVERIFY(map);
         const qreal wider = map->property("contentWidth").toReal() - map->width();
         QVERIFY(wider > 0);
         QTRY_COMPARE(qRound(map->property("contentX").toReal()), qRound(wider / 2));
         CHECKED(shot(QStringLiteral("19-world-map")));
-        // A short window (or big text) shows the player's place only after a swipe.
-        CHECKED(swipeTo(map, QStringLiteral("●中央广场")));
-        CHECKED(tap(QStringLiteral("●中央广场")));
+        CHECKED(tapPlace(hereName));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("guangchang"))).size(), 1,
                                   5000);
         QVERIFY(!control(QStringLiteral("地图"), "QQuickFlickable"));
@@ -1154,7 +1160,7 @@ private:
         CHECKED(go(QStringLiteral("chenghuangmiao"), QStringLiteral("southeast")));
         CHECKED(go(QStringLiteral("xidajie"), QStringLiteral("east")));
         CHECKED(talkTo(QStringLiteral("shuoshu"), QStringLiteral("看地图")));
-        CHECKED(tap(QStringLiteral("铁匠铺")));
+        CHECKED(tapPlace(QStringLiteral("铁匠铺")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("tiejiangpu"))).size(), 1,
                                   5000);
         CHECKED(walk(QStringLiteral("tiejiangpu"), {"east", "south", "south", "south"}));

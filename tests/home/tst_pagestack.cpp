@@ -224,9 +224,10 @@ private slots:
         QTRY_VERIFY(m_view->named(QStringLiteral("小心脚下。")));
         pressBack();
         QTRY_VERIFY(!m_view->named(QStringLiteral("小心脚下。")));
-        QVERIFY(controls(QStringLiteral("扬州")).size() == 1);
+        // The map's places are drawn by the map and read as its parts.
+        QVERIFY(m_view->elementNamed(QStringLiteral("扬州")));
         pressBack();
-        QTRY_VERIFY(controls(QStringLiteral("扬州")).isEmpty());
+        QTRY_VERIFY(m_view->elementsNamed(QStringLiteral("扬州")).isEmpty());
         QTRY_COMPARE(controls(QStringLiteral("上楼")).size(), 1);
         pressBack();
         QTRY_VERIFY(controls(QStringLiteral("上楼")).isEmpty());

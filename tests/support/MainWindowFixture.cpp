@@ -6,6 +6,7 @@
 #include "support/QmlWarnings.h"
 #include "ui/Node.h"
 
+#include <QAccessible>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -162,6 +163,59 @@ void MainWindowFixture::click(QQuickItem *item) const
     }
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+namespace {
+
+void collectNamed(QAccessibleInterface *element, const QString &name,
+                  MainWindowFixture::Reach reach, QList<QAccessibleInterface *> &found)
+{
+    if (!element || !element->isValid())
+        return;
+    const QAccessible::State state = element->state();
+    if (state.invisible)
+        return;
+    if ((reach == MainWindowFixture::Reach::Anywhere || !state.offscreen) &&
+        element->text(QAccessible::Name) == name)
+        found.append(element);
+    for (int index = 0; index < element->childCount(); ++index)
+        collectNamed(element->child(index), name, reach, found);
+}
+
+} // namespace
+
+QList<QAccessibleInterface *> MainWindowFixture::elementsNamed(const QString &name,
+                                                               Reach reach) const
+{
+    QList<QAccessibleInterface *> found;
+    if (m_window)
+        collectNamed(QAccessible::queryAccessibleInterface(m_window), name, reach, found);
+    return found;
+}
+
+QAccessibleInterface *MainWindowFixture::elementNamed(const QString &name, Reach reach) const
+{
+    const QList<QAccessibleInterface *> found = elementsNamed(name, reach);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+QRectF MainWindowFixture::sceneRect(const QAccessibleInterface *element) const
+{
+    if (!element || !m_window)
+        return {};
+    const QRect screen = element->rect();
+    return QRectF(m_window->mapFromGlobal(screen.topLeft()), screen.size());
+}
+
+void MainWindowFixture::clickElement(const QAccessibleInterface *element) const
+{
+    QVERIFY(element);
+    if (m_options.clickAfterFrame) {
+        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+        m_window->update();
+        frame.wait(1000);
+    }
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, sceneRect(element).center().toPoint());
 }
 
 bool MainWindowFixture::grab(const QString &path) const

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QVariantMap>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class Client;
+class QAccessibleInterface;
 class QQmlApplicationEngine;
 class QQuickItem;
 class QQuickWindow;
@@ -61,6 +63,19 @@ public:
     // Taps the centre of item; a null item fails the running test and is not tapped.
     void click(QQuickItem *item) const;
     void clickNamed(const QString &name) const { click(named(name)); }
+
+    // What assistive technology finds in the window by accessible name, through its interfaces:
+    // items and the parts an item draws itself (the world map's places). InView leaves out what
+    // is scrolled out of its view; Anywhere takes every element that is shown.
+    enum class Reach { InView, Anywhere };
+    QList<QAccessibleInterface *> elementsNamed(const QString &name,
+                                                Reach reach = Reach::InView) const;
+    // The one element with that name, or null when there are none or several.
+    QAccessibleInterface *elementNamed(const QString &name, Reach reach = Reach::InView) const;
+    // Its rectangle in the window's coordinates.
+    QRectF sceneRect(const QAccessibleInterface *element) const;
+    // Taps the centre of element; a null one fails the running test and is not tapped.
+    void clickElement(const QAccessibleInterface *element) const;
 
     // Saves what the window shows; false when nothing was drawn or the file was not written.
     bool grab(const QString &path) const;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Jianghu contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/SendToServer.h"
+#include "settings/Appearance.h"
 #include "support/ClientFixture.h"
 #include "support/Frames.h"
 #include "support/MainWindowFixture.h"
@@ -10,11 +11,15 @@
 #include "ui/InputField.h"
 #include "ui/PopupLayer.h"
 #include "world/AlertDialog.h"
+#include "world/WorldMapGrid.h"
 #include "world/WorldMapPage.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -25,6 +30,8 @@
 Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
+
+using Reach = MainWindowFixture::Reach;
 
 QJsonObject cell(int status, const QString &name = {}, const QString &cmd = {})
 {
@@ -98,17 +105,63 @@ private slots:
     void placeOnTheMapIsTapped()
     {
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
-        QQuickItem *place = nullptr;
-        QTRY_VERIFY((place = m_view->named(QStringLiteral("客栈"))));
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("客栈"))));
+        QCOMPARE(place->role(), QAccessible::Button);
         QVERIFY(m_view->named(QStringLiteral("关闭")));
         QTest::qWait(50);
         m_view->grab(QStringLiteral("/tmp/worldmap.png"));
 
-        m_view->click(place);
+        // Held down it shows pressed; let go on it, it goes there.
+        const QRectF rect = m_view->sceneRect(place);
+        const QPoint corner = (rect.topLeft() + QPointF(6, 6)).toPoint();
+        QTest::mousePress(m_window, Qt::LeftButton, {}, rect.center().toPoint());
+        QVERIFY(MainWindowFixture::settle(m_window));
+        QCOMPARE(m_window->grabWindow().pixelColor(corner), mapGrid()->placePressedColor());
+        QVERIFY(sentSinceLastCheck().isEmpty());
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, rect.center().toPoint());
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 3-12")});
         QVERIFY(!map()->node()->shown());
         QCOMPARE(map()->cells->childCount(), 0);
-        QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("客栈")).isEmpty());
+        QTRY_VERIFY(m_view->elementsNamed(QStringLiteral("客栈"), Reach::Anywhere).isEmpty());
+    }
+
+    // A screen reader presses a place as a tap does, wherever the view stands.
+    void placeIsPressedByAssistiveTechnology()
+    {
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("渡口"), Reach::Anywhere)));
+        QVERIFY(place->actionInterface());
+        QCOMPARE(place->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        place->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 9-12")});
+        QVERIFY(!map()->node()->shown());
+        QCOMPARE(map()->cells->childCount(), 0);
+    }
+
+    // Tab walks the places in their order and Enter goes to the one it is on.
+    void keyboardWalksThePlaces()
+    {
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
+        QTRY_VERIFY(m_view->elementNamed(QStringLiteral("扬州")));
+        world::WorldMapGrid *grid = mapGrid();
+        QVERIFY(grid);
+        grid->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(grid->hasActiveFocus());
+        QCOMPARE(grid->placeName(grid->currentPlace()), QStringLiteral("扬州"));
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QCOMPARE(grid->placeName(grid->currentPlace()), QStringLiteral("客栈"));
+        QTest::keyClick(m_window, Qt::Key_Backtab);
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QCOMPARE(grid->placeName(grid->currentPlace()), QStringLiteral("武馆"));
+        QVERIFY(MainWindowFixture::settle(m_window));
+        m_view->grab(QStringLiteral("/tmp/worldmap-keyboard.png"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 9-5")});
+        QVERIFY(!map()->node()->shown());
     }
 
     void closeControlClosesTheMap()
@@ -120,22 +173,31 @@ private slots:
         QTRY_VERIFY(!map()->node()->shown());
         QCOMPARE(map()->cells->childCount(), 0);
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("地图")).isEmpty());
+        QVERIFY(m_view->elementsNamed(QStringLiteral("扬州"), Reach::Anywhere).isEmpty());
     }
 
     void secondMapWhileOpenIsDrawn()
     {
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
-        QTRY_VERIFY(m_view->named(QStringLiteral("扬州")));
+        QTRY_VERIFY(m_view->elementNamed(QStringLiteral("扬州")));
         m_fixture->feed(frames::game(
             QStringLiteral("new_map"),
             frames::compact(QJsonArray{cell(1, QStringLiteral("天涯海角"), "goto end")})));
         // The new place is the first cell of the last row: the left and bottom end.
         map()->horizontalScrollBar->setValue(0);
         map()->verticalScrollBar->setValue(0);
-        QQuickItem *place = nullptr;
-        QTRY_VERIFY((place = m_view->named(QStringLiteral("天涯海角"))));
-        QTRY_VERIFY(m_view->named(QStringLiteral("地图"))->isAncestorOf(place));
-        m_view->click(place);
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("天涯海角"))));
+        // It is read as a part of the map.
+        bool inTheMap = false;
+        for (QAccessibleInterface *up = place->parent(); up && !inTheMap; up = up->parent())
+            inTheMap = up->text(QAccessible::Name) == QStringLiteral("地图");
+        QVERIFY(inTheMap);
+        QTest::qWait(50);
+        const QImage shown = m_window->grabWindow();
+        const QPoint inside = (m_view->sceneRect(place).topLeft() + QPointF(6, 6)).toPoint();
+        QCOMPARE(shown.pixelColor(inside), mapGrid()->placeColor());
+        m_view->clickElement(place);
         QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto end")});
     }
 
@@ -148,15 +210,15 @@ private slots:
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(cells)));
         QQuickItem *pan = nullptr;
         QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
-        QTRY_VERIFY(m_view->named(QStringLiteral("少林寺")));
+        QTRY_VERIFY(m_view->elementNamed(QStringLiteral("少林寺")));
         QCOMPARE(pan->property("contentWidth").toReal(), 6.0 * world::WorldMapPage::CellSize);
         QCOMPARE(pan->property("contentHeight").toReal(), 1.0 * world::WorldMapPage::CellSize);
         const QRectF viewport = pan->mapRectToScene(QRectF(0, 0, pan->width(), pan->height()));
         QRectF drawn;
         for (const char *name : {"华山", "少林寺"}) {
-            QQuickItem *place = m_view->named(QString::fromUtf8(name));
+            QAccessibleInterface *place = m_view->elementNamed(QString::fromUtf8(name));
             QVERIFY2(place, name);
-            const QRectF rect = place->mapRectToScene(place->boundingRect());
+            const QRectF rect = m_view->sceneRect(place);
             QVERIFY2(viewport.contains(rect), name);
             drawn |= rect;
         }
@@ -167,8 +229,17 @@ private slots:
         QTest::qWait(50);
         m_view->grab(QStringLiteral("/tmp/worldmap-small.png"));
 
-        m_view->clickNamed(QStringLiteral("少林寺"));
-        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto shaolin")});
+        // A finger's tap, as on a phone.
+        const QPoint centre =
+            m_view->sceneRect(m_view->elementNamed(QStringLiteral("少林寺"))).center().toPoint();
+        QPointingDevice *touch = QTest::createTouchDevice();
+        QTest::touchEvent(m_window, touch).press(0, centre, m_window);
+        QTest::touchEvent(m_window, touch).release(0, centre, m_window);
+        QStringList sent;
+        QTRY_VERIFY(!(sent += sentSinceLastCheck()).isEmpty());
+        QTest::qWait(50);
+        sent += sentSinceLastCheck();
+        QCOMPARE(sent, QStringList{QStringLiteral("goto shaolin")});
     }
 
     // Ctrl+wheel, the buttons and a pinch zoom between 50% and 200%; a plain wheel still pans.
@@ -177,11 +248,9 @@ private slots:
         m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
         QQuickItem *pan = nullptr;
         QTRY_VERIFY((pan = m_view->named(QStringLiteral("地图"))));
-        QTRY_VERIFY(m_view->named(QStringLiteral("客栈")));
-        const auto placeWidth = [this] {
-            QQuickItem *place = m_view->named(QStringLiteral("客栈"));
-            return place ? place->mapRectToScene(place->boundingRect()).width() : -1;
-        };
+        QTRY_VERIFY(m_view->elementNamed(QStringLiteral("客栈")));
+        // As drawn, whether or not the zoom keeps it in view.
+        const auto placeWidth = [this] { return placeOnScreen(QStringLiteral("客栈")).width(); };
         const auto zoomShown = [this](int percent) {
             return m_view->named(QStringLiteral("缩放 %1%").arg(percent)) != nullptr;
         };
@@ -252,8 +321,91 @@ private slots:
         QTRY_VERIFY(zoomShown(100));
     }
 
-    // Only the rows on screen get delegates, the view opens on the middle, and opening and
-    // closing stay quick with the view on screen.
+    // The map is painted again in the other theme's colours when the player switches.
+    void mapFollowsTheTheme()
+    {
+        m_fixture->client->appearance()->setTheme(settings::Appearance::Light);
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("客栈"))));
+        const QPoint corner = (m_view->sceneRect(place).topLeft() + QPointF(6, 6)).toPoint();
+        const auto drawn = [&] { return m_window->grabWindow().pixelColor(corner); };
+        const QColor light = mapGrid()->placeColor();
+        QTRY_COMPARE(drawn(), light);
+
+        m_fixture->client->appearance()->setTheme(settings::Appearance::Dark);
+        QTRY_VERIFY(mapGrid()->placeColor() != light);
+        QTRY_COMPARE(drawn(), mapGrid()->placeColor());
+    }
+
+    // At the smallest and the largest text, upright and sideways: the map opens at full size,
+    // where a place is a touch target at the player's text size, drawn in the theme's colours.
+    void mapAtTextSizesAndWindowShapes_data()
+    {
+        QTest::addColumn<int>("textPercent");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small upright") << 85 << QSize(390, 844);
+        QTest::newRow("largest upright") << 150 << QSize(390, 844);
+        QTest::newRow("small sideways") << 85 << QSize(844, 390);
+        QTest::newRow("largest sideways") << 150 << QSize(844, 390);
+    }
+    void mapAtTextSizesAndWindowShapes()
+    {
+        QFETCH(int, textPercent);
+        QFETCH(QSize, size);
+        m_rig.reset();
+        m_rig = std::make_unique<WindowRig>(MainWindowFixture::Options{.size = size});
+        m_rig->f.preferences->setInt(QStringLiteral("textSize"), textPercent);
+        QVERIFY(m_rig->start());
+        m_fixture = &m_rig->f;
+        m_view = &m_rig->view;
+        m_window = m_view->window();
+        m_fixture->enterHome();
+        m_rig->closePopups();
+        sentSinceLastCheck();
+
+        m_fixture->feed(frames::game(QStringLiteral("new_map"), frames::compact(town())));
+        QAccessibleInterface *place = nullptr;
+        QTRY_VERIFY((place = m_view->elementNamed(QStringLiteral("客栈"), Reach::Anywhere)));
+        const qreal fullSize = world::WorldMapPage::CellSize * std::max(1.0, textPercent / 100.0);
+        QCOMPARE(placeOnScreen(QStringLiteral("客栈")).size(), QSizeF(fullSize, fullSize));
+        // The title shows, and the zoom is told (beside the buttons, or by them when the title
+        // needs the room).
+        QQuickItem *title = m_view->named(QStringLiteral("江湖地图"));
+        QVERIFY(title);
+        // Room for two characters at least (one and the ellipsis).
+        QVERIFY(title->width() >= 2 * title->property("font").value<QFont>().pixelSize());
+        const QString zoom = QStringLiteral("缩放 %1%").arg(std::max(100, textPercent));
+        QQuickItem *zoomIn = m_view->named(QStringLiteral("放大"));
+        QVERIFY(zoomIn);
+        const QQmlProperty told(zoomIn, QStringLiteral("Accessible.description"),
+                                qmlContext(zoomIn));
+        QTRY_VERIFY(m_view->named(zoom) || told.read().toString() == zoom);
+        QVERIFY(MainWindowFixture::settle(m_window));
+        const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        m_view->grab(QStringLiteral("/tmp/worldmap-%1.png").arg(row));
+
+        // Brought into the middle of the view: its fill is the theme's accent.
+        QQuickItem *pan = m_view->named(QStringLiteral("地图"));
+        QVERIFY(pan);
+        const QPointF offset = placeOnScreen(QStringLiteral("客栈")).center() -
+                               pan->mapToScene(QPointF(pan->width() / 2, pan->height() / 2));
+        pan->setProperty("contentX", pan->property("contentX").toReal() + offset.x());
+        pan->setProperty("contentY", pan->property("contentY").toReal() + offset.y());
+        QAccessibleInterface *shown = nullptr;
+        QTRY_VERIFY((shown = m_view->elementNamed(QStringLiteral("客栈"))));
+        QVERIFY(MainWindowFixture::settle(m_window));
+        const QImage image = m_window->grabWindow();
+        const QRectF rect = m_view->sceneRect(shown);
+        const qreal ratio = image.devicePixelRatio();
+        const QPoint inside = ((rect.topLeft() + QPointF(6, 6)) * ratio).toPoint();
+        QCOMPARE(image.pixelColor(inside), mapGrid()->placeColor());
+        m_view->clickElement(shown);
+        QCOMPARE(sentSinceLastCheck(), QStringList{QStringLiteral("goto 3-12")});
+    }
+
+    // Only the part on screen is painted, every place is there for a screen reader, the view
+    // opens on the middle, and opening and closing stay quick with the view on screen.
     void largeMapStaysLight()
     {
         QJsonArray cells;
@@ -266,34 +418,45 @@ private slots:
         timer.start();
         m_fixture->feed(message);
         const qint64 fed = timer.elapsed();
-        // Row 250 of 500 is in the middle of the screen.
+        // The first frame after the message already shows the map.
+        world::WorldMapGrid *grid = mapGrid();
+        QVERIFY(grid);
+        int paintedByFirstFrame = -1;
+        const QMetaObject::Connection first =
+            connect(m_window, &QQuickWindow::frameSwapped, this, [&] {
+                if (paintedByFirstFrame < 0)
+                    paintedByFirstFrame = grid->tilesPainted();
+            });
+        // Row 250 of 500 is in the middle of the screen, and drawn in the next frame.
         QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
-        while (m_view->itemsNamed(QStringLiteral("地5013")).isEmpty() && timer.elapsed() < 5000)
+        while ((!m_view->elementNamed(QStringLiteral("地5013")) || frames.isEmpty()) &&
+               timer.elapsed() < 5000)
             frames.wait(100);
         const qint64 shown = timer.elapsed();
-        QVERIFY(!m_view->itemsNamed(QStringLiteral("地5013")).isEmpty());
+        QVERIFY(m_view->elementNamed(QStringLiteral("地5013")));
 
+        disconnect(first);
+        QVERIFY(paintedByFirstFrame > 0);
         QQuickItem *pan = m_view->named(QStringLiteral("地图"));
         QVERIFY(pan);
-        QQuickItem *grid = nullptr;
-        for (QQuickItem *item : pan->findChildren<QQuickItem *>())
-            grid = !grid && item->inherits("QQuickGridView") ? item : grid;
-        QVERIFY(grid);
-        const qsizetype alive =
-            grid->property("contentItem").value<QQuickItem *>()->childItems().size();
+        // Since the view was made, with the map's first opening.
+        const int painted = grid->tilesPainted();
         const qreal rangeX = pan->property("contentWidth").toReal() - pan->width();
         const qreal rangeY = pan->property("contentHeight").toReal() - pan->height();
         QCOMPARE(pan->property("contentHeight").toReal(), 500.0 * world::WorldMapPage::CellSize);
         QVERIFY(rangeX > 0);
         QVERIFY(qAbs(pan->property("contentX").toReal() - rangeX / 2) <= 1);
         QVERIFY(qAbs(pan->property("contentY").toReal() - rangeY / 2) <= 1);
-        QVERIFY2(alive < 600, qPrintable(QStringLiteral("%1 delegates alive").arg(alive)));
-        // Far rows have no delegates.
-        QVERIFY(m_view->itemsNamed(QStringLiteral("地1")).isEmpty());
-        QVERIFY(m_view->itemsNamed(QStringLiteral("地9997")).isEmpty());
+        QVERIFY(MainWindowFixture::settle(m_window));
         m_view->grab(QStringLiteral("/tmp/worldmap-large.png"));
+        // The view covers a few tiles of the 400 the map has.
+        QVERIFY2(painted > 0 && painted < 40, qPrintable(QStringLiteral("%1 tiles").arg(painted)));
+        // Far places are not on screen, and a screen reader reaches them all the same.
+        QVERIFY(!m_view->elementNamed(QStringLiteral("地1")));
+        QVERIFY(m_view->elementNamed(QStringLiteral("地1"), Reach::Anywhere));
+        QVERIFY(m_view->elementNamed(QStringLiteral("地9997"), Reach::Anywhere));
 
-        // Dragging pans both ways at once; the grid follows the panning.
+        // Dragging pans both ways at once; the grid paints what comes into view.
         const QPointF start(pan->property("contentX").toReal(), pan->property("contentY").toReal());
         const QPoint from = pan->mapToScene(QPointF(pan->width() / 2, pan->height() / 2)).toPoint();
         QTest::mousePress(m_window, Qt::LeftButton, {}, from);
@@ -303,20 +466,41 @@ private slots:
         QTRY_VERIFY(!pan->property("moving").toBool());
         QVERIFY(pan->property("contentX").toReal() > start.x() + 100);
         QVERIFY(pan->property("contentY").toReal() > start.y() + 100);
-        QCOMPARE(grid->property("contentY").toReal(), pan->property("contentY").toReal());
+        QCOMPARE(grid->visibleArea().top() * grid->scale(), pan->property("contentY").toReal());
+        QVERIFY(sentSinceLastCheck().isEmpty());
 
-        // The top end shows the first row and no longer the middle.
+        // A finger that starts on a place and drags pans too, and goes nowhere.
+        QAccessibleInterface *under = nullptr;
+        for (int i = 1; i < 10000 && !under; i += 7)
+            under = m_view->elementNamed(QStringLiteral("地%1").arg(i));
+        QVERIFY(under);
+        const QPoint on = m_view->sceneRect(under).center().toPoint();
+        const qreal before = pan->property("contentY").toReal();
+        QPointingDevice *touch = QTest::createTouchDevice();
+        QTest::touchEvent(m_window, touch).press(0, on, m_window);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::qWait(16);
+            QTest::touchEvent(m_window, touch).move(0, on - QPoint(0, 15 * step), m_window);
+        }
+        QTest::touchEvent(m_window, touch).release(0, on - QPoint(0, 150), m_window);
+        QTRY_VERIFY(!pan->property("moving").toBool());
+        QVERIFY(pan->property("contentY").toReal() > before + 100);
+        QTest::qWait(50);
+        QVERIFY(sentSinceLastCheck().isEmpty());
+
+        // The top end shows the first row (its middle columns) and no longer the middle.
         map()->verticalScrollBar->setValue(1);
-        QTRY_VERIFY(!m_view->itemsNamed(QStringLiteral("地1")).isEmpty());
-        QVERIFY(m_view->itemsNamed(QStringLiteral("地5013")).isEmpty());
+        QTRY_VERIFY(m_view->elementNamed(QStringLiteral("地8")));
+        QVERIFY(!m_view->elementNamed(QStringLiteral("地5013")));
 
         timer.restart();
         map()->close();
         QTRY_VERIFY(m_view->itemsNamed(QStringLiteral("地图")).isEmpty());
         const qint64 closed = timer.elapsed();
-        qInfo("10000 cells: handled in %lld ms, middle drawn after %lld ms with %lld delegates, "
+        QVERIFY(m_view->elementsNamed(QStringLiteral("地1"), Reach::Anywhere).isEmpty());
+        qInfo("10000 cells: handled in %lld ms, middle drawn after %lld ms with %d tiles painted, "
               "closed in %lld ms",
-              fed, shown, qint64(alive), closed);
+              fed, shown, painted, closed);
         QVERIFY2(shown < 1000, "showing a full map took a second or more");
         QVERIFY2(closed < 1000, "closing a full map took a second or more");
     }
@@ -471,6 +655,28 @@ private:
     world::WorldMapPage *map() const
     {
         return m_fixture->client->home()->worldMapPage->component<world::WorldMapPage>();
+    }
+    // The map's grid in the window.
+    world::WorldMapGrid *mapGrid() const
+    {
+        QList<QQuickItem *> items{m_window->contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            if (auto *grid = qobject_cast<world::WorldMapGrid *>(item))
+                return grid;
+            items += item->childItems();
+        }
+        return nullptr;
+    }
+    // Where the grid draws the place of that name, in the window.
+    QRectF placeOnScreen(const QString &name) const
+    {
+        world::WorldMapGrid *grid = mapGrid();
+        for (int place = 0; grid && place < grid->placeCount(); ++place) {
+            if (grid->placeName(place) == name)
+                return grid->mapRectToScene(grid->placeRect(place));
+        }
+        return {};
     }
     world::AlertDialog *alert() const
     {
