@@ -224,7 +224,7 @@ Rectangle {
                     LogChatView {
                         anchors.fill: parent
                         // Beside the place the log needs its own top margin.
-                        anchors.topMargin: homeView.portrait ? 0 : Theme.spacing
+                        anchors.topMargin: homeView.portrait ? 0 : Theme.spacingSmall
                         client: homeView.client
                         page: homeView.home.logPage
                     }

@@ -15,19 +15,22 @@ Item {
 
     readonly property LogAndChat logAndChat: view.client.screens.logAndChat
     readonly property bool logInFront: view.logAndChat?.logPanel?.shown ?? true
+    // Too short for its rows and a few lines (big text, a phone held sideways): the margins and
+    // the rule give their height to the lines.
+    readonly property bool compact: view.height < 5 * Theme.touchTarget
 
     Rectangle {
         anchors.fill: parent
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
-        anchors.bottomMargin: Theme.spacing
+        anchors.bottomMargin: view.compact ? Theme.spacingSmall : Theme.spacing
         radius: Theme.radius
         color: Theme.card
         border.color: Theme.line
 
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: Theme.spacing
+            anchors.margins: view.compact ? Theme.spacingSmall : Theme.spacing
             spacing: Theme.spacingSmall
 
             // Which panel is in front, the unread count, the room's quick commands, the log's
@@ -161,6 +164,7 @@ Item {
             Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 1
+                visible: !view.compact
                 color: Theme.line
             }
 

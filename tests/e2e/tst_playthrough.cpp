@@ -451,7 +451,7 @@ class TestPlaythrough : public QObject
         const int count = log->property("count").toInt();
         for (int line = count - 1; line >= std::max(0, count - 60); --line) {
             QMetaObject::invokeMethod(log, "positionViewAtIndex", Q_ARG(int, line),
-                                      Q_ARG(int, 0 /* ListView.Beginning */));
+                                      Q_ARG(int, 4 /* ListView.Contain */));
             if (!look(log))
                 break;
         }
