@@ -449,9 +449,9 @@ class TestPlaythrough : public QObject
             return;
         const qreal start = log->property("contentY").toReal();
         const int count = log->property("count").toInt();
-        for (int line = count - 1; line >= std::max(0, count - 60); --line) {
+        for (int line = count - 1; line >= std::max(0, count - 20); --line) {
             QMetaObject::invokeMethod(log, "positionViewAtIndex", Q_ARG(int, line),
-                                      Q_ARG(int, 4 /* ListView.Contain */));
+                                      Q_ARG(int, 0 /* ListView.Beginning */));
             if (!look(log))
                 break;
         }
