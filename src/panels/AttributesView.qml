@@ -50,10 +50,10 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             // Two to a line where each keeps room for its text and its button (one at a large
-            // text size on a phone). The scroll bar keeps its own strip: the cells narrow while it
-            // shows.
+            // text size on a phone). The scroll bar's strip is always kept: narrowing the cells only
+            // while it shows would feed back into whether it shows.
             readonly property int columns: Math.max(1, Math.min(2, Math.floor(width / Theme.scaled(160))))
-            cellWidth: Math.floor((width - propertiesBar.gutter) / properties.columns)
+            cellWidth: Math.floor((width - propertiesBar.width) / properties.columns)
             cellHeight: Theme.touchTarget + Theme.spacing
             model: view.characterPanel?.attributeRows?.entries ?? null
             ScrollBar.vertical: ContentScrollBar {

@@ -93,9 +93,13 @@ Item {
                 readonly property real textMargins: 2 * Theme.margin
                 readonly property real textMinimum: Math.min(message.implicitHeight, 4 * Theme.fontBody * 1.35)
                 // The input and the choices below the text, with their bottom margins. (Summed
-                // here: a layout nested in the body kept its old rows after the alert hid.)
-                readonly property real controlsHeight: (view.inputShown ? inputRow.implicitHeight + Theme.margin : 0)
-                                                       + (view.choicesShown ? choices.implicitHeight + Theme.margin : 0)
+                // here: a layout nested in the body kept its old rows after the alert hid. The
+                // input row's height is taken from its controls: a layout's own implicit height is
+                // brought up to date when read, which would notify this binding while it runs; the
+                // choices' height is taken at the body's width, not from the grid's own width, which
+                // the layout this binding sizes sets.)
+                readonly property real controlsHeight: (view.inputShown ? Math.max(Theme.touchTarget, input.implicitHeight, confirm.implicitHeight) + Theme.margin : 0)
+                                                       + (view.choicesShown ? choices.heightAtWidth(bodyFlick.width - 2 * Theme.margin + Theme.spacing) + Theme.margin : 0)
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: message.implicitHeight + bodyFlick.textMargins + bodyFlick.controlsHeight
@@ -172,6 +176,7 @@ Item {
                             }
                         }
                         CommandButton {
+                            id: confirm
                             button: view.alert?.confirmButton ?? null
                             highlighted: true
                             Material.accent: Theme.accent

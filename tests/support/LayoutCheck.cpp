@@ -70,15 +70,19 @@ bool hasScrollCue(const QQuickItem *flickable, Qt::Orientation orientation)
 bool reachable(const QRectF &rect, const QQuickItem *flickable, QString *why)
 {
     const QRectF view = LayoutCheck::sceneRect(flickable);
-    const auto *content = flickable->property("contentItem").value<QQuickItem *>();
+    auto *content = flickable->property("contentItem").value<QQuickItem *>();
     if (!content)
         return false;
     const qreal contentWidth = flickable->property("contentWidth").toReal();
     const qreal contentHeight = flickable->property("contentHeight").toReal();
-    const QRectF extent = content->mapRectToScene(QRectF(flickable->property("originX").toReal(),
-                                                         flickable->property("originY").toReal(),
-                                                         contentWidth, contentHeight)) |
-                          view;
+    QRectF extent = content->mapRectToScene(QRectF(flickable->property("originX").toReal(),
+                                                   flickable->property("originY").toReal(),
+                                                   contentWidth, contentHeight)) |
+                    view;
+    // An item view's origin and length are estimates until it scrolls there (delegates of other
+    // heights above the view); the delegates it has laid out are its content all the same.
+    if (flickable->inherits("QQuickItemView"))
+        extent |= content->mapRectToScene(content->childrenRect());
     if (!inside(rect, extent)) {
         *why = QStringLiteral("beyond the content of ") + LayoutCheck::describe(flickable);
         return false;

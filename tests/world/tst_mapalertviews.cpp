@@ -418,14 +418,16 @@ private slots:
         timer.start();
         m_fixture->feed(message);
         const qint64 fed = timer.elapsed();
-        // The first frame after the message already shows the map.
-        world::WorldMapGrid *grid = mapGrid();
-        QVERIFY(grid);
+        // The first frame after the message already shows the map. (The view follows the scene
+        // in that frame's polish, so the grid is looked for once it is drawn.)
+        world::WorldMapGrid *grid = nullptr;
         int paintedByFirstFrame = -1;
         const QMetaObject::Connection first =
             connect(m_window, &QQuickWindow::frameSwapped, this, [&] {
-                if (paintedByFirstFrame < 0)
-                    paintedByFirstFrame = grid->tilesPainted();
+                if (paintedByFirstFrame < 0) {
+                    grid = mapGrid();
+                    paintedByFirstFrame = grid ? grid->tilesPainted() : 0;
+                }
             });
         // Row 250 of 500 is in the middle of the screen, and drawn in the next frame.
         QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
@@ -436,6 +438,7 @@ private slots:
         QVERIFY(m_view->elementNamed(QStringLiteral("地5013")));
 
         disconnect(first);
+        QVERIFY(grid);
         QVERIFY(paintedByFirstFrame > 0);
         QQuickItem *pan = m_view->named(QStringLiteral("地图"));
         QVERIFY(pan);

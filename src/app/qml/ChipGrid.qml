@@ -25,7 +25,7 @@ GridView {
 
     cellWidth: Math.floor(grid.width / grid.columns)
     cellHeight: grid.chipHeight + grid.spacing
-    implicitHeight: Math.max(0, Math.min(grid.rows, grid.maxRows) * grid.cellHeight) + grid.bottomMargin
+    implicitHeight: grid.heightAtWidth(grid.width)
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     reuseItems: true
@@ -35,6 +35,13 @@ GridView {
     // create.) The last row's gap is no content: without it the grid is exactly as high as its
     // rows, and does not scroll (or show a bar) by a gap's height.
     bottomMargin: (noteLabel.visible ? noteLabel.height : 0) - grid.spacing
+
+    // The height the grid asks for when given that width: for a parent that sums its rows' heights
+    // itself and would otherwise follow the grid's width while laying it out.
+    function heightAtWidth(available: real): real {
+        const columns = Math.max(1, Math.floor(available / (grid.minimumChipWidth + grid.spacing)))
+        return Math.max(0, Math.min(Math.ceil(grid.count / columns), grid.maxRows) * grid.cellHeight) + grid.bottomMargin
+    }
 
     Label {
         id: noteLabel
