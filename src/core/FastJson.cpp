@@ -32,7 +32,9 @@ constexpr std::size_t SmallDocumentBytes = 64 * 1024;
 
 bool hasSurrogateEscape(QByteArrayView utf8)
 {
-    // memchr: most texts have no backslash, and the rest few.
+    // memchr: most texts have no backslash, and the rest few. (An empty view may have no data.)
+    if (utf8.isEmpty())
+        return false;
     const char *at = utf8.data();
     const char *const end = at + utf8.size();
     while ((at = static_cast<const char *>(std::memchr(at, '\\', std::size_t(end - at))))) {
@@ -54,6 +56,8 @@ bool hasByteOrderMark(QByteArrayView utf8)
 {
     // memchr on its first byte: QByteArrayView::contains() of three bytes cost more than the
     // parse. The byte is common (it starts the full-width punctuation of CJK text).
+    if (utf8.isEmpty())
+        return false;
     const char *at = utf8.data();
     const char *const end = at + utf8.size();
     while ((at = static_cast<const char *>(std::memchr(at, 0xEF, std::size_t(end - at))))) {
