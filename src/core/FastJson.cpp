@@ -169,7 +169,8 @@ std::optional<simdjson::dom::element> FastJson::parseInto(const QString &text,
 
 std::optional<FastJson::ParsedData> FastJson::parseData(QByteArrayView utf8)
 {
-    if (!m_enabled || !m_usable || utf8.size() > MaxBytes)
+    // An empty text is no JSON: QJsonDocument reads it, and says so as before.
+    if (!m_enabled || !m_usable || utf8.isEmpty() || utf8.size() > MaxBytes)
         return std::nullopt;
     // A surrogate escape may decode apart; a raw byte-order mark starting a string is dropped by
     // QJsonDocument and kept here.
