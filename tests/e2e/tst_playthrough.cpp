@@ -39,6 +39,10 @@ Q_IMPORT_QML_PLUGIN(JianghuPlugin)
 
 namespace {
 
+// How long a step may take to show: generous, as the sanitizer build plays several times slower
+// and the largest text size scrolls the log for every line it reads.
+constexpr int WaitMs = 15000;
+
 const QString appcode = QStringLiteral("0f1e2d3c4b5a69780f1e2d3c4b5a6978");
 
 QPointF centreOf(QQuickItem *item)
@@ -339,7 +343,7 @@ class TestPlaythrough : public QObject
             last = centre;
             return still >= 2;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), WaitMs);
         click(item);
     }
     // A place on the world map, which a screen reader reads as a button: swiped into view if it
@@ -375,7 +379,7 @@ class TestPlaythrough : public QObject
             last = centre;
             return still >= 2;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), WaitMs);
         m_view->clickElement(m_view->elementNamed(name));
     }
     // The newest: lines that wait below the log's "新消息" marker (the log holds still for a
@@ -473,7 +477,7 @@ class TestPlaythrough : public QObject
             const QString label = exit[QLatin1String("name")].toString();
             CHECKED(tap(label.isEmpty() ? m_world.name(to) : label));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(to)).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(to)).size(), 1, WaitMs);
     }
     // The compass exit of from that leads to the room to, as the player finds it.
     QString compassExit(const QString &from, const QString &to) const
@@ -503,13 +507,13 @@ class TestPlaythrough : public QObject
     {
         const QJsonObject npc = m_world.npc(npcId);
         CHECKED(tap(npc[QLatin1String("name")].toString()));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(npc[QLatin1String("desc")].toString()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(npc[QLatin1String("desc")].toString()), WaitMs);
         CHECKED(tapNewest(button));
     }
     // Taps a navigation button on the home page.
     void nav(const QString &name)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("闯荡江湖")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("闯荡江湖")), WaitMs);
         CHECKED(tap(name));
     }
     // A panel's own back control (the top bar's sits above it).
@@ -597,7 +601,7 @@ class TestPlaythrough : public QObject
     {
         QQuickItem *centre = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((centre = control(m_world.name(roomId))) != nullptr,
-                                  qPrintable(roomId), 5000);
+                                  qPrintable(roomId), WaitMs);
         const QPointF middle = centreOf(centre);
         int sides = 0;
         for (const QJsonValue &exit : m_world.room(roomId)[QLatin1String("exits")].toArray()) {
@@ -742,7 +746,7 @@ private:
         CHECKED(type(number, QStringLiteral("110101199003071233")));
         CHECKED(shot(QStringLiteral("02-realname")));
         CHECKED(tap(QStringLiteral("认证")));
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("通知： 实名认证成功！")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("通知： 实名认证成功！")).isEmpty(), WaitMs);
         QTRY_VERIFY(controls(QStringLiteral("姓名"), "QQuickTextInput").isEmpty());
         QVERIFY(controls(QStringLiteral("关闭实名认证")).isEmpty());
         QCOMPARE(m_fixture->preferences->getInt(QStringLiteral("cardliness")), 1);
@@ -782,7 +786,7 @@ private:
         CHECKED(tap(QStringLiteral("登录")));
 
         QQuickItem *name = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("角色名称"))) != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("角色名称"))) != nullptr, WaitMs);
         QVERIFY(controls(QStringLiteral("用户名"), "QQuickTextInput").isEmpty());
         // Nothing went to the built-in server.
         QCOMPARE(m_fixture->server.allFrames(), QStringList());
@@ -802,7 +806,7 @@ private:
         CHECKED(tap(QStringLiteral("创建角色")));
 
         // Home: the bar the server sends, the character card, the welcome in the log.
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("闯荡江湖")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("闯荡江湖")), WaitMs);
         QVERIFY(controls(QStringLiteral("角色名称"), "QQuickTextInput").isEmpty());
         QTRY_COMPARE(named(character).size(), 1);
         QTRY_VERIFY(!named(QStringLiteral("欢迎来到扬州城，%1！点「闯荡江湖」四处走走，点「任务」"
@@ -831,7 +835,7 @@ private:
         QVERIFY(!next.isEmpty());
         CHECKED(tap(compassName(QStringLiteral("north"), m_world.name(next))));
         QTRY_COMPARE_WITH_TIMEOUT(
-            named(m_world.room(next)[QLatin1String("desc")].toString()).size(), 1, 5000);
+            named(m_world.room(next)[QLatin1String("desc")].toString()).size(), 1, WaitMs);
         CHECKED(verifyCompass(next));
         QVERIFY(controls(tellerName).isEmpty());
         QTRY_VERIFY(readable(QStringLiteral("你向北走去。")));
@@ -848,7 +852,7 @@ private:
         QTRY_COMPARE(command->property("text").toString(), QString());
         CHECKED(tap(QStringLiteral("切换聊天")));
         // The line reads channel, sender, then the text after a colon.
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("：大家好")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("：大家好")).isEmpty(), WaitMs);
         QTRY_VERIFY(control(character));
         QVERIFY(!named(QStringLiteral("【闲聊】")).isEmpty());
         CHECKED(shot(QStringLiteral("08-chat")));
@@ -860,7 +864,7 @@ private:
         CHECKED(tap(tellerName));
         const QString looked =
             tellerName + QLatin1Char('\n') + teller[QLatin1String("desc")].toString();
-        QTRY_VERIFY_WITH_TIMEOUT(readable(looked), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(looked), WaitMs);
         CHECKED(tap(QStringLiteral("交谈")));
         const QJsonArray lines = teller[QLatin1String("talk")].toArray();
         QVERIFY(!lines.isEmpty());
@@ -871,12 +875,12 @@ private:
             }
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(spoken(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(spoken(), WaitMs);
         CHECKED(shot(QStringLiteral("09-look")));
 
         // The top bar's back control: the server sends the player home.
         CHECKED(tap(QStringLiteral("返回")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("闯荡江湖")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("闯荡江湖")), WaitMs);
         QVERIFY(controls(startName).isEmpty());
         QVERIFY(controls(tellerName).isEmpty());
         QCOMPARE(named(character).size(), 1);
@@ -887,16 +891,16 @@ private:
     {
         // The attributes, then the bag with the starting silver.
         CHECKED(nav(QStringLiteral("属性")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("膂力：30")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("膂力：30")), WaitMs);
         CHECKED(shot(QStringLiteral("11-attributes")));
         CHECKED(tap(QStringLiteral("背包")));
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两：30")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两：30")).isEmpty(), WaitMs);
         CHECKED(panelBack());
 
         // The shop's event tab hands out the newcomer's gift, which lands in the bag.
         CHECKED(nav(QStringLiteral("商店")));
         CHECKED(tap(QStringLiteral("新手礼包")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("新手礼包（已领取）")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("新手礼包（已领取）")), WaitMs);
         CHECKED(shot(QStringLiteral("12-shop")));
         CHECKED(panelBack());
         CHECKED(nav(QStringLiteral("属性")));
@@ -904,11 +908,11 @@ private:
         CHECKED(tap(QStringLiteral("新手礼包")));
         // The log line offers what can be done with it.
         CHECKED(tapNewest(QStringLiteral("打开")));
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两：80")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("银两：80")).isEmpty(), WaitMs);
         QTRY_VERIFY(control(QStringLiteral("金创药×2")));
         CHECKED(shot(QStringLiteral("13-bag")));
         CHECKED(tap(QStringLiteral("装备")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("攻击 ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("攻击 ")), WaitMs);
         CHECKED(shot(QStringLiteral("14-equipment")));
         CHECKED(tap(QStringLiteral("属性")));
         CHECKED(panelBack());
@@ -923,11 +927,11 @@ private:
             {QStringLiteral("杂货铺"), QStringLiteral("醉仙酿")}};
         for (const auto &[tab, goods] : tabs) {
             CHECKED(tap(tab));
-            QTRY_VERIFY2_WITH_TIMEOUT(control(goods), qPrintable(goods), 5000);
+            QTRY_VERIFY2_WITH_TIMEOUT(control(goods), qPrintable(goods), WaitMs);
         }
         // Wine for the drunk upstairs in the tavern.
         CHECKED(tap(QStringLiteral("醉仙酿")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("还剩74两")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("还剩74两")), WaitMs);
         CHECKED(panelBack());
     }
 
@@ -935,34 +939,34 @@ private:
     {
         CHECKED(nav(QStringLiteral("任务")));
         CHECKED(tap(QStringLiteral("初到扬州")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("从广场往北走")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("从广场往北走")), WaitMs);
         CHECKED(shot(QStringLiteral("15-tasks")));
         CHECKED(panelBack());
 
         // A skill row shows its details and a practice button in the log.
         CHECKED(nav(QStringLiteral("武学")));
         CHECKED(tap(QStringLiteral("太祖长拳")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("【太祖长拳】空手　5级")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("【太祖长拳】空手　5级")), WaitMs);
         CHECKED(tapNewest(QStringLiteral("练习")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你的潜能不够")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你的潜能不够")), WaitMs);
         CHECKED(tap(QStringLiteral("内功")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("基本内功")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("基本内功")), WaitMs);
         CHECKED(shot(QStringLiteral("16-skills")));
         CHECKED(panelBack());
 
         // The sects: the list, then one sect's page with its actions and people.
         CHECKED(nav(QStringLiteral("门派")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("峨眉派")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("峨眉派")), WaitMs);
         CHECKED(shot(QStringLiteral("17-sects")));
         CHECKED(tap(QStringLiteral("丐帮")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("拜师入门")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("拜师入门")), WaitMs);
         QVERIFY(!control(QStringLiteral("峨眉派")));
         CHECKED(tap(QStringLiteral("鲁长老")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("此刻在城隍庙")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("此刻在城隍庙")), WaitMs);
         CHECKED(shot(QStringLiteral("18-sect")));
         // Not yet been there: the page stays.
         CHECKED(tap(QStringLiteral("前往")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你还没去过城隍庙")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你还没去过城隍庙")), WaitMs);
         CHECKED(panelBack());
     }
 
@@ -973,7 +977,7 @@ private:
         const QString hereName = QStringLiteral("●中央广场");
         using Reach = MainWindowFixture::Reach;
         QAccessibleInterface *here = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((here = m_view->elementNamed(hereName, Reach::Anywhere)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((here = m_view->elementNamed(hereName, Reach::Anywhere)), WaitMs);
         QCOMPARE(here->role(), QAccessible::Button);
         // The map is wider than its view and opens on its middle (a short window shows the
         // player's place only after a swipe).
@@ -985,7 +989,7 @@ private:
         CHECKED(shot(QStringLiteral("19-world-map")));
         CHECKED(tapPlace(hereName));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("guangchang"))).size(), 1,
-                                  5000);
+                                  WaitMs);
         QVERIFY(!control(QStringLiteral("地图"), "QQuickFlickable"));
     }
 
@@ -993,7 +997,7 @@ private:
     {
         // The notice board: text only.
         CHECKED(tap(QStringLiteral("告示牌")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("【扬州府告示】")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("【扬州府告示】")), WaitMs);
         QVERIFY(!field(QStringLiteral("输入")));
         CHECKED(shot(QStringLiteral("20-alert-notice")));
         CHECKED(tap(QStringLiteral("关闭")));
@@ -1003,16 +1007,16 @@ private:
         CHECKED(walk(QStringLiteral("guangchang"), {"north", "east"}));
         CHECKED(talkTo(QStringLiteral("xiaoer"), QStringLiteral("住店")));
         QQuickItem *nights = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((nights = field(QStringLiteral("输入"))) != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((nights = field(QStringLiteral("输入"))) != nullptr, WaitMs);
         CHECKED(type(nights, QStringLiteral("1")));
         CHECKED(shot(QStringLiteral("21-alert-inn")));
         CHECKED(tap(QStringLiteral("确定")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("美美地睡了1晚")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("美美地睡了1晚")), WaitMs);
 
         // Upstairs the drunk trades the barracks' password for the wine.
         CHECKED(go(QStringLiteral("zuixianlou"), QStringLiteral("up")));
         CHECKED(talkTo(QStringLiteral("zuihan"), QStringLiteral("交谈")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("扬州明月")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("扬州明月")), WaitMs);
 
         // The guard asks for it, offering guesses beside the input.
         const QStringList toTheGuard{"down", "west", "south", "west", "west"};
@@ -1020,14 +1024,15 @@ private:
         CHECKED(tap(compassExit(walkedTo(QStringLiteral("erlou"), toTheGuard),
                                 QStringLiteral("bingying"))));
         QQuickItem *answer = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((answer = field(QStringLiteral("输入"))) != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((answer = field(QStringLiteral("输入"))) != nullptr, WaitMs);
         // The choices get their buttons at the next layout of their list.
         QTRY_VERIFY(control(QStringLiteral("天王盖地虎")));
         QVERIFY(control(QStringLiteral("我走错了")));
         CHECKED(type(answer, QStringLiteral("扬州明月")));
         CHECKED(shot(QStringLiteral("22-alert-guard")));
         CHECKED(tap(QStringLiteral("确定")));
-        QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("bingying"))).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("bingying"))).size(), 1,
+                                  WaitMs);
         QVERIFY(controls(QStringLiteral("天王盖地虎")).isEmpty());
     }
 
@@ -1042,12 +1047,12 @@ private:
         const QString full = shownHp();
         QVERIFY(!full.isEmpty());
         CHECKED(talkTo(QStringLiteral("peilian"), QStringLiteral("切磋")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("认输")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("认输")), WaitMs);
         QVERIFY(controls(backToTheHall).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(shownHp() != full, 10000);
         CHECKED(shot(QStringLiteral("23-fight-inline")));
         QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("点潜能")), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(control(backToTheHall), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(backToTheHall), WaitMs);
 
         // Settings: fights on a page of their own.
         CHECKED(tap(QStringLiteral("设置")));
@@ -1058,13 +1063,13 @@ private:
         QTRY_VERIFY(!control(QStringLiteral("关闭多页面")));
 
         CHECKED(talkTo(QStringLiteral("peilian"), QStringLiteral("切磋")));
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("战斗")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("战斗")).isEmpty(), WaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(
             !named(m_world.npc(QStringLiteral("peilian"))[QLatin1String("name")].toString())
                  .isEmpty(),
-            5000);
+            WaitMs);
         CHECKED(tapNewest(QStringLiteral("太祖长拳")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你暗自凝神")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你暗自凝神")), WaitMs);
         CHECKED(shot(QStringLiteral("25-battle-page")));
         // The ended fight stays readable until the player leaves it.
         QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("离开")), 15000);
@@ -1081,11 +1086,12 @@ private:
              {QStringLiteral("初到扬州"), QStringLiteral("拜访武馆"), QStringLiteral("小试身手")}) {
             CHECKED(nav(QStringLiteral("任务")));
             CHECKED(tap(task + QStringLiteral("（可交）")));
-            QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("任务「%1」完成！").arg(task)), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("任务「%1」完成！").arg(task)),
+                                     WaitMs);
             QTRY_VERIFY(control(QStringLiteral("闯荡江湖")));
         }
         CHECKED(nav(QStringLiteral("任务")));
-        QTRY_VERIFY_WITH_TIMEOUT(seek(QStringLiteral("小试身手（已完成）")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(seek(QStringLiteral("小试身手（已完成）")), WaitMs);
         QVERIFY(seek(QStringLiteral("置办行头")));
         CHECKED(panelBack());
 
@@ -1093,7 +1099,7 @@ private:
         CHECKED(nav(QStringLiteral("武学")));
         CHECKED(tap(QStringLiteral("太祖长拳")));
         CHECKED(tapNewest(QStringLiteral("练习")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("（6级）")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("（6级）")), WaitMs);
         CHECKED(panelBack());
     }
 
@@ -1101,15 +1107,15 @@ private:
     {
         CHECKED(nav(QStringLiteral("闯荡江湖")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("lianwuchang"))).size(), 1,
-                                  5000);
+                                  WaitMs);
         CHECKED(walk(QStringLiteral("lianwuchang"), {"south", "out", "west", "south", "west"}));
         // The smith opens his shop over the room; back returns to the room, and from there home.
         CHECKED(talkTo(QStringLiteral("tiejiang"), QStringLiteral("逛铁匠铺")));
         CHECKED(tap(QStringLiteral("铁剑")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("买下了铁剑")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("买下了铁剑")), WaitMs);
         CHECKED(panelBack());
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("tiejiangpu"))).size(), 1,
-                                  5000);
+                                  WaitMs);
         CHECKED(panelBack());
         CHECKED(nav(QStringLiteral("属性")));
         CHECKED(tap(QStringLiteral("背包")));
@@ -1119,11 +1125,11 @@ private:
             const QList<QQuickItem *> found = controls(QStringLiteral("装备"));
             return found.size() == 2 && onScreen(found.first()) && onScreen(found.last());
         };
-        QTRY_VERIFY_WITH_TIMEOUT(bothOnScreen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bothOnScreen(), WaitMs);
         CHECKED(tapNewest(QStringLiteral("装备")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你握住了铁剑")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你握住了铁剑")), WaitMs);
         CHECKED(tap(QStringLiteral("装备"), Pick::Highest));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("铁剑：")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("铁剑：")), WaitMs);
         CHECKED(tap(QStringLiteral("属性")));
         CHECKED(panelBack());
     }
@@ -1132,25 +1138,25 @@ private:
     {
         CHECKED(nav(QStringLiteral("闯荡江湖")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("tiejiangpu"))).size(), 1,
-                                  5000);
+                                  WaitMs);
         CHECKED(walk(QStringLiteral("tiejiangpu"), {"east", "north", "west", "northwest"}));
         CHECKED(talkTo(QStringLiteral("luzhanglao"), QStringLiteral("拜师")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你便是丐帮弟子")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你便是丐帮弟子")), WaitMs);
         // The log's buttons lead to the sect's page, over the room view.
         CHECKED(tapNewest(QStringLiteral("门派")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("学艺")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("学艺")), WaitMs);
         CHECKED(tap(QStringLiteral("学艺")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("莲花掌")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("莲花掌")), WaitMs);
         CHECKED(shot(QStringLiteral("26-skill-page")));
         // The skill page returns to the sect page it opened over.
         CHECKED(panelBack());
         QTRY_VERIFY(control(QStringLiteral("退出门派")));
         CHECKED(tap(QStringLiteral("退出门派")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("确定退出")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("确定退出")), WaitMs);
         CHECKED(shot(QStringLiteral("27-alert-leave")));
         CHECKED(tap(QStringLiteral("确定退出")));
         // The sect page closes onto the room view it lay over.
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你脱离了丐帮")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("你脱离了丐帮")), WaitMs);
         QTRY_COMPARE(named(m_world.desc(QStringLiteral("chenghuangmiao"))).size(), 1);
         QVERIFY(!control(QStringLiteral("学艺")));
     }
@@ -1162,14 +1168,14 @@ private:
         CHECKED(talkTo(QStringLiteral("shuoshu"), QStringLiteral("看地图")));
         CHECKED(tapPlace(QStringLiteral("铁匠铺")));
         QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("tiejiangpu"))).size(), 1,
-                                  5000);
+                                  WaitMs);
         CHECKED(walk(QStringLiteral("tiejiangpu"), {"east", "south", "south", "south"}));
         CHECKED(talkTo(QStringLiteral("shaogong"), QStringLiteral("坐船")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("焦山")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("焦山")), WaitMs);
         QVERIFY(!field(QStringLiteral("输入")));
         CHECKED(shot(QStringLiteral("28-alert-ferry")));
         CHECKED(tap(QStringLiteral("镇江渡口")));
-        QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("zjdukou"))).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(named(m_world.desc(QStringLiteral("zjdukou"))).size(), 1, WaitMs);
         QTRY_VERIFY(readable(QStringLiteral("不多时便到了镇江渡口")));
         CHECKED(shot(QStringLiteral("29-across-the-river")));
     }
@@ -1179,11 +1185,11 @@ private:
     {
         CHECKED(tap(QStringLiteral("设置")));
         CHECKED(tap(QStringLiteral("自动脚本")));
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("搜索共享脚本")).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("搜索共享脚本")).isEmpty(), WaitMs);
         CHECKED(shot(QStringLiteral("30-scripts")));
         CHECKED(tap(QStringLiteral("添加脚本")));
         QQuickItem *name = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("名称"))) != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("名称"))) != nullptr, WaitMs);
         // The form is laid out by the frame that first draws it.
         QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
         m_window->update();
@@ -1196,7 +1202,7 @@ private:
         CHECKED(shot(QStringLiteral("31-script-add")));
         CHECKED(tap(QStringLiteral("添加")));
         CHECKED(tap(QStringLiteral("我的脚本")));
-        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("每天清早练一趟拳")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readable(QStringLiteral("每天清早练一趟拳")), WaitMs);
         CHECKED(shot(QStringLiteral("32-my-scripts")));
     }
 
@@ -1205,17 +1211,17 @@ private:
     {
         // 运行 leaves the store; the strip counts the commands as they go out.
         CHECKED(tap(QStringLiteral("运行")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("停止")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("停止")), WaitMs);
         CHECKED(shot(QStringLiteral("33-script-running")));
-        QTRY_VERIFY_WITH_TIMEOUT(!control(QStringLiteral("停止")), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“练拳一趟”")), 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!control(QStringLiteral("停止")), WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“练拳一趟”")), 3, WaitMs);
         QCOMPARE(loggedLines(QStringLiteral("你说道：“闻鸡起舞”")), 1);
 
         // A quick button by hand, from the log's menu.
         CHECKED(tap(QStringLiteral("日志菜单")));
         CHECKED(tap(QStringLiteral("添加快捷指令")));
         QQuickItem *name = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("名称"))) != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((name = field(QStringLiteral("名称"))) != nullptr, WaitMs);
         CHECKED(type(name, QStringLiteral("问候")));
         CHECKED(type(field(QStringLiteral("指令")), QStringLiteral("say 各位好;say 幸会")));
         CHECKED(shot(QStringLiteral("34-quick-button")));
@@ -1224,14 +1230,14 @@ private:
         // The dialog's shade takes taps until it has faded.
         QTest::qWait(300);
         CHECKED(tap(QStringLiteral("问候")));
-        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“幸会”")), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“幸会”")), 1, WaitMs);
         QCOMPARE(loggedLines(QStringLiteral("你说道：“各位好”")), 1);
         CHECKED(shot(QStringLiteral("35-quick-bar")));
 
         // An alias on the settings page, then typed on the command channel with a word after it.
         CHECKED(tap(QStringLiteral("设置")));
         QQuickItem *word = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((word = field(QStringLiteral("别名"))) != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((word = field(QStringLiteral("别名"))) != nullptr, WaitMs);
         CHECKED(type(word, QStringLiteral("hi")));
         CHECKED(type(field(QStringLiteral("别名指令")), QStringLiteral("say 来了;say")));
         CHECKED(tap(QStringLiteral("添加别名")));
@@ -1249,7 +1255,7 @@ private:
         QVERIFY(command);
         CHECKED(type(command, QStringLiteral("hi 诸位")));
         CHECKED(tap(QStringLiteral("发送")));
-        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“诸位”")), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“诸位”")), 1, WaitMs);
         QCOMPARE(loggedLines(QStringLiteral("你说道：“来了”")), 1);
     }
 
@@ -1264,10 +1270,10 @@ private:
         CHECKED(tap(QStringLiteral("闯荡江湖")));
         QQuickItem *line = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((line = control(QStringLiteral("置顶任务：置办行头（可交）"))),
-                                 5000);
+                                 WaitMs);
         CHECKED(shot(QStringLiteral("37-pinned-task")));
         CHECKED(tap(QStringLiteral("置顶任务：置办行头（可交）")));
-        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("取消置顶 置办行头（可交）")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("取消置顶 置办行头（可交）")), WaitMs);
     }
 
     WorldText m_world;
