@@ -196,7 +196,11 @@ std::optional<FastJson::ParsedData> FastJson::parseData(QByteArrayView utf8)
     return ParsedData{std::move(document), root};
 }
 
-bool FastJson::treeReadsAlike(simdjson::dom::element element)
+namespace {
+
+// One walk for both checks: numbers everywhere, and with keys the object keys too (ASCII, none
+// repeated).
+bool readsAlike(simdjson::dom::element element, bool keys)
 {
     using Type = simdjson::dom::element_type;
     switch (element.type()) {
@@ -205,25 +209,33 @@ bool FastJson::treeReadsAlike(simdjson::dom::element element)
     case Type::ARRAY: {
         const simdjson::dom::array items = element.get_array().value_unsafe();
         for (const simdjson::dom::element item : items) {
-            if (!treeReadsAlike(item))
+            if (!readsAlike(item, keys))
                 return false;
         }
         return true;
     }
     case Type::OBJECT: {
-        QVarLengthArray<std::string_view, 16> keys;
+        QVarLengthArray<std::string_view, 16> seen;
         const simdjson::dom::object members = element.get_object().value_unsafe();
         for (const simdjson::dom::key_value_pair member : members) {
-            if (!keyReadsAlike(member.key) || !treeReadsAlike(member.value))
+            if ((keys && !FastJson::keyReadsAlike(member.key)) || !readsAlike(member.value, keys))
                 return false;
-            keys.append(member.key);
+            if (keys)
+                seen.append(member.key);
         }
-        std::sort(keys.begin(), keys.end());
-        return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+        std::sort(seen.begin(), seen.end());
+        return std::adjacent_find(seen.begin(), seen.end()) == seen.end();
     }
     default:
         return true;
     }
+}
+
+} // namespace
+
+bool FastJson::treeReadsAlike(simdjson::dom::element element)
+{
+    return readsAlike(element, true);
 }
 
 std::optional<QJsonValue> FastJson::scalar(simdjson::dom::element element)
@@ -262,29 +274,7 @@ std::optional<QJsonValue> FastJson::scalar(simdjson::dom::element element)
 
 bool FastJson::numbersReadAlike(simdjson::dom::element element)
 {
-    using Type = simdjson::dom::element_type;
-    switch (element.type()) {
-    case Type::DOUBLE:
-        return element.get_double().value_unsafe() != 0.0;
-    case Type::ARRAY: {
-        const simdjson::dom::array items = element.get_array().value_unsafe();
-        for (const simdjson::dom::element item : items) {
-            if (!numbersReadAlike(item))
-                return false;
-        }
-        return true;
-    }
-    case Type::OBJECT: {
-        const simdjson::dom::object members = element.get_object().value_unsafe();
-        for (const simdjson::dom::key_value_pair member : members) {
-            if (!numbersReadAlike(member.value))
-                return false;
-        }
-        return true;
-    }
-    default:
-        return true;
-    }
+    return readsAlike(element, false);
 }
 
 bool FastJson::keyReadsAlike(std::string_view key)

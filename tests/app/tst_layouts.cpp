@@ -10,7 +10,6 @@
 #include "support/QmlWarnings.h"
 #include "ui/Notifier.h"
 #include "ui/PopupLayer.h"
-#include "world/WorldMapPage.h"
 
 #include <QAccessible>
 #include <QJsonArray>
@@ -203,29 +202,6 @@ void battle(ClientFixture &f, int plane)
     f.feed(frames::text(QStringLiteral("你侧身一闪，躲开了这一击。")));
 }
 
-// A small town on the world map: roads, water, hills and four places.
-QJsonArray town()
-{
-    QJsonArray cells;
-    for (int row = 0; row < 12; ++row) {
-        for (int col = 0; col < world::WorldMapPage::ColumnCount; ++col) {
-            const bool road = row == 3 || row == 9;
-            const bool place = road && (col == 5 || col == 12);
-            QJsonObject cell{{QStringLiteral("status"), place      ? 1
-                                                        : road     ? 2
-                                                        : row > 10 ? 7
-                                                        : col < 2  ? 9
-                                                                   : 0}};
-            cell.insert(QStringLiteral("name"),
-                        place ? QStringLiteral("客栈%1").arg(cells.size()) : QString());
-            cell.insert(QStringLiteral("cmd"),
-                        place ? QStringLiteral("goto %1-%2").arg(row).arg(col) : QString());
-            cells.append(cell);
-        }
-    }
-    return cells;
-}
-
 // The one visible button of that name (the labels in it and beside it carry the name too).
 QQuickItem *buttonNamed(const MainWindowFixture &view, const QString &name)
 {
@@ -383,7 +359,7 @@ const QList<WalkScreen> &walkScreens()
         {"world map",
          [](ClientFixture &f, MainWindowFixture &) {
              room(f);
-             f.feed(frames::game(QStringLiteral("new_map"), town()));
+             f.feed(frames::game(QStringLiteral("new_map"), frames::smallTown()));
          }},
         {"inline battle", [](ClientFixture &f, MainWindowFixture &) { battle(f, 0); }},
         {"battle page", [](ClientFixture &f, MainWindowFixture &) { battle(f, 1); }},

@@ -4,13 +4,13 @@
 #include "core/InfoMessage.h"
 #include "settings/Appearance.h"
 #include "support/ClientFixture.h"
+#include "support/Frames.h"
 #include "support/MainWindowFixture.h"
 #include "support/QmlWarnings.h"
 #include "ui/Button.h"
 #include "ui/PopupLayer.h"
 #include "world/Compass.h"
 #include "world/WorldMapGrid.h"
-#include "world/WorldMapPage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -112,29 +112,6 @@ void battle(ClientFixture &f, int plane)
     f.feed(QStringLiteral("{\"code\":\"fight_start\"}"));
     f.feed(frame(QStringLiteral("fight_object"), json(fighters)));
     f.feed(frame(QStringLiteral("fight_skill"), json(skills)));
-}
-
-// A small town on the world map: roads, water, hills and four places.
-QJsonArray town()
-{
-    QJsonArray cells;
-    for (int row = 0; row < 12; ++row) {
-        for (int col = 0; col < world::WorldMapPage::ColumnCount; ++col) {
-            const bool road = row == 3 || row == 9;
-            const bool place = road && (col == 5 || col == 12);
-            QJsonObject cell{{QStringLiteral("status"), place      ? 1
-                                                        : road     ? 2
-                                                        : row > 10 ? 7
-                                                        : col < 2  ? 9
-                                                                   : 0}};
-            cell.insert(QStringLiteral("name"),
-                        place ? QStringLiteral("客栈%1").arg(cells.size()) : QString());
-            cell.insert(QStringLiteral("cmd"),
-                        place ? QStringLiteral("goto %1-%2").arg(row).arg(col) : QString());
-            cells.append(cell);
-        }
-    }
-    return cells;
 }
 
 // What takes a tap: the controls, mouse areas and items with an enabled tap handler. Scroll bars
@@ -285,7 +262,7 @@ private slots:
             {"world map",
              [](ClientFixture &f) {
                  toHome(f);
-                 f.feed(frame(QStringLiteral("new_map"), town()));
+                 f.feed(frame(QStringLiteral("new_map"), frames::smallTown()));
              }},
             {"skills",
              [](ClientFixture &f) {

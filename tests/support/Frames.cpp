@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/Frames.h"
 
+#include "world/WorldMapPage.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,6 +71,28 @@ QJsonValue json(const char *singleQuoted)
     if (doc.isNull())
         qFatal("bad test JSON (%s): %s", qPrintable(error.errorString()), singleQuoted);
     return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+}
+
+QJsonArray smallTown()
+{
+    QJsonArray cells;
+    for (int row = 0; row < 12; ++row) {
+        for (int col = 0; col < world::WorldMapPage::ColumnCount; ++col) {
+            const bool road = row == 3 || row == 9;
+            const bool place = road && (col == 5 || col == 12);
+            QJsonObject cell{{QStringLiteral("status"), place      ? 1
+                                                        : road     ? 2
+                                                        : row > 10 ? 7
+                                                        : col < 2  ? 9
+                                                                   : 0}};
+            cell.insert(QStringLiteral("name"),
+                        place ? QStringLiteral("客栈%1").arg(cells.size()) : QString());
+            cell.insert(QStringLiteral("cmd"),
+                        place ? QStringLiteral("goto %1-%2").arg(row).arg(col) : QString());
+            cells.append(cell);
+        }
+    }
+    return cells;
 }
 
 } // namespace frames

@@ -31,4 +31,7 @@ QString text(const QString &msg);
 // JSON written with single quotes, so tests need no escapes; bad JSON ends the test run.
 QJsonValue json(const char *singleQuoted);
 
+// A small town on the world map: roads, water, hills and four places named 客栈 and a number.
+QJsonArray smallTown();
+
 } // namespace frames
