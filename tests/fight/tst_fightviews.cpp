@@ -126,16 +126,7 @@ private slots:
     void sidewaysLogCoversNoFighter()
     {
         m_window->resize(844, 390);
-        m_fixture->preferences->setInt(QStringLiteral("fight_plane"), 1);
-        m_fixture->feed(frames::game(QStringLiteral("fight_start")));
-        m_fixture->feed(frames::game(
-            QStringLiteral("fight_object"),
-            QJsonArray{
-                fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 85, 120, 20, 60, 30, 80),
-                fighter(0, QStringLiteral("me"), QStringLiteral("你"), 96, 120, 45, 60, 64, 80)}));
-        m_fixture->feed(frames::game(
-            QStringLiteral("fight_skill"),
-            QJsonArray{skill(QStringLiteral("罗汉拳"), QStringLiteral("perform luohan"))}));
+        startOneOnOne(85);
         for (int i = 1; i <= 12; ++i)
             m_fixture->feed(
                 frames::text(QStringLiteral("第%1回合：你一拳打在山贼的胸口。").arg(i)));
@@ -160,16 +151,7 @@ private slots:
 
     void endedFightShowsItsEndAndLeave()
     {
-        m_fixture->preferences->setInt(QStringLiteral("fight_plane"), 1);
-        m_fixture->feed(frames::game(QStringLiteral("fight_start")));
-        m_fixture->feed(frames::game(
-            QStringLiteral("fight_object"),
-            QJsonArray{
-                fighter(1, QStringLiteral("a"), QStringLiteral("山贼"), 0, 120, 20, 60, 30, 80),
-                fighter(0, QStringLiteral("me"), QStringLiteral("你"), 96, 120, 45, 60, 64, 80)}));
-        m_fixture->feed(frames::game(
-            QStringLiteral("fight_skill"),
-            QJsonArray{skill(QStringLiteral("罗汉拳"), QStringLiteral("perform luohan"))}));
+        startOneOnOne(0);
         m_fixture->feed(frames::text(QStringLiteral("山贼倒在地上，一动不动了。")));
         m_fixture->feed(frames::game(QStringLiteral("fight_end")));
 
@@ -218,6 +200,22 @@ private slots:
     }
 
 private:
+    // A fight on the battle page: the player against one bandit with that much 气血 left.
+    void startOneOnOne(int banditHp)
+    {
+        m_fixture->preferences->setInt(QStringLiteral("fight_plane"), 1);
+        m_fixture->feed(frames::game(QStringLiteral("fight_start")));
+        m_fixture->feed(
+            frames::game(QStringLiteral("fight_object"),
+                         QJsonArray{fighter(1, QStringLiteral("a"), QStringLiteral("山贼"),
+                                            banditHp, 120, 20, 60, 30, 80),
+                                    fighter(0, QStringLiteral("me"), QStringLiteral("你"), 96, 120,
+                                            45, 60, 64, 80)}));
+        m_fixture->feed(frames::game(
+            QStringLiteral("fight_skill"),
+            QJsonArray{skill(QStringLiteral("罗汉拳"), QStringLiteral("perform luohan"))}));
+    }
+
     std::unique_ptr<WindowRig> m_rig;
     ClientFixture *m_fixture = nullptr;
     MainWindowFixture *m_view = nullptr;
