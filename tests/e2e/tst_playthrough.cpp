@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QJsonArray>
@@ -323,12 +324,16 @@ class TestPlaythrough : public QObject
         return found;
     }
     // Waits for the control of that name to be on screen and at rest (the log scrolls a new
-    // line in a moment after it arrives), then taps it.
+    // line in a moment after it arrives), then taps it. A log that never rests (a fight goes on
+    // printing, slowly in the sanitizer build) gets the tap where the control is after a while,
+    // as a player would give it.
     void tap(const QString &name, Pick which = Pick::Only)
     {
         QQuickItem *item = nullptr;
         QPointF last;
         int still = 0;
+        QElapsedTimer waiting;
+        waiting.start();
         const auto settled = [&] {
             item = pick(name, which);
             if (!item && which == Pick::Only)
@@ -341,7 +346,7 @@ class TestPlaythrough : public QObject
             const QPointF centre = centreOf(item);
             still = centre == last ? still + 1 : 0;
             last = centre;
-            return still >= 2;
+            return still >= 2 || waiting.elapsed() > WaitMs / 3;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(name), WaitMs);
         click(item);
