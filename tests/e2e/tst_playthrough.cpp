@@ -1236,7 +1236,7 @@ private:
         QTest::qWait(300);
         CHECKED(tap(QStringLiteral("问候")));
         QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“幸会”")), 1, WaitMs);
-        QCOMPARE(loggedLines(QStringLiteral("你说道：“各位好”")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“各位好”")), 1, WaitMs);
         CHECKED(shot(QStringLiteral("35-quick-bar")));
 
         // An alias on the settings page, then typed on the command channel with a word after it.
@@ -1261,7 +1261,7 @@ private:
         CHECKED(type(command, QStringLiteral("hi 诸位")));
         CHECKED(tap(QStringLiteral("发送")));
         QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“诸位”")), 1, WaitMs);
-        QCOMPARE(loggedLines(QStringLiteral("你说道：“来了”")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedLines(QStringLiteral("你说道：“来了”")), 1, WaitMs);
     }
 
     // A task pinned on the task panel, named over the room; a tap there brings the panel back.
